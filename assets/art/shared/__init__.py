@@ -1,0 +1,1 @@
+"""Colours, definitions and drawing helpers for every screen's art. Nothing here is a picture by itself."""

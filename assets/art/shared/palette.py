@@ -1,0 +1,12 @@
+"""Lacquer and gold."""
+
+GOLD_LIGHT, GOLD, GOLD_DARK = "#fbe9ad", "#e3b653", "#a9761f"
+GOLD_LINE = "#e9c46a"
+EGGSHELL = "#f8f1e3"
+INK = "#1c1210"
+BROWN = "#3a1d05"
+NIGHT = "#190a0c"
+RED = "#c62f2f"
+JADE = "#178064"
+INDIGO = "#2b5b9b"
+PLUM = "#7b3f8f"

@@ -1,0 +1,22 @@
+"""Plain shapes that the widgets ask for by name, and the bitmap font for money."""
+
+import math
+
+from shared.palette import BROWN
+from shared.shapes import outlined_text, rect, text_width
+
+COIN_SIZE, COIN_HEIGHT, COIN_BASELINE = 32, 42, 32
+COIN_CHARACTERS = "0123456789.,:+-/%$xKMBkmbđ "
+
+
+def coin_glyph(character):
+    # All digits advance alike, so that a running total does not jitter.
+    advance = text_width("0" if character.isdigit() else character, COIN_SIZE)
+    width = math.ceil(advance) + 6
+    return advance, width, outlined_text(character, width / 2, COIN_BASELINE, COIN_SIZE, "bright-gold", BROWN, 3)
+
+
+def draw(art):
+    art.picture("/data/primitive/border_stroke_100x100.png", 100, 100, rect(1, 1, 98, 98, 16, stroke="#fff", line=2))
+    art.picture("images/border_white_32x32.png", 32, 32, rect(0, 0, 32, 32, 6, "#fff"))
+    art.font("coin_font", COIN_SIZE, COIN_HEIGHT, COIN_BASELINE, {c: coin_glyph(c) for c in COIN_CHARACTERS})
