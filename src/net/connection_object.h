@@ -1,0 +1,96 @@
+#pragma once
+
+#include "net/connection_data_wrapper.h"
+
+#include <initializer_list>
+#include <unordered_map>
+
+/// The parameters of a request or reply: typed values by key. Copies share their values.
+///
+///     connection_object bet{{extparamskey::__SEAT__, 2}, {extparamskey::__MONEY__, std::int64_t{500}}};
+///
+/// A getter never throws and never gives null: for an absent key or a value of another type it logs a
+/// warning and gives zero or an empty value. Ask `containsKey` first where the server may omit a key. What a
+/// getter points to lives as long as the entry, so `for (int card : *reply.getIntArray(key))` is safe.
+class connection_object {
+public:
+    using Value = std::shared_ptr<connection_data_wrapper>;
+    using Map = std::unordered_map<std::string, Value>;
+
+    struct Entry {
+        template <class T>
+        Entry(std::string_view key, T value) : key(key), value(connection_data_wrapper::of(std::move(value))) {}
+
+        std::string key;
+        Value value;
+    };
+
+    connection_object();
+    connection_object(std::initializer_list<Entry> entries);
+    // No moves: an object that was moved from would have no map.
+    connection_object(const connection_object&) = default;
+    connection_object& operator=(const connection_object&) = default;
+
+    bool containsKey(const std::string& key) const { return map_->contains(key); }
+    const Map& entries() const { return *map_; }
+
+    /// Replaces what the key held. The type on the wire is that of `value`: money goes as `std::int64_t`.
+    template <class T>
+    void put(const std::string& key, T value) {
+        (*map_)[key] = connection_data_wrapper::of(std::move(value));
+    }
+    /// The same, with a whole number widened or narrowed to `__LONG__` or `__INT__`.
+    template <class T>
+    void put(const std::string& key, T value, [[maybe_unused]] connection_data_wrapper::type code) {
+        if constexpr (std::integral<T>) {
+            if (code == connection_data_wrapper::__LONG__)
+                return put(key, static_cast<std::int64_t>(value));
+            if (code == connection_data_wrapper::__INT__)
+                return put(key, static_cast<int>(value));
+        }
+        put(key, std::move(value));
+    }
+    void putInt(const std::string& key, int value) { put(key, value); }
+    void putString(const std::string& key, std::string value) { put(key, std::move(value)); }
+
+    /// These three read a whole number of any width, or a bool. `getInt` clamps what does not fit.
+    int getInt(const std::string& key) const;
+    std::int64_t getLong(const std::string& key) const;
+    bool getBool(const std::string& key) const;
+
+    std::shared_ptr<const std::string> getString(const std::string& key) const;
+    std::shared_ptr<const std::vector<int>> getIntArray(const std::string& key) const;
+    std::shared_ptr<const std::vector<std::int64_t>> getLongArray(const std::string& key) const;
+    std::shared_ptr<const std::vector<float>> getFloatArray(const std::string& key) const;
+    std::shared_ptr<const connection_object> getObject(const std::string& key) const;
+    std::shared_ptr<const connection_array> getArray(const std::string& key) const;
+    /// The objects of an array: `for (const auto& player : reply.getObjects(key))`.
+    std::vector<connection_object> getObjects(const std::string& key) const;
+
+    /// Prints nothing, since parameters may hold passwords.
+    void Dump() const {}
+
+private:
+    const connection_data_wrapper* find(const std::string& key) const;
+
+    std::shared_ptr<Map> map_;
+};
+
+/// A list of values, which may differ in type. Its getters fail as those of `connection_object` do.
+class connection_array : public std::vector<connection_object::Value> {
+public:
+    std::shared_ptr<const connection_object> getObject(std::size_t index) const;
+    std::shared_ptr<const std::vector<int>> getIntArray(std::size_t index) const;
+    /// The elements that are objects; any other is skipped with a warning.
+    std::vector<connection_object> objects() const;
+
+    void pushObject(const connection_object& object) { put(object); }
+    template <class T>
+    void put(T value) {
+        push_back(connection_data_wrapper::of(std::move(value)));
+    }
+    void put(const connection_object& object, connection_data_wrapper::type) { put(object); }
+
+private:
+    const connection_data_wrapper* find(std::size_t index) const;
+};
