@@ -42,13 +42,15 @@ bool Observer::can_pass(Observable*, engine::Object*) {
 }
 
 Observer::Destination* Observer::find(const Observable* listener) {
-    const auto found = std::find_if(destinations_.begin(), destinations_.end(), [&](const Destination& entry) {
-        return entry.listener == listener && !entry.destroyed();
-    });
+    const auto found =
+        std::find_if(destinations_.begin(), destinations_.end(), [&](const Destination& entry) {
+            return entry.listener == listener && !entry.destroyed();
+        });
     return found == destinations_.end() ? nullptr : &*found;
 }
 
 void Observer::closeGaps() {
     if (deliveries_ == 0)
-        std::erase_if(destinations_, [](const Destination& entry) { return !entry.listener || entry.destroyed(); });
+        std::erase_if(destinations_,
+                      [](const Destination& entry) { return !entry.listener || entry.destroyed(); });
 }

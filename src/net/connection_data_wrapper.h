@@ -47,7 +47,8 @@ public:
     }
 
     template <class T>
-    explicit connection_data_wrapper(std::shared_ptr<T> value) : value_(std::move(value)), type_(codeOf<T>()) {}
+    explicit connection_data_wrapper(std::shared_ptr<T> value)
+        : value_(std::move(value)), type_(codeOf<T>()) {}
 
     type getType() const { return type_; }
 
@@ -61,11 +62,11 @@ private:
     template <class T>
     static constexpr type codeOf() {
         // In the order of the codes.
-        constexpr int code =
-            indexOf<T, std::int32_t, bool, std::int16_t, std::uint8_t, std::int64_t, double, float, std::string,
-                    connection_object, connection_array, std::vector<std::int32_t>, std::vector<bool>,
-                    std::vector<std::int16_t>, std::vector<std::uint8_t>, std::vector<std::int64_t>,
-                    std::vector<double>, std::vector<float>, std::vector<std::string>>();
+        constexpr int code = indexOf<T, std::int32_t, bool, std::int16_t, std::uint8_t, std::int64_t, double,
+                                     float, std::string, connection_object, connection_array,
+                                     std::vector<std::int32_t>, std::vector<bool>, std::vector<std::int16_t>,
+                                     std::vector<std::uint8_t>, std::vector<std::int64_t>,
+                                     std::vector<double>, std::vector<float>, std::vector<std::string>>();
         static_assert(code <= __STRING_ARRAY__, "The protocol has no such type: cast to int or std::int64_t");
         return static_cast<type>(code);
     }

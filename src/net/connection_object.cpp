@@ -83,7 +83,8 @@ std::shared_ptr<const std::vector<int>> connection_object::getIntArray(const std
     return read<std::vector<int>>(find(key), key);
 }
 
-std::shared_ptr<const std::vector<std::int64_t>> connection_object::getLongArray(const std::string& key) const {
+std::shared_ptr<const std::vector<std::int64_t>>
+connection_object::getLongArray(const std::string& key) const {
     return read<std::vector<std::int64_t>>(find(key), key);
 }
 

@@ -19,7 +19,8 @@ public:
 
     struct Entry {
         template <class T>
-        Entry(std::string_view key, T value) : key(key), value(connection_data_wrapper::of(std::move(value))) {}
+        Entry(std::string_view key, T value)
+            : key(key), value(connection_data_wrapper::of(std::move(value))) {}
 
         std::string key;
         Value value;

@@ -36,7 +36,12 @@ struct connect_output : network_data {
 struct login_input : network_data {
     static constexpr int id = 2;
 
-    explicit login_input(std::string userName = {}, std::string password = {}, int loginType = 0, int partnerId = 0, std::string refCode = {}, std::string deviceId = {}, std::string versionCode = {}) : network_data(id), userName(std::move(userName)), password(std::move(password)), loginType(loginType), partnerId(partnerId), refCode(std::move(refCode)), deviceId(std::move(deviceId)), versionCode(std::move(versionCode)) {}
+    explicit login_input(std::string userName = {}, std::string password = {}, int loginType = 0,
+                         int partnerId = 0, std::string refCode = {}, std::string deviceId = {},
+                         std::string versionCode = {})
+        : network_data(id), userName(std::move(userName)), password(std::move(password)),
+          loginType(loginType), partnerId(partnerId), refCode(std::move(refCode)),
+          deviceId(std::move(deviceId)), versionCode(std::move(versionCode)) {}
 
     std::string userName;
     std::string password;
@@ -51,7 +56,10 @@ struct login_input : network_data {
 struct login_output : network_data {
     static constexpr int id = 3;
 
-    explicit login_output(std::string status = {}, std::string errorMessage = {}, std::string newLoginName = {}) : network_data(id), status(std::move(status)), errorMessage(std::move(errorMessage)), newLoginName(std::move(newLoginName)) {}
+    explicit login_output(std::string status = {}, std::string errorMessage = {},
+                          std::string newLoginName = {})
+        : network_data(id), status(std::move(status)), errorMessage(std::move(errorMessage)),
+          newLoginName(std::move(newLoginName)) {}
 
     /// `app_string::__SUCCESS__` or `app_string::__FAIL__`.
     std::string status;
@@ -76,7 +84,10 @@ struct join_room_input : network_data {
     static constexpr int id = 6;
     enum Mode { leaveLastRoom, leaveGivenRoom, leaveNoRoom };
 
-    explicit join_room_input(std::string roomName = {}, std::string password = {}, int mode = leaveLastRoom, int roomIdToLeave = noRoom) : network_data(id), roomName(std::move(roomName)), password(std::move(password)), mode(mode), roomIdToLeave(roomIdToLeave) {}
+    explicit join_room_input(std::string roomName = {}, std::string password = {}, int mode = leaveLastRoom,
+                             int roomIdToLeave = noRoom)
+        : network_data(id), roomName(std::move(roomName)), password(std::move(password)), mode(mode),
+          roomIdToLeave(roomIdToLeave) {}
 
     std::string roomName;
     std::string password;
@@ -87,7 +98,8 @@ struct join_room_input : network_data {
 struct join_room_output : network_data {
     static constexpr int id = 7;
 
-    explicit join_room_output(std::string roomName = {}, int roomId = noRoom, bool success = false) : network_data(id), roomName(std::move(roomName)), roomId(roomId), success(success) {}
+    explicit join_room_output(std::string roomName = {}, int roomId = noRoom, bool success = false)
+        : network_data(id), roomName(std::move(roomName)), roomId(roomId), success(success) {}
 
     std::string roomName;
     int roomId;
@@ -104,7 +116,9 @@ struct disconnect_input : network_data {
 struct extension_data : network_data {
     static constexpr int id = 14;
 
-    explicit extension_data(std::string command = {}, const connection_object& params = {}, bool inRoom = false, int roomId = noRoom) : network_data(id), command(std::move(command)), params(params), inRoom(inRoom), roomId(roomId) {}
+    explicit extension_data(std::string command = {}, const connection_object& params = {},
+                            bool inRoom = false, int roomId = noRoom)
+        : network_data(id), command(std::move(command)), params(params), inRoom(inRoom), roomId(roomId) {}
 
     /// "group.command" in a request, the bare command word in a reply.
     std::string command;
@@ -117,7 +131,8 @@ struct extension_data : network_data {
 struct public_message_input : network_data {
     static constexpr int id = 15;
 
-    explicit public_message_input(std::string senderName = {}, std::string message = {}, int roomId = noRoom) : network_data(id), senderName(std::move(senderName)), message(std::move(message)), roomId(roomId) {}
+    explicit public_message_input(std::string senderName = {}, std::string message = {}, int roomId = noRoom)
+        : network_data(id), senderName(std::move(senderName)), message(std::move(message)), roomId(roomId) {}
 
     std::string senderName;
     std::string message;
@@ -127,7 +142,8 @@ struct public_message_input : network_data {
 struct public_message_output : network_data {
     static constexpr int id = 16;
 
-    explicit public_message_output(std::string senderName = {}, std::string message = {}) : network_data(id), senderName(std::move(senderName)), message(std::move(message)) {}
+    explicit public_message_output(std::string senderName = {}, std::string message = {})
+        : network_data(id), senderName(std::move(senderName)), message(std::move(message)) {}
 
     std::string senderName;
     std::string message;

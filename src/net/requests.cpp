@@ -23,11 +23,13 @@ void detach(Controller* controller) {
     connector->removeDestination(controller);
 }
 
-void sendToZone(Observer* sender, std::string_view group, std::string_view command, const connection_object& params) {
+void sendToZone(Observer* sender, std::string_view group, std::string_view command,
+                const connection_object& params) {
     send<extension_data>(sender, requestName(group, command), params);
 }
 
-void sendToRoom(Observer* sender, std::string_view group, std::string_view command, const connection_object& params, int roomId) {
+void sendToRoom(Observer* sender, std::string_view group, std::string_view command,
+                const connection_object& params, int roomId) {
     send<extension_data>(sender, requestName(group, command), params, true, roomId);
 }
 
