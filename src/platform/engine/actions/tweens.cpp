@@ -1,0 +1,168 @@
+#include "platform/engine/actions/actions.h"
+
+#include "platform/engine/scene/node.h"
+
+#include <algorithm>
+
+namespace engine::act {
+namespace {
+
+using Step = std::function<void(Node&, float progress)>;
+
+class Tween : public Playback {
+public:
+    Tween(double duration, Step step) : duration_(duration), step_(std::move(step)) {}
+
+    void seek(const Stage& stage, double seconds) override {
+        if (duration_ > 0)
+            step_(stage.node, static_cast<float>(seconds / duration_));
+    }
+    void finish(const Stage& stage) override { step_(stage.node, 1); }
+
+private:
+    double duration_;
+    Step step_;
+};
+
+// `plan` looks at the node when the action starts, and returns the step.
+template <class Plan>
+Action planned(float seconds, Plan plan) {
+    return {seconds, [seconds, plan](Node& node) { return std::make_unique<Tween>(seconds, plan(node)); }};
+}
+
+// std::lerp is exact at both ends, which is what lands an action on its target.
+Vec2 mix(Vec2 from, Vec2 to, float t) {
+    return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
+}
+
+std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
+    return static_cast<std::uint8_t>(std::clamp(std::lerp(float(from), float(to), t), 0.0f, 255.0f));
+}
+
+float turnTowards(float from, float to, float t) {
+    return t == 1 ? to : from + std::remainder(to - from, 360.0f) * t;
+}
+
+Step scaling(const Node& node, Vec2 to) {
+    return [from = Vec2{node.scaleX(), node.scaleY()}, to](Node& target, float t) {
+        const Vec2 scale = mix(from, to, t);
+        target.setScale(scale.x, scale.y);
+    };
+}
+
+} // namespace
+
+Action moveTo(float seconds, Vec2 position) {
+    return planned(seconds, [=](const Node& start) {
+        return
+            [=, from = start.position()](Node& node, float t) { node.setPosition(mix(from, position, t)); };
+    });
+}
+
+Action moveBy(float seconds, Vec2 offset) {
+    return planned(seconds, [=](const Node& start) {
+        return [=, from = start.position(), last = start.position()](Node& node, float t) mutable {
+            from += node.position() - last;
+            last = from + offset * t;
+            node.setPosition(last);
+        };
+    });
+}
+
+Action scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, scale, scale);
+}
+
+Action scaleTo(float seconds, float x, float y) {
+    return planned(seconds, [=](const Node& start) { return scaling(start, {x, y}); });
+}
+
+Action scaleBy(float seconds, float x, float y) {
+    return planned(seconds, [=](const Node& start) {
+        return scaling(start, {start.scaleX() * x, start.scaleY() * y});
+    });
+}
+
+Action rotateTo(float seconds, float degrees) {
+    return planned(seconds, [=](const Node& start) {
+        return [=, from = start.rotation()](Node& node, float t) {
+            node.setRotation(turnTowards(from, degrees, t));
+        };
+    });
+}
+
+Action rotateTo(float seconds, Vec3 degrees) {
+    return planned(seconds, [=](const Node& start) {
+        return [=, from = start.rotation3D()](Node& node, float t) {
+            node.setRotation3D({turnTowards(from.x, degrees.x, t), turnTowards(from.y, degrees.y, t),
+                                turnTowards(from.z, degrees.z, t)});
+        };
+    });
+}
+
+Action rotateBy(float seconds, float degrees) {
+    return planned(seconds, [=](const Node& start) {
+        return [=, from = start.rotation()](Node& node, float t) { node.setRotation(from + degrees * t); };
+    });
+}
+
+Action rotateBy(float seconds, Vec3 degrees) {
+    return planned(seconds, [=](const Node& start) {
+        return
+            [=, from = start.rotation3D()](Node& node, float t) { node.setRotation3D(from + degrees * t); };
+    });
+}
+
+Action fadeTo(float seconds, std::uint8_t opacity) {
+    return planned(seconds, [=](const Node& start) {
+        return [=, from = start.opacity()](Node& node, float t) { node.setOpacity(mix(from, opacity, t)); };
+    });
+}
+
+Action fadeIn(float seconds) {
+    return fadeTo(seconds, opaque);
+}
+
+Action fadeOut(float seconds) {
+    return fadeTo(seconds, 0);
+}
+
+Action tintTo(float seconds, Color color) {
+    return planned(seconds, [=](const Node& start) {
+        return [=, from = start.color()](Node& node, float t) {
+            node.setColor({mix(from.r, color.r, t), mix(from.g, color.g, t), mix(from.b, color.b, t)});
+        };
+    });
+}
+
+Action delay(float seconds) {
+    return tween(seconds, [](Node&, float) {});
+}
+
+Action tween(float seconds, Step step) {
+    return planned(seconds, [step = std::move(step)](const Node&) { return step; });
+}
+
+Action show() {
+    return callWithNode([](Node& node) { node.setVisible(true); });
+}
+
+Action hide() {
+    return callWithNode([](Node& node) { node.setVisible(false); });
+}
+
+Action removeSelf() {
+    return callWithNode([](Node& node) { node.removeFromParent(); });
+}
+
+Action call(std::function<void()> callback) {
+    if (!callback)
+        return {};
+    return callWithNode([callback = std::move(callback)](Node&) { callback(); });
+}
+
+Action callWithNode(std::function<void(Node&)> callback) {
+    return tween(0, [callback = std::move(callback)](Node& node, float) { callback(node); });
+}
+
+} // namespace engine::act
