@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/controller.h"
+
+#include <functional>
+#include <string>
+
+/// A question, with a never-show-again box if asked for. It closes itself after reporting the answer.
+class YesNoDialogController : public Controller {
+public:
+    using Callback = std::function<void(bool yes, bool checked)>;
+
+    static YesNoDialogController* create(Callback onAnswer, const std::string& text, bool showCheckBox);
+
+    using Controller::init;
+    virtual bool init(Callback onAnswer, const std::string& text, bool showCheckBox);
+    void onRemove() override;
+
+private:
+    void addCheckBox();
+    void answer(bool yes);
+
+    Callback onAnswer_;
+    bool checked_ = false;
+};
