@@ -15,7 +15,7 @@ def _rings(radii, line):
 
 
 def _cranes(count):
-    return around(count, path(CRANE, GOLD_LINE))
+    return around(count, "".join(path(part + "Z", GOLD_LINE) for part in CRANE.split("Z")[:-1]))
 
 
 def full():
