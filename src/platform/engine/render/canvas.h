@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/engine/render/blend.h"
+#include "platform/engine/render/texture.h"
+#include "platform/engine/scene/draw_state.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+/// A corner of a triangle: its place in the node's space, and in the texture as fractions from the top left.
+struct MeshVertex {
+    Vec2 position;
+    Vec2 uv;
+
+    bool operator==(const MeshVertex&) const = default;
+};
+
+/// What a frame shows, as triangles in scene space. Nodes add to it and the `Renderer` draws it; filling it
+/// needs no OpenGL. What is transparent, off the screen or clipped away is left out.
+class Canvas {
+public:
+    static constexpr int noMask = -1;
+
+    struct Vertex {
+        MeshVertex point;
+        /// Premultiplied.
+        std::array<std::uint8_t, 4> color;
+    };
+    /// Triangles that lie close together and are drawn alike.
+    struct Item {
+        Weak<Texture> texture;
+        Blend blend;
+        float globalZ;
+        /// The innermost mask that it shows through.
+        int mask;
+        size_t firstVertex;
+        size_t vertexCount;
+        Rect bounds;
+    };
+    struct Mask {
+        int parent;
+        float alphaThreshold;
+        std::vector<Item> shape;
+        Rect bounds;
+    };
+
+    /// Empties the canvas for a frame of this design size.
+    void begin(Size size, float pixelsPerUnit);
+    /// Lays out and draws a whole tree.
+    void drawTree(Node& root);
+
+    Size size() const { return size_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+
+    /// Fills `area` of the node's space with the part `source` of the texture.
+    void drawQuad(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
+                  Blend blend = Blend::Premultiplied);
+    /// Fills `area` with the state's colour.
+    void fillRect(const DrawState& state, const Rect& area);
+    /// Three vertices a triangle. Without a texture they are filled with the state's colour.
+    void drawTriangles(const DrawState& state, std::span<const MeshVertex> vertices, Texture* texture,
+                       Blend blend = Blend::Premultiplied);
+
+    /// Until the matching `popClip`, only what falls in `area` of the node's space shows. Costs no draw call.
+    void pushClip(const DrawState& state, const Rect& area);
+    /// Until the matching `popClip`, only what falls on `shape` shows, where its alpha is above the
+    /// threshold; from 1 on, all its triangles count. The shape is placed as a child of the node would be.
+    void pushMask(const DrawState& state, Node& shape, float alphaThreshold);
+    void popClip();
+    /// False when nothing inside `area` of the node's space can show.
+    bool mayShow(const DrawState& state, const Rect& area) const;
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    /// In the order added.
+    const std::vector<Item>& items() const { return items_; }
+    const std::vector<Mask>& masks() const { return masks_; }
+
+private:
+    /// The half of the plane that a clip's side lets through.
+    struct Edge {
+        Vec2 inward;
+        float offset;
+
+        float depthOf(Vec2 point) const { return inward.x * point.x + inward.y * point.y - offset; }
+    };
+    struct Clip {
+        size_t edgeCount;
+        Rect bounds;
+        int mask;
+    };
+
+    void addPolygon(const DrawState& state, std::span<const MeshVertex> corners, Texture& texture,
+                    Blend blend);
+    std::span<const MeshVertex> cut(std::span<const MeshVertex> polygon);
+    void addItem(Texture& texture, Blend blend, float globalZ, size_t firstVertex, const Rect& bounds);
+
+    Size size_;
+    float pixelsPerUnit_ = 1;
+    std::vector<Vertex> vertices_;
+    std::vector<Item> items_;
+    std::vector<Mask> masks_;
+
+    std::vector<Clip> clips_{{0, {}, noMask}};
+    std::vector<Edge> edges_;
+    std::vector<MeshVertex> cutResult_;
+    std::vector<MeshVertex> cutScratch_;
+    bool drawingMask_ = false;
+};
+
+} // namespace engine

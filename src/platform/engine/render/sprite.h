@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/engine/render/blend.h"
+#include "platform/engine/render/texture.h"
+#include "platform/engine/scene/node.h"
+
+namespace engine {
+
+/// A picture stretched over the node's content size, anchored at its centre. Without a frame it is empty.
+class Sprite : public Node {
+public:
+    explicit Sprite(SpriteFrame* frame = nullptr);
+    /// The whole picture of a file.
+    explicit Sprite(std::string_view path) : Sprite(SpriteFrame::load(path)) {}
+
+    SpriteFrame* frame() const { return frame_; }
+    /// Also takes the frame's size as the content size.
+    void setFrame(SpriteFrame* frame);
+
+    /// A nine-patch stretches only its centre, and shrinks its borders when they do not fit.
+    bool isNinePatch() const { return ninePatch_; }
+    void setNinePatch(bool ninePatch) { ninePatch_ = ninePatch; }
+    /// In design units from the frame's top left. All zero means the middle third.
+    const Rect& patchCenter() const { return patchCenter_; }
+    void setPatchCenter(const Rect& center) { patchCenter_ = center; }
+
+    Blend blend() const { return blend_; }
+    void setBlend(Blend blend) { blend_ = blend; }
+
+protected:
+    void draw(Canvas& canvas, const DrawState& state) override;
+
+private:
+    void drawPatches(Canvas& canvas, const DrawState& state) const;
+
+    Ptr<SpriteFrame> frame_;
+    Rect patchCenter_;
+    Blend blend_ = Blend::Premultiplied;
+    bool ninePatch_ = false;
+};
+
+} // namespace engine
