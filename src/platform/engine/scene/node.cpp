@@ -35,11 +35,11 @@ Node::~Node() {
 }
 
 Node* Node::childNamed(std::string_view name) const {
-    return firstThat(children_, [&](const Node* child) { return child->name_ == name; });
+    return firstThat(children(), [&](const Node* child) { return child->name_ == name; });
 }
 
 Node* Node::childTagged(int tag) const {
-    return firstThat(children_, [&](const Node* child) { return child->tag_ == tag; });
+    return firstThat(children(), [&](const Node* child) { return child->tag_ == tag; });
 }
 
 const std::vector<Node*>& Node::drawOrder() const {
@@ -76,13 +76,13 @@ void Node::addPart(Node* part, int localZ) {
 }
 
 void Node::removeChild(Node* child) {
-    if (child && child->parent_ == this)
+    if (child && child->parent_ && (child->parent_ == this || &child->parent_->children_ == &children()))
         child->removeFromParent();
 }
 
 void Node::removeAllChildren() {
-    while (!children_.empty())
-        children_.back()->removeFromParent();
+    while (!children().empty())
+        children().back()->removeFromParent();
 }
 
 void Node::removeAllParts() {

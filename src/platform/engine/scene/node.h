@@ -33,7 +33,8 @@ public:
 
     Node* parent() const { return parent_; }
     /// In the order added. Copy the list to add or remove while walking it.
-    const std::vector<Ptr<Node>>& children() const { return children_; }
+    /// A node that keeps its children in an inner container gives that container's.
+    virtual const std::vector<Ptr<Node>>& children() const { return children_; }
     Node* childNamed(std::string_view name) const;
     Node* childTagged(int tag) const;
     /// Children and parts, from back to front.
