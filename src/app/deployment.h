@@ -2,8 +2,9 @@
 
 #include <string>
 
-/// What differs from one installation to the next. Each value comes from the environment variable named beside
-/// it; the defaults lead to the practice server on this machine. "setup.json" overrides some of them in turn.
+/// What differs from one installation to the next. Each value comes from the environment variable named
+/// beside it; the defaults lead to the practice server on this machine. "setup.json" overrides some of them
+/// in turn.
 struct Deployment {
     static constexpr int defaultPort = 9933;
     static constexpr const char* defaultLayoutKey = "WjjpEmfr0777";

@@ -8,8 +8,8 @@
 /// Login with Facebook, and the two events that are reported to it.
 class FacebookBridge {
 public:
-    /// The answer's "result" is "success", "error", or anything else when the player cancelled. A success also
-    /// holds "name", "avatar" and "id".
+    /// The answer's "result" is "success", "error", or anything else when the player cancelled. A success
+    /// also holds "name", "avatar" and "id".
     static void loginFacebook(std::function<void(const engine::ValueMap& answer)> callback);
     static void logoutFacebook();
     static void log_register_success();

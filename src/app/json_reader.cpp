@@ -63,12 +63,14 @@ std::optional<JsonReader> JsonReader::parse(std::string_view text, std::string s
 
 std::optional<Value> JsonReader::parseValue(std::string_view text) {
     rapidjson::Document document;
-    if (text.empty() || document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError())
+    if (text.empty() ||
+        document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError())
         return std::nullopt;
     return convert(document, 0);
 }
 
-JsonReader::JsonReader(Value object, std::string source) : object_(std::move(object)), source_(std::move(source)) {}
+JsonReader::JsonReader(Value object, std::string source)
+    : object_(std::move(object)), source_(std::move(source)) {}
 
 bool JsonReader::read(std::string_view key, std::string& target) const {
     const auto* member = find(key, is<Value::Type::String>, "a text");

@@ -8,8 +8,8 @@
 #include <vector>
 
 /// The members of a JSON object that came from outside. Each `read` sets its target and returns true when the
-/// member is there and of the target's type. A missing member is skipped in silence, one of another type with a
-/// warning that names the source.
+/// member is there and of the target's type. A missing member is skipped in silence, one of another type with
+/// a warning that names the source.
 class JsonReader {
 public:
     /// Nothing, and no warning, when the text is no JSON object. `source` names it in warnings.
@@ -31,7 +31,8 @@ public:
     std::optional<JsonReader> object(std::string_view key) const;
 
 private:
-    const engine::Value* find(std::string_view key, bool (*fits)(const engine::Value&), const char* kind) const;
+    const engine::Value* find(std::string_view key, bool (*fits)(const engine::Value&),
+                              const char* kind) const;
 
     engine::Value object_;
     std::string source_;

@@ -13,10 +13,12 @@ constexpr const char* passwordKey = "password";
 
 Preferences* Preferences::create(const std::string& name, bool isAbsolutePath, bool autorelease) {
     const auto path = isAbsolutePath ? name : engine::files::writableDirectory() + name;
-    return autorelease ? engine::create<Preferences>(name, path) : engine::make<Preferences>(name, path).detach();
+    return autorelease ? engine::create<Preferences>(name, path)
+                       : engine::make<Preferences>(name, path).detach();
 }
 
-Preferences::Preferences(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {
+Preferences::Preferences(std::string name, std::string path)
+    : name_(std::move(name)), path_(std::move(path)) {
     if (engine::files::exists(path_))
         values_ = engine::plist::read(path_);
     values_.erase(passwordKey);

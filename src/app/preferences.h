@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-/// Small values that outlast the run, in a property-list file. The text under the key "password" is kept in the
-/// protected store instead, and never reaches the file. Main thread only.
+/// Small values that outlast the run, in a property-list file. The text under the key "password" is kept in
+/// the protected store instead, and never reaches the file. Main thread only.
 class Preferences : public engine::Object {
 public:
-    /// `name` is a file in the writable directory unless `isAbsolutePath`. Without `autorelease` the caller owns
-    /// the only reference.
+    /// `name` is a file in the writable directory unless `isAbsolutePath`. Without `autorelease` the caller
+    /// owns the only reference.
     static Preferences* create(const std::string& name, bool isAbsolutePath, bool autorelease);
 
     Preferences(std::string name, std::string path);

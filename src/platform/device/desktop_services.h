@@ -8,8 +8,8 @@
 
 namespace device {
 
-/// How a desktop answers each method of the Java side. What only a phone can do (analytics, SMS) is written to
-/// the log as "name(argument, argument)"; a Facebook login and the picture chooser report failure.
+/// How a desktop answers each method of the Java side. What only a phone can do (analytics, SMS) is written
+/// to the log as "name(argument, argument)"; a Facebook login and the picture chooser report failure.
 std::vector<std::pair<java::Method, java::Implementation>> desktopServices();
 
 /// A desktop has no installed package to ask for its name, so it reports the one that it is given here.

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string_view>
 
-/// Calls to the phone's Java side: static methods found by class, name and signature. On a desktop the methods
-/// of desktop_services.h answer them. Calls may come from any thread, and run on it.
+/// Calls to the phone's Java side: static methods found by class, name and signature. On a desktop the
+/// methods of desktop_services.h answer them. Calls may come from any thread, and run on it.
 namespace device::java {
 
 struct Method {

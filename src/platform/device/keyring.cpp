@@ -12,9 +12,10 @@ namespace device {
 namespace {
 
 /// "profile" is the writable directory, so that each set of preference files has its own passwords.
-const SecretSchema schema{"vn.kavrel5.Password",
-                          SECRET_SCHEMA_NONE,
-                          {{"profile", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+const SecretSchema schema{
+    "vn.kavrel5.Password",
+    SECRET_SCHEMA_NONE,
+    {{"profile", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 bool hasMessageBus() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -25,13 +26,14 @@ bool hasMessageBus() {
 void report(GError* error) {
     if (!error)
         return;
-    engine::log::info("The keyring is not available, so passwords last for this run only: {}", error->message);
+    engine::log::info("The keyring is not available, so passwords last for this run only: {}",
+                      error->message);
     g_error_free(error);
 }
 
 std::string nameOf(SecretRetrievable* item) {
-    const std::unique_ptr<GHashTable, void (*)(GHashTable*)> attributes(secret_retrievable_get_attributes(item),
-                                                                        g_hash_table_unref);
+    const std::unique_ptr<GHashTable, void (*)(GHashTable*)> attributes(
+        secret_retrievable_get_attributes(item), g_hash_table_unref);
     const auto* name = static_cast<const char*>(g_hash_table_lookup(attributes.get(), "name"));
     return name ? name : "";
 }
@@ -41,8 +43,9 @@ public:
     std::map<std::string, std::string> readAll() override {
         constexpr int flags = SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS;
         GError* error = nullptr;
-        GList* items = secret_password_search_sync(&schema, static_cast<SecretSearchFlags>(flags), cancel_.get(),
-                                                   &error, "profile", profile_.c_str(), nullptr);
+        GList* items =
+            secret_password_search_sync(&schema, static_cast<SecretSearchFlags>(flags), cancel_.get(), &error,
+                                        "profile", profile_.c_str(), nullptr);
         report(error);
         std::map<std::string, std::string> secrets;
         for (const GList* link = items; link; link = link->next) {
@@ -60,8 +63,8 @@ public:
                                        name.c_str(), nullptr);
         } else {
             secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, ("Kavrel5 " + name).c_str(),
-                                       secret.c_str(), cancel_.get(), &error, "profile", profile_.c_str(), "name",
-                                       name.c_str(), nullptr);
+                                       secret.c_str(), cancel_.get(), &error, "profile", profile_.c_str(),
+                                       "name", name.c_str(), nullptr);
         }
         report(error);
     }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-/// The web client: http and https only, also after redirects, with verified certificates. Requests may be sent
-/// from any thread; each is answered once, on the main thread, unless the program shuts down first.
+/// The web client: http and https only, also after redirects, with verified certificates. Requests may be
+/// sent from any thread; each is answered once, on the main thread, unless the program shuts down first.
 namespace engine::http {
 
 enum class Method { Get, Post };

@@ -58,7 +58,8 @@ void Transfer::setContent() {
     curl_easy_setopt(handle(), CURLOPT_HTTPHEADER, lines);
 
     if (request_.method == Method::Post) {
-        curl_easy_setopt(handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        curl_easy_setopt(handle(), CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request_.body.size()));
         curl_easy_setopt(handle(), CURLOPT_POSTFIELDS, request_.body.data());
     }
 }
