@@ -31,7 +31,8 @@ std::string quote(std::string name) {
     return '"' + name + '"';
 }
 
-std::string multipartBody(const std::string& boundary, const std::string& fileName, const std::string& fileData,
+std::string multipartBody(const std::string& boundary, const std::string& fileName,
+                          const std::string& fileData,
                           const std::vector<std::shared_ptr<upload_file_part>>& parts) {
     const auto delimiter = "\r\n--" + boundary;
     auto body = fmt::format("{}\r\nContent-Disposition: form-data; name=\"file\"; filename={}\r\n"
