@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/engine/core/object.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+/// What every widget of a layout carries: the attributes that the reader does not know itself, the objects
+/// that live as long as the widget, and its weights.
+class CustomUIData {
+public:
+    static constexpr float noWeight = -1;
+
+    virtual ~CustomUIData() = default;
+
+    /// A value that is already stored stays.
+    void setCustomAttribute(std::string_view name, std::string_view value);
+    /// Throws `std::out_of_range` for a missing name; `ui::attribute` does not.
+    std::shared_ptr<std::string> getCustomAttribute(std::string_view name) const;
+    bool hasCustomAttribute(std::string_view name) const { return attributes_.contains(name); }
+
+    /// Holds the object, once.
+    void addCustomUIData(engine::Object* object);
+    /// In the order attached; on the root of a view, its parser comes first.
+    const std::vector<engine::Ptr<engine::Object>>& getCustomUIData() const { return attached_; }
+
+    /// The widget's share of its parent's weight sum.
+    float getWeight() const { return weight_; }
+    void setWeight(float weight) { weight_ = weight; }
+    float getWeightSum() const { return weightSum_; }
+    void setWeightSum(float sum) { weightSum_ = sum; }
+
+private:
+    std::vector<engine::Ptr<engine::Object>> attached_;
+    std::map<std::string, std::shared_ptr<std::string>, std::less<>> attributes_;
+    float weight_ = noWeight;
+    float weightSum_ = noWeight;
+};
+
+/// How a widget takes the node of a child element: as a child, a list item or a page.
+class CustomUIInterface {
+public:
+    virtual void attach_node(engine::Node* node) = 0;
+
+protected:
+    ~CustomUIInterface() = default;
+};

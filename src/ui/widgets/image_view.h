@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/engine/render/blend.h"
+#include "platform/engine/widgets/image_view.h"
+#include "ui/custom_ui_data.h"
+
+/// The picture of the "img" tag. It may own a region of a shared atlas, into which `setImage` copies files:
+/// a list of avatars then needs no textures of its own and is drawn in one go.
+class CustomUIImageView : public engine::ImageView, public CustomUIData, public CustomUIInterface {
+public:
+    using Done = std::function<void()>;
+
+    static CustomUIImageView* create();
+    bool init() override;
+    void attach_node(engine::Node* node) override { addChild(node); }
+
+    /// Shows the frame and takes its size. Null shows nothing and keeps the size.
+    void setSpriteFrame(engine::SpriteFrame* frame);
+    virtual void setBlendFunc(engine::Blend blend);
+
+    /// Shows a picture file, then calls `done`. Without a reserved region the view takes the picture's size.
+    /// With one it takes the region's, and with `redraw` the picture is centred there, unscaled; `queued`
+    /// then spreads the copying of many pictures over frames.
+    void setImage(const std::string& path, bool redraw = true, bool queued = false, Done done = {});
+    /// Copies the picture into the reserved region now.
+    void doSetImage(const std::string& path, bool redraw, bool queued, const Done& done);
+
+    /// The reserved region, used when both names are given.
+    void setPreserve(std::string atlas, std::string frame);
+    const std::string& getPreserveAtlas() const { return preserveAtlas_; }
+    const std::string& getPreserveFrame() const { return preserveFrame_; }
+    /// Cuts what is redrawn into the region to a circle.
+    void setClipCircle(bool clip) { clipCircle_ = clip; }
+
+private:
+    engine::SpriteFrame* region() const;
+    void queueImage(const std::string& path, bool redraw, Done done);
+
+    std::string preserveAtlas_;
+    std::string preserveFrame_;
+    std::string lastOffscreenSource_;
+    bool clipCircle_ = false;
+};
