@@ -84,6 +84,10 @@ class Art:
         else:
             self._add_picture(str(target), drawing)
 
+    def add_description(self, source, path):
+        """A particle effect or a skeleton, which is shipped as it is."""
+        self._products.append(lambda: {f"graphics/{path}": source})
+
     def products(self):
         return [partial(make_atlas, name, frames) for name, frames in self._atlases.items()] + self._products
 
@@ -108,6 +112,8 @@ def products(root):
             continue
         if source.suffix == ".svg":
             art.add_file(source, PurePosixPath(*below))
+        elif source.suffix in (".plist", ".json"):
+            art.add_description(source, PurePosixPath(*below))
         elif source.suffix == ".py":
             load_module(source).draw(art)
     return art.products()
