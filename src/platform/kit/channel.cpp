@@ -1,0 +1,69 @@
+#include "platform/kit/channel.h"
+
+#include "platform/engine/core/log.h"
+
+#include <array>
+
+namespace kit {
+namespace {
+
+constexpr std::size_t readSize = 16 << 10;
+constexpr std::size_t maxOutboxSize = 4 * maxPayloadSize;
+// A poll stops reading after this much, so that a flood neither fills the memory nor holds up the caller.
+constexpr std::size_t maxDecodedPerPoll = 1 << 20;
+
+} // namespace
+
+void Channel::send(Action action, Object params) {
+    sendBytes(encodeFrame(pack(action, std::move(params)), limits_));
+}
+
+void Channel::sendBytes(ByteView bytes) {
+    if (broken_)
+        return;
+    if (outbox_.size() + bytes.size() > maxOutboxSize)
+        return giveUp("it has stopped reading");
+    outbox_.insert(outbox_.end(), bytes.begin(), bytes.end());
+    sent_ += bytes.size();
+    flush();
+}
+
+std::vector<Message> Channel::poll() {
+    std::vector<Message> messages;
+    if (broken_)
+        return messages;
+    socket_.poll();
+    flush();
+    try {
+        receive(messages);
+    } catch (const ProtocolError& error) {
+        giveUp(error.what());
+    }
+    return messages;
+}
+
+void Channel::flush() {
+    if (!outbox_.empty())
+        outbox_.erase(outbox_.begin(), outbox_.begin() + static_cast<std::ptrdiff_t>(socket_.write(outbox_)));
+}
+
+void Channel::receive(std::vector<Message>& messages) {
+    std::array<std::uint8_t, readSize> buffer;
+    const std::size_t enough = reader_.decodedSize() + maxDecodedPerPoll;
+    while (reader_.decodedSize() < enough) {
+        const std::size_t size = socket_.read(buffer);
+        if (size == 0)
+            return;
+        received_ += size;
+        reader_.feed(ByteView(buffer).first(size));
+        while (auto frame = reader_.next())
+            messages.push_back(unpack(std::move(*frame)));
+    }
+}
+
+void Channel::giveUp(std::string_view reason) {
+    engine::log::warning("Giving up a connection: {}", reason);
+    broken_ = true;
+}
+
+} // namespace kit

@@ -1,0 +1,238 @@
+#include "platform/kit/client.h"
+
+#include "platform/engine/core/clock.h"
+#include "platform/engine/core/log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kit {
+namespace {
+
+constexpr char clientName[] = "Kavrel5";
+constexpr double redialSeconds = 1;
+
+double secondsSince(double moment) {
+    return engine::clock::seconds() - moment;
+}
+
+std::size_t sizeLimit(const Object& handshake, const char* key) {
+    const int size = handshake.integer(key);
+    return size > 0 ? static_cast<std::size_t>(size) : maxPayloadSize;
+}
+
+/// A room is a list that starts with its id and its name.
+std::optional<Room> readRoom(const Array& items) {
+    const int* id = items.size() >= 2 ? items[0].as<int>() : nullptr;
+    const std::string* name = id ? items[1].as<std::string>() : nullptr;
+    return name ? std::optional(Room{*id, *name}) : std::nullopt;
+}
+
+} // namespace
+
+void Client::connect(std::string host, int port) {
+    const std::lock_guard lock(mutex_);
+    if (state_ != State::Closed)
+        return;
+    host_ = std::move(host);
+    port_ = port;
+    dial();
+    state_ = State::Connecting;
+}
+
+void Client::disconnect() {
+    const std::lock_guard lock(mutex_);
+    if (state_ == State::Open)
+        channel_->sendBytes(encodeFrame(pack(action::disconnect, {})));
+    close();
+    events_.clear();
+}
+
+void Client::login(const std::string& zone, const std::string& userName, std::string_view password, Object params) {
+    const std::lock_guard lock(mutex_);
+    send(action::login, {{key::zone, zone},
+                         {key::userName, userName},
+                         {key::password, passwordDigest(token_, password)},
+                         {key::params, std::move(params)}});
+}
+
+void Client::logout() {
+    const std::lock_guard lock(mutex_);
+    send(action::logout, {});
+}
+
+void Client::joinRoom(const std::string& name, const std::string& password, std::optional<int> roomToLeave) {
+    Object request{{key::roomName, name}, {key::roomPassword, password}, {key::spectator, false}};
+    if (roomToLeave)
+        request.put(key::roomToLeave, *roomToLeave);
+    const std::lock_guard lock(mutex_);
+    send(action::join, std::move(request));
+}
+
+void Client::sendPublicMessage(int roomId, const std::string& text, Object data) {
+    const std::lock_guard lock(mutex_);
+    send(action::publicMessage, {{key::messageKind, publicChat},
+                                 {key::room, roomId},
+                                 {key::sender, userId_},
+                                 {key::text, text},
+                                 {key::params, std::move(data)}});
+}
+
+void Client::sendExtension(const std::string& command, Object params, int roomId) {
+    const std::lock_guard lock(mutex_);
+    send(action::extension, {{key::command, command}, {key::room, roomId}, {key::params, std::move(params)}});
+}
+
+std::vector<Event> Client::processEvents() {
+    const std::lock_guard lock(mutex_);
+    try {
+        for (Message& message : channel_ ? channel_->poll() : std::vector<Message>()) {
+            if (state_ != State::Closed)
+                handle(message);
+        }
+        watchLine();
+    } catch (const std::exception& error) {
+        engine::log::warning("Giving up the game server: {}", error.what());
+        fail();
+    }
+    return std::exchange(events_, {});
+}
+
+std::optional<Traffic> Client::traffic() const {
+    const std::lock_guard lock(mutex_);
+    return channel_ ? std::optional(channel_->traffic()) : std::nullopt;
+}
+
+void Client::send(Action action, Object params) {
+    if (state_ == State::Open)
+        channel_->send(action, std::move(params));
+    else if (state_ == State::Resuming)
+        waiting_.push_back({action, std::move(params)});
+    else
+        engine::log::debug("Dropped a request: there is no connection");
+}
+
+void Client::dial() {
+    Object handshake{{key::apiVersion, apiVersion}, {key::clientName, clientName}, {key::binary, true}};
+    if (state_ == State::Resuming)
+        handshake.put(key::resumeToken, token_);
+    dialledAt_ = engine::clock::seconds();
+    channel_ = std::make_unique<Channel>(Socket(host_, port_));
+    channel_->send(action::handshake, std::move(handshake));
+}
+
+void Client::watchLine() {
+    if (channel_ && channel_->broken())
+        fail();
+    else if (state_ == State::Connecting && (channel_->dropped() || secondsSince(dialledAt_) >= handshakeSeconds))
+        fail();
+    else if (state_ == State::Open && channel_->dropped())
+        startResuming();
+    else if (state_ == State::Resuming)
+        keepResuming();
+}
+
+void Client::startResuming() {
+    if (resumeSeconds_ <= 0)
+        return fail();
+    state_ = State::Resuming;
+    droppedAt_ = engine::clock::seconds();
+    events_.emplace_back(event::ConnectionRetry{});
+    dial();
+}
+
+void Client::keepResuming() {
+    if (secondsSince(droppedAt_) >= resumeSeconds_)
+        return fail();
+    if (channel_ && (channel_->dropped() || secondsSince(dialledAt_) >= handshakeSeconds))
+        channel_.reset();
+    if (!channel_ && secondsSince(dialledAt_) >= redialSeconds)
+        dial();
+}
+
+void Client::fail() {
+    if (state_ == State::Connecting)
+        events_.emplace_back(event::Connection{false});
+    else
+        events_.emplace_back(event::ConnectionLost{});
+    close();
+}
+
+void Client::close() {
+    state_ = State::Closed;
+    channel_.reset();
+    token_.clear();
+    resumeSeconds_ = 0;
+    waiting_.clear();
+}
+
+void Client::handle(Message& message) {
+    const Action kind = message.action;
+    if (kind == action::kicked || kind == action::resumeRefused)
+        return fail();
+    if (state_ != State::Open) {
+        if (kind == action::handshake)
+            onHandshake(message.params);
+        return;
+    }
+
+    if (kind == action::extension) {
+        onExtension(message.params);
+    } else if (kind == action::login) {
+        onLogin(message.params);
+    } else if (kind == action::join) {
+        onJoin(message.params);
+    } else if (kind == action::publicMessage) {
+        onPublicMessage(message.params);
+    } else if (kind == action::logout) {
+        resumeSeconds_ = 0;
+        events_.emplace_back(event::Logout{});
+    }
+}
+
+// Unconfirmed: that an ordinary reply means a resumed session, which needs no new login or join.
+void Client::onHandshake(const Object& reply) {
+    if (reply.has(key::errorCode) || reply.text(key::token).empty())
+        return fail();
+    token_ = reply.text(key::token);
+    channel_->setLimits({sizeLimit(reply, key::compressAbove), sizeLimit(reply, key::maxSize)});
+
+    if (std::exchange(state_, State::Open) == State::Connecting)
+        events_.emplace_back(event::Connection{true});
+    else
+        events_.emplace_back(event::ConnectionResume{});
+    for (Message& request : std::exchange(waiting_, {}))
+        send(request.action, std::move(request.params));
+}
+
+void Client::onLogin(Object& reply) {
+    if (reply.has(key::errorCode)) {
+        events_.emplace_back(event::LoginError{refusalText(reply)});
+        return;
+    }
+    userId_ = reply.integer(key::userId);
+    resumeSeconds_ = std::min(reconnectionSeconds_, reply.integer(key::resumeSeconds));
+    events_.emplace_back(event::Login{reply.takeObject(key::loginData)});
+}
+
+void Client::onJoin(const Object& reply) {
+    if (reply.has(key::errorCode))
+        events_.emplace_back(event::RoomJoinError{reply.integer(key::errorCode)});
+    else if (const auto room = readRoom(reply.array(key::room)))
+        events_.emplace_back(event::RoomJoin{*room});
+    else
+        throw ProtocolError("a join names no room");
+}
+
+void Client::onPublicMessage(Object& message) {
+    if (message.integer(key::messageKind, -1) == publicChat)
+        events_.emplace_back(event::PublicMessage{message.text(key::text), message.takeObject(key::params)});
+}
+
+void Client::onExtension(Object& reply) {
+    const int room = reply.integer(key::sourceRoom, noRoom);
+    events_.emplace_back(event::ExtensionResponse{reply.text(key::command), reply.takeObject(key::params),
+                                                  room >= 0 ? std::optional(room) : std::nullopt});
+}
+
+} // namespace kit

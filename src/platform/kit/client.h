@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/kit/channel.h"
+#include "platform/kit/events.h"
+
+#include <mutex>
+
+namespace kit {
+
+/// A session with a game server. It has no thread and never blocks: requests go out as they are made, and
+/// everything else happens in `processEvents`. For any thread; its time limits follow `engine::clock`.
+///
+/// A request without a connection is dropped, and one made while resuming waits for the outcome. One that is
+/// too long throws `ProtocolError`.
+class Client {
+public:
+    /// A server that has not answered the handshake by then is given up.
+    static constexpr double handshakeSeconds = 10;
+
+    /// After a sudden drop the client tries to resume for `reconnectionSeconds`, or as long as the server
+    /// allows if that is less.
+    explicit Client(int reconnectionSeconds = 0) : reconnectionSeconds_(reconnectionSeconds) {}
+
+    /// Does nothing while there is a connection or an attempt at one.
+    void connect(std::string host, int port);
+    /// Takes leave and closes. No event follows.
+    void disconnect();
+
+    void login(const std::string& zone, const std::string& userName, std::string_view password, Object params);
+    void logout();
+    /// Without `roomToLeave` the room joined last is left; with `noRoom`, none is.
+    void joinRoom(const std::string& name, const std::string& password = {}, std::optional<int> roomToLeave = {});
+    void sendPublicMessage(int roomId, const std::string& text, Object data);
+    void sendExtension(const std::string& command, Object params, int roomId = noRoom);
+
+    /// Reads and writes what it can, and gives what has happened since the last call.
+    std::vector<Event> processEvents();
+
+    /// Nothing without a socket.
+    std::optional<Traffic> traffic() const;
+
+private:
+    enum class State { Closed, Connecting, Open, Resuming };
+
+    void send(Action action, Object params);
+    void dial();
+    void watchLine();
+    void startResuming();
+    void keepResuming();
+    void fail();
+    void close();
+
+    void handle(Message& message);
+    void onHandshake(const Object& reply);
+    void onLogin(Object& reply);
+    void onJoin(const Object& reply);
+    void onPublicMessage(Object& message);
+    void onExtension(Object& reply);
+
+    const int reconnectionSeconds_;
+    mutable std::mutex mutex_;
+    State state_ = State::Closed;
+    std::string host_;
+    int port_ = 0;
+    std::unique_ptr<Channel> channel_;
+    std::vector<Event> events_;
+
+    std::string token_;
+    int userId_ = 0;
+    int resumeSeconds_ = 0;
+    double dialledAt_ = 0;
+    double droppedAt_ = 0;
+    std::vector<Message> waiting_;
+};
+
+} // namespace kit

@@ -1,0 +1,153 @@
+#include "platform/kit/socket.h"
+
+// Asio's headers use std::exchange without including it.
+#include <utility>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
+#include <future>
+#include <thread>
+
+namespace kit {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+using Endpoints = std::vector<tcp::endpoint>;
+
+Endpoints lookUp(const std::string& host, std::uint16_t port) {
+    asio::io_context context;
+    error_code failure;
+    const auto found = tcp::resolver(context).resolve(host, std::to_string(port), failure);
+    return {found.begin(), found.end()};
+}
+
+std::future<Endpoints> startLookUp(const std::string& host, std::uint16_t port) {
+    std::promise<Endpoints> promise;
+    auto result = promise.get_future();
+    error_code notAnAddress;
+    const auto address = asio::ip::make_address(host, notAnAddress);
+    if (!notAnAddress) {
+        promise.set_value({tcp::endpoint(address, port)});
+        return result;
+    }
+    // A look-up cannot be interrupted, so it gets a thread that nobody has to wait for.
+    std::thread([host, port, promise = std::move(promise)]() mutable { promise.set_value(lookUp(host, port)); }).detach();
+    return result;
+}
+
+} // namespace
+
+struct Socket::Impl {
+    asio::io_context context;
+    tcp::socket socket{context};
+    std::future<Endpoints> endpoints;
+    State state = State::Connecting;
+    int clientPort = 0;
+
+    void connect() {
+        asio::async_connect(socket, endpoints.get(), [this](error_code failure, const tcp::endpoint&) {
+            if (failure)
+                state = State::Closed;
+            else
+                open(socket.local_endpoint(failure));
+        });
+    }
+
+    void open(const tcp::endpoint& client) {
+        error_code failure;
+        socket.set_option(tcp::no_delay(true), failure);
+        socket.non_blocking(true, failure);
+        clientPort = client.port();
+        state = failure ? State::Closed : State::Open;
+    }
+};
+
+Socket::Socket() : impl_(std::make_unique<Impl>()) {}
+
+Socket::Socket(const std::string& host, int port) : Socket() {
+    if (host.empty() || !std::in_range<std::uint16_t>(port))
+        impl_->state = State::Closed;
+    else
+        impl_->endpoints = startLookUp(host, static_cast<std::uint16_t>(port));
+    poll();
+}
+
+Socket::Socket(Socket&&) noexcept = default;
+
+Socket::~Socket() = default;
+
+void Socket::poll() {
+    if (impl_->state != State::Connecting)
+        return;
+    if (impl_->endpoints.valid()) {
+        if (impl_->endpoints.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        impl_->connect();
+    }
+    impl_->context.poll();
+}
+
+Socket::State Socket::state() const {
+    return impl_->state;
+}
+
+int Socket::clientPort() const {
+    return impl_->clientPort;
+}
+
+std::size_t Socket::read(std::span<std::uint8_t> into) {
+    if (impl_->state != State::Open)
+        return 0;
+    error_code failure;
+    const std::size_t size = impl_->socket.read_some(asio::buffer(into.data(), into.size()), failure);
+    if (failure && failure != asio::error::would_block && failure != asio::error::interrupted)
+        impl_->state = State::Closed;
+    return size;
+}
+
+std::size_t Socket::write(ByteView bytes) {
+    if (impl_->state != State::Open)
+        return 0;
+    error_code ignored;
+    return impl_->socket.write_some(asio::buffer(bytes.data(), bytes.size()), ignored);
+}
+
+struct Listener::Impl {
+    asio::io_context context;
+    tcp::acceptor acceptor;
+    /// Made ahead, since most calls find nobody waiting.
+    std::optional<Socket> spare;
+
+    explicit Impl(std::uint16_t port) : acceptor(context, {asio::ip::address_v4::loopback(), port}) {
+        acceptor.non_blocking(true);
+    }
+};
+
+Listener::Listener(int port) : impl_(std::make_unique<Impl>(static_cast<std::uint16_t>(port))) {}
+
+Listener::~Listener() = default;
+
+int Listener::port() const {
+    return impl_->acceptor.local_endpoint().port();
+}
+
+std::optional<Socket> Listener::accept() {
+    if (!impl_->spare)
+        impl_->spare.emplace(Socket());
+    Socket::Impl& accepted = *impl_->spare->impl_;
+    tcp::endpoint client;
+    error_code failure;
+    impl_->acceptor.accept(accepted.socket, client, failure);
+    if (failure)
+        return std::nullopt;
+    accepted.open(client);
+    std::optional<Socket> socket = std::move(impl_->spare);
+    impl_->spare.reset();
+    return socket;
+}
+
+} // namespace kit

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/kit/codec.h"
+
+#include <memory>
+
+namespace kit {
+
+/// A TCP connection on which no call ever blocks. For one thread at a time; destroying it closes it.
+class Socket {
+public:
+    enum class State { Connecting, Open, Closed };
+
+    /// Starts connecting. A failure shows as the state `Closed`.
+    Socket(const std::string& host, int port);
+    Socket(Socket&&) noexcept;
+    ~Socket();
+
+    /// Carries the connecting on.
+    void poll();
+    State state() const;
+    /// The port of the end that connected, by which both ends know the connection; 0 until it is open.
+    int clientPort() const;
+
+    /// Both give the number of bytes moved, which may be none. Only reading finds that the peer has gone,
+    /// so that its last words are not lost.
+    std::size_t read(std::span<std::uint8_t> into);
+    std::size_t write(ByteView bytes);
+
+private:
+    friend class Listener;
+    struct Impl;
+
+    Socket();
+
+    std::unique_ptr<Impl> impl_;
+};
+
+/// Accepts connections from this machine only.
+class Listener {
+public:
+    /// Port 0 picks a free one. Throws when the port cannot be had.
+    explicit Listener(int port);
+    ~Listener();
+
+    int port() const;
+    /// The next waiting connection, without blocking.
+    std::optional<Socket> accept();
+
+private:
+    struct Impl;
+
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace kit

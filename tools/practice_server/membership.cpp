@@ -1,0 +1,74 @@
+#include "practice_server/membership.h"
+
+#include "practice_server/server.h"
+
+namespace practice {
+namespace {
+
+constexpr std::size_t maxNameLength = 64;
+
+const char* whyNotRegister(Accounts& accounts, const std::string& name, const std::string& password) {
+    if (name.empty() || name.size() > maxNameLength || name.find(':') != std::string::npos)
+        return "Tên tài khoản không hợp lệ.";
+    if (password.empty())
+        return "Mật khẩu không được để trống.";
+    if (accounts.find(name))
+        return "Tên tài khoản đã có người dùng.";
+    return nullptr;
+}
+
+void registerAccount(Accounts& accounts, const Request& request) {
+    const std::string& name = request.params.text("user_name");
+    const std::string& password = request.params.text("password");
+    if (const char* reason = whyNotRegister(accounts, name, password))
+        return request.reply({{"is_success", false}, {"reason", reason}});
+    accounts.add(name, password);
+    request.reply({{"is_success", true}});
+}
+
+// Nothing can be bought here, so every payment switch is off.
+kit::Object userInfo(const Account& account, const Web& web) {
+    return {{"nick_name", account.nick},
+            {"avatar", account.avatar},
+            {"money", account.coins},
+            {"free_chip_money", account.chips},
+            {"vip_level", account.vipLevel},
+            {"is_vip", account.vipLevel > 0 ? 1 : 0},
+            {"phone", account.phone},
+            {"link_control_payment", web.url(path::notice)},
+            {"link_event", web.url(path::notice)},
+            {"link_vip_policy", web.url(path::notice)},
+            {"open_money", 0},
+            {"app_store_open", 0},
+            {"open_iap", 0},
+            {"open_recharge", 0},
+            {"open_exchange", 0},
+            {"card_types", ""},
+            {"card_value", ""},
+            {"slotmachine_jackpot", kit::Array()}};
+}
+
+void tellUserInfo(Server& server, const Request& request) {
+    Session& session = request.session;
+    if (session.anonymous())
+        return;
+    // Only the client knows the name of a Facebook user.
+    Account& account = session.account();
+    const std::string& claimedNick = request.params.text("nick_name");
+    if (account.nick.starts_with("fb:") && !claimedNick.empty())
+        account.nick = claimedNick;
+
+    kit::Object reply = userInfo(account, server.web());
+    server.notify(&Module::onUserInfo, session, reply);
+    request.reply(std::move(reply));
+    server.notify(&Module::afterUserInfo, session);
+}
+
+} // namespace
+
+Membership::Membership(Server& server) {
+    server.on("lobby.register", [&server](const Request& request) { registerAccount(server.accounts(), request); });
+    server.on("lobby.user_info", [&server](const Request& request) { tellUserInfo(server, request); });
+}
+
+} // namespace practice

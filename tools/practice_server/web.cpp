@@ -1,0 +1,143 @@
+#include "practice_server/web.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace practice {
+namespace {
+
+constexpr char host[] = "127.0.0.1";
+constexpr int notFound = 404;
+// Enough for every document to be stalled while pictures are still served.
+constexpr std::size_t workers = 8;
+constexpr std::size_t maxUploadSize = 8 << 20;
+
+std::string avatarPath(std::size_t number) {
+    return fmt::format("/avatars/{}.png", number % Web::avatarCount + 1);
+}
+
+std::filesystem::path pictureFolder() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "../share/practice";
+}
+
+const char* contentType(std::string_view path) {
+    if (path.ends_with(".png"))
+        return "image/png";
+    if (path.ends_with(".json"))
+        return "application/json";
+    return path.ends_with(".html") ? "text/html; charset=utf-8" : "text/plain; charset=utf-8";
+}
+
+// The library's default would let two servers share one port.
+void reuseAddress(socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+} // namespace
+
+struct Web::Impl {
+    struct Page {
+        std::string body;
+        int status = notFound;
+        bool stalled = false;
+        int requests = 0;
+    };
+
+    httplib::Server http;
+    int port = 0;
+    std::thread thread;
+
+    std::mutex mutex;
+    std::condition_variable released;
+    std::map<std::string, Page> pages;
+    bool stopping = false;
+
+    void answer(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        Page& page = pages[request.path];
+        ++page.requests;
+        released.wait(lock, [&] { return stopping || !page.stalled; });
+        response.status = page.status;
+        response.set_content(page.body, contentType(request.path));
+    }
+
+    void listen(int wantedPort) {
+        const auto handler = std::bind_front(&Impl::answer, this);
+        http.Get(".*", handler).Post(".*", httplib::Server::Handler(handler));
+        http.set_socket_options(reuseAddress).set_keep_alive_max_count(1).set_keep_alive_timeout(1);
+        http.set_payload_max_length(maxUploadSize);
+        http.new_task_queue = [] { return new httplib::ThreadPool(workers); };
+
+        port = wantedPort == 0 ? http.bind_to_any_port(host) : http.bind_to_port(host, wantedPort) ? wantedPort : -1;
+        if (port < 0)
+            throw std::runtime_error(fmt::format("the web port {} cannot be had", wantedPort));
+        thread = std::thread([this] { http.listen_after_bind(); });
+        // Until it runs, it cannot be stopped.
+        while (!http.is_running())
+            std::this_thread::yield();
+    }
+};
+
+Web::Web(int port) : impl_(std::make_unique<Impl>()) {
+    for (std::size_t number = 0; number < avatarCount; ++number) {
+        if (std::ifstream file{pictureFolder().concat(avatarPath(number)), std::ios::binary})
+            set(avatarPath(number), {std::istreambuf_iterator<char>(file), {}});
+    }
+    impl_->listen(port);
+}
+
+Web::~Web() {
+    {
+        const std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->released.notify_all();
+    impl_->http.stop();
+    impl_->thread.join();
+}
+
+int Web::port() const {
+    return impl_->port;
+}
+
+std::string Web::url(const std::string& path) const {
+    return fmt::format("http://{}:{}{}", host, port(), path);
+}
+
+std::string Web::avatarUrl(std::size_t number) const {
+    return url(avatarPath(number));
+}
+
+void Web::set(const std::string& path, std::string body, int status) {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->pages[path].body = std::move(body);
+    impl_->pages[path].status = status;
+}
+
+void Web::stall(const std::string& path) {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->pages[path].stalled = true;
+}
+
+void Web::release(const std::string& path) {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->pages[path].stalled = false;
+    impl_->released.notify_all();
+}
+
+int Web::requestCount(const std::string& path) const {
+    const std::lock_guard lock(impl_->mutex);
+    return impl_->pages[path].requests;
+}
+
+} // namespace practice

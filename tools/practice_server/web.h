@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace practice {
+
+/// Where the client finds the documents.
+namespace path {
+inline constexpr char config[] = "/config.json";
+inline constexpr char rules[] = "/rules.json";
+inline constexpr char terms[] = "/terms.txt";
+inline constexpr char exchangeRules[] = "/exchange.txt";
+inline constexpr char privacy[] = "/privacy.html";
+/// Stands in for the pages on events, VIP levels and payment.
+inline constexpr char notice[] = "/notice.html";
+} // namespace path
+
+/// The web side: fixed answers by path, and the avatars. It answers on threads of its own, in real time, and
+/// may be changed from any thread.
+class Web {
+public:
+    static constexpr std::size_t avatarCount = 8;
+
+    /// Port 0 picks a free one. Throws when the port cannot be had.
+    explicit Web(int port);
+    ~Web();
+
+    int port() const;
+    std::string url(const std::string& path) const;
+    /// Any number gives one of the avatars.
+    std::string avatarUrl(std::size_t number) const;
+
+    /// From now on a GET or POST of `path` gets this answer.
+    void set(const std::string& path, std::string body, int status = 200);
+    /// Requests for `path` get no answer until `release`.
+    void stall(const std::string& path);
+    void release(const std::string& path);
+    /// How often `path` has been asked for.
+    int requestCount(const std::string& path) const;
+
+private:
+    struct Impl;
+
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace practice
