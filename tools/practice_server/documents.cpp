@@ -17,11 +17,13 @@ constexpr char terms[] =
     "4. Đây là máy chủ tập chơi: mọi tài khoản và số dư sẽ mất khi máy chủ tắt.\n"
     "5. Chơi quá 180 phút mỗi ngày có thể ảnh hưởng xấu đến sức khỏe.";
 
-constexpr char exchangeRules[] = "Máy chủ tập chơi không đổi thưởng. Xu và chip chỉ dùng để chơi, không đổi được "
-                                 "thành tiền hay hiện vật.";
+constexpr char exchangeRules[] =
+    "Máy chủ tập chơi không đổi thưởng. Xu và chip chỉ dùng để chơi, không đổi được "
+    "thành tiền hay hiện vật.";
 
-constexpr char privacy[] = "Máy chủ tập chơi chạy ngay trên máy của bạn. Tài khoản chỉ nằm trong bộ nhớ, không "
-                           "được ghi lại hay gửi đi đâu.";
+constexpr char privacy[] =
+    "Máy chủ tập chơi chạy ngay trên máy của bạn. Tài khoản chỉ nằm trong bộ nhớ, không "
+    "được ghi lại hay gửi đi đâu.";
 
 constexpr char notice[] = "Máy chủ tập chơi không có sự kiện, hạng VIP hay nạp tiền.";
 
@@ -34,7 +36,8 @@ std::string configuration(const std::string& zone, int port) {
 std::string rules() {
     std::string members;
     for (const auto& [code, text] : ruleTexts())
-        members += fmt::format(R"({}"{}": "{}")", members.empty() ? "" : ", ", code, engine::base64::encode(text));
+        members +=
+            fmt::format(R"({}"{}": "{}")", members.empty() ? "" : ", ", code, engine::base64::encode(text));
     return "{" + members + "}";
 }
 

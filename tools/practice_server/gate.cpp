@@ -79,8 +79,9 @@ void Gate::resume(Session& caller, const std::string& token) {
 
 void Gate::greet(Session& session) {
     session.channel_->setLimits({.compressAbove = compressAbove});
-    session.send(action::handshake,
-                 {{key::token, session.token_}, {key::compressAbove, compressAbove}, {key::maxSize, maxRequestSize}});
+    session.send(
+        action::handshake,
+        {{key::token, session.token_}, {key::compressAbove, compressAbove}, {key::maxSize, maxRequestSize}});
 }
 
 void Gate::login(const Request& request) {
@@ -129,7 +130,8 @@ void Gate::loginAsGuest(Session& session, const std::string& deviceId) {
 
 void Gate::admit(Session& session, Account& account, kit::Object data) {
     if (inUse(account))
-        return session.refuse(action::login, Refusal::AlreadyLoggedIn, "Tài khoản đang được chơi ở nơi khác.");
+        return session.refuse(action::login, Refusal::AlreadyLoggedIn,
+                              "Tài khoản đang được chơi ở nơi khác.");
     if (Session* abandoned = server_.sessionOf(account)) {
         abandoned->close();
         server_.logOut(*abandoned);
@@ -138,13 +140,14 @@ void Gate::admit(Session& session, Account& account, kit::Object data) {
     session.account_ = &account;
     kit::Array rooms;
     rooms.emplace_back(describe(*server_.findRoom(lobbyRoom)));
-    session.send(action::login, {{key::zone, server_.options().zone},
-                                 {key::userName, account.name},
-                                 {key::userId, session.id()},
-                                 {key::privilege, std::int16_t{0}},
-                                 {key::resumeSeconds, static_cast<std::int16_t>(server_.options().resumeSeconds)},
-                                 {key::roomList, rooms},
-                                 {key::loginData, std::move(data)}});
+    session.send(action::login,
+                 {{key::zone, server_.options().zone},
+                  {key::userName, account.name},
+                  {key::userId, session.id()},
+                  {key::privilege, std::int16_t{0}},
+                  {key::resumeSeconds, static_cast<std::int16_t>(server_.options().resumeSeconds)},
+                  {key::roomList, rooms},
+                  {key::loginData, std::move(data)}});
     if (!session.anonymous())
         server_.notify(&Module::onLogin, session);
 }

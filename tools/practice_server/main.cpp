@@ -18,7 +18,8 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void serve(const practice::Options& options) {
     practice::Server server(options);
-    fmt::print("Practice server on port {}, web port {}, seed {}\n", server.port(), server.web().port(), options.seed);
+    fmt::print("Practice server on port {}, web port {}, seed {}\n", server.port(), server.web().port(),
+               options.seed);
     std::fflush(stdout);
 
     auto last = std::chrono::steady_clock::now();
@@ -43,8 +44,12 @@ int main(int argc, char** argv) {
 
     CLI::App commandLine("A stand-in for the hall's servers, for this machine only");
     const CLI::Range anyPort(0, 65535);
-    commandLine.add_option("--port", options.port, "The game port; 0 picks a free one")->check(anyPort)->capture_default_str();
-    commandLine.add_option("--http-port", options.httpPort, "The web port; 0 picks a free one")->check(anyPort)->capture_default_str();
+    commandLine.add_option("--port", options.port, "The game port; 0 picks a free one")
+        ->check(anyPort)
+        ->capture_default_str();
+    commandLine.add_option("--http-port", options.httpPort, "The web port; 0 picks a free one")
+        ->check(anyPort)
+        ->capture_default_str();
     commandLine.add_option("--seed", options.seed, "Makes the deals repeatable");
     commandLine.add_flag("--verbose", verbose, "Log the requests that nobody handles");
     CLI11_PARSE(commandLine, argc, argv);

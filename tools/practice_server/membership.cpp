@@ -67,7 +67,8 @@ void tellUserInfo(Server& server, const Request& request) {
 } // namespace
 
 Membership::Membership(Server& server) {
-    server.on("lobby.register", [&server](const Request& request) { registerAccount(server.accounts(), request); });
+    server.on("lobby.register",
+              [&server](const Request& request) { registerAccount(server.accounts(), request); });
     server.on("lobby.user_info", [&server](const Request& request) { tellUserInfo(server, request); });
 }
 

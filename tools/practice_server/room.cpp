@@ -17,7 +17,8 @@ kit::Array describe(const Room& room) {
     const auto users = static_cast<std::int16_t>(room.members().size());
     const auto capacity = static_cast<std::int16_t>(room.capacity);
     const kit::Array variables;
-    return {room.id(), room.name(), "default", isGame, hidden, !room.password.empty(), users, capacity, variables};
+    return {room.id(), room.name(), "default", isGame, hidden, !room.password.empty(),
+            users,     capacity,    variables};
 }
 
 kit::Array describeMembers(const Room& room) {
@@ -26,7 +27,8 @@ kit::Array describeMembers(const Room& room) {
     const kit::Array variables;
     kit::Array users;
     for (Session* member : room.members())
-        users.emplace_back(kit::Array{member->id(), member->account().name, privilege, playerIndex, variables});
+        users.emplace_back(
+            kit::Array{member->id(), member->account().name, privilege, playerIndex, variables});
     return users;
 }
 

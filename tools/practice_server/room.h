@@ -19,7 +19,8 @@ public:
     /// Handles "group.command" when it is sent to this room, ahead of the server's own handler.
     void on(const std::string& request, Handler handler) { handlers_[request] = std::move(handler); }
     /// Sends an event from this room to its members.
-    void broadcast(const std::string& command, const kit::Object& params = {}, const Session* except = nullptr) const;
+    void broadcast(const std::string& command, const kit::Object& params = {},
+                   const Session* except = nullptr) const;
 
     /// Empty for an open room.
     std::string password;

@@ -53,7 +53,8 @@ Room& Server::addRoom(const std::string& name) {
 }
 
 Room* Server::findRoom(const std::string& name) {
-    const auto found = std::find_if(rooms_.begin(), rooms_.end(), [&](const Room& room) { return room.name() == name; });
+    const auto found =
+        std::find_if(rooms_.begin(), rooms_.end(), [&](const Room& room) { return room.name() == name; });
     return found == rooms_.end() ? nullptr : &*found;
 }
 
@@ -66,7 +67,8 @@ void Server::join(Session& session, Room& room) {
         return;
     session.rooms_.push_back(&room);
     room.members_.push_back(&session);
-    session.send(kit::action::join, {{kit::key::room, describe(room)}, {kit::key::userList, describeMembers(room)}});
+    session.send(kit::action::join,
+                 {{kit::key::room, describe(room)}, {kit::key::userList, describeMembers(room)}});
     notify(&Module::onJoin, session, room);
 }
 

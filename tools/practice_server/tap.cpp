@@ -37,7 +37,8 @@ void Tap::record(Received request) {
 
 void Tap::pass(Session& session, kit::Message message) {
     const bool extension = message.action == kit::action::extension;
-    const auto found = rules_.find(extension ? message.params.text(kit::key::command) : builtinName(message.action));
+    const auto found =
+        rules_.find(extension ? message.params.text(kit::key::command) : builtinName(message.action));
     if (found == rules_.end())
         return session.transmit(std::move(message));
 

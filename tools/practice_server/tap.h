@@ -26,7 +26,9 @@ public:
     void forgetReceived() { received_.clear(); }
 
     /// Gives a request to `handler` in place of its own.
-    void intercept(const std::string& request, Handler handler) { interceptors_[request] = std::move(handler); }
+    void intercept(const std::string& request, Handler handler) {
+        interceptors_[request] = std::move(handler);
+    }
     /// Leaves a request unhandled.
     void ignore(const std::string& request);
 

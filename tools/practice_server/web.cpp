@@ -32,8 +32,6 @@ std::filesystem::path pictureFolder() {
 const char* contentType(std::string_view path) {
     if (path.ends_with(".png"))
         return "image/png";
-    if (path.ends_with(".json"))
-        return "application/json";
     return path.ends_with(".html") ? "text/html; charset=utf-8" : "text/plain; charset=utf-8";
 }
 
@@ -78,7 +76,9 @@ struct Web::Impl {
         http.set_payload_max_length(maxUploadSize);
         http.new_task_queue = [] { return new httplib::ThreadPool(workers); };
 
-        port = wantedPort == 0 ? http.bind_to_any_port(host) : http.bind_to_port(host, wantedPort) ? wantedPort : -1;
+        port = wantedPort == 0                       ? http.bind_to_any_port(host)
+               : http.bind_to_port(host, wantedPort) ? wantedPort
+                                                     : -1;
         if (port < 0)
             throw std::runtime_error(fmt::format("the web port {} cannot be had", wantedPort));
         thread = std::thread([this] { http.listen_after_bind(); });

@@ -8,10 +8,10 @@ namespace practice {
 
 /// Where the client finds the documents.
 namespace path {
-inline constexpr char config[] = "/config.json";
-inline constexpr char rules[] = "/rules.json";
-inline constexpr char terms[] = "/terms.txt";
-inline constexpr char exchangeRules[] = "/exchange.txt";
+inline constexpr char config[] = "/config";
+inline constexpr char rules[] = "/rules";
+inline constexpr char terms[] = "/terms";
+inline constexpr char exchangeRules[] = "/exchange-rules";
 inline constexpr char privacy[] = "/privacy.html";
 /// Stands in for the pages on events, VIP levels and payment.
 inline constexpr char notice[] = "/notice.html";

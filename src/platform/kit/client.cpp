@@ -48,7 +48,8 @@ void Client::disconnect() {
     events_.clear();
 }
 
-void Client::login(const std::string& zone, const std::string& userName, std::string_view password, Object params) {
+void Client::login(const std::string& zone, const std::string& userName, std::string_view password,
+                   Object params) {
     const std::lock_guard lock(mutex_);
     send(action::login, {{key::zone, zone},
                          {key::userName, userName},
@@ -124,7 +125,8 @@ void Client::dial() {
 void Client::watchLine() {
     if (channel_ && channel_->broken())
         fail();
-    else if (state_ == State::Connecting && (channel_->dropped() || secondsSince(dialledAt_) >= handshakeSeconds))
+    else if (state_ == State::Connecting &&
+             (channel_->dropped() || secondsSince(dialledAt_) >= handshakeSeconds))
         fail();
     else if (state_ == State::Open && channel_->dropped())
         startResuming();

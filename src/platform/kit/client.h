@@ -26,10 +26,12 @@ public:
     /// Takes leave and closes. No event follows.
     void disconnect();
 
-    void login(const std::string& zone, const std::string& userName, std::string_view password, Object params);
+    void login(const std::string& zone, const std::string& userName, std::string_view password,
+               Object params);
     void logout();
     /// Without `roomToLeave` the room joined last is left; with `noRoom`, none is.
-    void joinRoom(const std::string& name, const std::string& password = {}, std::optional<int> roomToLeave = {});
+    void joinRoom(const std::string& name, const std::string& password = {},
+                  std::optional<int> roomToLeave = {});
     void sendPublicMessage(int roomId, const std::string& text, Object data);
     void sendExtension(const std::string& command, Object params, int roomId = noRoom);
 

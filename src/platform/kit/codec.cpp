@@ -119,6 +119,16 @@ private:
         return elements;
     }
 
+    template <std::size_t... type>
+    static constexpr std::array<Value (*)(Reader&), typeCount> bodyReaders(std::index_sequence<type...>) {
+        return {&readBody<std::variant_alternative_t<type, Value::Variant>>...};
+    }
+
+    template <class T>
+    static Value readBody(Reader& reader) {
+        return reader.read<T>();
+    }
+
     Value read(Tag<Value>) {
         static constexpr auto readers = bodyReaders(std::make_index_sequence<typeCount>());
         const auto type = read<std::uint8_t>();
@@ -131,16 +141,6 @@ private:
         throw ProtocolError("a value has an unknown type");
     }
 
-    template <std::size_t... type>
-    static constexpr std::array<Value (*)(Reader&), typeCount> bodyReaders(std::index_sequence<type...>) {
-        return {&readBody<std::variant_alternative_t<type, Value::Variant>>...};
-    }
-
-    template <class T>
-    static Value readBody(Reader& reader) {
-        return reader.read<T>();
-    }
-
     std::size_t readCount() {
         const auto count = read<std::uint16_t>();
         if (count > maxCount)
@@ -148,7 +148,9 @@ private:
         return count;
     }
 
-    std::string readText(std::size_t length) { return {reinterpret_cast<const char*>(take(length).data()), length}; }
+    std::string readText(std::size_t length) {
+        return {reinterpret_cast<const char*>(take(length).data()), length};
+    }
 
     ByteView take(std::size_t length) {
         if (length > in_.size())

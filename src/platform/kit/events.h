@@ -46,8 +46,9 @@ struct ExtensionResponse {
 
 } // namespace event
 
-using Event = std::variant<event::Connection, event::ConnectionLost, event::ConnectionRetry, event::ConnectionResume,
-                           event::Login, event::LoginError, event::Logout, event::RoomJoin, event::RoomJoinError,
-                           event::PublicMessage, event::ExtensionResponse>;
+using Event =
+    std::variant<event::Connection, event::ConnectionLost, event::ConnectionRetry, event::ConnectionResume,
+                 event::Login, event::LoginError, event::Logout, event::RoomJoin, event::RoomJoinError,
+                 event::PublicMessage, event::ExtensionResponse>;
 
 } // namespace kit

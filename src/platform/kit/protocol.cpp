@@ -47,7 +47,8 @@ Message unpack(Object frame) {
     const int id = frame.integer(actionKey, -1);
     if (!std::in_range<std::uint8_t>(controller) || id < 0 || !std::in_range<std::int16_t>(id))
         throw ProtocolError("a frame holds no message");
-    return {{static_cast<std::uint8_t>(controller), static_cast<std::int16_t>(id)}, frame.takeObject(key::params)};
+    return {{static_cast<std::uint8_t>(controller), static_cast<std::int16_t>(id)},
+            frame.takeObject(key::params)};
 }
 
 std::string passwordDigest(std::string_view token, std::string_view password) {

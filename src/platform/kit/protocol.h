@@ -34,7 +34,7 @@ inline constexpr char errorDetails[] = "ep";
 // Handshake
 inline constexpr char apiVersion[] = "api";
 inline constexpr char clientName[] = "cl";
-inline constexpr char binary[] = "bin"; // unconfirmed
+inline constexpr char binary[] = "bin";     // unconfirmed
 inline constexpr char resumeToken[] = "rt"; // unconfirmed
 inline constexpr char token[] = "tk";
 inline constexpr char compressAbove[] = "ct";

@@ -35,7 +35,9 @@ std::future<Endpoints> startLookUp(const std::string& host, std::uint16_t port) 
         return result;
     }
     // A look-up cannot be interrupted, so it gets a thread that nobody has to wait for.
-    std::thread([host, port, promise = std::move(promise)]() mutable { promise.set_value(lookUp(host, port)); }).detach();
+    std::thread([host, port, promise = std::move(promise)]() mutable {
+        promise.set_value(lookUp(host, port));
+    }).detach();
     return result;
 }
 

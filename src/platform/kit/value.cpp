@@ -45,7 +45,8 @@ Object Object::takeObject(std::string_view key) {
 }
 
 const Value* Object::find(std::string_view key) const {
-    const auto found = std::find_if(entries_.rbegin(), entries_.rend(), [&](const Entry& entry) { return entry.key == key; });
+    const auto found = std::find_if(entries_.rbegin(), entries_.rend(),
+                                    [&](const Entry& entry) { return entry.key == key; });
     return found == entries_.rend() ? nullptr : &found->value;
 }
 

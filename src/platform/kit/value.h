@@ -67,10 +67,11 @@ private:
 class Value {
 public:
     /// An alternative's index is its type byte.
-    using Variant = std::variant<std::monostate, bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float,
-                                 double, std::string, std::vector<bool>, Bytes, std::vector<std::int16_t>,
-                                 std::vector<std::int32_t>, std::vector<std::int64_t>, std::vector<float>,
-                                 std::vector<double>, std::vector<std::string>, Array, Object>;
+    using Variant =
+        std::variant<std::monostate, bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float,
+                     double, std::string, std::vector<bool>, Bytes, std::vector<std::int16_t>,
+                     std::vector<std::int32_t>, std::vector<std::int64_t>, std::vector<float>,
+                     std::vector<double>, std::vector<std::string>, Array, Object>;
 
     /// The null value.
     Value() = default;
