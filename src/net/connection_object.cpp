@@ -58,6 +58,12 @@ connection_object::connection_object(std::initializer_list<Entry> entries) : con
         (*map_)[entry.key] = entry.value;
 }
 
+connection_object connection_object::of(Map values) {
+    connection_object object;
+    *object.map_ = std::move(values);
+    return object;
+}
+
 int connection_object::getInt(const std::string& key) const {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<std::int64_t>(getLong(key), Limits::min(), Limits::max()));

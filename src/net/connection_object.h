@@ -28,6 +28,8 @@ public:
 
     connection_object();
     connection_object(std::initializer_list<Entry> entries);
+    /// An object with a map of its own.
+    static connection_object of(Map values);
     // No moves: an object that was moved from would have no map.
     connection_object(const connection_object&) = default;
     connection_object& operator=(const connection_object&) = default;

@@ -9,7 +9,7 @@
 inline constexpr int noRoom = -1;
 
 /// Base of what passes between controllers and the connector: an `_input` goes to it, an `_output` comes
-/// from it. A request is read on another thread, so leave it and its parameters alone once it is sent.
+/// from it. A request is read on another thread, so leave it alone once it is sent.
 struct network_data : engine::Object {
     /// The `id` of the message's class.
     const int typeId;

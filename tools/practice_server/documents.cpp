@@ -41,10 +41,6 @@ std::string rules() {
     return "{" + members + "}";
 }
 
-std::string page(std::string_view text) {
-    return fmt::format(R"(<!doctype html><html lang="vi"><title>Kavrel5</title><p>{}</p></html>)", text);
-}
-
 } // namespace
 
 void publishDocuments(Web& web, const std::string& zone, int port) {
@@ -52,8 +48,8 @@ void publishDocuments(Web& web, const std::string& zone, int port) {
     web.set(path::rules, rules());
     web.set(path::terms, engine::base64::encode(terms));
     web.set(path::exchangeRules, exchangeRules);
-    web.set(path::privacy, page(privacy));
-    web.set(path::notice, page(notice));
+    web.set(path::privacy, privacy);
+    web.set(path::notice, notice);
 }
 
 } // namespace practice

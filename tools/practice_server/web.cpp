@@ -30,9 +30,7 @@ std::filesystem::path pictureFolder() {
 }
 
 const char* contentType(std::string_view path) {
-    if (path.ends_with(".png"))
-        return "image/png";
-    return path.ends_with(".html") ? "text/html; charset=utf-8" : "text/plain; charset=utf-8";
+    return path.ends_with(".png") ? "image/png" : "text/plain; charset=utf-8";
 }
 
 // The library's default would let two servers share one port.

@@ -12,9 +12,9 @@ inline constexpr char config[] = "/config";
 inline constexpr char rules[] = "/rules";
 inline constexpr char terms[] = "/terms";
 inline constexpr char exchangeRules[] = "/exchange-rules";
-inline constexpr char privacy[] = "/privacy.html";
+inline constexpr char privacy[] = "/privacy";
 /// Stands in for the pages on events, VIP levels and payment.
-inline constexpr char notice[] = "/notice.html";
+inline constexpr char notice[] = "/notice";
 } // namespace path
 
 /// The web side: fixed answers by path, and the avatars. It answers on threads of its own, in real time, and

@@ -1,0 +1,58 @@
+#include "net/connector/conversion.h"
+
+namespace {
+
+/// Null for the null value.
+connection_object::Value convert(const kit::Value& value) {
+    return std::visit(
+        []<class T>(const T& held) -> connection_object::Value {
+            if constexpr (std::same_as<T, std::monostate>)
+                return nullptr;
+            else if constexpr (std::same_as<T, kit::Object>)
+                return connection_data_wrapper::of(convertSMFObject(held));
+            else if constexpr (std::same_as<T, kit::Array>)
+                return connection_data_wrapper::of(convertSMFArray(held));
+            else
+                return connection_data_wrapper::of(held);
+        },
+        value.variant());
+}
+
+/// Appends the value if it is one of `Types`, or a vector of one.
+template <class... Types>
+void appendFlat(std::vector<kit::Entry>& entries, const std::string& key, const connection_data_wrapper& value) {
+    const auto append = [&](const auto& held) {
+        if (held)
+            entries.push_back({key, *held});
+    };
+    (append(value.as<Types>()), ...);
+    (append(value.as<std::vector<Types>>()), ...);
+}
+
+} // namespace
+
+connection_object convertSMFObject(const kit::Object& object) {
+    connection_object::Map values(object.entries().size());
+    for (const auto& [key, value] : object.entries()) {
+        if (auto converted = convert(value))
+            values.insert_or_assign(key, std::move(converted));
+    }
+    return connection_object::of(std::move(values));
+}
+
+connection_array convertSMFArray(const kit::Array& array) {
+    connection_array values;
+    values.reserve(array.size());
+    for (const kit::Value& value : array) {
+        if (auto converted = convert(value))
+            values.push_back(std::move(converted));
+    }
+    return values;
+}
+
+kit::Object toKitObject(const connection_object& params) {
+    std::vector<kit::Entry> entries;
+    for (const auto& [key, value] : params.entries())
+        appendFlat<bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float, double, std::string>(entries, key, *value);
+    return kit::Object::of(std::move(entries));
+}
