@@ -20,7 +20,8 @@ connection_object::Value convert(const kit::Value& value) {
 
 /// Appends the value if it is one of `Types`, or a vector of one.
 template <class... Types>
-void appendFlat(std::vector<kit::Entry>& entries, const std::string& key, const connection_data_wrapper& value) {
+void appendFlat(std::vector<kit::Entry>& entries, const std::string& key,
+                const connection_data_wrapper& value) {
     const auto append = [&](const auto& held) {
         if (held)
             entries.push_back({key, *held});
@@ -53,6 +54,7 @@ connection_array convertSMFArray(const kit::Array& array) {
 kit::Object toKitObject(const connection_object& params) {
     std::vector<kit::Entry> entries;
     for (const auto& [key, value] : params.entries())
-        appendFlat<bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float, double, std::string>(entries, key, *value);
+        appendFlat<bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float, double, std::string>(
+            entries, key, *value);
     return kit::Object::of(std::move(entries));
 }

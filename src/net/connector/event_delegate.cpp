@@ -19,7 +19,8 @@ void AppConnectorDelegate::on(const kit::event::ConnectionLost&) {
 }
 
 void AppConnectorDelegate::on(const kit::event::Login& event) {
-    net::send<login_output>(&connector_, app_string::__SUCCESS__, "", event.data.text(extparamskey::__FS_NEW_LOGIN_NAME__));
+    net::send<login_output>(&connector_, app_string::__SUCCESS__, "",
+                            event.data.text(extparamskey::__FS_NEW_LOGIN_NAME__));
 }
 
 void AppConnectorDelegate::on(const kit::event::LoginError& event) {
@@ -44,6 +45,6 @@ void AppConnectorDelegate::on(const kit::event::PublicMessage& event) {
 }
 
 void AppConnectorDelegate::on(const kit::event::ExtensionResponse& event) {
-    net::send<extension_data>(&connector_, event.cmd, convertSMFObject(event.params), event.sourceRoom.has_value(),
-                              event.sourceRoom.value_or(noRoom));
+    net::send<extension_data>(&connector_, event.cmd, convertSMFObject(event.params),
+                              event.sourceRoom.has_value(), event.sourceRoom.value_or(noRoom));
 }

@@ -9,7 +9,8 @@ class AppConnectorUserRoom;
 /// Turns the kit's events into reports for the controllers. It runs under the connector lock.
 class AppConnectorDelegate : public engine::Object {
 public:
-    AppConnectorDelegate(AppConnector& connector, AppConnectorUserRoom& rooms) : connector_(connector), rooms_(rooms) {}
+    AppConnectorDelegate(AppConnector& connector, AppConnectorUserRoom& rooms)
+        : connector_(connector), rooms_(rooms) {}
 
     void handle(const kit::Event& event);
 

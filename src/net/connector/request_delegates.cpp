@@ -74,7 +74,8 @@ void ExtensionInputDelegate::process(const extension_data& request) {
 void PublicMessageInputDelegate::process(const public_message_input& request) {
     const auto guard = connector_.lock();
     if (const auto room = connector_.rooms().find(request.roomId)) {
-        client().sendPublicMessage(room->id, request.message,
-                                   {{extparamskey::__SEND_NAME__, request.senderName}, {extparamskey::__SEND_FROM__, chatOrigin}});
+        client().sendPublicMessage(
+            room->id, request.message,
+            {{extparamskey::__SEND_NAME__, request.senderName}, {extparamskey::__SEND_FROM__, chatOrigin}});
     }
 }

@@ -76,7 +76,8 @@ bool SmartFoxAppConnector::can_pass(Observable* destination, engine::Object* dat
     const auto* reply = dynamic_cast<const extension_data*>(data);
     if (!controller || !reply || controller->acceptsEveryRoom())
         return true;
-    return controller->getRoomId() == noRoom || reply->roomId == noRoom || reply->roomId == controller->getRoomId();
+    return controller->getRoomId() == noRoom || reply->roomId == noRoom ||
+           reply->roomId == controller->getRoomId();
 }
 
 std::optional<kit::Traffic> SmartFoxAppConnector::traffic() {

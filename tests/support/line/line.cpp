@@ -22,7 +22,8 @@ auto& connector() {
 }
 
 bool mirrors(const kit::Traffic& client, const kit::Traffic& server) {
-    return client.clientPort == server.clientPort && client.sent == server.received && client.received == server.sent;
+    return client.clientPort == server.clientPort && client.sent == server.received &&
+           client.received == server.sent;
 }
 
 } // namespace
@@ -84,8 +85,10 @@ bool Line::quiet() {
             clients.push_back(*end);
     }
     const std::vector<kit::Traffic> served = server_.traffic();
-    return clients.size() == served.size() && std::all_of(clients.begin(), clients.end(), [&](const auto& client) {
-               return std::any_of(served.begin(), served.end(), [&](const auto& end) { return mirrors(client, end); });
+    return clients.size() == served.size() &&
+           std::all_of(clients.begin(), clients.end(), [&](const auto& client) {
+               return std::any_of(served.begin(), served.end(),
+                                  [&](const auto& end) { return mirrors(client, end); });
            });
 }
 

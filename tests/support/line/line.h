@@ -42,8 +42,8 @@ public:
     Peer& logIn(const std::string& name);
 
     /// Returns when every request has been handled and every answer read, without any time passing for the
-    /// server. The connector's reports then wait in the main thread's queue. A rig calls `server.poll(dt)` and
-    /// this after each frame.
+    /// server. The connector's reports then wait in the main thread's queue. A rig calls `server.poll(dt)`
+    /// and this after each frame.
     void settle();
 
 private:
