@@ -13,15 +13,24 @@ namespace engine {
 struct Image {
     enum class Format { Unknown, Png, Jpeg, Webp, Tiff, Gif, Bmp };
 
+    static constexpr int channels = 4;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
 
+    /// All transparent.
+    static Image blank(int width, int height);
     static Format detectFormat(std::string_view bytes);
     /// None, silently, for bytes that are damaged or that claim to be a huge picture.
     static std::optional<Image> decode(std::string_view bytes);
     /// Reads a file by the search paths. A missing or damaged one is warned of once.
     static std::optional<Image> load(std::string_view path);
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    /// The four bytes of a pixel.
+    std::uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * channels]; }
+    const std::uint8_t* at(int x, int y) const { return const_cast<Image*>(this)->at(x, y); }
 
     /// Replaces the file atomically.
     bool savePng(const std::string& fullPath) const;

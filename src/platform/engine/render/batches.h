@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/render/canvas.h"
+
+namespace engine {
+
+/// A canvas arranged into as few draw calls as leave its picture the same: in order of global z, with each
+/// item moved back to an earlier call of its kind when it overlaps nothing in between. Needs no OpenGL.
+class Batches {
+public:
+    struct Batch {
+        /// A loan from the canvas.
+        Texture* texture;
+        Blend blend;
+        int mask;
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
+    };
+
+    void arrange(const Canvas& canvas);
+
+    const std::vector<Canvas::Vertex>& vertices() const { return vertices_; }
+    const std::vector<Batch>& calls() const { return calls_; }
+    /// The calls that draw the shape of one of the canvas's masks.
+    const std::vector<Batch>& shapeOf(int mask) const { return shapes_[mask]; }
+
+private:
+    std::vector<Batch> arrange(const Canvas& canvas, const std::vector<Canvas::Item>& items);
+
+    std::vector<Canvas::Vertex> vertices_;
+    std::vector<Batch> calls_;
+    std::vector<std::vector<Batch>> shapes_;
+};
+
+} // namespace engine

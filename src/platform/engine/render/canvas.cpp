@@ -1,0 +1,188 @@
+#include "platform/engine/render/canvas.h"
+
+#include "platform/engine/render/bounds.h"
+#include "platform/engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+/// Two pieces share an item while its bounds are at most this many times their own: tight bounds let the
+/// renderer reorder more.
+constexpr float itemSlack = 2;
+
+std::array<std::uint8_t, 4> vertexColor(const DrawState& state, Blend blend) {
+    const auto [r, g, b] = state.color;
+    if (blend == Blend::NonPremultiplied)
+        return {r, g, b, state.opacity};
+    const auto faded = [&](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(channel * state.opacity / 255);
+    };
+    return {faded(r), faded(g), faded(b), state.opacity};
+}
+
+Rect boundsOf(std::span<const MeshVertex> polygon) {
+    Vec2 low = polygon.front().position, high = low;
+    for (const auto& [position, uv] : polygon) {
+        low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+        high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Anticlockwise from the bottom left.
+std::array<Vec2, 4> cornersOf(const Rect& area, const Transform& transform) {
+    return {transform.apply(area.origin()), transform.apply({area.maxX(), area.y}),
+            transform.apply({area.maxX(), area.maxY()}), transform.apply({area.x, area.maxY()})};
+}
+
+MeshVertex between(const MeshVertex& a, const MeshVertex& b, float t) {
+    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t};
+}
+
+} // namespace
+
+void Canvas::begin(Size size, float pixelsPerUnit) {
+    size_ = size;
+    pixelsPerUnit_ = pixelsPerUnit;
+    vertices_.clear();
+    items_.clear();
+    masks_.clear();
+    edges_.clear();
+    clips_ = {{0, Rect::of(size), noMask}};
+}
+
+void Canvas::drawTree(Node& root) {
+    root.layOutTree();
+    root.visit(*this, {});
+}
+
+void Canvas::drawQuad(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
+                      Blend blend) {
+    const Size whole = texture.size();
+    const float left = source.x / whole.width, right = source.maxX() / whole.width;
+    const float top = source.y / whole.height, bottom = source.maxY() / whole.height;
+    const auto at = cornersOf(area, state.transform);
+    const MeshVertex corners[] = {
+        {at[0], {left, bottom}}, {at[1], {right, bottom}}, {at[2], {right, top}}, {at[3], {left, top}}};
+    addPolygon(state, corners, texture, blend);
+}
+
+void Canvas::fillRect(const DrawState& state, const Rect& area) {
+    drawQuad(state, area, Texture::plain(), {});
+}
+
+void Canvas::drawTriangles(const DrawState& state, std::span<const MeshVertex> vertices, Texture* texture,
+                           Blend blend) {
+    for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
+        MeshVertex corners[] = {vertices[0], vertices[1], vertices[2]};
+        for (MeshVertex& corner : corners)
+            corner.position = state.transform.apply(corner.position);
+        addPolygon(state, corners, texture ? *texture : Texture::plain(), blend);
+    }
+}
+
+void Canvas::pushClip(const DrawState& state, const Rect& area) {
+    const auto corners = cornersOf(area, state.transform);
+    const Vec2 center = state.transform.apply(area.center());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 along = corners[(i + 1) % corners.size()] - corners[i];
+        Edge edge{{-along.y, along.x}, 0};
+        edge.offset = edge.depthOf(corners[i]);
+        // A mirrored node has its corners the other way round.
+        edges_.push_back(edge.depthOf(center) < 0 ? Edge{-edge.inward, -edge.offset} : edge);
+    }
+    const Clip outer = clips_.back();
+    const Rect bounds = area.width > 0 && area.height > 0 ? state.transform.bounds(area) : Rect{};
+    clips_.push_back({edges_.size(), intersected(outer.bounds, bounds), outer.mask});
+}
+
+void Canvas::pushMask(const DrawState& state, Node& shape, float alphaThreshold) {
+    if (drawingMask_) {
+        // The stencil cannot mask what is being drawn into it.
+        pushClip({}, clips_.back().bounds);
+        return;
+    }
+    Mask mask{clips_.back().mask, alphaThreshold};
+    drawingMask_ = true;
+    items_.swap(mask.shape);
+    shape.layOutTree();
+    shape.visit(*this, {state.transform});
+    items_.swap(mask.shape);
+    drawingMask_ = false;
+
+    mask.bounds = mask.shape.empty() ? Rect{} : mask.shape.front().bounds;
+    for (const Item& item : mask.shape)
+        mask.bounds = united(mask.bounds, item.bounds);
+    pushClip({}, mask.bounds);
+    clips_.back().mask = static_cast<int>(masks_.size());
+    masks_.push_back(std::move(mask));
+}
+
+void Canvas::popClip() {
+    if (clips_.size() > 1)
+        clips_.pop_back();
+    edges_.resize(clips_.back().edgeCount);
+}
+
+bool Canvas::mayShow(const DrawState& state, const Rect& area) const {
+    return areaOf(clips_.back().bounds) > 0 && shareArea(state.transform.bounds(area), clips_.back().bounds);
+}
+
+void Canvas::addPolygon(const DrawState& state, std::span<const MeshVertex> corners, Texture& texture,
+                        Blend blend) {
+    if (state.opacity == 0 && blend != Blend::Disabled)
+        return;
+    const Rect bounds = intersected(boundsOf(corners), clips_.back().bounds);
+    if (!(areaOf(bounds) > 0))
+        return;
+    corners = cut(corners);
+    if (corners.size() < 3)
+        return;
+
+    const size_t firstVertex = vertices_.size();
+    const auto color = vertexColor(state, blend);
+    for (size_t i = 2; i < corners.size(); ++i)
+        vertices_.insert(vertices_.end(),
+                         {{corners[0], color}, {corners[i - 1], color}, {corners[i], color}});
+    addItem(texture, blend, state.globalZ, firstVertex, bounds);
+}
+
+/// What the clips leave of a convex polygon. The result is good until the next call.
+std::span<const MeshVertex> Canvas::cut(std::span<const MeshVertex> polygon) {
+    for (const Edge& edge : edges_) {
+        if (std::ranges::all_of(polygon, [&](const MeshVertex& v) { return edge.depthOf(v.position) >= 0; }))
+            continue;
+        cutScratch_.clear();
+        const MeshVertex* from = &polygon.back();
+        for (const MeshVertex& to : polygon) {
+            const float fromDepth = edge.depthOf(from->position), toDepth = edge.depthOf(to.position);
+            if ((fromDepth >= 0) != (toDepth >= 0))
+                cutScratch_.push_back(between(*from, to, fromDepth / (fromDepth - toDepth)));
+            if (toDepth >= 0)
+                cutScratch_.push_back(to);
+            from = &to;
+        }
+        cutResult_.swap(cutScratch_);
+        polygon = cutResult_;
+    }
+    return polygon;
+}
+
+void Canvas::addItem(Texture& texture, Blend blend, float globalZ, size_t firstVertex, const Rect& bounds) {
+    const int mask = clips_.back().mask;
+    const size_t vertexCount = vertices_.size() - firstVertex;
+    if (!items_.empty()) {
+        Item& last = items_.back();
+        const Rect both = united(last.bounds, bounds);
+        if (last.texture.get() == &texture && last.blend == blend && last.globalZ == globalZ &&
+            last.mask == mask && last.firstVertex + last.vertexCount == firstVertex &&
+            areaOf(both) <= itemSlack * (areaOf(last.bounds) + areaOf(bounds))) {
+            last.vertexCount += vertexCount;
+            last.bounds = both;
+            return;
+        }
+    }
+    items_.push_back({&texture, blend, globalZ, mask, firstVertex, vertexCount, bounds});
+}
+
+} // namespace engine

@@ -1,0 +1,168 @@
+#include "platform/engine/render/painter.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* vertexShader = R"(
+uniform vec2 canvasSize;
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+varying vec2 place;
+varying vec4 tint;
+void main() {
+    gl_Position = vec4(position / canvasSize * 2.0 - 1.0, 0.0, 1.0);
+    place = uv;
+    tint = color;
+})";
+
+// The bias leans to the finer of two mipmap levels; without it, pictures in a small window look soft.
+constexpr const char* fragmentPrologue = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+varying vec2 place;
+varying vec4 tint;
+vec4 shade() { return texture2D(picture, place, -0.6) * tint; }
+)";
+
+constexpr const char* pictureShader = "void main() { gl_FragColor = shade(); }";
+
+constexpr const char* maskShader = R"(
+uniform float threshold;
+void main() {
+    if (shade().a <= threshold)
+        discard;
+    gl_FragColor = vec4(0.0);
+})";
+
+GLuint buildProgram(const char* fragmentMain) {
+    const std::string fragmentShader = std::string(fragmentPrologue) + fragmentMain;
+    return gl::buildProgram(vertexShader, fragmentShader.c_str(), {"position", "uv", "color"});
+}
+
+void useProgram(GLuint program, const Canvas& canvas) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "canvasSize"), canvas.size().width, canvas.size().height);
+}
+
+void setAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Canvas::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void setBlend(Blend blend) {
+    switch (blend) {
+    case Blend::Premultiplied:
+        return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::NonPremultiplied:
+        return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Additive:
+        return glBlendFunc(GL_ONE, GL_ONE);
+    case Blend::Disabled:
+        return glBlendFunc(GL_ONE, GL_ZERO);
+    }
+}
+
+/// Limits drawing to the pixels that `area` of the canvas touches.
+void scissorTo(const Rect& area, Size canvas, const Viewport& viewport) {
+    const float scaleX = viewport.width / canvas.width, scaleY = viewport.height / canvas.height;
+    const int left = static_cast<int>(area.x * scaleX), bottom = static_cast<int>(area.y * scaleY);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x + left, viewport.y + bottom, static_cast<int>(area.maxX() * scaleX) + 1 - left,
+              static_cast<int>(area.maxY() * scaleY) + 1 - bottom);
+}
+
+void stopMasking() {
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+Painter::Painter() : pictureProgram_(buildProgram(pictureShader)) {
+    glGenBuffers(1, &vertexBuffer_);
+}
+
+Painter::~Painter() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteProgram(pictureProgram_);
+    glDeleteProgram(maskProgram_.value_or(0));
+}
+
+int Painter::paint(const Canvas& canvas, const Viewport& viewport) {
+    batches_.arrange(canvas);
+    uploadVertices();
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_BLEND);
+    useProgram(pictureProgram_, canvas);
+
+    drawCalls_ = 0;
+    int mask = Canvas::noMask;
+    for (const auto& batch : batches_.calls()) {
+        if (std::exchange(mask, batch.mask) != batch.mask)
+            selectMask(canvas, mask, viewport);
+        setBlend(batch.blend);
+        draw(batch);
+    }
+    stopMasking();
+    return drawCalls_;
+}
+
+void Painter::uploadVertices() {
+    const std::span vertices(batches_.vertices());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
+    setAttribute(0, 2, GL_FLOAT, offsetof(Canvas::Vertex, point.position));
+    setAttribute(1, 2, GL_FLOAT, offsetof(Canvas::Vertex, point.uv));
+    setAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Canvas::Vertex, color));
+}
+
+/// The stencil is made anew for each mask, so that masked items can come in any order.
+void Painter::selectMask(const Canvas& canvas, int mask, const Viewport& viewport) {
+    if (mask == Canvas::noMask)
+        return stopMasking();
+    if (!maskProgram_)
+        maskProgram_ = buildProgram(maskShader);
+
+    scissorTo(canvas.masks()[mask].bounds, canvas.size(), viewport);
+    glEnable(GL_STENCIL_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    useProgram(*maskProgram_, canvas);
+    const int depth = stampMask(canvas, mask);
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_EQUAL, depth, ~0u);
+    glUseProgram(pictureProgram_);
+}
+
+/// Counts up the stencil for the mask and each one around it. Gives the count of the pixels inside them all.
+int Painter::stampMask(const Canvas& canvas, int mask) {
+    if (mask == Canvas::noMask)
+        return 0;
+    const Canvas::Mask& own = canvas.masks()[mask];
+    const int outerDepth = stampMask(canvas, own.parent);
+    glStencilFunc(GL_EQUAL, outerDepth, ~0u);
+    glUniform1f(glGetUniformLocation(*maskProgram_, "threshold"),
+                own.alphaThreshold < 1 ? own.alphaThreshold : -1);
+    for (const auto& batch : batches_.shapeOf(mask))
+        draw(batch);
+    return outerDepth + 1;
+}
+
+void Painter::draw(const Batches::Batch& batch) {
+    batch.texture->bind();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                 static_cast<GLsizei>(batch.vertexCount));
+    ++drawCalls_;
+}
+
+} // namespace engine

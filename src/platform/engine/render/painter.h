@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/render/batches.h"
+#include "platform/engine/render/gl.h"
+
+#include <optional>
+
+namespace engine {
+
+/// Turns a canvas into OpenGL calls. It owns the shaders and the vertex buffer.
+class Painter {
+public:
+    Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+    ~Painter();
+
+    /// Draws over what the bound framebuffer holds, and counts the draw calls.
+    int paint(const Canvas& canvas, const Viewport& viewport);
+
+private:
+    void uploadVertices();
+    void selectMask(const Canvas& canvas, int mask, const Viewport& viewport);
+    int stampMask(const Canvas& canvas, int mask);
+    void draw(const Batches::Batch& batch);
+
+    Batches batches_;
+    GLuint pictureProgram_;
+    /// Built when first needed.
+    std::optional<GLuint> maskProgram_;
+    GLuint vertexBuffer_ = 0;
+    int drawCalls_ = 0;
+};
+
+} // namespace engine

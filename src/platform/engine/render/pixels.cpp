@@ -1,0 +1,102 @@
+#include "platform/engine/render/pixels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace engine::pixels {
+namespace {
+
+constexpr int alpha = 3;
+
+template <class Change>
+void changeTranslucentColors(Image& image, Change change) {
+    std::uint8_t* const end = image.pixels.data() + image.pixels.size();
+    for (std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += Image::channels) {
+        if (pixel[alpha] == 255)
+            continue;
+        for (int channel = 0; channel < alpha; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>(change(pixel[channel], pixel[alpha]));
+    }
+}
+
+/// Averages four pixels, two channels at a time.
+void average(const std::array<const std::uint8_t*, 4>& sources, std::uint8_t* target) {
+    constexpr std::uint32_t everyOther = 0x00FF00FF, rounding = 0x00020002;
+    std::uint32_t even = rounding, odd = rounding, pixel = 0;
+    for (const std::uint8_t* source : sources) {
+        std::memcpy(&pixel, source, sizeof pixel);
+        even += pixel & everyOther;
+        odd += pixel >> 8 & everyOther;
+    }
+    pixel = (even >> 2 & everyOther) | (odd >> 2 & everyOther) << 8;
+    std::memcpy(target, &pixel, sizeof pixel);
+}
+
+/// Resamples each row with a tent filter and makes it a column, so that doing it twice does both axes.
+Image rowsToColumns(const Image& image, int length) {
+    Image result = Image::blank(image.height, length);
+    const float step = static_cast<float>(image.width) / length;
+    const float radius = std::max(step, 1.0f);
+    for (int i = 0; i < length; ++i) {
+        const float center = (i + 0.5f) * step - 0.5f;
+        const int first = std::max(0, static_cast<int>(std::ceil(center - radius)));
+        const int last = std::min(image.width - 1, static_cast<int>(center + radius));
+        for (int row = 0; row < image.height; ++row) {
+            std::array<float, Image::channels> sum{};
+            float weights = 0;
+            for (int x = first; x <= last; ++x) {
+                const float weight = radius - std::abs(x - center);
+                weights += weight;
+                for (int channel = 0; channel < Image::channels; ++channel)
+                    sum[channel] += weight * image.at(x, row)[channel];
+            }
+            std::ranges::transform(sum, result.at(row, i), [&](float total) {
+                return static_cast<std::uint8_t>(total / weights + 0.5f);
+            });
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+void premultiply(Image& image) {
+    changeTranslucentColors(image, [](unsigned color, unsigned a) { return (color * a + 127) / 255; });
+}
+
+void unpremultiply(Image& image) {
+    changeTranslucentColors(image, [](unsigned color, unsigned a) {
+        return a == 0 ? 0 : std::min(255u, (color * 255 + a / 2) / a);
+    });
+}
+
+void flipRows(Image& image) {
+    for (int y = 0; y < image.height / 2; ++y) {
+        std::uint8_t* row = image.at(0, y);
+        std::swap_ranges(row, row + image.width * Image::channels, image.at(0, image.height - 1 - y));
+    }
+}
+
+Image halved(const Image& image) {
+    Image half = Image::blank(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    const int right = image.width > 1 ? Image::channels : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* upper = image.at(0, 2 * y);
+        const std::uint8_t* lower = image.at(0, std::min(2 * y + 1, image.height - 1));
+        std::uint8_t* target = half.at(0, y);
+        for (int x = 0; x < half.width;
+             ++x, upper += 2 * right, lower += 2 * right, target += Image::channels)
+            average({upper, upper + right, lower, lower + right}, target);
+    }
+    return half;
+}
+
+Image resampled(Image image, int width, int height) {
+    if (image.width == width && image.height == height)
+        return image;
+    return rowsToColumns(rowsToColumns(image, width), height);
+}
+
+} // namespace engine::pixels

@@ -1,0 +1,174 @@
+#include "platform/engine/render/texture.h"
+
+#include "platform/engine/core/log.h"
+#include "platform/engine/files/files.h"
+#include "platform/engine/render/gl.h"
+#include "platform/engine/render/image_header.h"
+#include "platform/engine/render/pixels.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <map>
+
+namespace engine {
+namespace {
+
+/// Beyond this level the frames of an atlas run into each other.
+constexpr int lastUsefulLevel = 2;
+
+std::map<std::string, Ptr<Texture>, std::less<>>& cache() {
+    static auto* textures = new std::map<std::string, Ptr<Texture>, std::less<>>;
+    return *textures;
+}
+
+std::uint64_t nextRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+void setSampling(bool mipmapped) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (mipmapped && gl::supports("GL_APPLE_texture_max_level"))
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastUsefulLevel);
+}
+
+} // namespace
+
+Texture::Texture(int pixelWidth, int pixelHeight, float pixelsPerUnit, bool mipmapped)
+    : width_(std::max(pixelWidth, 1)), height_(std::max(pixelHeight, 1)), pixelsPerUnit_(pixelsPerUnit),
+      mipmapped_(mipmapped), revision_(nextRevision()) {}
+
+Texture::Texture(Image image, float pixelsPerUnit) : Texture(image.width, image.height, pixelsPerUnit, true) {
+    if (image.empty())
+        return;
+    pixels::premultiply(image);
+    patches_.push_back({0, 0, std::move(image)});
+}
+
+Texture::~Texture() {
+    if (context_ == gl::contextNumber())
+        glDeleteTextures(1, &handle_);
+}
+
+Texture* Texture::load(std::string_view path) {
+    const std::string fullPath = files::resolve(path);
+    if (const auto known = cache().find(fullPath); known != cache().end())
+        return known->second;
+    const Ptr<Texture> texture = read(path);
+    if (texture) {
+        texture->path_ = fullPath;
+        cache().emplace(fullPath, texture);
+    }
+    return texture;
+}
+
+Ptr<Texture> Texture::read(std::string_view path) {
+    // A shipped file will still be there when it is first drawn, so checking it is enough for now.
+    const bool shipped = files::isShipped(path);
+    if (const auto bytes = shipped ? files::read(path) : std::nullopt; bytes && isIntactPng(*bytes)) {
+        if (const auto size = claimedSize(*bytes))
+            return make<Texture>(size->width, size->height, shippedPixelsPerUnit, true);
+    }
+    auto image = Image::load(path);
+    return image ? make<Texture>(std::move(*image), shipped ? shippedPixelsPerUnit : 1) : nullptr;
+}
+
+void Texture::purgeUnused() {
+    std::erase_if(cache(), [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+Texture& Texture::plain() {
+    static auto& texture = *new Ptr<Texture>;
+    if (!texture || texture->lost())
+        texture = make<Texture>(Image{1, 1, {255, 255, 255, 255}});
+    return *texture;
+}
+
+void Texture::write(const Rect& area, const Image& image) {
+    const auto toPixels = [this](float units) {
+        return static_cast<int>(std::lround(units * pixelsPerUnit_));
+    };
+    const int x = toPixels(area.x), y = toPixels(area.y);
+    const int width = toPixels(area.width), height = toPixels(area.height);
+    if (image.empty() || width <= 0 || height <= 0)
+        return;
+    if (x < 0 || y < 0 || width > width_ - x || height > height_ - y) {
+        log::warning("A picture does not fit where it is to be written in the texture {}", path_);
+        return;
+    }
+
+    Image premultiplied = image;
+    pixels::premultiply(premultiplied);
+    std::erase_if(patches_, [&](const Patch& old) {
+        return old.x == x && old.y == y && old.image.width <= width && old.image.height <= height;
+    });
+    patches_.push_back({x, y, pixels::resampled(std::move(premultiplied), width, height)});
+    revision_ = nextRevision();
+}
+
+bool Texture::lost() const {
+    return handle_ != 0 && context_ != gl::contextNumber() && path_.empty();
+}
+
+void Texture::bind() {
+    if (context_ == gl::contextNumber())
+        glBindTexture(GL_TEXTURE_2D, handle_);
+    else
+        upload();
+    for (Patch& patch : std::exchange(patches_, {}))
+        upload(std::move(patch));
+}
+
+Image Texture::takeFirstPicture() {
+    const auto isWhole = [this](const Image& image) {
+        return image.width == width_ && image.height == height_;
+    };
+    if (!patches_.empty() && isWhole(patches_.front().image)) {
+        Image image = std::move(patches_.front().image);
+        patches_.erase(patches_.begin());
+        return image;
+    }
+    auto image = path_.empty() ? std::nullopt : Image::load(path_);
+    if (!image || !isWhole(*image))
+        return Image::blank(width_, height_);
+    pixels::premultiply(*image);
+    return std::move(*image);
+}
+
+void Texture::upload() {
+    context_ = gl::contextNumber();
+    mipmapped_ = mipmapped_ && gl::supports("GL_OES_texture_npot");
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    setSampling(mipmapped_);
+
+    Image image = takeFirstPicture();
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+        if (!mipmapped_ || std::max(image.width, image.height) == 1)
+            break;
+        image = pixels::halved(image);
+    }
+}
+
+void Texture::upload(Patch patch) const {
+    for (int level = 0;; ++level) {
+        Image& image = patch.image;
+        glTexSubImage2D(GL_TEXTURE_2D, level, patch.x >> level, patch.y >> level, image.width, image.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        if (!mipmapped_ || std::min(image.width, image.height) == 1)
+            break;
+        image = pixels::halved(image);
+    }
+}
+
+SpriteFrame* SpriteFrame::load(std::string_view path) {
+    Texture* texture = Texture::load(path);
+    return texture ? create<SpriteFrame>(texture, Rect::of(texture->size())) : nullptr;
+}
+
+} // namespace engine

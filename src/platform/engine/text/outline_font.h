@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/text/font.h"
+#include "platform/engine/text/glyph_atlas.h"
+
+struct FT_FaceRec_;
+
+namespace engine {
+
+/// A TrueType or OpenType font, whose glyphs are rasterised at the size they have on the screen.
+class OutlineFont : public Font {
+public:
+    /// Null for a damaged file.
+    static std::unique_ptr<OutlineFont> load(const std::string& fullPath);
+
+    /// Takes over the face.
+    explicit OutlineFont(FT_FaceRec_* face);
+    ~OutlineFont() override;
+
+    std::optional<Glyph> find(char32_t character) override;
+    std::optional<Glyph> placeholder() override { return glyphAt(0); }
+    float kerning(unsigned left, unsigned right) override;
+    void draw(Canvas& canvas, const DrawState& state, const Pen& pen, unsigned glyph, Vec2 origin) override;
+
+private:
+    float toEms(long fontUnits) const;
+    Glyph glyphAt(unsigned index);
+    const GlyphAtlas::Entry& rasterized(unsigned glyph, float pixelEm, float shift);
+
+    FT_FaceRec_* face_;
+    std::unordered_map<unsigned, float> advances_;
+    int faceSize_ = 0;
+};
+
+} // namespace engine
