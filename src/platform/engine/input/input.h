@@ -20,6 +20,8 @@ public:
     void moveTouch(Vec2 point, int id = 0);
     void endTouch(Vec2 point, int id = 0);
     void cancelTouches();
+    /// Null unless that touch is down.
+    const Touch* touch(int id) const;
     void turnWheel(Vec2 point, Vec2 notches);
     /// The nodes that a touch at the point would be offered to: from the front to the first that swallows.
     std::vector<Node*> touchablesAt(Vec2 point) const;
@@ -39,7 +41,7 @@ private:
         std::vector<Weak<Node>> claimants;
     };
 
-    std::vector<Node*> allTouchablesAt(Vec2 point) const;
+    std::vector<Ptr<Node>> allTouchablesAt(Vec2 point) const;
     void finishTouch(int id, void (Touchable::*handler)(const Touch&));
     Typable* typable();
 

@@ -57,8 +57,8 @@ public:
     /// Takes the place of `openWindow`.
     void adoptWindow(std::unique_ptr<Window> window);
     bool launch(Application& application);
-    /// Handles what the window has been sent.
-    void pollEvents();
+    /// Handles what the window has been sent. False when that was nothing.
+    bool pollEvents();
     /// Tells the application, once for each change.
     void setInBackground(bool inBackground);
     /// One frame: the clock, actions, jobs, layout, drawing, and the release pool.
@@ -67,11 +67,15 @@ public:
     void close();
 
 private:
+    void runFrames();
+
     std::unique_ptr<Window> window_;
     Application* application_ = nullptr;
     Ptr<Node> scene_;
     float designWidth_ = 1200;
     float frameInterval_ = 1.0f / 60;
+    /// For how long neither the picture has changed nor the player done anything.
+    float stillSeconds_ = 0;
     bool animating_ = true;
     bool inBackground_ = false;
     bool quitting_ = false;

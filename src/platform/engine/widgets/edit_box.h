@@ -75,7 +75,6 @@ public:
     void blur();
 
     bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
     bool onKeyPressed(Key key) override;
     void onTextTyped(std::string_view text) override;
     void onTextComposed(std::string_view text) override;

@@ -13,6 +13,9 @@ public:
     ImageView();
     ~ImageView() override;
 
+    /// A pool-owned view that keeps its size and has its anchor at the bottom left, to lie behind a widget.
+    static ImageView* createBackground(Size size);
+
     /// A file that cannot be read is warned of and leaves the view empty.
     void loadTexture(std::string_view path);
     /// Null shows nothing.

@@ -17,6 +17,9 @@ public:
 
     LayoutType layoutType() const { return type_; }
     void setLayoutType(LayoutType type);
+    /// The gap between two children of a vertical or horizontal layout.
+    float spacing() const { return spacing_; }
+    void setSpacing(float spacing);
     void requestLayout() { layoutRequested_ = true; }
     /// Places the children now, if that has been requested.
     void doLayout();
@@ -47,6 +50,7 @@ private:
     void supplyParameter(Node* child) const;
 
     LayoutType type_ = LayoutType::Absolute;
+    float spacing_ = 0;
     Ptr<Node> backgroundColor_;
     Ptr<Widget> backgroundImage_;
     bool clipping_ = false;

@@ -39,7 +39,7 @@ public:
 };
 
 /// A margin pushes the widget away from the edge that it is aligned with or the sibling that it lies beside.
-/// Along an axis on which the widget is centred, margins do nothing.
+/// Along an axis on which the widget is centred, it is moved by the difference of its two margins.
 enum class RelativeAlign {
     // Within the parent; `None` is its top left.
     None,

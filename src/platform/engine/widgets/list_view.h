@@ -14,16 +14,14 @@ public:
 
     std::vector<Widget*> items() const;
     /// The gap between two items.
-    float itemMargin() const { return itemMargin_; }
+    float itemMargin() const { return innerContainer()->spacing(); }
     void setItemMargin(float margin);
 
 protected:
-    void layOut() override;
     void arrange() override;
 
 private:
-    float itemMargin_ = 0;
-    Size itemsSize_;
+    float itemsLength_ = 0;
 };
 
 } // namespace engine

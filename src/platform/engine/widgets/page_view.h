@@ -11,7 +11,7 @@ public:
     PageView();
 
     void addPage(Widget* page);
-    /// Adds an ordinary child, which scrolls along but is not a page.
+    /// Adds an ordinary child, which stays in place over the pages.
     void addChild(Node* child) override;
     using Node::addChild;
 

@@ -67,7 +67,6 @@ protected:
     float along(Size size) const { return direction_ == Direction::Vertical ? size.height : size.width; }
     /// Wheel notches toward the end of the content.
     float forwardNotches(Vec2 notches) const;
-    void stopGliding();
 
 private:
     struct Drag {
@@ -82,15 +81,19 @@ private:
     float offsetChange(Vec2 from, Vec2 to) const;
     float clamped(float offset) const;
     void moveTo(float offset);
+    void stopGliding();
     void fitInner();
     void placeInner();
-    void coast(float velocity);
+    void coast(float dt);
+    void followDrag(float dt);
+    void endDrag();
 
     Ptr<Layout> inner_;
     Size askedInnerSize_;
     Direction direction_ = Direction::Vertical;
     bool bounces_ = false;
     float offset_ = 0;
+    float coastVelocity_ = 0;
     /// The place to go back to while sizes are still settling and may cut the offset short for a moment.
     std::optional<float> keptOffset_;
     std::optional<float> glideTarget_;

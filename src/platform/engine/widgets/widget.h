@@ -6,8 +6,7 @@
 
 namespace engine {
 
-/// A node that layouts place and that can take touches. It starts with its anchor at the centre, with colour
-/// and opacity cascading, and with touch off.
+/// A node that layouts place and that can take touches. It starts with its anchor at the centre and touch off.
 class Widget : public Node, public Touchable {
 public:
     using TouchListener = std::function<void(Widget* sender, TouchPhase phase)>;
@@ -58,6 +57,8 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    /// Hands the wheel on upward.
+    bool onWheel(Vec2 notches) override;
     /// Sees each touch of a widget below before that widget's listener does. Hands it on upward.
     virtual void interceptTouchEvent(TouchPhase phase, Widget* sender, const Touch& touch);
 
@@ -79,7 +80,6 @@ protected:
     void refreshSize();
 
 private:
-    void passUp(TouchPhase phase, Widget* sender, const Touch& touch);
     void notify(TouchPhase phase);
 
     Size customSize_;

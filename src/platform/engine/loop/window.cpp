@@ -1,0 +1,185 @@
+#include "platform/engine/loop/window.h"
+
+#include "platform/engine/core/log.h"
+#include "platform/engine/render/canvas.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/scene/node.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+constexpr int minimumWidth = 640;
+constexpr int minimumHeight = 360;
+
+int whole(float length) {
+    return static_cast<int>(std::lround(length));
+}
+
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+// Left to itself, SDL falls back to a driver that shows nothing, and the program would run unseen.
+bool connectToDisplay() {
+    if (isSet("SDL_VIDEODRIVER"))
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const auto tryDriver = [](const char* variable, const char* driver) {
+        return isSet(variable) && SDL_SetHint(SDL_HINT_VIDEODRIVER, driver) &&
+               SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    };
+    SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return tryDriver("DISPLAY", "x11") || tryDriver("WAYLAND_DISPLAY", "wayland");
+}
+
+void requestGlAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+Size measure(SDL_Window* surface, void (*query)(SDL_Window*, int*, int*)) {
+    int width = 0;
+    int height = 0;
+    query(surface, &width, &height);
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, Size points) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!connectToDisplay()) {
+        log::error("There is no display to open a window on: {}", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window(title, points, false));
+    return window->startDrawing() ? std::move(window) : nullptr;
+}
+
+std::unique_ptr<Window> Window::openOffscreen(Size pixels) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::error("An offscreen window cannot be opened: {}", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(new Window({}, pixels, true));
+}
+
+Window::Window(std::string title, Size points, bool offscreen)
+    : title_(std::move(title)), points_(points), pixels_(points), offscreen_(offscreen),
+      presenting_(!offscreen), canvas_(std::make_unique<Canvas>()) {}
+
+Window::~Window() {
+    renderer_.reset();
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (surface_)
+        SDL_DestroyWindow(surface_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::createSurface() {
+    requestGlAttributes();
+    SDL_Window* surface = SDL_CreateWindow(
+        title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(points_.width),
+        whole(points_.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!surface)
+        return false;
+    if (context_)
+        SDL_GL_MakeCurrent(surface, context_);
+    if (SDL_Window* previous = std::exchange(surface_, surface))
+        SDL_DestroyWindow(previous);
+    return true;
+}
+
+bool Window::startDrawing() {
+    if (renderer_)
+        return true;
+    if (!createSurface() || !(context_ = SDL_GL_CreateContext(surface_))) {
+        log::error("OpenGL ES 2 is not available: {}", SDL_GetError());
+        return false;
+    }
+    if (!offscreen_) {
+        SDL_SetWindowMinimumSize(surface_, minimumWidth, minimumHeight);
+        SDL_GL_SetSwapInterval(1);
+    }
+    renderer_ = std::make_unique<Renderer>();
+    refresh();
+    return true;
+}
+
+void Window::resize(Size points) {
+    points_ = pixels_ = points;
+    if (!renderer_)
+        return;
+    // An offscreen surface keeps the size that it was made with.
+    if (offscreen_)
+        createSurface();
+    else
+        SDL_SetWindowSize(surface_, whole(points.width), whole(points.height));
+    refresh();
+}
+
+void Window::refresh() {
+    if (!renderer_)
+        return;
+    points_ = measure(surface_, SDL_GetWindowSize);
+    pixels_ = measure(surface_, SDL_GL_GetDrawableSize);
+    renderer_->setViewport({0, 0, whole(pixels_.width), whole(pixels_.height)});
+    renderer_->invalidate();
+}
+
+void Window::fillCanvas(Node& scene, Size designSize) {
+    canvas_->begin(designSize, pixels_.width / designSize.width);
+    canvas_->drawTree(scene);
+}
+
+bool Window::present(Node& scene, Size designSize) {
+    if (!presenting_ || !startDrawing()) {
+        scene.layOutTree();
+        return false;
+    }
+    fillCanvas(scene, designSize);
+    if (!renderer_->needsDraw(*canvas_))
+        return false;
+    renderer_->draw(*canvas_);
+    SDL_GL_SwapWindow(surface_);
+    ++framesDrawn_;
+    return true;
+}
+
+Image Window::capture(Node& scene, Size designSize) {
+    if (!startDrawing())
+        return {};
+    fillCanvas(scene, designSize);
+    renderer_->draw(*canvas_);
+    Image image = renderer_->readPixels();
+    renderer_->invalidate();
+    return image;
+}
+
+void Window::startTextEntry(const Rect& area) {
+    if (!SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    if (std::exchange(textEntryArea_, area) == area)
+        return;
+    const SDL_Rect rect{whole(area.x), whole(area.y), whole(area.width), whole(area.height)};
+    SDL_SetTextInputRect(&rect);
+}
+
+void Window::stopTextEntry() {
+    if (SDL_IsTextInputActive())
+        SDL_StopTextInput();
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/engine/core/geometry.h"
+#include "platform/engine/render/image.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+class Canvas;
+class Node;
+class Renderer;
+
+/// The desktop window with its OpenGL context and renderer. There is one at a time.
+class Window {
+public:
+    /// Null, after one error line, without a display or OpenGL.
+    static std::unique_ptr<Window> open(const std::string& title, Size points);
+    /// A window that needs no display. It does not draw, or even start OpenGL, until asked for a picture.
+    static std::unique_ptr<Window> openOffscreen(Size pixels);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// The size in which the mouse is measured; a dense screen has more pixels than points.
+    Size pointSize() const { return points_; }
+    Size pixelSize() const { return pixels_; }
+    void resize(Size points);
+    /// Reads the size again and has the next frame drawn, changed or not.
+    void refresh();
+
+    /// Whether `present` draws. It does, except in an offscreen window.
+    void setPresenting(bool presenting) { presenting_ = presenting; }
+    /// Lays the scene out and shows it. False when it looked the same as before, and so was not drawn.
+    bool present(Node& scene, Size designSize);
+    /// Lays the scene out, draws it and reads it back. Empty when OpenGL cannot be started.
+    Image capture(Node& scene, Size designSize);
+    /// How many frames `present` has drawn.
+    int framesDrawn() const { return framesDrawn_; }
+
+    /// Has the desktop deliver typed text, with an input method's own popup beside `area` (in points from the
+    /// top left).
+    void startTextEntry(const Rect& area);
+    void stopTextEntry();
+
+private:
+    Window(std::string title, Size points, bool offscreen);
+
+    bool createSurface();
+    bool startDrawing();
+    void fillCanvas(Node& scene, Size designSize);
+
+    std::string title_;
+    Size points_;
+    Size pixels_;
+    bool offscreen_;
+    bool presenting_;
+    int framesDrawn_ = 0;
+    Rect textEntryArea_;
+
+    SDL_Window* surface_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+} // namespace engine
