@@ -44,8 +44,8 @@ bool isClippedAway(const Node* node, Vec2 point) {
 
 std::string describe(const Node* node) {
     const engine::Rect box = node->boundsInScene();
-    return fmt::format("\"{}\" ({:.0f} x {:.0f} at {:.0f}, {:.0f})", node->name(), box.width, box.height, box.x,
-                       box.y);
+    return fmt::format("\"{}\" ({:.0f} x {:.0f} at {:.0f}, {:.0f})", node->name(), box.width, box.height,
+                       box.x, box.y);
 }
 
 } // namespace
@@ -63,7 +63,9 @@ std::string EngineRig::whyUnreachable(Node* node) const {
         return describe(node) + " is clipped away";
 
     const auto reached = input().touchablesAt(point);
-    const auto belongs = [&](const Node* target) { return isWithin(target, node) || target == touchOwnerOf(node); };
+    const auto belongs = [&](const Node* target) {
+        return isWithin(target, node) || target == touchOwnerOf(node);
+    };
     if (std::ranges::any_of(reached, belongs))
         return {};
     if (reached.empty() || isWithin(node, reached.back()))
@@ -118,7 +120,8 @@ void EngineRig::scrollIntoView(Node* node) {
     for (Node* above = node->parent(); above; above = above->parent()) {
         if (auto* view = dynamic_cast<engine::ScrollView*>(above)) {
             const Vec2 away = view->fromScene(centerOf(node)) - view->contentSize().center();
-            view->jumpTo(view->offset() + (view->direction() == engine::Direction::Vertical ? -away.y : away.x));
+            view->jumpTo(view->offset() +
+                         (view->direction() == engine::Direction::Vertical ? -away.y : away.x));
         }
     }
     step();

@@ -144,7 +144,8 @@ void relative(const Widgets& widgets, Size box) {
         place(*widget, placementOf(parameter->align), boxOf(*sibling));
         return true;
     };
-    for (auto placed = waiting.begin(); (placed = std::ranges::find_if(waiting, placeIfReady)) != waiting.end();)
+    for (auto placed = waiting.begin();
+         (placed = std::ranges::find_if(waiting, placeIfReady)) != waiting.end();)
         waiting.erase(placed);
 }
 

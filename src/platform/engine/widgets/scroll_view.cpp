@@ -92,7 +92,8 @@ void ScrollView::onSizeChanged() {
 
 void ScrollView::fitInner() {
     const float length = std::max(along(askedInnerSize_), along(contentSize()));
-    inner_->setContentSize(direction_ == Direction::Vertical ? Size{width(), length} : Size{length, height()});
+    inner_->setContentSize(direction_ == Direction::Vertical ? Size{width(), length}
+                                                             : Size{length, height()});
 
     keptOffset_ = keptOffset_.value_or(offset_);
     scheduleOnce(keptOffsetKey, keptOffsetSeconds, [this] { keptOffset_.reset(); });
@@ -101,7 +102,8 @@ void ScrollView::fitInner() {
 }
 
 void ScrollView::placeInner() {
-    inner_->setPosition(direction_ == Direction::Vertical ? Vec2{0, offset_ - maxOffset()} : Vec2{-offset_, 0});
+    inner_->setPosition(direction_ == Direction::Vertical ? Vec2{0, offset_ - maxOffset()}
+                                                          : Vec2{-offset_, 0});
 }
 
 void ScrollView::setInnerPosition(Vec2 position) {
@@ -149,8 +151,7 @@ void ScrollView::scrollTo(float offset, float seconds) {
         if (elapsed >= seconds)
             jumpTo(offset);
         else
-            moveTo(std::lerp(from, clamped(offset),
-                             easeOut(elapsed / seconds)));
+            moveTo(std::lerp(from, clamped(offset), easeOut(elapsed / seconds)));
     });
 }
 

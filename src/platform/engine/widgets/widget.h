@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// A node that layouts place and that can take touches. It starts with its anchor at the centre and touch off.
+/// A node that layouts place and that can take touches. It starts with its anchor at the centre and touch
+/// off.
 class Widget : public Node, public Touchable {
 public:
     using TouchListener = std::function<void(Widget* sender, TouchPhase phase)>;
