@@ -1,12 +1,17 @@
 #include "practice_server/chat.h"
 #include "practice_server/membership.h"
 #include "practice_server/server.h"
+#include "practice_server/tables/hall.h"
+#include "practice_server/tienlen/tienlen_table.h"
 
 namespace practice {
 
 void addModules(Server& server) {
     server.add<Membership>();
     server.add<Chat>();
+
+    Hall& hall = server.add<Hall>();
+    tienlen::addGames(hall);
 }
 
 } // namespace practice

@@ -1,0 +1,96 @@
+#include "practice_server/tables/hall.h"
+#include "practice_server/tienlen/bot.h"
+#include "practice_server/tienlen/tienlen_table.h"
+#include "support/line/line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace practice;
+
+class PracticeTable : public testing::TestWithParam<int> {
+protected:
+    void send(test::Peer& peer, const std::string& command, kit::Object params = {}) {
+        peer.client.sendExtension("game." + command, std::move(params), table.room().id());
+        line.settle();
+    }
+
+    test::Peer& enter(const std::string& name) {
+        test::Peer& peer = line.logIn(name);
+        peer.client.joinRoom(table.room().name());
+        line.settle();
+        send(peer, "get_table_info");
+        return peer;
+    }
+
+    void wait(float seconds) {
+        for (; seconds > 0; seconds -= 0.5f) {
+            server.poll(0.5f);
+            line.settle();
+        }
+    }
+
+    std::int64_t moneyAtTable() const {
+        std::int64_t sum = 0;
+        for (const auto& [seat, _] : table.players())
+            sum += table.balance(seat);
+        return sum;
+    }
+
+    Server server;
+    test::Line line{server};
+    tienlen::TienLenTable& table =
+        dynamic_cast<tienlen::TienLenTable&>(*server.find<Hall>()->table(GetParam(), 1));
+};
+
+TEST_P(PracticeTable, MatchesFollowOneAnotherAndNoMoneyIsLost) {
+    test::Peer& peer = enter("an");
+    send(peer, "player_seat", {{"seat", 0}});
+    const auto money = moneyAtTable();
+
+    for (int seconds = 0; seconds < 900 && peer.replies("deal_card").size() < 4; ++seconds) {
+        wait(1);
+        if (!table.takingTurns() || table.match()->turn() != 0)
+            continue;
+        const auto play = tienlen::chooseMove(*table.match());
+        play ? send(peer, "fight", {{"cards", play->cards}}) : send(peer, "skip");
+    }
+    EXPECT_EQ(peer.replies("deal_card").size(), 4u);
+    EXPECT_NE(table.balance(0), Accounts::startingCoins);
+    EXPECT_EQ(moneyAtTable(), money);
+}
+
+TEST_P(PracticeTable, AnIdlePlayerLosesTheSeatAndABotMakesRoomForANewcomer) {
+    test::Peer& idler = enter("an");
+    send(idler, "player_seat", {{"seat", 0}});
+    test::Peer& watcher = enter("binh");
+    wait(2);
+    EXPECT_EQ(table.freeSeats().size(), 1u);
+
+    for (int seconds = 0; seconds < 900 && table.players().contains(0); seconds += 5)
+        wait(5);
+    EXPECT_EQ(idler.replies("player_leave").back(), (kit::Object{{"seat", 0}, {"reason", 0}}));
+    EXPECT_TRUE(watcher.replies("player_seat").empty());
+    EXPECT_TRUE(watcher.replies("deal_card").front().integers("cards").empty());
+}
+
+TEST_P(PracticeTable, LeavingInTheMiddleIsPaidForAndTheOthersPlayOn) {
+    test::Peer& peer = enter("an");
+    send(peer, "player_seat", {{"seat", 0}});
+    wait(5.5f);
+    ASSERT_TRUE(table.playing());
+
+    send(peer, "stand_up");
+    EXPECT_EQ(peer.replies("player_leave").back().integer("reason"), 3);
+    EXPECT_LT(server.accounts().find("an")->coins, Accounts::startingCoins);
+    wait(150);
+    EXPECT_GE(peer.replies("deal_card").size(), 2u);
+
+    send(peer, "leave_room");
+    EXPECT_FALSE(table.playing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, PracticeTable, testing::Values(1, 2, 7, 10));
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "practice_server/tables/bots.h"
+
+#include "practice_server/web.h"
+
+#include <array>
+
+namespace practice {
+
+std::vector<Account*> Bots::idle(size_t count) {
+    while (idle_.size() < count)
+        hire();
+    return {idle_.begin(), idle_.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+Account& Bots::take() {
+    Account& bot = *idle(1).front();
+    take(bot);
+    return bot;
+}
+
+bool Bots::take(Account& bot) {
+    return std::erase(idle_, &bot) > 0;
+}
+
+void Bots::hire() {
+    // Men and women in turn, as the avatars are.
+    constexpr std::array nicks{"Quốc Bảo", "Minh Anh", "Văn Hùng", "Thu Hà",   "Đức Huy", "Lan Chi",
+                               "Tấn Lộc",  "Mỹ Linh",  "Gia Phúc", "Kim Ngân", "Hải Nam", "Bảo Trâm",
+                               "Anh Tú",   "Thuý Vy",  "Chí Dũng", "Ngọc Mai"};
+    constexpr std::int64_t moneyStep = 35'000;
+    const size_t number = accounts_.size();
+    const auto money = Accounts::startingCoins + moneyStep * static_cast<std::int64_t>(number % nicks.size());
+    // The space keeps the name apart from any that can be registered.
+    idle_.push_back(&accounts_.emplace_back(Account{.name = "bot " + std::to_string(number),
+                                                    .nick = nicks[number % nicks.size()],
+                                                    .avatar = web_.avatarUrl(number),
+                                                    .coins = money,
+                                                    .chips = money}));
+}
+
+} // namespace practice

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "practice_server/accounts.h"
+
+#include <deque>
+#include <vector>
+
+namespace practice {
+
+/// The made-up players. Nobody can log in as one, and each sits at one table at most.
+class Bots {
+public:
+    explicit Bots(const Web& web) : web_(web) {}
+
+    /// Some bots that sit nowhere.
+    std::vector<Account*> idle(size_t count);
+    /// Takes any idle bot to a table.
+    Account& take();
+    /// False when this one sits somewhere already.
+    bool take(Account& bot);
+    void release(Account& bot) { idle_.push_back(&bot); }
+
+private:
+    void hire();
+
+    const Web& web_;
+    std::deque<Account> accounts_;
+    std::vector<Account*> idle_;
+};
+
+} // namespace practice
