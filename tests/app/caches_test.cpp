@@ -52,7 +52,8 @@ TEST_F(Caches, ThePartsOfAnAtlasAreSearchedOnlyWhenItIsSplit) {
 
     writeAtlas("whole.plist", "first");
     writeAtlas("whole0.plist", "hidden");
-    EXPECT_NE(atlas_cache::getSpriteFrame("whole.plist", "first"), atlas_cache::getSpriteFrame("split.plist", "first"));
+    EXPECT_NE(atlas_cache::getSpriteFrame("whole.plist", "first"),
+              atlas_cache::getSpriteFrame("split.plist", "first"));
     test::expectWarning("whole.plist has no frame \"hidden\"");
     EXPECT_EQ(atlas_cache::getSpriteFrame("whole.plist", "hidden"), nullptr);
 }

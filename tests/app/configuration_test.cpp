@@ -54,10 +54,12 @@ TEST(Configuration, TheLocalFileOverridesTheEnvironment) {
 }
 
 TEST(Configuration, WhatIsOfTheWrongTypeIsSkippedWithAWarning) {
-    for (const char* name : {"KAVREL5_PORT", "\"port\"", "\"host\"", "\"partner\"", "mini_game", "no JSON object"})
+    for (const char* name :
+         {"KAVREL5_PORT", "\"port\"", "\"host\"", "\"partner\"", "mini_game", "no JSON object"})
         test::expectWarning(name);
     setenv("KAVREL5_PORT", "70000", 1);
-    setUpWith(R"({"port": "1", "host": null, "partner": 4294967296, "list_active_mini_game": [1, "2"], "zone": "Z"})");
+    setUpWith(
+        R"({"port": "1", "host": null, "partner": 4294967296, "list_active_mini_game": [1, "2"], "zone": "Z"})");
     EXPECT_EQ(__SOCKET_PORT_TCP__, 9933);
     EXPECT_EQ(__HOST__, "127.0.0.1");
     EXPECT_EQ(__PARTNER_ID__, 60);

@@ -37,14 +37,16 @@ TEST(DeviceInfo, OnlySuccessCountsAsAChosenImage) {
 
 TEST(DeviceInfo, ADesktopLogsWhatOnlyAPhoneCanDo) {
     std::string result;
-    FacebookBridge::loginFacebook([&](const engine::ValueMap& answer) { result = answer.at("result").asString(); });
+    FacebookBridge::loginFacebook(
+        [&](const engine::ValueMap& answer) { result = answer.at("result").asString(); });
     FacebookBridge::log_payment_success(50000, "VTT");
     DeviceInfo::sendSMS("8079", "MK lan");
     DeviceInfo::setDeviceScreenMode(DeviceInfo::KeepScreenOn);
     engine::scheduler().runPosted();
 
     EXPECT_EQ(result, "error");
-    for (const char* call : {"paymentSuccessJNI(VTT, 50000)", "sendSMS(8079, MK lan)", "keep_screen_on(true)"})
+    for (const char* call :
+         {"paymentSuccessJNI(VTT, 50000)", "sendSMS(8079, MK lan)", "keep_screen_on(true)"})
         EXPECT_TRUE(test::logged(call)) << call;
 }
 

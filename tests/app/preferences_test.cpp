@@ -49,7 +49,8 @@ TEST(Preferences, ADamagedOrUnwritableFileLeavesAWorkingStore) {
 TEST(UserCache, TheLoginIsRememberedAndItsPasswordIsInNoFile) {
     load_user_cache();
     EXPECT_EQ(__user_cache__->login_type, loggedOut);
-    *__user_cache__ = {.account = "lan", .password = "hoa-sen", .login_type = __USER__, .nick_name = "Lân", .money = 5};
+    *__user_cache__ = {
+        .account = "lan", .password = "hoa-sen", .login_type = __USER__, .nick_name = "Lân", .money = 5};
     save_user_cache();
 
     load_user_cache();

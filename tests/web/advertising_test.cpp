@@ -42,7 +42,8 @@ protected:
 
     std::string offer() const {
         return R"({"result": 1, "request_id": "r7", "advertise_app_id": "other", "url": "https://shop.example/",
-                   "url_img": ")" + web.url("/banner") + "\"}";
+                   "url_img": ")" +
+               web.url("/banner") + "\"}";
     }
 
     engine::Node* popup() const { return rig.scene()->childNamed("advertisement"); }
@@ -67,8 +68,10 @@ TEST_F(Advertising, AnAdvertisementIsFetchedShownClickedAndClosed) {
     ASSERT_EQ(nextEvent(), "loaded");
     EXPECT_TRUE(adsAvailable());
     const auto form = formSentTo("/v2/ads/request");
-    EXPECT_THAT(form, testing::MatchesRegex("publish_app_id=hall&platform=Android&country=.*&os=.+&devices_id=.+"
-                                            "&devices_name=.+&resolution=[0-9]+x[0-9]+&sign=" + md5("hall12345678")));
+    EXPECT_THAT(form,
+                testing::MatchesRegex("publish_app_id=hall&platform=Android&country=.*&os=.+&devices_id=.+"
+                                      "&devices_name=.+&resolution=[0-9]+x[0-9]+&sign=" +
+                                      md5("hall12345678")));
 
     showAds();
     ASSERT_EQ(nextEvent(), "shown");

@@ -38,7 +38,9 @@ TEST_F(ImageCache, ManyWaitersShareOneDownloadAndLaterOnesNeedNone) {
     const auto file = home + "pictures/" + md5(web.url("/a%20b")) + ".png";
     std::vector<int> order;
     const auto ask = [&](int who, bool onMainThread) {
-        const auto note = [&, who](bool ok, const std::string& path) { order.push_back(ok && path == file ? who : 0); };
+        const auto note = [&, who](bool ok, const std::string& path) {
+            order.push_back(ok && path == file ? who : 0);
+        };
         loadImage(url, note, true, "pictures/", onMainThread, nullptr);
     };
     EXPECT_FALSE(hasImage(url, "pictures/"));

@@ -60,7 +60,8 @@ TEST_F(Requests, GetEscapesTheAddressAndPostTheBody) {
 TEST_F(Requests, AnUploadIsWrittenByteForByteAndNamesCannotForgeHeaders) {
     engine::clock::set(engine::clock::TimePoint(std::chrono::seconds(3 << 20) + 2748ms));
     postFile(web.url("/two"), "a\".png\r\nX: y", "PNG\0data"s,
-             {std::make_shared<upload_file_part>("user", "\"lan\"\n"), std::make_shared<upload_file_part>("k\n", "")},
+             {std::make_shared<upload_file_part>("user", "\"lan\"\n"),
+              std::make_shared<upload_file_part>("k\n", "")},
              note());
     postFile(web.url("/none"), "a.png", "", {}, note());
     ASSERT_TRUE(answered(2));
@@ -73,7 +74,8 @@ TEST_F(Requests, AnUploadIsWrittenByteForByteAndNamesCannotForgeHeaders) {
     EXPECT_EQ(web.visits("/two").at(0).body,
               file + "\"a%22.png%0D%0AX: y\"\r\nContent-Type: text/plain\r\n\r\nPNG\0data"s + field +
                   "\"user\"\r\n\r\n\"lan\"\n" + field + "\"k%0A\"\r\n\r\n" + line + "--\r\n");
-    EXPECT_EQ(web.visits("/none").at(0).body, file + "\"a.png\"\r\nContent-Type: text/plain\r\n\r\n" + line + "--\r\n");
+    EXPECT_EQ(web.visits("/none").at(0).body,
+              file + "\"a.png\"\r\nContent-Type: text/plain\r\n\r\n" + line + "--\r\n");
 }
 
 TEST_F(Requests, AnImmediateRequestOvertakesTheQueue) {
@@ -102,7 +104,8 @@ TEST_F(Requests, OnlyTheWebIsSpokenAlsoAfterARedirect) {
     web.serve("/loop", {.status = 302, .location = "/loop"});
 
     EXPECT_EQ(fetch({web.url("/moved")}).body, "page");
-    for (const auto& url : {"file://" + file, web.url("/to-file"), web.url("/loop"), "http://127.0.0.1:1/"s, ""s}) {
+    for (const auto& url :
+         {"file://" + file, web.url("/to-file"), web.url("/loop"), "http://127.0.0.1:1/"s, ""s}) {
         const auto response = fetch({url});
         EXPECT_FALSE(response.ok) << url;
         EXPECT_EQ(response.body, "") << url;

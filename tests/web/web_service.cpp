@@ -27,7 +27,8 @@ struct WebService::Server {
     }
 
     /// The library would take a multipart body apart, and the tests want its bytes.
-    void answerPost(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+    void answerPost(const httplib::Request& request, httplib::Response& response,
+                    const httplib::ContentReader& read) {
         const auto original = request;
         const_cast<httplib::Request&>(request).headers.erase("Content-Type");
         std::string body;

@@ -27,7 +27,8 @@ void bindButton(engine::Widget& button, std::function<void()> onRelease) {
         if (phase == TouchPhase::Moved)
             return;
         sender->stopAllActions();
-        sender->runAction(act::fadeTo(pressSeconds, phase == TouchPhase::Began ? pressedOpacity : engine::opaque));
+        sender->runAction(
+            act::fadeTo(pressSeconds, phase == TouchPhase::Began ? pressedOpacity : engine::opaque));
         if (phase == TouchPhase::Ended)
             onRelease();
     });
@@ -62,7 +63,8 @@ void AdsPopup::showOver(engine::Node& scene, const std::string& picturePath) {
 
     scene.addChild(this, std::numeric_limits<int>::max());
     setOpacity(0);
-    runAction(act::sequence({act::delay(openingDelay), act::fadeIn(fadeSeconds), act::call([this] { bindTouches(); })}));
+    runAction(act::sequence(
+        {act::delay(openingDelay), act::fadeIn(fadeSeconds), act::call([this] { bindTouches(); })}));
 }
 
 void AdsPopup::onExit() {

@@ -21,8 +21,9 @@ std::string resolution() {
 std::string signedForm(const appinfo& app, const std::string& secret) {
     return fmt::format("publish_app_id={}&platform={}&country={}&os={}&devices_id={}&devices_name={}"
                        "&resolution={}&sign={}",
-                       app.__publish_app_id__, app.__platform__, app.__country__, app.__os__, app.__device_id__,
-                       app.__device_name__, resolution(), md5(app.__publish_app_id__ + secret));
+                       app.__publish_app_id__, app.__platform__, app.__country__, app.__os__,
+                       app.__device_id__, app.__device_name__, resolution(),
+                       md5(app.__publish_app_id__ + secret));
 }
 
 } // namespace
@@ -50,7 +51,8 @@ appinfo appinfo::of(const std::string& appId) {
 
 void AdsService::send(const char* command, const CPRequest* about, ResponseCallback callback) const {
     const auto subject =
-        about ? fmt::format("&advertise_app_id={}&request_id={}", about->advertiserAppId, about->requestId) : "";
+        about ? fmt::format("&advertise_app_id={}&request_id={}", about->advertiserAppId, about->requestId)
+              : "";
     // The form names the window's size, which only the main thread may ask for.
     engine::postToMainThread([*this, command, subject, callback = std::move(callback)] {
         post(__host__ + command, signedForm(app, __secret_key__) + subject, callback, false);

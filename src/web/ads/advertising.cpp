@@ -92,7 +92,8 @@ private:
 
         if (int result = 0; answer->read("result", result) && result == 1) {
             __cp_request__ = CPRequest::from(*answer);
-            return loadImage(__cp_request__->pictureUrl, answeredBy(&Client::onPicture), false, "", false, nullptr);
+            return loadImage(__cp_request__->pictureUrl, answeredBy(&Client::onPicture), false, "", false,
+                             nullptr);
         }
         std::string message;
         answer->read("message", message);
@@ -181,8 +182,8 @@ Client& client() {
 
 void initWithAppID(const std::string& appId) {
     const auto deployment = Deployment::fromEnvironment();
-    client().queue(&Client::onInit,
-                   AdsService{deployment.adsUrl, deployment.adsConfigUrl, deployment.adsSecret, appinfo::of(appId)});
+    client().queue(&Client::onInit, AdsService{deployment.adsUrl, deployment.adsConfigUrl,
+                                               deployment.adsSecret, appinfo::of(appId)});
 }
 
 void setCPDelegate(CPDelegate* delegate, bool onMainThread) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-/// The cross-promotion client: fetches an advertisement from a web service and shows it over the running scene.
-/// The service's addresses and secret are values of the deployment.
+/// The cross-promotion client: fetches an advertisement from a web service and shows it over the running
+/// scene. The service's addresses and secret are values of the deployment.
 namespace crosspromotion {
 
 /// The first two calls come on the main thread only when the delegate asks for that; the others always do.

@@ -44,7 +44,8 @@ TEST(Files, WritingReplacesTheFileWholeOrNotAtAll) {
 
     files::makeFolders(folder + "taken");
     EXPECT_FALSE(files::write(folder + "taken", "x"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3) << "no temporary file is left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3)
+        << "no temporary file is left";
 }
 
 TEST(Plist, EveryKindOfValueSurvivesWritingAndReading) {
@@ -63,9 +64,10 @@ TEST(Plist, DamagedBytesAreRefused) {
         for (int i = 0; i < 200'000; ++i)
             deep += tag;
     }
-    for (const std::string& bytes : {""s, "\xff\0\xfe"s, "<plist><dict>"s, "<plist><array/></plist>"s,
-                                     "<plist><dict><key>alone</key></dict></plist>"s,
-                                     "<plist><dict><key>k</key><what/></dict></plist>"s, deep + "</dict></plist>"})
+    for (const std::string& bytes :
+         {""s, "\xff\0\xfe"s, "<plist><dict>"s, "<plist><array/></plist>"s,
+          "<plist><dict><key>alone</key></dict></plist>"s, "<plist><dict><key>k</key><what/></dict></plist>"s,
+          deep + "</dict></plist>"})
         EXPECT_FALSE(plist::parse(bytes)) << bytes.substr(0, 60);
 
     test::expectWarning("nowhere.plist");
@@ -96,7 +98,8 @@ TEST(Utf8, EachInvalidByteBecomesAReplacement) {
 }
 
 TEST(Base64, MatchesTheStandardAndRefusesOtherTexts) {
-    for (const auto& [bytes, text] : {std::pair{""s, ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xff\0\xfe"s, "/wD+"}}) {
+    for (const auto& [bytes, text] :
+         {std::pair{""s, ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xff\0\xfe"s, "/wD+"}}) {
         EXPECT_EQ(base64::encode(bytes), text);
         EXPECT_EQ(base64::decode(text), bytes);
     }
