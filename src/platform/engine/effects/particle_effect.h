@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/render/blend.h"
-#include "platform/engine/render/texture.h"
 #include "platform/engine/scene/node.h"
 
 namespace engine {
+
+struct ParticleRecipe;
 
 /// Small pictures thrown from the node's origin, from the moment it enters the scene. Its property list has:
 ///
@@ -43,12 +43,11 @@ protected:
     void draw(Canvas& canvas, const DrawState& state) override;
 
 private:
-    struct Recipe;
     struct Particle;
 
     void emit(float dt);
 
-    std::unique_ptr<const Recipe> recipe_;
+    std::unique_ptr<const ParticleRecipe> recipe_;
     std::vector<Particle> particles_;
     float elapsed_ = 0;
     float owed_ = 0;

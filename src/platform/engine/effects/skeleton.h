@@ -4,7 +4,6 @@
 
 namespace engine {
 
-class Atlas;
 struct SkeletonData;
 
 /// Pictures on a tree of animated bones, around the node's origin. Its file is JSON:
@@ -26,7 +25,8 @@ public:
     Skeleton(std::string_view jsonPath, std::string_view atlasPath, float scale = 1);
     ~Skeleton() override;
 
-    /// Starts from the beginning; without `loop` the last pose stays. An unknown name is warned of.
+    /// Starts from the beginning; without `loop` the last pose stays. An unknown name is warned of, and ends
+    /// at once.
     void play(std::string_view animation, bool loop);
     bool playing() const { return playing_; }
     /// Called whenever the animation reaches its end. It may remove the node or play another.
@@ -39,7 +39,6 @@ protected:
 
 private:
     std::unique_ptr<const SkeletonData> data_;
-    Ptr<Atlas> atlas_;
     float dataScale_;
     std::function<void()> onComplete_;
     std::string animation_;
