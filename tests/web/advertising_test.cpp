@@ -77,6 +77,7 @@ TEST_F(Advertising, AnAdvertisementIsFetchedShownClickedAndClosed) {
     ASSERT_EQ(nextEvent(), "shown");
     EXPECT_EQ(formSentTo("/v2/ads/impression"), form + "&advertise_app_id=other&request_id=r7");
     EXPECT_NEAR(popup()->childNamed("picture")->boundsInScene().size().width, 1080, 0.1);
+    EXPECT_EQ(popup()->childNamed("picture")->displayedOpacity(), 0);
     rig.tapAt({600, 337});
     EXPECT_EQ(opened, "") << "touches count only once it has faded in";
     rig.stepSeconds(0.6f);

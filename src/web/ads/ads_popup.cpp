@@ -39,6 +39,7 @@ void bindButton(engine::Widget& button, std::function<void()> onRelease) {
 AdsPopup::AdsPopup(std::function<void()> onClicked, std::function<void()> onClosed)
     : onClicked_(std::move(onClicked)), onClosed_(std::move(onClosed)) {
     setName("advertisement");
+    setCascadeOpacity(true);
     setBackgroundColor(engine::black, shadeOpacity);
     setTouchEnabled(true);
 }
