@@ -1,0 +1,69 @@
+#include "net/connection_object.h"
+
+#include "net/connector/conversion.h"
+#include "support/base/log_watch.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace {
+
+using std::int16_t, std::int64_t, std::uint8_t, std::vector;
+using testing::ElementsAre;
+
+TEST(ConnectionObject, CopiesShareTheirValuesAndAPutReplacesTheType) {
+    connection_object original{{"key", "text"}};
+    connection_object copy = original;
+    copy.put("key", 5, connection_data_wrapper::__LONG__);
+    EXPECT_TRUE(toKitObject(original) == (kit::Object{{"key", int64_t{5}}}));
+}
+
+TEST(ConnectionObject, ReadsWholeNumbersOfEveryWidth) {
+    const connection_object numbers{{"byte", uint8_t{200}}, {"short", int16_t{-3}}, {"flag", true}, {"long", 5'000'000'000LL}};
+    EXPECT_EQ(numbers.getInt("byte"), 200);
+    EXPECT_EQ(numbers.getLong("short"), -3);
+    EXPECT_EQ(numbers.getInt("flag"), 1);
+    EXPECT_EQ(numbers.getLong("long"), 5'000'000'000);
+    EXPECT_EQ(numbers.getInt("long"), std::numeric_limits<int>::max());
+}
+
+TEST(ConnectionObject, WarnsOfAnAbsentOrMistypedValueAndGivesAnEmptyOne) {
+    test::expectWarning("\"absent\" is missing");
+    test::expectWarning("\"real\" has the unexpected type");
+    test::expectWarning("\"3\" is missing");
+    const connection_object reply{{"real", 1.5}};
+    for (const char* key : {"absent", "real"}) {
+        EXPECT_EQ(reply.getInt(key), 0);
+        EXPECT_EQ(*reply.getString(key), "");
+        EXPECT_TRUE(reply.getIntArray(key)->empty());
+        EXPECT_TRUE(reply.getArray(key)->getObject(3)->entries().empty());
+
+        connection_object stray = *reply.getObject(key);
+        EXPECT_TRUE(stray.entries().empty());
+        stray.putInt("filled", 1);
+    }
+    EXPECT_EQ(reply.entries().size(), 1u);
+}
+
+TEST(Conversion, KeepsEveryFlatTypeBothWaysAndSendsNothingNested) {
+    const kit::Object flat{{"a", true}, {"b", uint8_t{1}}, {"c", int16_t{2}}, {"d", -3}, {"e", int64_t{4}}, {"f", 5.f}, {"g", 6.0}, {"h", "7"},
+                           {"i", vector{true}}, {"j", kit::Bytes{1}}, {"k", vector<int16_t>{2}}, {"l", vector{3}}, {"m", vector<int64_t>{4}},
+                           {"n", vector{5.f}}, {"o", vector{6.0}}, {"p", vector<std::string>{"7"}}};
+    kit::Object nested = flat;
+    nested.put("object", flat).put("array", kit::Array{1, 2});
+    EXPECT_TRUE(toKitObject(convertSMFObject(nested)) == flat);
+}
+
+TEST(Conversion, ReadsNestedValuesAndLeavesNullsOut) {
+    const kit::Object seat{{"seat", 2}};
+    const connection_object reply = convertSMFObject(
+        {{"null", kit::Value()}, {"host", seat}, {"players", kit::Array{kit::Value(), seat}}, {"hands", kit::Array{vector{1, 2}, vector{3}}}});
+    EXPECT_FALSE(reply.containsKey("null"));
+    EXPECT_EQ(reply.getObject("host")->getInt("seat"), 2);
+    EXPECT_EQ(reply.getArray("players")->getObject(0)->getInt("seat"), 2);
+    EXPECT_EQ(reply.getObjects("players").size(), 1u);
+    EXPECT_THAT(*reply.getArray("hands")->getIntArray(1), ElementsAre(3));
+}
+
+} // namespace

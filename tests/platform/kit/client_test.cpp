@@ -1,0 +1,117 @@
+#include "platform/kit/client.h"
+
+#include "support/base/log_watch.h"
+#include "support/line/served.h"
+
+namespace {
+
+using namespace kit::event;
+using KitClient = test::Served;
+
+TEST_F(KitClient, IsConnectedOnlyOnceTheHandshakeIsAnswered) {
+    server.tap().hold(practice::builtin::handshake);
+    test::Peer& peer = line.addPeer();
+    peer.client.connect("localhost", server.port());
+    wait(9);
+    EXPECT_TRUE(peer.events.empty());
+
+    server.tap().restore(practice::builtin::handshake);
+    wait(5);
+    ASSERT_EQ(peer.events.size(), 1u);
+    EXPECT_TRUE(peer.all<Connection>().at(0).success);
+}
+
+TEST_F(KitClient, GivesUpASilentServerAfterTenSecondsAndCanTryAgain) {
+    server.tap().ignore(practice::builtin::handshake);
+    test::Peer& peer = line.addPeer();
+    peer.client.connect("127.0.0.1", server.port());
+    wait(10);
+    EXPECT_FALSE(peer.all<Connection>().at(0).success);
+
+    server.tap().restore(practice::builtin::handshake);
+    peer.client.connect("127.0.0.1", server.port());
+    line.settle();
+    EXPECT_TRUE(peer.all<Connection>().at(1).success);
+}
+
+TEST_F(KitClient, FailsToConnectToABadAddress) {
+    for (const auto& [host, port] : {std::pair{"", server.port()}, {"127.0.0.1", 0}, {"127.0.0.1", server.port() + 65536}}) {
+        test::Peer& peer = line.addPeer();
+        peer.client.connect(host, port);
+        line.settle();
+        EXPECT_FALSE(peer.all<Connection>().at(0).success) << host << ':' << port;
+    }
+}
+
+TEST_F(KitClient, CarriesAReplyLargerThanTheSocketsBuffers) {
+    test::Peer& peer = line.logIn("an");
+    kit::Bytes noise(6 << 20);
+    for (auto& byte : noise)
+        byte = static_cast<std::uint8_t>(server.dice()());
+    server.broadcast("big", {{"noise", noise}});
+    line.settle();
+    EXPECT_TRUE(*peer.replies("big").at(0).get<kit::Bytes>("noise") == noise);
+}
+
+TEST_F(KitClient, ResumesAfterADropAndLosesNothingSentMeanwhile) {
+    test::Peer& peer = line.logIn("an");
+    server.tap().ignore(practice::builtin::handshake);
+    sessionOf("an").cut();
+    wait(3);
+    EXPECT_EQ(peer.all<ConnectionRetry>().size(), 1u);
+
+    sessionOf("an").send("missed");
+    peer.client.sendExtension("lobby.user_info", {});
+    wait(1);
+    EXPECT_TRUE(server.tap().received("lobby.user_info").empty());
+
+    server.tap().restore(practice::builtin::handshake);
+    wait(40);
+    EXPECT_EQ(peer.all<ConnectionResume>().size(), 1u);
+    EXPECT_EQ(peer.replies("missed").size(), 1u);
+    EXPECT_EQ(peer.replies("user_info").size(), 1u);
+    EXPECT_TRUE(peer.all<ConnectionLost>().empty());
+}
+
+TEST_F(KitClient, IsLostWhenTheReconnectionTimeRunsOut) {
+    test::Peer& peer = line.logIn("an");
+    server.kill();
+    wait(29);
+    EXPECT_TRUE(peer.all<ConnectionLost>().empty());
+    wait(1);
+    EXPECT_EQ(peer.all<ConnectionLost>().size(), 1u);
+}
+
+TEST_F(KitClient, IsLostAtOnceWhenResumingIsRuledOut) {
+    test::Peer& kicked = line.logIn("kicked");
+    test::Peer& refused = line.logIn("refused");
+    server.tap().edit(practice::builtin::login, [](kit::Object& reply) { reply.put("rs", std::int16_t{0}); });
+    test::Peer& withoutWindow = line.logIn("without_window");
+
+    sessionOf("kicked").kick();
+    sessionOf("without_window").cut();
+    sessionOf("refused").cut();
+    server.poll(31);
+    line.settle();
+    for (const test::Peer* peer : {&kicked, &refused, &withoutWindow}) {
+        EXPECT_EQ(peer->all<ConnectionLost>().size(), 1u);
+        EXPECT_EQ(peer->all<ConnectionRetry>().size(), peer == &refused ? 1u : 0u);
+    }
+}
+
+TEST_F(KitClient, SkipsUnknownMessagesButEndsAtAMalformedFrame) {
+    test::expectWarning("Giving up a connection");
+    test::Peer& peer = line.logIn("an");
+    peer.events.clear();
+    practice::Session& session = sessionOf("an");
+    session.send(kit::Action{0, 1001}, {{"r", 1}});
+    session.send(kit::action::publicMessage, {{"t", std::uint8_t{1}}, {"m", "private"}});
+    session.send("last_words");
+    session.sendBytes(kit::Bytes{0x80, 0, 1, 0x63});
+    line.settle();
+    ASSERT_EQ(peer.events.size(), 2u);
+    EXPECT_EQ(peer.replies("last_words").size(), 1u);
+    EXPECT_EQ(peer.all<ConnectionLost>().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "platform/engine/core/base64.h"
+#include "practice_server/server.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <rapidjson/document.h>
+
+#include <future>
+
+namespace {
+
+std::string fetch(int port, const std::string& path, int status = 200) {
+    const auto answer = httplib::Client("127.0.0.1", port).Get(path);
+    EXPECT_TRUE(answer && answer->status == status) << path;
+    return answer ? answer->body : "";
+}
+
+TEST(PracticeWeb, ServesTheDocumentsAndAvatars) {
+    practice::Server server;
+    const int port = server.web().port();
+
+    rapidjson::Document document;
+    ASSERT_TRUE(document.Parse(fetch(port, practice::path::config).c_str()).IsObject());
+    EXPECT_EQ(document["server_primary_port"].GetInt(), server.port());
+    ASSERT_TRUE(document.Parse(fetch(port, practice::path::rules).c_str()).IsObject());
+    EXPECT_THAT(engine::base64::decode(document["sam"].GetString()).value(), testing::StartsWith("SÂM"));
+    EXPECT_TRUE(engine::base64::decode(fetch(port, practice::path::terms)));
+
+    const std::string avatar = server.accounts().add("an").avatar.substr(server.web().url("").size());
+    EXPECT_THAT(fetch(port, avatar), testing::StartsWith("\x89PNG"));
+    fetch(port, "/avatars/../../bin/kavrel5-practice", 404);
+}
+
+TEST(PracticeWeb, KeepsAStalledAnswerBackUntilItIsReleased) {
+    practice::Web web(0);
+    web.stall("/slow");
+    auto answer = std::async(std::launch::async, fetch, web.port(), "/slow", 503);
+    while (web.requestCount("/slow") == 0)
+        std::this_thread::yield();
+    web.set("/slow", "late", 503);
+    web.release("/slow");
+    EXPECT_EQ(answer.get(), "late");
+}
+
+TEST(PracticeWeb, RefusesPortsThatAreTaken) {
+    practice::Server first;
+    EXPECT_ANY_THROW(practice::Server({.port = first.port()}));
+    EXPECT_ANY_THROW(practice::Server({.httpPort = first.web().port()}));
+}
+
+} // namespace
