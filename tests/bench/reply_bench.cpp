@@ -19,7 +19,8 @@ kit::Bytes tableListFrame(int count) {
                                         {"max_player", 4},
                                         {"is_lock", id % 7 == 0}});
     }
-    const kit::Object reply{{kit::key::command, "get_full_list_table"}, {kit::key::params, kit::Object{{"list_rooms", tables}}}};
+    const kit::Object reply{{kit::key::command, "get_full_list_table"},
+                            {kit::key::params, kit::Object{{"list_rooms", tables}}}};
     return kit::encodeFrame(kit::pack(kit::action::extension, reply), {.compressAbove = compressAbove});
 }
 

@@ -20,7 +20,8 @@ TEST(ConnectionObject, CopiesShareTheirValuesAndAPutReplacesTheType) {
 }
 
 TEST(ConnectionObject, ReadsWholeNumbersOfEveryWidth) {
-    const connection_object numbers{{"byte", uint8_t{200}}, {"short", int16_t{-3}}, {"flag", true}, {"long", 5'000'000'000LL}};
+    const connection_object numbers{
+        {"byte", uint8_t{200}}, {"short", int16_t{-3}}, {"flag", true}, {"long", 5'000'000'000LL}};
     EXPECT_EQ(numbers.getInt("byte"), 200);
     EXPECT_EQ(numbers.getLong("short"), -3);
     EXPECT_EQ(numbers.getInt("flag"), 1);
@@ -47,9 +48,22 @@ TEST(ConnectionObject, WarnsOfAnAbsentOrMistypedValueAndGivesAnEmptyOne) {
 }
 
 TEST(Conversion, KeepsEveryFlatTypeBothWaysAndSendsNothingNested) {
-    const kit::Object flat{{"a", true}, {"b", uint8_t{1}}, {"c", int16_t{2}}, {"d", -3}, {"e", int64_t{4}}, {"f", 5.f}, {"g", 6.0}, {"h", "7"},
-                           {"i", vector{true}}, {"j", kit::Bytes{1}}, {"k", vector<int16_t>{2}}, {"l", vector{3}}, {"m", vector<int64_t>{4}},
-                           {"n", vector{5.f}}, {"o", vector{6.0}}, {"p", vector<std::string>{"7"}}};
+    const kit::Object flat{{"a", true},
+                           {"b", uint8_t{1}},
+                           {"c", int16_t{2}},
+                           {"d", -3},
+                           {"e", int64_t{4}},
+                           {"f", 5.f},
+                           {"g", 6.0},
+                           {"h", "7"},
+                           {"i", vector{true}},
+                           {"j", kit::Bytes{1}},
+                           {"k", vector<int16_t>{2}},
+                           {"l", vector{3}},
+                           {"m", vector<int64_t>{4}},
+                           {"n", vector{5.f}},
+                           {"o", vector{6.0}},
+                           {"p", vector<std::string>{"7"}}};
     kit::Object nested = flat;
     nested.put("object", flat).put("array", kit::Array{1, 2});
     EXPECT_TRUE(toKitObject(convertSMFObject(nested)) == flat);
@@ -57,8 +71,10 @@ TEST(Conversion, KeepsEveryFlatTypeBothWaysAndSendsNothingNested) {
 
 TEST(Conversion, ReadsNestedValuesAndLeavesNullsOut) {
     const kit::Object seat{{"seat", 2}};
-    const connection_object reply = convertSMFObject(
-        {{"null", kit::Value()}, {"host", seat}, {"players", kit::Array{kit::Value(), seat}}, {"hands", kit::Array{vector{1, 2}, vector{3}}}});
+    const connection_object reply = convertSMFObject({{"null", kit::Value()},
+                                                      {"host", seat},
+                                                      {"players", kit::Array{kit::Value(), seat}},
+                                                      {"hands", kit::Array{vector{1, 2}, vector{3}}}});
     EXPECT_FALSE(reply.containsKey("null"));
     EXPECT_EQ(reply.getObject("host")->getInt("seat"), 2);
     EXPECT_EQ(reply.getArray("players")->getObject(0)->getInt("seat"), 2);

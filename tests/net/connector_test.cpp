@@ -65,7 +65,8 @@ protected:
         exchange();
     }
 
-    practice::Room& join(const std::string& name, int mode = join_room_input::leaveNoRoom, int roomToLeave = noRoom) {
+    practice::Room& join(const std::string& name, int mode = join_room_input::leaveNoRoom,
+                         int roomToLeave = noRoom) {
         practice::Room& room = server.addRoom(name);
         net::send<join_room_input>(screen, name, "", mode, roomToLeave);
         exchange();
@@ -99,7 +100,12 @@ TEST_F(Connector, LogsInAndOutWithoutLoggingSecrets) {
     EXPECT_THAT(screen->all(&connect_output::status), ElementsAre("connected"));
     EXPECT_THAT(screen->all(&login_output::status), ElementsAre("success"));
     const kit::Object login = server.tap().received(practice::builtin::login).at(0).params;
-    EXPECT_TRUE(login.object("p") == (kit::Object{{"password", password}, {"type", 0}, {"partner_id", 60}, {"ref_code", "ref"}, {"version_code", "04/04/2018"}, {"imei", "device"}}));
+    EXPECT_TRUE(login.object("p") == (kit::Object{{"password", password},
+                                                  {"type", 0},
+                                                  {"partner_id", 60},
+                                                  {"ref_code", "ref"},
+                                                  {"version_code", "04/04/2018"},
+                                                  {"imei", "device"}}));
 
     net::send<log_out_input>(screen);
     net::send<login_input>(screen, "an", "wrong");
@@ -107,7 +113,8 @@ TEST_F(Connector, LogsInAndOutWithoutLoggingSecrets) {
     exchange();
     EXPECT_TRUE(dynamic_cast<log_out_output*>(screen->heard.at(2).get()));
     EXPECT_THAT(screen->all(&login_output::status), ElementsAre("success", "fail", "success"));
-    EXPECT_THAT(screen->all(&login_output::errorMessage), ElementsAre("", testing::HasSubstr("<<{\"em\""), ""));
+    EXPECT_THAT(screen->all(&login_output::errorMessage),
+                ElementsAre("", testing::HasSubstr("<<{\"em\""), ""));
     EXPECT_THAT(screen->all(&login_output::newLoginName), ElementsAre("", "", testing::StartsWith("khach")));
     EXPECT_FALSE(test::logged(password));
     EXPECT_FALSE(test::logged(login.text("pw")));
@@ -187,7 +194,8 @@ TEST_F(Connector, KeepsOtherRoomsRepliesFromARoomBoundController) {
     const auto roomless = attached();
     const auto plain = attached<Controller>();
     int fights = 0;
-    screen->command_handlers.add(cmd::__FIGHT__, [&](const connection_object& params) { fights += params.getInt("n"); });
+    screen->command_handlers.add(cmd::__FIGHT__,
+                                 [&](const connection_object& params) { fights += params.getInt("n"); });
 
     for (const practice::Room* source : {&own, &other, static_cast<const practice::Room*>(nullptr)})
         sessionOf("an").send("fight", {{"n", 1}}, source);
@@ -209,7 +217,8 @@ TEST_F(Connector, ChatsOnlyInAJoinedRoom) {
     EXPECT_THAT(screen->all(&public_message_output::senderName), ElementsAre("an"));
     const auto sent = server.tap().received(practice::builtin::chat);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_TRUE(sent[0].params.object("p") == (kit::Object{{"send_name", "an"}, {"send_from", "incomming-msg"}}));
+    EXPECT_TRUE(sent[0].params.object("p") ==
+                (kit::Object{{"send_name", "an"}, {"send_from", "incomming-msg"}}));
 }
 
 TEST_F(Connector, ForgetsARoomOnlyAfterTheRequestsSentBefore) {
@@ -250,7 +259,8 @@ TEST_F(Connector, ReportsARequestThatTheKitRefusesAsLostAndReleasesIt) {
     screen->sendData(engine::make<engine::Object>(), false);
     screen->sendData(nullptr, false);
     logIn();
-    const auto request = engine::make<extension_data>("lobby.feed_back", connection_object{{"text", std::string(40'000, 'a')}});
+    const auto request = engine::make<extension_data>("lobby.feed_back",
+                                                      connection_object{{"text", std::string(40'000, 'a')}});
     screen->sendData(request, false);
     line.settle();
     EXPECT_EQ(request->referenceCount(), 2);

@@ -71,7 +71,9 @@ TEST_F(PracticeServer, RefusesLoginsWithAReasonForThePlayer) {
 
 TEST_F(PracticeServer, GivesADeviceItsGuestBackUnlessThatIsPlaying) {
     const kit::Object guest{{"type", 2}, {"imei", "device"}};
-    const auto nameOf = [](const test::Peer& peer) { return peer.all<Login>().at(0).data.text("$FS_NEW_LOGIN_NAME"); };
+    const auto nameOf = [](const test::Peer& peer) {
+        return peer.all<Login>().at(0).data.text("$FS_NEW_LOGIN_NAME");
+    };
     test::Peer& first = tryLogin("", "", guest);
     EXPECT_NE(nameOf(tryLogin("", "", guest)), nameOf(first));
     first.client.disconnect();
@@ -136,7 +138,8 @@ TEST_F(PracticeServer, TellsModulesOfASessionsWholeLife) {
     wait(29);
     EXPECT_EQ(witness.seen.back(), "+table");
     wait(1);
-    EXPECT_THAT(witness.seen, ElementsAre("login", "+The Lobby", "informed", "-The Lobby", "+table", "-table", "gone"));
+    EXPECT_THAT(witness.seen,
+                ElementsAre("login", "+The Lobby", "informed", "-The Lobby", "+table", "-table", "gone"));
 }
 
 TEST_F(PracticeServer, LetsATestEditHoldAndDropReplies) {

@@ -35,7 +35,8 @@ TEST_F(KitClient, GivesUpASilentServerAfterTenSecondsAndCanTryAgain) {
 }
 
 TEST_F(KitClient, FailsToConnectToABadAddress) {
-    for (const auto& [host, port] : {std::pair{"", server.port()}, {"127.0.0.1", 0}, {"127.0.0.1", server.port() + 65536}}) {
+    for (const auto& [host, port] :
+         {std::pair{"", server.port()}, {"127.0.0.1", 0}, {"127.0.0.1", server.port() + 65536}}) {
         test::Peer& peer = line.addPeer();
         peer.client.connect(host, port);
         line.settle();

@@ -42,16 +42,38 @@ struct Sample {
 
 /// Frames from an independent encoder.
 vector<Sample> samples() {
-    const Array room{5, "T1", "default", true, false, false, int16_t{1}, int16_t{4}, Array(), int16_t{0}, int16_t{0}};
+    const Array room{5,          "T1",       "default", true,       false,     false,
+                     int16_t{1}, int16_t{4}, Array(),   int16_t{0}, int16_t{0}};
     const Array users(1, Array{7, "an", int16_t{1}, int16_t{1}, Array()});
     return {
-        {"80004712000900016e00000174010100016202fe00017303fed400016904000186a000016c05000000012a05f200000166063fc0000000016407c0020000000000000001750800026869",
-         {{"n", Value()}, {"t", true}, {"b", uint8_t{0xfe}}, {"s", int16_t{-300}}, {"i", 100000}, {"l", int64_t{5'000'000'000}}, {"f", 1.5f}, {"d", -2.25}, {"u", "hi"}}},
+        {"80004712000900016e00000174010100016202fe00017303fed400016904000186a000016c05000000012a05f2000001660"
+         "63fc0000000016407c0020000000000000001750800026869",
+         {{"n", Value()},
+          {"t", true},
+          {"b", uint8_t{0xfe}},
+          {"s", int16_t{-300}},
+          {"i", 100000},
+          {"l", int64_t{5'000'000'000}},
+          {"f", 1.5f},
+          {"d", -2.25},
+          {"u", "hi"}}},
         {"80001412000100017508000b5469e1babf6e206cc3aa6e", {{"u", "Tiến lên"}}},
-        {"80005e12000800017409000201000001620a0000000201ff0001730b00020001ffff0001690c0002000000000000003300016c0d0001000000012a05f2000001660e00013fc000000001640f0001c0020000000000000001751000020001610000",
-         {{"t", vector{true, false}}, {"b", Bytes{1, 0xff}}, {"s", vector<int16_t>{1, -1}}, {"i", vector{0, 51}}, {"l", vector<int64_t>{5'000'000'000}}, {"f", vector{1.5f}}, {"d", vector{-2.25}}, {"u", vector<std::string>{"a", ""}}}},
-        {"80002912000100016f12000200016111000404000000010800017812000100016b0101110000000165120000", {{"o", Object{{"a", Array{1, "x", Object{{"k", true}}, Array()}}, {"e", Object()}}}}},
-        {"800060120003000163020000016103000400017012000200017211000b0400000005080002543108000764656661756c740101010001000300010300041100000300000300000002756c1100011100050400000007080002616e030001030001110000", pack(action::join, {{"r", room}, {"ul", users}})},
+        {"80005e12000800017409000201000001620a0000000201ff0001730b00020001ffff0001690c00020000000000000033000"
+         "16c0d0001000000012a05f2000001660e00013fc000000001640f0001c0020000000000000001751000020001610000",
+         {{"t", vector{true, false}},
+          {"b", Bytes{1, 0xff}},
+          {"s", vector<int16_t>{1, -1}},
+          {"i", vector{0, 51}},
+          {"l", vector<int64_t>{5'000'000'000}},
+          {"f", vector{1.5f}},
+          {"d", vector{-2.25}},
+          {"u", vector<std::string>{"a", ""}}}},
+        {"80002912000100016f12000200016111000404000000010800017812000100016b0101110000000165120000",
+         {{"o", Object{{"a", Array{1, "x", Object{{"k", true}}, Array()}}, {"e", Object()}}}}},
+        {"800060120003000163020000016103000400017012000200017211000b0400000005080002543108000764656661756c740"
+         "101010001000300010300041100000300000300000002756c1100011100050400000007080002616e03000103000111000"
+         "0",
+         pack(action::join, {{"r", room}, {"ul", users}})},
         {"880001117b1200010001620a00011170" + repeated("00", 70'000), {{"b", Bytes(70'000)}}},
     };
 }
@@ -64,8 +86,10 @@ TEST(Frame, AgreesWithAnIndependentEncoderInBothDirections) {
 }
 
 TEST(Frame, CompressesAboveTheThresholdAndRefusesAboveTheLimit) {
-    const Object echo = pack(action::extension, {{"c", "echo"}, {"r", 5}, {"p", Object{{"s", std::string(2000, 'a')}}}});
-    EXPECT_TRUE(readOne(fromHex("a0004178da13626066604c666264604c6466e065602c10020b7030b0a42667e4333016b1303030b082c5816a8a39d82f248e8251300a46c1281805a360c803007a1bfbc5")) == echo);
+    const Object echo =
+        pack(action::extension, {{"c", "echo"}, {"r", 5}, {"p", Object{{"s", std::string(2000, 'a')}}}});
+    EXPECT_TRUE(readOne(fromHex("a0004178da13626066604c666264604c6466e065602c10020b7030b0a42667e4333016b13030"
+                                "30b082c5816a8a39d82f248e8251300a46c1281805a360c803007a1bfbc5")) == echo);
 
     const size_t size = encode(echo).size();
     EXPECT_EQ(encodeFrame(echo, {size, size})[0], 0x80);
@@ -98,7 +122,9 @@ TEST(Frame, ArrivesInAnyPieces) {
 }
 
 TEST(Frame, ReadsLongTextsAndClassesWithoutTheBinaryFlag) {
-    Bytes frame = framed("120002" "00017414000000026869" "000163130000");
+    Bytes frame = framed("120002"
+                         "00017414000000026869"
+                         "000163130000");
     frame[0] = 0x08;
     EXPECT_TRUE(readOne(frame) == (Object{{"t", "hi"}, {"c", Object()}}));
 }
@@ -127,7 +153,8 @@ TEST(Frame, RefusesWhatIsMalformed) {
 }
 
 TEST(Protocol, DigestsAPasswordWithTheToken) {
-    EXPECT_EQ(passwordDigest("5c4ac8dbfb323e39053dcb3ee261bc93", "secret"), "2038aec6aebc8d953a999328521635d5");
+    EXPECT_EQ(passwordDigest("5c4ac8dbfb323e39053dcb3ee261bc93", "secret"),
+              "2038aec6aebc8d953a999328521635d5");
     EXPECT_EQ(passwordDigest("5c4ac8dbfb323e39053dcb3ee261bc93", ""), "");
 }
 

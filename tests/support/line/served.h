@@ -22,7 +22,9 @@ protected:
         }
     }
 
-    practice::Session& sessionOf(const std::string& name) { return *server.sessionOf(server.accounts().add(name)); }
+    practice::Session& sessionOf(const std::string& name) {
+        return *server.sessionOf(server.accounts().add(name));
+    }
 
     practice::Server server;
     Line line{server};
