@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class Controller;
 class GameRoomController;
+class connection_array;
 class connection_object;
 
 namespace engine {
@@ -75,6 +77,8 @@ bool isBonusOpen(const Controller* root);
 
 // Dice games and slot machines
 
+/// The latest jackpots, which the root screen keeps; null until the server has sent them.
+std::shared_ptr<const connection_array> jackpotList(Controller* asker);
 void addJackpotBanner(Controller* owner, bool atTable);
 GameRoomController* createTaiXiu();
 /// `money` is 1 for coins and 0 for free play; `machine` chooses the title.

@@ -11,8 +11,20 @@
 class NetworkWatchdog;
 class connection_object;
 struct connect_output;
+struct extension_data;
 struct join_room_output;
 struct login_output;
+
+namespace connection_controller {
+
+/// Who the sequence under way is for.
+struct custom_data {
+    int loginType = 0;
+    std::string userName;
+    std::string password;
+};
+
+} // namespace connection_controller
 
 /// Takes the player from nothing to logged in: connect, log in, then the request that the sequence was for.
 /// It ends the application with a dialog when the line is lost. One for the process, under the root, without
@@ -68,15 +80,10 @@ public:
     std::vector<std::string> joined_rooms;
 
 private:
-    struct Credentials {
-        int loginType = 0;
-        std::string userName;
-        std::string password;
-    };
-
     void connect(State connecting);
     void sendLogin(const std::string& userName, const std::string& password);
     void completeLogin(const std::string& newLoginName);
+    void sendRegistration();
     void abandonSequence();
     void reportLogin(const std::string& status);
     void exitForLostConnection();
@@ -86,9 +93,10 @@ private:
     void on_login_output(const login_output& result);
     void on_log_out_output();
     void on_join_room_output(const join_room_output& result);
+    void on_extension_data_output(const extension_data& reply);
     void on_register(const connection_object& reply);
 
-    Credentials credentials_;
+    connection_controller::custom_data credentials_;
     /// The watchdog's thread reads it.
     std::atomic<State> state_{State::Idle};
     std::function<void(const std::string&)> loginCallback_;

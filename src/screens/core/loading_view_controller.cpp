@@ -1,0 +1,49 @@
+#include "screens/core/loading_view_controller.h"
+
+#include "app/analytics.h"
+#include "app/app_configuration.h"
+#include "platform/engine/actions/actions.h"
+#include "ui/view.h"
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr float fadeTime = 0.5f;
+constexpr float longestWait = 10;
+
+} // namespace
+
+bool LoadingViewController::init() {
+    setView(ui::load("xml/loading.xml"));
+    engine::Node* cover = ui::find(this, "over");
+    cover->setOpacity(engine::opaque);
+    cover->runAction(act::fadeOut(fadeTime));
+    return true;
+}
+
+void LoadingViewController::onLinked() {
+    scheduleUpdate();
+}
+
+void LoadingViewController::onRemove() {
+    unscheduleUpdate();
+}
+
+void LoadingViewController::update(float dt) {
+    if (done_)
+        return;
+    elapsed_ += dt;
+    if (elapsed_ < longestWait && !app_configuration::__CONFIG_LOADED__)
+        return;
+    done_ = true;
+    engine::Node* cover = ui::find(this, "over");
+    cover->stopAllActions();
+    cover->runAction(act::sequence({act::fadeIn(fadeTime), act::call([this] { finish(); })}));
+}
+
+void LoadingViewController::finish() {
+    __log_game_screen("login_screen");
+    if (onDone_)
+        onDone_();
+}

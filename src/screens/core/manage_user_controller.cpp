@@ -1,0 +1,93 @@
+#include "screens/core/manage_user_controller.h"
+
+#include "app/analytics.h"
+#include "app/app_configuration.h"
+#include "app/facebook_bridge.h"
+#include "app/user_cache.h"
+#include "net/connection_controller.h"
+#include "platform/engine/actions/actions.h"
+#include "screens/core/login_controller.h"
+#include "screens/core/register_controller.h"
+#include "ui/view.h"
+
+namespace act = engine::act;
+namespace config = app_configuration;
+
+namespace {
+
+constexpr float dimTime = 0.5f;
+constexpr float shrinkTime = 0.35f;
+constexpr std::uint8_t dimmed = 150;
+
+} // namespace
+
+bool ManageUserController::init() {
+    load("xml/manageuser.xml");
+    // So that a Facebook login always asks again.
+    FacebookBridge::logoutFacebook();
+
+    ui::onTap(this, "guest", &ManageUserController::on_guest);
+    ui::onTap(this, "facebook", &ManageUserController::on_facebook);
+    ui::onTap(this, "login", &ManageUserController::on_login);
+    ui::onTap(this, "register", &ManageUserController::on_register);
+    ui::onTap(this, "open_manage_user", &ManageUserController::on_open_manage_user);
+    ui::onTap(this, "close_manage", &ManageUserController::on_close_manage);
+    showPaymentButtons();
+    return true;
+}
+
+void ManageUserController::showPaymentButtons() {
+    const bool payment = config::__USE_PAYMENT__ && config::__PAYMENT_PERMISSION__;
+    const bool coinsOnSale = config::__OPEN_RECHARGE__ == 1 || config::__OPEN_IAP__ == 1;
+    ui::setVisible(this, "add_coin_button", payment && coinsOnSale);
+    ui::setVisible(this, "doi_thuong_button", payment && config::__OPEN_EXCHANGE__ == 1);
+}
+
+void ManageUserController::on_guest() {
+    AppsFlyerManager::trackingEventJNI("LOGIN_GUEST", "GUEST");
+    showConnecting();
+    ConnectionController::getInstance()->login(game_model::__QUICK__, "", "");
+}
+
+void ManageUserController::on_facebook() {
+    AppsFlyerManager::trackingEventJNI("LOGIN_FACEBOOK");
+    showConnecting();
+    ConnectionController::getInstance()->loginFaceBook(engine::whileAlive(this, [this](bool succeeded) {
+        if (!succeeded)
+            setConnecting(false);
+    }));
+}
+
+void ManageUserController::on_login() {
+    AppsFlyerManager::trackingEventJNI("LOGIN");
+    openForm(LoginController::create());
+}
+
+void ManageUserController::on_register() {
+    AppsFlyerManager::trackingEventJNI("REGISTER");
+    openForm(engine::createAndInit<RegisterController>());
+}
+
+void ManageUserController::openForm(Controller* form) {
+    ui::attach(this, form, getParent()->getView());
+    ui::refresh();
+}
+
+void ManageUserController::on_open_manage_user() {
+    engine::Node* background = ui::find(this, "manage_board_background");
+    background->stopAllActions();
+    background->setVisible(true);
+    background->setOpacity(0);
+    background->runAction(act::fadeTo(dimTime, dimmed));
+    popUp(ui::find(this, "manage_board"));
+}
+
+void ManageUserController::on_close_manage() {
+    const auto leave = [this](const char* key, const engine::Action& exit) {
+        engine::Node* node = ui::find(this, key);
+        node->stopAllActions();
+        node->runAction(act::sequence({exit, act::hide()}));
+    };
+    leave("manage_board_background", act::fadeOut(dimTime));
+    leave("manage_board", act::easeBackIn(act::scaleTo(shrinkTime, 0)));
+}

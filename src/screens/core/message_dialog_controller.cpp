@@ -1,0 +1,27 @@
+#include "screens/core/message_dialog_controller.h"
+
+#include "screens/core/layers.h"
+#include "ui/view.h"
+
+MessageDialogController* MessageDialogController::create(Callback onOk, const std::string& text) {
+    return engine::createAndInit<MessageDialogController>(std::move(onOk), text);
+}
+
+bool MessageDialogController::init(Callback onOk, const std::string& text) {
+    setView(ui::load("xml/message_dialog.xml"));
+    onOk_ = std::move(onOk);
+    ui::setText(this, "content", text);
+    ui::onTap(this, "ok", &MessageDialogController::on_ok);
+    getView()->setLocalZ(layer::dialog);
+    return true;
+}
+
+void MessageDialogController::onRemove() {
+    ui::closeView(this);
+}
+
+void MessageDialogController::on_ok() {
+    if (onOk_)
+        onOk_();
+    removeSelf(true);
+}

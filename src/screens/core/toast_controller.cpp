@@ -1,0 +1,56 @@
+#include "screens/core/toast_controller.h"
+
+#include "app/app_function.h"
+#include "platform/engine/actions/actions.h"
+#include "screens/core/layers.h"
+#include "ui/view.h"
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr float fadeTime = 0.25f;
+constexpr float hideAfterFades = 0.6f;
+
+bool isBlank(std::string text) {
+    app_function::trim(text);
+    return text.empty();
+}
+
+void fadeInAndOut(engine::Node* node, std::uint8_t opacity, float seconds) {
+    node->stopAllActions();
+    node->setOpacity(0);
+    node->runAction(act::sequence({act::fadeTo(fadeTime, opacity), act::delay(seconds), act::fadeOut(fadeTime)}));
+}
+
+} // namespace
+
+ToastController* ToastController::getInstance() {
+    static auto* const instance = engine::Ptr(create(true)).detach();
+    return instance;
+}
+
+ToastController* ToastController::create(bool initialise) {
+    return initialise ? engine::createAndInit<ToastController>() : engine::create<ToastController>();
+}
+
+bool ToastController::init() {
+    setView(ui::load("xml/toast.xml"));
+    getView()->setLocalZ(layer::notice);
+    return true;
+}
+
+void ToastController::toast(const std::string& text, float seconds) {
+    engine::Node* view = getView();
+    if (!view || isBlank(text))
+        return;
+    ui::setText(this, "content", text);
+
+    engine::Node* container = ui::find(this, "container");
+    fadeInAndOut(container, static_cast<int>(ui::number(container, "target_opacity")), seconds);
+    fadeInAndOut(ui::find(this, "content"), engine::opaque, seconds);
+    view->stopAllActions();
+    view->setVisible(true);
+    view->runAction(act::sequence({act::delay(seconds + hideAfterFades), act::hide()}));
+    ui::refresh();
+}

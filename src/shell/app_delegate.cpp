@@ -1,0 +1,87 @@
+#include "shell/app_delegate.h"
+
+#include "app/app_configuration.h"
+#include "app/device_info.h"
+#include "app/user_cache.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/files/files.h"
+#include "platform/engine/input/events.h"
+#include "platform/engine/loop/main_loop.h"
+#include "shell/root_view_controller.h"
+#include "ui/ui_parser.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float designWidth = 1200;
+constexpr float frameInterval = 1.0f / 60;
+constexpr float sizeTolerance = 0.016f;
+constexpr int layoutPasses = 4;
+
+void loadSettings() {
+    for (const char* folder : {"data/", "graphics/", "layout/"})
+        engine::files::addSearchPath(folder);
+    app_configuration::setup();
+    app_configuration::__PACKAGE_NAME__ = DeviceInfo::getPackageName();
+    game_model::load_user_cache();
+}
+
+void fill(engine::Node* node, engine::Size size) {
+    node->setContentSize(size);
+    node->setAnchor({0.5f, 0.5f});
+    node->setPosition({size.width / 2, size.height / 2});
+}
+
+void fitToWindow(engine::Node* rootNode, engine::Node* rootView) {
+    const engine::Size size = engine::mainLoop().visibleSize();
+    rootNode->parent()->setContentSize(size);
+    fill(rootNode, size);
+    fill(rootView, size);
+    UIParser::refreshAllViewConstraint(layoutPasses);
+}
+
+void resizeWatcher(engine::Node* rootNode, engine::Node* rootView) {
+    const engine::Size size = engine::mainLoop().visibleSize();
+    if (std::abs(size.width - rootNode->width()) > sizeTolerance ||
+        std::abs(size.height - rootNode->height()) > sizeTolerance)
+        fitToWindow(rootNode, rootView);
+}
+
+} // namespace
+
+bool AppDelegate::onLaunched() {
+    auto& loop = engine::mainLoop();
+    if (!loop.window() && !loop.openWindow("Kavrel5", windowSize_))
+        return false;
+    loop.setFrameInterval(frameInterval);
+    loop.setDesignWidth(designWidth);
+    loadSettings();
+
+    // The scene runs from the start: constraints hold only for views that are in it.
+    engine::Node* scene = loop.createScene();
+    auto* rootNode = engine::create<engine::Node>();
+    scene->addChild(rootNode);
+    loop.runScene(scene);
+
+    root_ = engine::Ptr(RootViewController::create()).detach();
+    if (!root_) {
+        engine::log::error("The client's data is missing from {}", engine::files::dataRoot());
+        return false;
+    }
+    engine::Node* rootView = root_->getView();
+    rootNode->addChild(rootView);
+    root_->onLinked();
+    rootNode->schedule("resize", [rootNode, rootView](float) { resizeWatcher(rootNode, rootView); });
+    fitToWindow(rootNode, rootView);
+    return true;
+}
+
+void AppDelegate::onEnterBackground() {
+    engine::mainLoop().stopAnimation();
+}
+
+void AppDelegate::onEnterForeground() {
+    engine::mainLoop().startAnimation();
+    engine::events::dispatch("enter_foreground");
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/controller.h"
+#include "net/command_handlers.h"
+
+#include <optional>
+
+/// The top of the controller tree. It owns the current screen and what outlasts screens (the login controller,
+/// the toast, the notice banner), and answers the server commands that may come on any screen.
+class RootViewController : public Controller {
+public:
+    /// Null when the root layout is missing.
+    static RootViewController* create();
+
+    bool init() override;
+    void onLinked() override;
+    void onRemove() override;
+    void update(float dt) override;
+    void listen(Observer* from, engine::Object* data) override;
+
+    /// The slot machines' jackpots; null until the server has sent them.
+    std::shared_ptr<const connection_array> jackpot_list;
+
+private:
+    void addCommandHandlers();
+    void onLoadingDone();
+    void onLoginDone(const std::string& status);
+    void openPendingBonus();
+    void on_minigame_taixiu_finish_match(const connection_object& result);
+    void on_recharge_card(const connection_object& result);
+
+    CommandHandlers command_handlers;
+    std::optional<connection_object> dailyBonus_;
+    std::optional<connection_object> weeklyBonus_;
+    float sinceTexturePurge_ = 0;
+    float sinceBonusCheck_ = 0;
+};
