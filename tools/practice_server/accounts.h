@@ -20,6 +20,8 @@ struct Account {
     std::int64_t coins = 0;
     std::int64_t chips = 0;
     int vipLevel = 0;
+    /// Registered through a client, and has yet to choose a nick.
+    bool newcomer = false;
 };
 
 /// Everybody whom the server knows. An account keeps its address as long as the server lives.

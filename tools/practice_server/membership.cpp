@@ -22,7 +22,7 @@ void registerAccount(Accounts& accounts, const Request& request) {
     const std::string& password = request.params.text("password");
     if (const char* reason = whyNotRegister(accounts, name, password))
         return request.reply({{"is_success", false}, {"reason", reason}});
-    accounts.add(name, password);
+    accounts.add(name, password).newcomer = true;
     request.reply({{"is_success", true}});
 }
 

@@ -1,3 +1,4 @@
+#include "practice_server/account_services.h"
 #include "practice_server/chat.h"
 #include "practice_server/membership.h"
 #include "practice_server/server.h"
@@ -8,6 +9,7 @@ namespace practice {
 
 void addModules(Server& server) {
     server.add<Membership>();
+    server.add<AccountServices>();
     server.add<Chat>();
 
     Hall& hall = server.add<Hall>();
