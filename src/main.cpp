@@ -11,7 +11,8 @@ namespace {
 constexpr int smallestWindow = 200;
 constexpr int largestWindow = 8192;
 
-/// The settings read their deployment values from the environment, so an option only has to put its value there.
+/// The settings read their deployment values from the environment, so an option only has to put its value
+/// there.
 CLI::Option* addDeploymentOption(CLI::App& commandLine, const std::string& name, const char* variable,
                                  const std::string& description) {
     const auto store = [variable](const std::string& value) { setenv(variable, value.c_str(), 1); };

@@ -190,11 +190,16 @@ void ConnectionController::listen(Observer*, engine::Object* data) {
     if (!message)
         return;
     switch (message->typeId) {
-    case connect_output::id: return on_connect_output(static_cast<const connect_output&>(*message));
-    case login_output::id: return on_login_output(static_cast<const login_output&>(*message));
-    case log_out_output::id: return on_log_out_output();
-    case join_room_output::id: return on_join_room_output(static_cast<const join_room_output&>(*message));
-    case extension_data::id: return on_extension_data_output(static_cast<const extension_data&>(*message));
+    case connect_output::id:
+        return on_connect_output(static_cast<const connect_output&>(*message));
+    case login_output::id:
+        return on_login_output(static_cast<const login_output&>(*message));
+    case log_out_output::id:
+        return on_log_out_output();
+    case join_room_output::id:
+        return on_join_room_output(static_cast<const join_room_output&>(*message));
+    case extension_data::id:
+        return on_extension_data_output(static_cast<const extension_data&>(*message));
     }
 }
 
@@ -212,14 +217,16 @@ void ConnectionController::on_connect_output(const connect_output& result) {
         state_ = State::LoggingIn;
         sendLogin(credentials_.userName, credentials_.password);
     } else {
-        state_ = state == State::ConnectingToRegister ? State::EnteringToRegister : State::EnteringForPassword;
+        state_ =
+            state == State::ConnectingToRegister ? State::EnteringToRegister : State::EnteringForPassword;
         sendLogin("", "");
     }
 }
 
 void ConnectionController::on_login_output(const login_output& result) {
     const State state = state_;
-    if (state != State::LoggingIn && state != State::EnteringToRegister && state != State::EnteringForPassword)
+    if (state != State::LoggingIn && state != State::EnteringToRegister &&
+        state != State::EnteringForPassword)
         return;
     if (result.status != app_string::__SUCCESS__) {
         navigation::toast(refusalReason(result.errorMessage));

@@ -62,8 +62,9 @@ void reportRecharge(std::int64_t amount) {
 
 std::string rechargeReceipt(std::int64_t amount, const game_model::UserCache& user) {
     const auto text = [](const char* name) { return app_string::text("config/payment.plist", name); };
-    return fmt::format("{} {}{}$ {} {}$.", text("SUCCESS"), text(user.is_vip ? "SUCCESS_VIP" : "SUCCESS_NORMAL"),
-                       app_utils::getSplitMoney(amount), text("REMAIN"), app_utils::getSplitMoney(user.money));
+    return fmt::format("{} {}{}$ {} {}$.", text("SUCCESS"),
+                       text(user.is_vip ? "SUCCESS_VIP" : "SUCCESS_NORMAL"), app_utils::getSplitMoney(amount),
+                       text("REMAIN"), app_utils::getSplitMoney(user.money));
 }
 
 } // namespace

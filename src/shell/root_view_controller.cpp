@@ -74,8 +74,9 @@ void RootViewController::addCommandHandlers() {
         engine::postToMainThread(
             [this] { ui::openPopup(this, engine::createAndInit<ChangePhoneNumberController>()); });
     });
-    handlers.add(cmd::__MESSAGE_TITLE__,
-                 [](Params params) { app_configuration::__FAN_PAGE__ = *params.getString(key::__LINK_AD__); });
+    handlers.add(cmd::__MESSAGE_TITLE__, [](Params params) {
+        app_configuration::__FAN_PAGE__ = *params.getString(key::__LINK_AD__);
+    });
     handlers.add(cmd::__MINIGAME_TAIXIU_FINISH_MATCH__, this,
                  &RootViewController::on_minigame_taixiu_finish_match);
     handlers.add(cmd::__RECHARGE_CARD__, this, &RootViewController::on_recharge_card);

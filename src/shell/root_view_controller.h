@@ -5,8 +5,8 @@
 
 #include <optional>
 
-/// The top of the controller tree. It owns the current screen and what outlasts screens (the login controller,
-/// the toast, the notice banner), and answers the server commands that may come on any screen.
+/// The top of the controller tree. It owns the current screen and what outlasts screens (the login
+/// controller, the toast, the notice banner), and answers the server commands that may come on any screen.
 class RootViewController : public Controller {
 public:
     /// Null when the root layout is missing.

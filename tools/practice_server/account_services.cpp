@@ -14,7 +14,9 @@ constexpr std::size_t mostNickBytes = 20;
 const char* whyNotRename(const Accounts& accounts, const Account& own, const std::string& nick) {
     if (nick.size() < fewestNickBytes || nick.size() > mostNickBytes)
         return "Tên hiển thị không hợp lệ.";
-    const auto holdsNick = [&](const auto& entry) { return &entry.second != &own && entry.second.nick == nick; };
+    const auto holdsNick = [&](const auto& entry) {
+        return &entry.second != &own && entry.second.nick == nick;
+    };
     if (std::any_of(accounts.all().begin(), accounts.all().end(), holdsNick))
         return "Tên này đã có người dùng. Bạn chọn tên khác nhé.";
     return nullptr;
@@ -61,7 +63,8 @@ void explainPasswordReset(const Request& request) {
 } // namespace
 
 AccountServices::AccountServices(Server& server) {
-    server.on("lobby.change_nick", [&server](const Request& request) { changeNick(server.accounts(), request); });
+    server.on("lobby.change_nick",
+              [&server](const Request& request) { changeNick(server.accounts(), request); });
     server.on("lobby.register_phone", registerPhone);
     server.on("lobby.change_pass", changePassword);
     server.on("lobby.get_change_pass_info", explainPasswordReset);

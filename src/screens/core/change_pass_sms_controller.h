@@ -8,7 +8,8 @@
 class ChangePassSMSController : public Controller {
 public:
     /// `syntax` is the message, with "<name>" in place of the account.
-    static ChangePassSMSController* create(const std::string& number, const std::string& syntax, const std::string& fee);
+    static ChangePassSMSController* create(const std::string& number, const std::string& syntax,
+                                           const std::string& fee);
 
     using Controller::init;
     virtual bool init(const std::string& number, const std::string& syntax, const std::string& fee);

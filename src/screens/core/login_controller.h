@@ -4,7 +4,8 @@
 
 class CheckBoxController;
 
-/// The form for account and password, which it remembers if asked to. It also starts the way to a new password.
+/// The form for account and password, which it remembers if asked to. It also starts the way to a new
+/// password.
 class LoginController : public AccountScreen {
 public:
     static LoginController* create();

@@ -2,8 +2,8 @@
 
 #include "screens/core/account_screen.h"
 
-/// The account chooser: where the player starts, and lands after logging out. The root replaces it when a login
-/// succeeds.
+/// The account chooser: where the player starts, and lands after logging out. The root replaces it when a
+/// login succeeds.
 class ManageUserController : public AccountScreen {
 public:
     bool init() override;

@@ -20,7 +20,8 @@ bool isBlank(std::string text) {
 void fadeInAndOut(engine::Node* node, std::uint8_t opacity, float seconds) {
     node->stopAllActions();
     node->setOpacity(0);
-    node->runAction(act::sequence({act::fadeTo(fadeTime, opacity), act::delay(seconds), act::fadeOut(fadeTime)}));
+    node->runAction(
+        act::sequence({act::fadeTo(fadeTime, opacity), act::delay(seconds), act::fadeOut(fadeTime)}));
 }
 
 } // namespace

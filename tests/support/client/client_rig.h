@@ -103,7 +103,8 @@ private:
     void settleWeb() const;
     void finishLogin();
     void tapWhenReachable(const std::function<engine::Node*()>& target, std::string_view name);
-    testing::AssertionResult await(const std::function<bool()>& condition, float seconds, std::string_view what);
+    testing::AssertionResult await(const std::function<bool()>& condition, float seconds,
+                                   std::string_view what);
 
     int stalledRequests_ = 0;
 };
