@@ -77,9 +77,12 @@ std::unique_ptr<Window> Window::openOffscreen(Size pixels) {
 
 Window::Window(std::string title, Size points, bool offscreen)
     : title_(std::move(title)), points_(points), pixels_(points), offscreen_(offscreen),
-      presenting_(!offscreen), canvas_(std::make_unique<Canvas>()) {}
+      presenting_(!offscreen), canvas_(std::make_unique<Canvas>()) {
+    Renderer::setStarter([this] { startDrawing(); });
+}
 
 Window::~Window() {
+    Renderer::setStarter(nullptr);
     renderer_.reset();
     if (context_)
         SDL_GL_DeleteContext(context_);

@@ -19,7 +19,7 @@ class Window {
 public:
     /// Null, after one error line, without a display or OpenGL.
     static std::unique_ptr<Window> open(const std::string& title, Size points);
-    /// A window that needs no display. It does not draw, or even start OpenGL, until asked for a picture.
+    /// A window that needs no display. It does not draw, or even start OpenGL, until a picture is needed.
     static std::unique_ptr<Window> openOffscreen(Size pixels);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

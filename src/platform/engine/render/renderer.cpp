@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 Renderer* currentRenderer = nullptr;
+std::function<void()> starter;
 
 template <class Plain>
 void append(std::string& bytes, const Plain* values, size_t count = 1) {
@@ -56,7 +57,13 @@ Renderer::~Renderer() {
 }
 
 Renderer* Renderer::current() {
+    if (!currentRenderer && starter)
+        starter();
     return currentRenderer;
+}
+
+void Renderer::setStarter(std::function<void()> start) {
+    starter = std::move(start);
 }
 
 void Renderer::setViewport(const Viewport& viewport) {

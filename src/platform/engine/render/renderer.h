@@ -2,6 +2,7 @@
 
 #include "platform/engine/render/image.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
 
     /// Null when there is none.
     static Renderer* current();
+    /// For a window that puts off starting OpenGL: `current` calls this when there is no renderer yet.
+    static void setStarter(std::function<void()> start);
 
     /// The pixels that a canvas is stretched over. The rest of the window is black.
     void setViewport(const Viewport& viewport);

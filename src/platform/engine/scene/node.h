@@ -180,7 +180,7 @@ public:
     // Each frame: first `layOutTree`, then `visit`
 
     /// Calls `layOut` on every visible node from here down, parents first.
-    void layOutTree();
+    virtual void layOutTree();
     /// Draws the node and all below it. `inherited` is the parent's transform with what cascades from it.
     virtual void visit(Canvas& canvas, const DrawState& inherited);
 

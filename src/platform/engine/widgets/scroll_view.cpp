@@ -1,6 +1,8 @@
 // The inner container of a scroll view: its size, its place, and gliding to another.
 #include "platform/engine/widgets/scroll_view.h"
 
+#include "platform/engine/widgets/inner_container.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -16,43 +18,6 @@ constexpr float friction = 3;
 constexpr float frictionPastEnd = 30;
 constexpr float restingSpeed = 20;
 constexpr float springBackSeconds = 0.3f;
-
-// Tells the view of changes to its content, and draws only the children near the part that shows.
-class InnerContainer : public Layout {
-public:
-    void addChild(Node* child) override {
-        Layout::addChild(child);
-        contentChanged();
-    }
-
-protected:
-    void onChildRemoved(Node*) override { contentChanged(); }
-    void onChildResized(Node*) override { contentChanged(); }
-
-    void drawContents(Canvas& canvas, const DrawState& state) override {
-        if (!view() || !view()->clipsChildren())
-            return Layout::drawContents(canvas, state);
-        // A child may draw somewhat outside its box.
-        constexpr float slack = 200;
-        const Rect near{-position().x - slack, -position().y - slack, view()->width() + 2 * slack,
-                        view()->height() + 2 * slack};
-        const DrawState inherited{state.transform, view()->cascadesColor() ? state.color : white,
-                                  view()->cascadesOpacity() ? state.opacity : opaque, state.globalZ};
-        for (Node* child : drawOrder()) {
-            if (child->boundsInParent().overlaps(near))
-                child->visit(canvas, inherited);
-        }
-    }
-
-private:
-    Layout* view() const { return static_cast<Layout*>(parent()); }
-
-    void contentChanged() {
-        requestLayout();
-        if (view())
-            view()->requestLayout();
-    }
-};
 
 float easeOut(float progress) {
     const float left = 1 - progress;

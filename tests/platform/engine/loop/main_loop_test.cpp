@@ -4,6 +4,7 @@
 #include "platform/engine/core/shutdown.h"
 #include "platform/engine/loop/application.h"
 #include "platform/engine/loop/window.h"
+#include "platform/engine/render/render_texture.h"
 #include "support/base/log_watch.h"
 #include "support/engine/boxes.h"
 #include "support/engine/engine_rig.h"
@@ -65,6 +66,15 @@ TEST(MainLoop, DrawsOnlyWhenThePictureChangedOrWasLost) {
     window.refresh();
     rig.step(5);
     EXPECT_EQ(window.framesDrawn(), 3);
+}
+
+TEST(MainLoop, AnOffscreenWindowStartsDrawingForARenderTexture) {
+    test::EngineRig rig;
+    Layout* square = test::box({0, 0, 4, 4});
+    square->setBackgroundColor(white);
+    RenderTexture texture({4, 4});
+    texture.draw(*square);
+    EXPECT_EQ(texture.toImage().pixels, std::vector<std::uint8_t>(4 * 4 * 4, 255));
 }
 
 TEST(MainLoop, OnlyTheClockGoesOnInTheBackground) {

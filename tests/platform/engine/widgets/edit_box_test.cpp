@@ -135,7 +135,8 @@ TEST_F(EditBoxTest, ALongTextSlidesWithinTheBox) {
         if (picture.pixels[pixel * 4] == 0)
             continue;
         ++lit;
-        ASSERT_NEAR(static_cast<float>(pixel % picture.width) * unitsPerPixel, 395, 5) << "only the caret shows";
+        ASSERT_NEAR(static_cast<float>(pixel % picture.width) * unitsPerPixel, 395, 5)
+            << "only the caret shows";
     }
     EXPECT_GT(lit, 0);
 }

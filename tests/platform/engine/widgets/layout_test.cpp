@@ -63,13 +63,13 @@ TEST(Layout, StacksChildrenByMarginAndGravityAndFollowsChanges) {
 TEST(Layout, PlacesByEveryRelativeAlignment) {
     using enum RelativeAlign;
     const std::pair<RelativeAlign, Vec2> cases[] = {
-        {TopLeft, {1, 278}},         {TopCenter, {177, 278}},     {TopRight, {356, 278}},
-        {LeftCenter, {1, 146}},      {Center, {177, 146}},        {RightCenter, {356, 146}},
-        {BottomLeft, {1, 8}},        {BottomCenter, {177, 8}},    {BottomRight, {356, 8}},
-        {AboveLeft, {151, 208}},     {AboveCenter, {177, 208}},   {AboveRight, {206, 208}},
-        {LeftOfTop, {106, 178}},     {LeftOfCenter, {106, 146}},  {LeftOfBottom, {106, 108}},
-        {RightOfTop, {251, 178}},    {RightOfCenter, {251, 146}}, {RightOfBottom, {251, 108}},
-        {BelowLeft, {151, 78}},      {BelowCenter, {177, 78}},    {BelowRight, {206, 78}},
+        {TopLeft, {1, 278}},      {TopCenter, {177, 278}},     {TopRight, {356, 278}},
+        {LeftCenter, {1, 146}},   {Center, {177, 146}},        {RightCenter, {356, 146}},
+        {BottomLeft, {1, 8}},     {BottomCenter, {177, 8}},    {BottomRight, {356, 8}},
+        {AboveLeft, {151, 208}},  {AboveCenter, {177, 208}},   {AboveRight, {206, 208}},
+        {LeftOfTop, {106, 178}},  {LeftOfCenter, {106, 146}},  {LeftOfBottom, {106, 108}},
+        {RightOfTop, {251, 178}}, {RightOfCenter, {251, 146}}, {RightOfBottom, {251, 108}},
+        {BelowLeft, {151, 78}},   {BelowCenter, {177, 78}},    {BelowRight, {206, 78}},
     };
     test::EngineRig rig;
     for (const auto& [align, corner] : cases) {

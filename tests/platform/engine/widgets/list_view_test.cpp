@@ -17,7 +17,8 @@ struct ListViewTest : testing::Test {
 
     void addRows(int count) {
         for (int i = 0; i < count; ++i)
-            list->addChild(test::recorded(box({0, 0, 400, 50}), std::to_string(list->children().size()), log));
+            list->addChild(
+                test::recorded(box({0, 0, 400, 50}), std::to_string(list->children().size()), log));
     }
 
     void comeToRest() {
