@@ -1,0 +1,178 @@
+#include "drawing.h"
+#include "platform/engine/render/canvas.h"
+#include "platform/engine/render/clip_node.h"
+#include "platform/engine/render/render_texture.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/text/label.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+constexpr Rect everywhere{-2000, -2000, 4000, 4000};
+
+struct Render : testing::Test {
+    EngineRig rig;
+    Canvas canvas;
+
+    const Canvas& record() {
+        canvas.begin(rig.visibleSize(), 1);
+        canvas.drawTree(*rig.scene());
+        return canvas;
+    }
+
+    bool drawsAgain() {
+        const bool needed = Renderer::current()->needsDraw(record());
+        Renderer::current()->draw(canvas);
+        return needed;
+    }
+};
+
+TEST_F(Render, BlendsInEachMode) {
+    rig.show(box(everywhere, {0, 100, 200}));
+    auto* sprite = rig.show(spriteOf(filled(4, {200, 100, 0}, 128), {0, 0, 100, 100}));
+    const std::pair<Blend, Color> cases[] = {{Blend::NonPremultiplied, {50, 75, 100}},
+                                             {Blend::Additive, {100, 150, 200}},
+                                             {Blend::Disabled, {100, 50, 0}},
+                                             {Blend::Premultiplied, {100, 100, 100}}};
+    for (const auto& [blend, expected] : cases) {
+        sprite->setBlend(blend);
+        EXPECT_THAT(rig.colorAt({50, 50}), IsAbout(expected));
+    }
+
+    sprite->setOpacity(128);
+    sprite->setColor(red);
+    EXPECT_THAT(rig.colorAt({50, 50}), IsAbout(Color{50, 75, 150}));
+}
+
+TEST_F(Render, NestedClipsCropWithoutSquashingAndOutlastGlobalZ) {
+    Image halves = filled(200, red);
+    paint(halves, {100, 0, 100, 200}, green);
+    auto* sprite = spriteOf(halves, {0, 0, 200, 200});
+    sprite->setGlobalZ(1);
+    auto* inner = placed(create<ClipNode>(), {50, 50, 120, 300});
+    inner->addChild(sprite);
+    rig.show(placed(create<ClipNode>(), {100, 100, 300, 150}))->addChild(inner);
+    rig.show(box(everywhere, blue));
+
+    EXPECT_EQ(rig.colorAt({245, 200}), red);
+    EXPECT_EQ(rig.colorAt({255, 245}), green);
+    EXPECT_EQ(rig.colorAt({275, 200}), blue);
+    EXPECT_EQ(rig.colorAt({200, 255}), blue);
+}
+
+TEST_F(Render, AClipTurnsAndMirrorsWithItsNode) {
+    auto* clip = rig.show(placed(create<ClipNode>(), {300, 300, 100, 100}));
+    clip->setAnchor(centerAnchor);
+    clip->setRotation(45);
+    clip->setScaleX(-1);
+    clip->addChild(box(everywhere, red));
+
+    EXPECT_EQ(rig.colorAt({360, 300}), red);
+    EXPECT_EQ(rig.colorAt({345, 345}), black);
+}
+
+TEST_F(Render, MasksNestAndHonourTheirThreshold) {
+    Image fading = filled(200, white);
+    paint(fading, {0, 0, 200, 100}, white, 100);
+    auto* inner = create<ClipNode>(spriteOf(fading, {200, 100, 200, 200}), 0.5f);
+    inner->addChild(box(everywhere, green));
+    auto* outer = rig.show(create<ClipNode>(Shape::circle({200, 200}, 100, 45)));
+    outer->addChild(box(everywhere, red));
+    outer->addChild(inner);
+    outer->addChild(box({0, 0, 150, 400}, blue));
+    rig.show(box({280, 280, 10, 10}, white));
+
+    EXPECT_EQ(rig.colorAt({250, 180}), green);
+    EXPECT_EQ(rig.colorAt({250, 220}), red) << "too faint for the inner mask";
+    EXPECT_EQ(rig.colorAt({180, 180}), red);
+    EXPECT_EQ(rig.colorAt({290, 110}), black) << "on the inner mask only";
+    EXPECT_EQ(rig.colorAt({130, 200}), blue);
+    EXPECT_EQ(rig.colorAt({110, 110}), black);
+    EXPECT_EQ(rig.colorAt({285, 285}), white);
+}
+
+TEST_F(Render, ANinePatchKeepsItsBordersUntilTheyNoLongerFit) {
+    Image framed = filled(60, red);
+    paint(framed, {10, 30, 20, 20}, green);
+    auto* sprite = rig.show(spriteOf(framed, {100, 100, 100, 100}));
+    sprite->setNinePatch(true);
+    sprite->setPatchCenter({10, 30, 20, 20});
+    for (const Vec2 point : {Vec2{114, 114}, Vec2{166, 166}})
+        EXPECT_EQ(rig.colorAt(point), green);
+    for (const Vec2 point : {Vec2{107, 140}, Vec2{173, 140}, Vec2{140, 107}, Vec2{140, 173}})
+        EXPECT_EQ(rig.colorAt(point), red);
+
+    sprite->setContentSize({20, 20});
+    EXPECT_THAT(rig.colorAt({117, 110}), IsAbout(red));
+    EXPECT_EQ(rig.colorAt({122, 110}), black);
+
+    sprite->setPatchCenter({});
+    sprite->setContentSize({440, 60});
+    EXPECT_EQ(rig.colorAt({280, 120}), green) << "the middle third is half green";
+    EXPECT_EQ(rig.colorAt({360, 120}), red);
+}
+
+TEST_F(Render, FineDetailShrinksToItsAverage) {
+    Image stripes = filled(256, black);
+    for (float x = 0; x < 256; x += 2)
+        paint(stripes, {x, 0, 1, 256}, white);
+    rig.show(spriteOf(stripes, {0, 0, 47, 47}));
+    for (const float x : {10, 11, 12, 13})
+        EXPECT_THAT(rig.colorAt({x, 20}), IsAbout(Color{128, 128, 128}));
+}
+
+TEST_F(Render, DrawsOffscreenWithMasksAndStraightAlpha) {
+    auto* disc = create<ClipNode>(Shape::circle({20, 20}, 20, 45));
+    disc->addChild(spriteOf(filled(4, red, 128), {0, 20, 40, 20}));
+    RenderTexture target({40, 40}, 2);
+    target.draw(*disc);
+
+    const Image image = target.toImage();
+    ASSERT_EQ(image.width, 80);
+    EXPECT_THAT(std::vector(image.at(40, 20), image.at(41, 20)), testing::ElementsAre(255, 0, 0, 128));
+    EXPECT_EQ(image.at(3, 3)[3], 0);
+    EXPECT_EQ(image.at(40, 60)[3], 0);
+
+    rig.show(box(everywhere, blue));
+    EXPECT_EQ(rig.colorAt({600, 300}), blue) << "the window is the target again";
+}
+
+TEST_F(Render, DrawsAgainOnlyWhatLooksDifferent) {
+    auto* sprite = rig.show(spriteOf(filled(4, red), {0, 0, 50, 50}));
+    auto* label = rig.show(create<Label>("12"));
+    auto* unseen = rig.show(box({-100, 0, 50, 50}, red));
+    const std::function<void()> changes[] = {
+        [&] { sprite->setPositionX(1); },
+        [&] { sprite->setOpacity(254); },
+        [&] { sprite->setBlend(Blend::Additive); },
+        [&] {
+            sprite->frame()->texture()->write({0, 0, 2, 2}, filled(2, blue));
+        },
+        [&] { label->setText("13"); },
+        [&] { Renderer::current()->invalidate(); }};
+    drawsAgain();
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(drawsAgain());
+        unseen->setPositionY(unseen->position().y + 1);
+        EXPECT_FALSE(drawsAgain());
+    }
+}
+
+TEST_F(Render, SharesDrawCallsOnlyWhereNothingLiesBetween) {
+    SpriteFrame* plate = spriteOf(filled(4, red), {})->frame();
+    for (float x = 0; x < 1000; x += 100) {
+        rig.show(placed(create<Sprite>(plate), {x, 0, 90, 90}));
+        rig.show(box({x + 20, 20, 50, 50}, green));
+    }
+    EXPECT_EQ(rig.colorAt({945, 45}), green);
+    EXPECT_EQ(Renderer::current()->drawCalls(), 2);
+
+    rig.show(placed(create<Sprite>(plate), {40, 40, 10, 10}));
+    EXPECT_EQ(rig.colorAt({45, 45}), red);
+    EXPECT_EQ(Renderer::current()->drawCalls(), 3);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "drawing.h"
+#include "platform/engine/files/files.h"
+#include "platform/engine/files/plist.h"
+#include "platform/engine/render/atlas.h"
+#include "platform/engine/render/image_header.h"
+#include "support/base/log_watch.h"
+
+using namespace engine;
+using namespace test;
+using namespace std::string_literals;
+
+namespace {
+
+struct Textures : testing::Test {
+    EngineRig rig;
+
+    std::string path(const std::string& name) const { return rig.writableDirectory() + name; }
+};
+
+TEST_F(Textures, ShippedPicturesHaveTwoPixelsAUnitAndOthersOne) {
+    const std::string shipped = "graphics/images/border_white_32x32.png";
+    const auto image = Image::load(shipped);
+    ASSERT_TRUE(image && image->savePng(path("copy.png")));
+
+    EXPECT_EQ(Texture::load(shipped)->size().width * 2, image->width);
+    EXPECT_EQ(Texture::load(path("copy.png"))->size().width, image->width);
+    EXPECT_EQ(Image::load(path("copy.png"))->pixels, image->pixels);
+    rig.show(create<Sprite>(shipped))->setPosition({50, 50});
+    EXPECT_EQ(rig.colorAt({50, 50}), white);
+}
+
+TEST_F(Textures, WritesIntoOneFrameOfAnAtlasBeforeAndAfterItIsDrawn) {
+    ASSERT_TRUE(filled(64, red).savePng(path("sheet.png")));
+    const ValueMap frames{{"left", "0 0 32 32"}, {"right", "32 0 32 32"}, {"astray", "60 0 32 32"}};
+    plist::write(path("sheet.plist"), {{"texture", "sheet.png"}, {"frames", frames}});
+    expectWarning("sheet.plist");
+    const auto atlas = make<Atlas>(path("sheet.plist"));
+    EXPECT_EQ(atlas->frame("astray"), nullptr);
+
+    SpriteFrame* right = atlas->frame("right");
+    rig.show(placed(create<Sprite>(atlas->frame("left")), {0, 0, 32, 32}));
+    rig.show(placed(create<Sprite>(right), {100, 0, 32, 32}));
+    rig.show(placed(create<Sprite>(right), {200, 0, 8, 8}));
+    for (const auto& [side, color] : {std::pair{5, green}, std::pair{99, blue}}) {
+        right->texture()->write(right->rect(), filled(side, color));
+        EXPECT_EQ(rig.colorAt({128, 4}), color);
+        EXPECT_EQ(rig.colorAt({204, 4}), color) << "in the mipmaps too";
+        EXPECT_EQ(rig.colorAt({28, 16}), red);
+    }
+
+    expectWarning("does not fit");
+    right->texture()->write({40, 0, 32, 32}, filled(32, green));
+    EXPECT_EQ(rig.colorAt({128, 4}), blue);
+}
+
+TEST_F(Textures, PurgesOnlyWhatNothingHolds) {
+    for (const char* name : {"kept.png", "dropped.png"}) {
+        filled(4, red).savePng(path(name));
+        rig.show(create<Sprite>(path(name)))->setName(name);
+    }
+    const Weak<Texture> kept = Texture::load(path("kept.png"));
+    const Weak<Texture> dropped = Texture::load(path("dropped.png"));
+    rig.picture();
+    rig.scene()->childNamed("dropped.png")->removeFromParent();
+    rig.step();
+
+    Texture::purgeUnused();
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(kept.get(), Texture::load(path("kept.png")));
+}
+
+TEST_F(Textures, ABadPictureIsWarnedOfOnce) {
+    filled(16, red).savePng(path("good.png"));
+    const std::string good = *files::read(path("good.png"));
+    std::string flipped = good;
+    flipped[good.size() - 20] ^= 1;
+    files::write(path("short.png"), good.substr(0, good.size() / 2));
+    files::write(path("flipped.png"), flipped);
+    files::write(path("text.png"), "<html>");
+
+    for (const char* name : {"absent.png", "short.png", "flipped.png", "text.png"}) {
+        expectWarning(name);
+        EXPECT_EQ(Texture::load(path(name)), nullptr);
+        rig.show(create<Sprite>(path(name)));
+        EXPECT_EQ(loggedLines(name).size(), 1u);
+    }
+    EXPECT_EQ(rig.colorAt({1, 1}), black);
+}
+
+TEST(ImageHeader, GivesTheSizeOfEachFormatAndRefusesHugeOnes) {
+    // Each claims a height of 2, and has the two bytes of its width between its halves.
+    struct Case {
+        std::string before, after;
+        bool bigEndian;
+    };
+    const Case cases[] = {{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0"s, "\0\0\0\2"s, true},
+                          {"\xFF\xD8\xFF\xE0\0\4ab\xFF\xC0\0\21\10\0\2"s, "", true},
+                          {"RIFF....WEBPVP8 .........."s, "\2\0"s, false},
+                          {"II*\0\10\0\0\0\2\0\0\1\3\0\1\0\0\0"s, "\0\0\1\1\3\0\1\0\0\0\2\0\0\0"s, false},
+                          {"GIF89a\1\0\1\0\0\0\0!\xF9\1x\0,\0\0\0\0"s, "\2\0"s, false},
+                          {"BM............(\0\0\0"s, "\0\0\xFE\xFF\xFF\xFF"s, false}};
+    for (const auto& [before, after, bigEndian] : cases) {
+        SCOPED_TRACE(before.substr(0, 4));
+        const auto size = claimedSize(before + (bigEndian ? "\1\2" : "\2\1") + after);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(std::pair(size->width, size->height), std::pair(258, 2));
+        EXPECT_FALSE(claimedSize(before + "\x3F\x3F" + after));
+        EXPECT_FALSE(claimedSize(before));
+    }
+}
+
+} // namespace
