@@ -11,7 +11,6 @@ public:
     using Done = std::function<void()>;
 
     static CustomUIImageView* create();
-    bool init() override;
     void attach_node(engine::Node* node) override { addChild(node); }
 
     /// Shows the frame and takes its size. Null shows nothing and keeps the size.
@@ -34,10 +33,12 @@ public:
 
 private:
     engine::SpriteFrame* region() const;
+    void redrawOnForeground(const std::string& path);
     void queueImage(const std::string& path, bool redraw, Done done);
 
     std::string preserveAtlas_;
     std::string preserveFrame_;
     std::string lastOffscreenSource_;
     bool clipCircle_ = false;
+    bool hearsForeground_ = false;
 };

@@ -37,6 +37,8 @@ public:
     void formatText();
 
     void setContentSize(engine::Size size) override;
+    /// Gives the label a width and runs `updateText(false)`.
+    void layOutInWidth(float width);
     /// The width that the label had been given when it was last laid out.
     float getLastWidth() const { return lastWidth_; }
     /// Lines break here, whatever width the label is given.
@@ -55,6 +57,7 @@ private:
     using Line = std::vector<engine::Ptr<engine::Node>>;
 
     bool elementsChanged() const;
+    CustomRichElementText* requireTextElement(int index) const;
     unsigned revisions() const;
     float lineWidth() const;
     engine::TextStyle styleOf(const CustomRichElementText& element) const;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/ui_parser_utils.h"
+
+#include <pugixml.hpp>
+
+#include <optional>
+
+namespace ui {
+
+/// The meanings of the words that an attribute may hold.
+template <class T>
+using Words = std::initializer_list<std::pair<std::string_view, T>>;
+
+template <class T>
+std::optional<T> meaningOf(std::string_view word, Words<T> words) {
+    for (const auto& [known, meaning] : words) {
+        if (word == known)
+            return meaning;
+    }
+    return std::nullopt;
+}
+
+inline bool isTrue(std::string_view word) {
+    return word == "true";
+}
+
+/// Reads the attributes of one element by name. Of two with the same name, the later counts.
+class Attributes {
+public:
+    explicit Attributes(const pugi::xml_node& element) : element_(element) {}
+
+    bool has(std::string_view name) const { return find(name) != nullptr; }
+    std::string text(std::string_view name, const char* fallback = "") const {
+        const char* value = find(name);
+        return value ? value : fallback;
+    }
+    bool flag(std::string_view name, bool fallback = false) const { return read(name, isTrue, fallback); }
+    float number(std::string_view name, float fallback = 0) const {
+        return read(name, ui_parser_utils::toNumber, fallback);
+    }
+    int integer(std::string_view name, int fallback = 0) const {
+        return read(name, ui_parser_utils::toInteger, fallback);
+    }
+    engine::Color color(std::string_view name) const { return read(name, ui_parser_utils::convertColor, engine::white); }
+    template <class T>
+    std::optional<T> word(std::string_view name, Words<T> words) const {
+        return meaningOf(text(name), words);
+    }
+
+private:
+    const char* find(std::string_view name) const {
+        for (auto attribute = element_.last_attribute(); attribute; attribute = attribute.previous_attribute()) {
+            if (name == attribute.name())
+                return attribute.value();
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    T read(std::string_view name, T (*convert)(std::string_view), T fallback) const {
+        const char* value = find(name);
+        return value ? convert(value) : fallback;
+    }
+
+    pugi::xml_node element_;
+};
+
+} // namespace ui

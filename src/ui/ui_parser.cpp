@@ -1,0 +1,191 @@
+#include "ui/ui_parser.h"
+
+#include "platform/engine/core/log.h"
+#include "platform/engine/loop/main_loop.h"
+#include "ui/constraints/constraint_manager.h"
+#include "ui/reader/builders.h"
+#include "ui/reader/layout_file.h"
+#include "ui/widgets/layout.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int documentDepth = -1;
+
+/// The files that are being built, the outermost first.
+std::vector<std::string> openFiles;
+
+/// Takes the list by value, because a callback may add to it.
+template <class Callbacks, class... Args>
+void callEach(Callbacks callbacks, const Args&... args) {
+    for (const auto& callback : callbacks)
+        callback(args...);
+}
+
+void attach(engine::Node* node, engine::Node* parent) {
+    if (auto* widget = dynamic_cast<CustomUIInterface*>(parent))
+        widget->attach_node(node);
+    else
+        parent->addChild(node);
+}
+
+} // namespace
+
+UIParser::UIParser() : templates_(std::make_unique<Templates>()) {}
+
+UIParser::~UIParser() = default;
+
+UIParser* UIParser::create() {
+    return engine::createAndInit<UIParser>();
+}
+
+bool UIParser::init() {
+    ui_parser_custom::ui_parser_manager_update::require();
+    builders_ = {
+        {"img", engine::create<UIParserImgDelegate>(this)},
+        {"layout", engine::create<UIParserLayoutDelegate>(this)},
+        {"label", engine::create<UIParserLabelDelegate>(this)},
+        {"button", engine::create<UIParserButtonDelegate>(this)},
+        {"group", engine::create<UIParserButtonDelegate>(this)},
+        {"listview", engine::create<UIParserListViewDelegate>(this)},
+        {"pageview", engine::create<UIParserPageViewDelegate>(this)},
+        {"spine", engine::create<UIParserSpineDelegate>(this)},
+        {"", engine::create<UIParserTextDelegate>(this)},
+        {"action", engine::create<UIParserActionDelegate>(this)},
+        {"touchdelegate", engine::create<UIParserTouchDelegateDelegate>(this)},
+        {"textfield", engine::create<UIParserTextFieldDelegate>(this)},
+        {"changetexture", engine::create<UIParserChangeTextureDelegate>(this)},
+        {"changepreserve", engine::create<UIParser_Change_Preserve_Atlas_Delegate>(this)},
+    };
+    return true;
+}
+
+engine::Node* UIParser::parse(const std::string& file, UIParser* parent, UIParserCallback* callback) {
+    UIParser* parser = prepare(parent, callback, file);
+    parser->currentFile_ = file;
+    if (std::ranges::find(openFiles, file) != openFiles.end()) {
+        engine::log::warning("Layout {} embeds itself", file);
+    } else {
+        openFiles.push_back(file);
+        parser->walk(layout_file::load(file), nullptr, documentDepth);
+        openFiles.pop_back();
+    }
+    return parser->finish();
+}
+
+engine::Node* UIParser::parse(const pugi::xml_node& element, UIParser* parent, UIParserCallback* callback) {
+    UIParser* parser = prepare(parent, callback,
+                               fmt::format("{} (template \"{}\")", layout_file::nameOf(element),
+                                           element.attribute("clonekey").value()));
+    parser->walk(element, nullptr, 0);
+    return parser->finish();
+}
+
+void UIParser::refreshAllViewConstraint(int passes) {
+    auto* updater = ui_parser_custom::_instance_manager_update;
+    if (!updater || !engine::mainLoop().scene())
+        return;
+    for (int pass = 0; pass < passes; ++pass) {
+        engine::mainLoop().layOutScene();
+        updater->update(0);
+    }
+}
+
+UIParser::Templates& UIParser::getHashXmlNodes() {
+    return *templates_;
+}
+
+void UIParser::listen(Observer*, engine::Object* data) {
+    auto* constraint = dynamic_cast<UIConstraint*>(data);
+    if (constraint && constraints_)
+        constraints_->pushConstraint(constraint);
+}
+
+void UIParser::editBoxEditingDidBegin(engine::EditBox* box) {
+    callEach(beginCallbacks_, box);
+}
+
+void UIParser::editBoxEditingDidEnd(engine::EditBox* box) {
+    callEach(endCallbacks_, box);
+}
+
+void UIParser::editBoxReturn(engine::EditBox* box) {
+    callEach(returnCallbacks_, box);
+}
+
+void UIParser::editBoxTextChanged(engine::EditBox* box, const std::string& text) {
+    // A copy: `text` may be the box's own, which a callback may change.
+    callEach(textCallbacks_, box, std::string(text));
+}
+
+UIParser* UIParser::prepare(UIParser* parent, UIParserCallback* callback, std::string description) {
+    UIParser* parser = create();
+    parser->parent_ = parent;
+    parser->callback_ = callback;
+    parser->description_ = std::move(description);
+    parser->constraints_ = UIConstraintManager::create(UIConstraintManager::readerName);
+    return parser;
+}
+
+void UIParser::walk(pugi::xml_node element, engine::Node* parentNode, int depth) {
+    if (depth > layout_file::maxDepth) {
+        engine::log::warning("Layout {} is nested too deeply", description_);
+        return;
+    }
+    if (callback_)
+        callback_->begin_parse_node(element);
+    engine::Node* node = start_parse_node(element, parentNode, depth);
+    for (const pugi::xml_node& child : element.children())
+        walk(child, node ? node : parentNode, depth + 1);
+    if (callback_)
+        callback_->end_parse_node(element);
+}
+
+engine::Node* UIParser::start_parse_node(const pugi::xml_node& element, engine::Node* parentNode, int depth) {
+    const auto found = builders_.find(element.name());
+    if (found == builders_.end())
+        return nullptr;
+    UIParserDelegate& builder = *found->second;
+
+    // Below an outermost element that made no node, the first node stands in as the root.
+    if (!parentNode && depth > 0)
+        parentNode = root_;
+
+    engine::Node* node = builder.createNode(element);
+    if (parentNode) {
+        if (node)
+            attach(node, parentNode);
+        builder.constraintWithParent(element, element.parent(), parentNode, node);
+    } else if (node) {
+        root_ = node;
+    }
+    builder.processCommonConstraint(element, node);
+    return node;
+}
+
+engine::Node* UIParser::finish() {
+    engine::Node* root = root_ ? root_.get() : CustomUILayout::create();
+    // From here on the root owns the parser, which must not hold it in turn.
+    root->keepForFrame();
+    root_ = nullptr;
+    nodes_.stopHolding(root);
+    builders_.clear();
+    callback_ = nullptr;
+
+    if (auto* ofStyle = dynamic_cast<UIConstraintManager*>(root->component(UIConstraintManager::readerName))) {
+        ofStyle->takeConstraintsOf(*constraints_.get());
+        constraints_ = ofStyle;
+    } else {
+        auto* component = CustomUITouchDelegateComponent::create(CustomUITouchDelegateComponent::readerName);
+        component->delegates = touchDelegates_;
+        root->addComponent(constraints_.get());
+        root->addComponent(component);
+        root->scheduleUpdate();
+        ui_parser_custom::ui_parser_manager_update::require().add(constraints_.get());
+    }
+    // A root that is a style has the style's parser already, and that one stays the view's.
+    if (auto* data = dynamic_cast<CustomUIData*>(root))
+        data->addCustomUIData(this);
+    return root;
+}
