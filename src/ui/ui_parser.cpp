@@ -173,7 +173,8 @@ engine::Node* UIParser::finish() {
     builders_.clear();
     callback_ = nullptr;
 
-    if (auto* ofStyle = dynamic_cast<UIConstraintManager*>(root->component(UIConstraintManager::readerName))) {
+    if (auto* ofStyle =
+            dynamic_cast<UIConstraintManager*>(root->component(UIConstraintManager::readerName))) {
         ofStyle->takeConstraintsOf(*constraints_.get());
         constraints_ = ofStyle;
     } else {

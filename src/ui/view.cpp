@@ -37,7 +37,8 @@ void warnOfMissing(View view, std::string_view what, std::string_view key) {
 }
 
 UIParser* parserWithTemplate(View view, const std::string& key) {
-    return askParsers(view, [&](UIParser& parser) { return parser.getHashXmlNodes().contains(key) ? &parser : nullptr; });
+    return askParsers(
+        view, [&](UIParser& parser) { return parser.getHashXmlNodes().contains(key) ? &parser : nullptr; });
 }
 
 engine::Node* build(View view, const std::string& key, bool sharesDelegates) {
@@ -57,7 +58,9 @@ CustomRichText* labelOf(engine::Node* node) {
 std::pair<engine::EditBox*, UIParser*> editBoxOf(View view, std::string_view key) {
     if (const size_t slash = key.rfind('/'); slash != key.npos)
         return editBoxOf(find(view, key.substr(0, slash)), key.substr(slash + 1));
-    const auto boxIn = [&](UIParser& parser) { return dynamic_cast<engine::EditBox*>(parser.getHasNodes().at(key)); };
+    const auto boxIn = [&](UIParser& parser) {
+        return dynamic_cast<engine::EditBox*>(parser.getHasNodes().at(key));
+    };
     if (UIParser* parser = askParsers(view, [&](UIParser& each) { return boxIn(each) ? &each : nullptr; }))
         return {boxIn(*parser), parser};
     warnOfMissing(view, "edit box", key);
@@ -145,7 +148,8 @@ float number(View node, std::string_view name, float fallback) {
 }
 
 void detail::bindTouch(const engine::Object* owner, View view, std::string_view name, TouchHandler handler) {
-    if (auto* delegate = askParsers(view, [&](UIParser& parser) { return parser.getTouchDelegates().at(name); }))
+    if (auto* delegate =
+            askParsers(view, [&](UIParser& parser) { return parser.getTouchDelegates().at(name); }))
         delegate->setCallback(engine::whileAlive(owner, std::move(handler)));
     else
         warnOfMissing(view, "touch delegate", name);
@@ -155,10 +159,11 @@ void onReturn(Controller* owner, std::string_view key, std::function<void()> han
     const auto [box, parser] = editBoxOf(owner, key);
     if (!box)
         return;
-    parser->getEditBoxDelegates().push_back(engine::whileAlive(owner, [box = box, handler](engine::EditBox* sender) {
-        if (sender == box)
-            handler();
-    }));
+    parser->getEditBoxDelegates().push_back(
+        engine::whileAlive(owner, [box = box, handler](engine::EditBox* sender) {
+            if (sender == box)
+                handler();
+        }));
 }
 
 void onTextChanged(Controller* owner, std::string_view key, std::function<void(const std::string&)> handler) {

@@ -14,8 +14,8 @@ public:
     void takeConstraintsOf(UIConstraintManager& other);
     size_t size() const { return entries_.size(); }
 
-    /// Runs the constraints in the order pushed. One waits until its node enters the scene, and is dropped for
-    /// good when the node has left it.
+    /// Runs the constraints in the order pushed. One waits until its node enters the scene, and is dropped
+    /// for good when the node has left it.
     virtual void custom_update(float dt);
 
 private:

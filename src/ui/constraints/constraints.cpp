@@ -174,7 +174,8 @@ template class FillParent<Axis::Height>;
 
 } // namespace ui
 
-UIConstraint_Weight_Sum::UIConstraint_Weight_Sum(CustomUILayout* layout) : UIConstraint(layout), layout_(layout) {}
+UIConstraint_Weight_Sum::UIConstraint_Weight_Sum(CustomUILayout* layout)
+    : UIConstraint(layout), layout_(layout) {}
 
 void UIConstraint_Weight_Sum::update(float) {
     const LayoutType type = layout_->layoutType();
@@ -194,7 +195,8 @@ void UIConstraint_Weight_Sum::update(float) {
     }
 }
 
-UIConstraint_Resize_Fill_Parent_Width_Height* UIConstraint_Resize_Fill_Parent_Width_Height::create(Node* target) {
+UIConstraint_Resize_Fill_Parent_Width_Height*
+UIConstraint_Resize_Fill_Parent_Width_Height::create(Node* target) {
     return engine::create<UIConstraint_Resize_Fill_Parent_Width_Height>(target);
 }
 

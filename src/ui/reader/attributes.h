@@ -42,7 +42,9 @@ public:
     int integer(std::string_view name, int fallback = 0) const {
         return read(name, ui_parser_utils::toInteger, fallback);
     }
-    engine::Color color(std::string_view name) const { return read(name, ui_parser_utils::convertColor, engine::white); }
+    engine::Color color(std::string_view name) const {
+        return read(name, ui_parser_utils::convertColor, engine::white);
+    }
     template <class T>
     std::optional<T> word(std::string_view name, Words<T> words) const {
         return meaningOf(text(name), words);
@@ -50,7 +52,8 @@ public:
 
 private:
     const char* find(std::string_view name) const {
-        for (auto attribute = element_.last_attribute(); attribute; attribute = attribute.previous_attribute()) {
+        for (auto attribute = element_.last_attribute(); attribute;
+             attribute = attribute.previous_attribute()) {
             if (name == attribute.name())
                 return attribute.value();
         }

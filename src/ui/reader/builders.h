@@ -12,8 +12,9 @@ public:
     /// A pool-owned node, or null for a tag that makes none.
     virtual engine::Node* createNode(const pugi::xml_node&) { return nullptr; }
     /// Runs once the node, if one was made, hangs on `parentNode`. Not for the root.
-    virtual void constraintWithParent(const pugi::xml_node& /*element*/, const pugi::xml_node& /*parentElement*/,
-                                      engine::Node* /*parentNode*/, engine::Node* /*node*/) {}
+    virtual void constraintWithParent(const pugi::xml_node& /*element*/,
+                                      const pugi::xml_node& /*parentElement*/, engine::Node* /*parentNode*/,
+                                      engine::Node* /*node*/) {}
     /// Applies the attributes that every tag understands, and keeps the others on the node.
     virtual void processCommonConstraint(const pugi::xml_node& element, engine::Node* node);
 

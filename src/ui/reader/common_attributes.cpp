@@ -118,7 +118,8 @@ std::optional<engine::Gravity> gravityOf(const Setting& s) {
     const auto* parent = dynamic_cast<engine::Layout*>(s.node.parent());
     if (s.value == "center" && parent)
         return parent->layoutType() == engine::LayoutType::Vertical ? CenterHorizontal : CenterVertical;
-    return ui::meaningOf<engine::Gravity>(s.value, {{"left", Left}, {"right", Right}, {"top", Top}, {"bottom", Bottom}});
+    return ui::meaningOf<engine::Gravity>(
+        s.value, {{"left", Left}, {"right", Right}, {"top", Top}, {"bottom", Bottom}});
 }
 
 const ui::Words<RelativeAlign> alignWords = {
@@ -205,8 +206,8 @@ void setTouchDelegate(const Setting& s) {
 }
 
 void bindTouch(const Setting& s) {
-    const auto* embedded =
-        dynamic_cast<CustomUITouchDelegateComponent*>(s.node.component(CustomUITouchDelegateComponent::readerName));
+    const auto* embedded = dynamic_cast<CustomUITouchDelegateComponent*>(
+        s.node.component(CustomUITouchDelegateComponent::readerName));
     if (!embedded)
         return;
     for (const std::string& pair : piecesOf(s.value, ';')) {
@@ -241,8 +242,14 @@ const std::unordered_map<std::string_view, void (*)(const Setting&)> _delegates 
     {"x", [](const Setting& s) { s.node.setPositionX(s.number()); }},
     {"y", [](const Setting& s) { s.node.setPositionY(s.number()); }},
     {"z", [](const Setting& s) { s.node.setDepth(s.number()); }},
-    {"anchor-x", [](const Setting& s) { s.node.setAnchor({s.number(), s.node.anchor().y}); }},
-    {"anchor-y", [](const Setting& s) { s.node.setAnchor({s.node.anchor().x, s.number()}); }},
+    {"anchor-x",
+     [](const Setting& s) {
+         s.node.setAnchor({s.number(), s.node.anchor().y});
+     }},
+    {"anchor-y",
+     [](const Setting& s) {
+         s.node.setAnchor({s.node.anchor().x, s.number()});
+     }},
     {"globalZ", [](const Setting& s) { s.node.setGlobalZ(s.number()); }},
     {"local_z", [](const Setting& s) { s.node.setLocalZ(s.integer()); }},
 

@@ -36,9 +36,16 @@ const std::unordered_map<std::string_view, Action (*)(const Recipe&)> makers = {
     {"hide", [](const Recipe&) { return act::hide(); }},
     {"fadein", [](const Recipe& r) { return act::fadeIn(r.time()); }},
     {"fadeout", [](const Recipe& r) { return act::fadeOut(r.time()); }},
-    {"fadeto", [](const Recipe& r) { return act::fadeTo(r.time(), static_cast<std::uint8_t>(r.integer("to"))); }},
-    {"moveto", [](const Recipe& r) { return act::moveTo(r.time(), {r.x(), r.y()}); }},
-    {"moveby", [](const Recipe& r) { return act::easeInOut(act::moveBy(r.time(), {r.x(), r.y()}), moveByEaseRate); }},
+    {"fadeto",
+     [](const Recipe& r) { return act::fadeTo(r.time(), static_cast<std::uint8_t>(r.integer("to"))); }},
+    {"moveto",
+     [](const Recipe& r) {
+         return act::moveTo(r.time(), {r.x(), r.y()});
+     }},
+    {"moveby",
+     [](const Recipe& r) {
+         return act::easeInOut(act::moveBy(r.time(), {r.x(), r.y()}), moveByEaseRate);
+     }},
     {"scaleto", scaleTo},
     {"scaleby", [](const Recipe& r) { return act::scaleBy(r.time(), r.x(), r.y()); }},
     {"rotateto", [](const Recipe& r) { return act::rotateTo(r.time(), r.number("r")); }},
@@ -47,7 +54,8 @@ const std::unordered_map<std::string_view, Action (*)(const Recipe&)> makers = {
     {"delay", [](const Recipe& r) { return act::delay(r.time()); }},
     {"sequence", [](const Recipe& r) { return act::sequence(r.children); }},
     {"spawn", [](const Recipe& r) { return act::together(r.children); }},
-    {"repeatforever", [](const Recipe& r) { return r.children.empty() ? Action() : act::forever(r.children.back()); }},
+    {"repeatforever",
+     [](const Recipe& r) { return r.children.empty() ? Action() : act::forever(r.children.back()); }},
 };
 
 std::optional<TouchPhase> phaseOf(std::string_view trigger) {
@@ -102,7 +110,8 @@ Action ParserAction::getAction(const std::string& name) const {
     return found == actions_.end() ? Action() : found->second;
 }
 
-void UIParserActionDelegate::constraintWithParent(const pugi::xml_node& element, const pugi::xml_node& parentElement,
+void UIParserActionDelegate::constraintWithParent(const pugi::xml_node& element,
+                                                  const pugi::xml_node& parentElement,
                                                   engine::Node* parentNode, engine::Node*) {
     const std::string id = ui::Attributes(element).text("id");
     const std::string_view trigger = parentElement.name();
@@ -110,10 +119,10 @@ void UIParserActionDelegate::constraintWithParent(const pugi::xml_node& element,
     ParserAction& registry = *ParserAction::getInstance();
 
     for (const UIParserActionData& description : UIParserActionData::inside(element)) {
-        // A template has no file to be named after. Named by what they do, its actions are shared by its copies
-        // and never mistaken for another template's.
-        const std::string name =
-            file.empty() ? "_" + description.source() : fmt::format("{}_{}", file, parser().nextActionNumber());
+        // A template has no file to be named after. Named by what they do, its actions are shared by its
+        // copies and never mistaken for another template's.
+        const std::string name = file.empty() ? "_" + description.source()
+                                              : fmt::format("{}_{}", file, parser().nextActionNumber());
         if (!registry.hasAction(name))
             registry.setAction(name, description.parse());
 

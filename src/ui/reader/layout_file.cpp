@@ -22,8 +22,9 @@ void readXml(std::string_view text, std::string_view name, pugi::xml_document& d
         return;
     const std::string_view before = text.substr(0, static_cast<size_t>(result.offset));
     const size_t lineStart = before.rfind('\n') + 1;
-    engine::log::warning("Layout {} is malformed at line {}, column {}: {}", name, std::ranges::count(before, '\n') + 1,
-                         before.size() - lineStart + 1, result.description());
+    engine::log::warning("Layout {} is malformed at line {}, column {}: {}", name,
+                         std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1,
+                         result.description());
     document.reset();
 }
 
@@ -43,7 +44,8 @@ pugi::xml_node load(const std::string& path) {
 void decode(std::string_view bytes, std::string_view name, pugi::xml_document& document) {
     if (!bytes.starts_with(cipherMarker))
         readXml(bytes, name, document);
-    else if (const auto plain = xxtea::decipher(bytes.substr(cipherMarker.size()), app_configuration::__LAYOUT_KEY__))
+    else if (const auto plain =
+                 xxtea::decipher(bytes.substr(cipherMarker.size()), app_configuration::__LAYOUT_KEY__))
         readXml(*plain, name, document);
     else
         engine::log::warning("Layout {} cannot be deciphered from byte {} on", name, cipherMarker.size());

@@ -50,10 +50,11 @@ void applyCaps(CustomUIImageView& view, const Attributes& attributes, const std:
 
 void applyBlend(CustomUIImageView& view, const Attributes& attributes) {
     using enum engine::Blend;
-    if (const auto blend = attributes.word<engine::Blend>("blend", {{"alpha_premultiplied", Premultiplied},
-                                                                    {"alpha_non_premultiplied", NonPremultiplied},
-                                                                    {"additive", Additive},
-                                                                    {"disable", Disabled}}))
+    if (const auto blend =
+            attributes.word<engine::Blend>("blend", {{"alpha_premultiplied", Premultiplied},
+                                                     {"alpha_non_premultiplied", NonPremultiplied},
+                                                     {"additive", Additive},
+                                                     {"disable", Disabled}}))
         view.setBlendFunc(*blend);
 }
 
@@ -88,7 +89,8 @@ void applyClippingShape(CustomUILayout& layout, const Attributes& attributes) {
 std::optional<Direction> directionOf(const Attributes& attributes, Direction byDefault) {
     if (!attributes.has("type"))
         return byDefault;
-    return attributes.word<Direction>("type", {{"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}});
+    return attributes.word<Direction>(
+        "type", {{"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}});
 }
 
 void applyInputKind(CustomUIEditBox& box, const Attributes& attributes) {
@@ -102,7 +104,8 @@ void applyInputKind(CustomUIEditBox& box, const Attributes& attributes) {
                                                                    {"decimal", InputMode::Decimal},
                                                                    {"singleline", InputMode::SingleLine}}))
         box.setInputMode(*mode);
-    if (const auto flag = attributes.word<InputFlag>("inputflag", {{"password", InputFlag::Password}, {"sentence", InputFlag::Sentence}}))
+    if (const auto flag = attributes.word<InputFlag>(
+            "inputflag", {{"password", InputFlag::Password}, {"sentence", InputFlag::Sentence}}))
         box.setInputFlag(*flag);
 }
 
@@ -132,8 +135,10 @@ Node* UIParserLayoutDelegate::createNode(const pugi::xml_node& element) {
     const Attributes attributes(element);
     CustomUILayout* layout = CustomUILayout::create();
     layout->setAnchor(engine::centerAnchor);
-    if (const auto type = attributes.word<engine::LayoutType>(
-            "type", {{"vertical", Vertical}, {"horizontal", Horizontal}, {"relative", Relative}, {"absolute", Absolute}}))
+    if (const auto type = attributes.word<engine::LayoutType>("type", {{"vertical", Vertical},
+                                                                       {"horizontal", Horizontal},
+                                                                       {"relative", Relative},
+                                                                       {"absolute", Absolute}}))
         layout->setLayoutType(*type);
     applyBackground(*layout, attributes);
     applyClippingShape(*layout, attributes);
@@ -219,7 +224,9 @@ Node* UIParserTouchDelegateDelegate::createNode(const pugi::xml_node& element) {
 void UIParserChangeTextureDelegate::constraintWithParent(const pugi::xml_node& element, const pugi::xml_node&,
                                                          Node* parentNode, Node*) {
     const Attributes attributes(element);
-    auto* view = attributes.has("target") ? findTarget<CustomUIImageView>(parentNode, attributes.text("target")) : nullptr;
+    auto* view = attributes.has("target")
+                     ? findTarget<CustomUIImageView>(parentNode, attributes.text("target"))
+                     : nullptr;
     if (!view)
         return;
     const engine::Size size = view->contentSize();
@@ -231,8 +238,9 @@ void UIParserChangeTextureDelegate::constraintWithParent(const pugi::xml_node& e
         view->setContentSize(size);
 }
 
-void UIParser_Change_Preserve_Atlas_Delegate::constraintWithParent(const pugi::xml_node& element, const pugi::xml_node&,
-                                                                   Node* parentNode, Node*) {
+void UIParser_Change_Preserve_Atlas_Delegate::constraintWithParent(const pugi::xml_node& element,
+                                                                   const pugi::xml_node&, Node* parentNode,
+                                                                   Node*) {
     const Attributes attributes(element);
     if (!attributes.has("target"))
         return;

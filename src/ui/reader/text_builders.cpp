@@ -76,8 +76,9 @@ engine::Node* UIParserLabelDelegate::createNode(const pugi::xml_node& element) {
     return label;
 }
 
-void UIParserTextDelegate::constraintWithParent(const pugi::xml_node& element, const pugi::xml_node& parentElement,
-                                                engine::Node* parentNode, engine::Node*) {
+void UIParserTextDelegate::constraintWithParent(const pugi::xml_node& element,
+                                                const pugi::xml_node& parentElement, engine::Node* parentNode,
+                                                engine::Node*) {
     const Attributes holder(parentElement);
     placeBitmapFont(holder);
     if (auto* label = dynamic_cast<CustomRichText*>(parentNode))

@@ -91,7 +91,8 @@ void CustomUIImageView::setImage(const std::string& path, bool redraw, bool queu
 void CustomUIImageView::doSetImage(const std::string& path, bool redraw, bool, const Done& done) {
     engine::SpriteFrame* reserved = region();
     if (auto picture = reserved ? Image::load(path) : std::nullopt) {
-        // The picture keeps its own pixels: a shipped one is as dense as the atlas, any other has one to a unit.
+        // The picture keeps its own pixels: a shipped one is as dense as the atlas, any other has one to a
+        // unit.
         const float density = engine::files::isShipped(path) ? reserved->texture()->pixelsPerUnit() : 1;
         const int width = static_cast<int>(reserved->rect().width * density);
         const int height = static_cast<int>(reserved->rect().height * density);

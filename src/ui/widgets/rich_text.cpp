@@ -39,7 +39,8 @@ void CustomRichText::setTextColor(int index, engine::Color color) {
 }
 
 CustomRichElementText* CustomRichText::getTextElement(int index) const {
-    if (index < 0 || index >= std::ssize(elements_) || elements_[index]->getType() != CustomRichElement::Type::Text)
+    if (index < 0 || index >= std::ssize(elements_) ||
+        elements_[index]->getType() != CustomRichElement::Type::Text)
         return nullptr;
     return static_cast<CustomRichElementText*>(elements_[index].get());
 }
@@ -57,7 +58,8 @@ void CustomRichText::pushBackElement(CustomRichElement* element) {
 
 void CustomRichText::insertElement(CustomRichElement* element, int index) {
     if (element)
-        elements_.emplace(elements_.begin() + std::clamp<ptrdiff_t>(index, 0, std::ssize(elements_)), element);
+        elements_.emplace(elements_.begin() + std::clamp<ptrdiff_t>(index, 0, std::ssize(elements_)),
+                          element);
     formatDirty_ = true;
 }
 
@@ -68,7 +70,8 @@ void CustomRichText::removeElement(int index) {
 }
 
 void CustomRichText::removeElement(CustomRichElement* element) {
-    removeElement(static_cast<int>(std::find(elements_.begin(), elements_.end(), element) - elements_.begin()));
+    removeElement(
+        static_cast<int>(std::find(elements_.begin(), elements_.end(), element) - elements_.begin()));
 }
 
 void CustomRichText::updateText(bool force) {

@@ -2,10 +2,13 @@
 
 #include "platform/engine/files/files.h"
 
-CustomUIRichTextLabel* CustomUIRichTextLabel::createWithTTF(std::string_view text, const std::string& font, float fontSize,
-                                                            float glyphScale, float width, engine::TextAlign align) {
+CustomUIRichTextLabel* CustomUIRichTextLabel::createWithTTF(std::string_view text, const std::string& font,
+                                                            float fontSize, float glyphScale, float width,
+                                                            engine::TextAlign align) {
     if (!engine::files::exists(font))
         return nullptr;
     return engine::create<CustomUIRichTextLabel>(
-        text, engine::TextStyle{.font = font, .size = fontSize, .glyphScale = glyphScale, .wrapWidth = width, .align = align});
+        text,
+        engine::TextStyle{
+            .font = font, .size = fontSize, .glyphScale = glyphScale, .wrapWidth = width, .align = align});
 }

@@ -74,7 +74,8 @@ void CustomSeparateTouchLayout::onTouchCancelled(const Touch& touch) {
         Layout::onTouchCancelled(touch);
 }
 
-void CustomSeparateTouchLayout::interceptTouchEvent(engine::TouchPhase phase, Widget* sender, const Touch& touch) {
+void CustomSeparateTouchLayout::interceptTouchEvent(engine::TouchPhase phase, Widget* sender,
+                                                    const Touch& touch) {
     Layout::interceptTouchEvent(phase, sender, touch);
     if (onIntercept_)
         onIntercept_(phase, sender, touch);
