@@ -54,6 +54,8 @@ Size measure(SDL_Window* surface, void (*query)(SDL_Window*, int*, int*)) {
 } // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size points) {
+    // Without a driver GLX ends the process with a protocol error, where EGL reports the failure.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
