@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/app_string.h"
+#include "app/navigation.h"
+#include "app/user_cache.h"
+#include "net/connection_controller.h"
+#include "platform/device/java_methods.h"
+#include "support/client/client_rig.h"
+
+namespace test {
+
+/// A scenario about getting into the hall and out of it.
+class AccountScenario : public Scenario {
+protected:
+    using State = ConnectionController::State;
+
+    static ConnectionController& connection() { return *ConnectionController::getInstance(); }
+    static game_model::UserCache& user() { return *game_model::__user_cache__; }
+    static std::string text(const std::string& table, std::string_view key) {
+        return app_string::text("config/" + table + ".plist", key);
+    }
+
+    static void unplugNetwork() {
+        device::java::define(device::java::isWifi, {});
+        device::java::define(device::java::is3G, {});
+    }
+
+    /// Fills the form's fields, presses its button and lets the exchanges with the server run their course.
+    void submit(std::initializer_list<std::pair<const char*, std::string>> fields,
+                const char* button = "submit_button") {
+        for (const auto& [key, typed] : fields)
+            fill(key, typed);
+        tap(button);
+        step(exchangeFrames);
+    }
+
+    /// What every log-out button does.
+    void logOut() {
+        connection().disconnect();
+        for (Controller* child : root()->getSubControllers()) {
+            if (child->getView() && child->getView()->localZ() == 0)
+                navigation::showAccountChooser(child);
+        }
+        step(exchangeFrames);
+    }
+
+    static constexpr int exchangeFrames = 10;
+};
+
+} // namespace test
