@@ -11,7 +11,8 @@ namespace {
 
 /// The alarms of a watchdog that has looked at least twice.
 int alarms(bool needed, bool online) {
-    device::java::define(device::java::isWifi, [online](const engine::ValueList&) { return engine::Value(online); });
+    device::java::define(device::java::isWifi,
+                         [online](const engine::ValueList&) { return engine::Value(online); });
     device::java::define(device::java::is3G, {});
     int count = 0;
     std::counting_semaphore<> looks(0);

@@ -16,8 +16,10 @@ using namespace connection_controller;
 
 TEST(RemoteConfiguration, ChoosesTheServer) {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {R"({"server_primary_host": "a.vn", "server_primary_port": 1, "server_backup_host": "b.vn"})", "a.vn", 1},
-        {R"({"server_primary_host": "", "server_backup_host": "b.vn", "server_backup_port": "2x"})", "b.vn", 2},
+        {R"({"server_primary_host": "a.vn", "server_primary_port": 1, "server_backup_host": "b.vn"})", "a.vn",
+         1},
+        {R"({"server_primary_host": "", "server_backup_host": "b.vn", "server_backup_port": "2x"})", "b.vn",
+         2},
         {R"({"server_primary_port": "x"})", "own.vn", 0},
         {R"({"server_primary_host": 5, "server_primary_port": [1]})", "own.vn", 9},
         {"<html>", "own.vn", 9},
@@ -35,7 +37,8 @@ TEST(RemoteConfiguration, ChoosesTheServer) {
 
 TEST(RemoteConfiguration, ReadsItsSwitches) {
     test::expectWarning("maintainance");
-    EXPECT_FALSE(on_get_config(true, R"({"maintainance": 1, "payment_permission": "True", "upload_avatar": "u"})"));
+    EXPECT_FALSE(
+        on_get_config(true, R"({"maintainance": 1, "payment_permission": "True", "upload_avatar": "u"})"));
     EXPECT_TRUE(config::__PAYMENT_PERMISSION__);
 
     EXPECT_TRUE(on_get_config(true, R"({"maintainance": true, "payment_permision": "no", "upload_avatar": "",
@@ -60,10 +63,20 @@ TEST(UserInformation, FillsTheCacheAndTheCardTable) {
     auto& user = *game_model::__user_cache__;
     user.free_chip_money = 7;
     config::__GAME_LINK_VIP__ = "kept";
-    on_user_info({{"nick_name", "Lan"}, {"avatar", "1"}, {"money", std::int64_t{5'000'000'000}}, {"vip_level", 2},
-                  {"free_chip_money", std::int64_t{0}}, {"is_vip", 1}, {"phone", "09"}, {"link_event", "event"},
-                  {"open_money", 1}, {"open_iap", 0}, {"open_recharge", 1}, {"open_exchange", 0},
-                  {"card_types", "a,,a,b,c"}, {"card_value", "1,2,3"}});
+    on_user_info({{"nick_name", "Lan"},
+                  {"avatar", "1"},
+                  {"money", std::int64_t{5'000'000'000}},
+                  {"vip_level", 2},
+                  {"free_chip_money", std::int64_t{0}},
+                  {"is_vip", 1},
+                  {"phone", "09"},
+                  {"link_event", "event"},
+                  {"open_money", 1},
+                  {"open_iap", 0},
+                  {"open_recharge", 1},
+                  {"open_exchange", 0},
+                  {"card_types", "a,,a,b,c"},
+                  {"card_value", "1,2,3"}});
 
     EXPECT_EQ(user.money, 5'000'000'000);
     EXPECT_EQ(user.free_chip_money, 7);

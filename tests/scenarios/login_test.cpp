@@ -1,10 +1,10 @@
-#include "scenarios/account_scenario.h"
 #include "app/app_configuration.h"
 #include "app/preferences.h"
 #include "net/requests.h"
 #include "platform/device/java_cpp_bridge.h"
 #include "platform/engine/files/files.h"
 #include "platform/engine/loop/main_loop.h"
+#include "scenarios/account_scenario.h"
 #include "screens/core/login_controller.h"
 
 namespace {
@@ -61,9 +61,8 @@ TEST_F(Login, AGuestPlaysUnderTheServersName) {
 TEST_F(Login, ChecksTheFieldsBeforeAskingTheServer) {
     openForm();
     snap("login");
-    for (const auto& [name, password, refusal] : {std::tuple{" ", "", "EMPTY_ALL"},
-                                                  {"", "x", "WRONG_ACCOUNT"},
-                                                  {"lanchi", "  ", "WRONG_PASSWORD"}}) {
+    for (const auto& [name, password, refusal] :
+         {std::tuple{" ", "", "EMPTY_ALL"}, {"", "x", "WRONG_ACCOUNT"}, {"lanchi", "  ", "WRONG_PASSWORD"}}) {
         submit({{"username", name}, {"password", password}});
         expectBackAtTheForm(text("login", refusal));
     }
@@ -122,7 +121,7 @@ TEST_F(Login, RemembersOnlyWhenAsked) {
     logOut();
     openForm();
     EXPECT_EQ(textOf("username") + textOf("password"), "");
-    EXPECT_EQ(game_model::__login_pref__->getString("password", "?"), "");
+    EXPECT_EQ(game_model::__login_pref__->getString("password", ""), "");
 }
 
 TEST_F(Login, AnUncheckedBoxNeverStoresThePassword) {
@@ -132,7 +131,7 @@ TEST_F(Login, AnUncheckedBoxNeverStoresThePassword) {
     EXPECT_TRUE(shows("remember/second"));
     submit({{"username", "lanchi"}, {"password", "hoa sen"}});
     EXPECT_EQ(connection().state(), State::LoggedIn);
-    EXPECT_EQ(game_model::__login_pref__->getString("password", "?"), "");
+    EXPECT_EQ(game_model::__login_pref__->getString("password", ""), "");
 }
 
 TEST_F(Login, LoggingOutLeavesNothingForTheNextPlayer) {

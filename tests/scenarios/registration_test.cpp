@@ -1,5 +1,5 @@
-#include "scenarios/account_scenario.h"
 #include "app/preferences.h"
+#include "scenarios/account_scenario.h"
 #include "screens/core/change_nick_name_controller.h"
 #include "screens/core/change_phone_number_controller.h"
 #include "screens/core/change_user_password_controller.h"

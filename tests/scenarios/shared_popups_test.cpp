@@ -1,5 +1,5 @@
-#include "scenarios/account_scenario.h"
 #include "app/app_configuration.h"
+#include "scenarios/account_scenario.h"
 #include "screens/core/change_phone_number_controller.h"
 #include "screens/core/dialog_controller.h"
 #include "screens/core/yes_no_dialog_controller.h"
@@ -29,7 +29,8 @@ TEST_F(SharedPopups, AQuestionReportsTheAnswerAndTheBox) {
     std::vector<std::pair<bool, bool>> answers;
     const auto ask = [&](bool withBox) {
         const auto record = [&](bool yes, bool checked) { answers.emplace_back(yes, checked); };
-        const char* question = "Minh Anh mời bạn vào bàn Tiến lên miền Nam, mức cược 5,000 xu. Bạn có muốn chơi không?";
+        const char* question =
+            "Minh Anh mời bạn vào bàn Tiến lên miền Nam, mức cược 5,000 xu. Bạn có muốn chơi không?";
         ui::openPopup(root(), YesNoDialogController::create(record, question, withBox));
     };
     ask(true);
@@ -50,8 +51,9 @@ TEST_F(SharedPopups, AnnouncementsBecomeTabs) {
     ui::openPopup(root(), DialogController::create());
     EXPECT_FALSE(shows("main_content"));
 
-    const std::string welcome = "Chào mừng bạn đến với Kavrel5! Mỗi ngày đăng nhập, bạn được quay vòng may mắn một "
-                                "lần.\n\nChúc bạn có những ván bài thật vui.";
+    const std::string welcome =
+        "Chào mừng bạn đến với Kavrel5! Mỗi ngày đăng nhập, bạn được quay vòng may mắn một "
+        "lần.\n\nChúc bạn có những ván bài thật vui.";
     push("dialog", {{"title", "Chào mừng"}, {"content", welcome}});
     push("dialog", {{"title", "Giải đấu cuối tuần"}, {"content", "Khai mạc lúc 20 giờ."}});
     push("dialog", {{"title", "Lịch bảo trì tháng mười hai"}});

@@ -1,9 +1,9 @@
-#include "scenarios/account_scenario.h"
 #include "app/app_configuration.h"
 #include "app/app_info.h"
 #include "app/game_type.h"
 #include "platform/engine/input/events.h"
 #include "platform/engine/loop/main_loop.h"
+#include "scenarios/account_scenario.h"
 #include "screens/core/loading_view_controller.h"
 #include "screens/core/manage_user_controller.h"
 
