@@ -15,7 +15,7 @@ def button(fill, edge, sheen):
 
 def popup():
     corner = path("M-51-26V-37Q-51-51-37-51H-26", stroke=GOLD_LINE, line=1.2) + at(-40, -40, path(star(4, 5, 1.6), GOLD_LINE))
-    corners = mirrored(corner + tag("g", corner, transform="scale(1 -1)"))
+    corners = mirrored(tag("g", corner, transform="scale(1 -1)"))  # Only below: the close button takes a top corner.
     return plate(120, 120, 20, "panel", NIGHT) + plate(120, 120, 20, "none", "gold", 2) + at(60, 60, corners, opacity=0.5)
 
 
