@@ -31,7 +31,7 @@ def medal(metal, ink, number):
 
 
 def broken(emblem):
-    crack = "L4-60L-7-26L8-10L-6 8L7 26L-3 60"
+    crack = "L-14-60L-10-26L8-10L-6 8L7 26L-3 60"
 
     def half(side):
         clip = tag("clipPath", path(f"M{70 * side}-60{crack}H{70 * side}Z"), id=f"half{side + 1}")

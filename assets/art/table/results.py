@@ -42,7 +42,7 @@ RESULTS = (
     ("THẮNG SÂM", WON, honoured(emblems.crown()), {"thang_sam": BIG, "thang_sam_small": SMALL}),
     ("THUA SÂM", LOST, at(0, 0, emblems.broken(emblems.crown())), {"thuasam": BIG, "thuasam_smallandroid": SMALL}),
     ("PHẠT SÂM", LOST, emblems.gavel(), {"phat_sam": BIG, "phat_sam_small": SMALL}),
-    ("SẢNH RỒNG", WON, hand("7h 8s 9d 10c Jh Qs Kd As", 4, 34), {"sanhrong_big": BIG, "sanh_rong_small": SMALL}),
+    ("SẢNH RỒNG", WON, hand("3h 4s 5d 6c 7h 8s 9d 10c", 4, 34), {"sanhrong_big": BIG, "sanh_rong_small": SMALL}),
     ("TỨ QUÝ", WON, hand("2s 2c 2d 2h", 10, 42), {"tuquy_big": BIG, "tuquy_small": SMALL}),
     ("3 ĐÔI THÔNG", WON, hand("3s 3h 4c 4d 5s 5h", 6, 37), {"3doithong_big": BIG, "3doithong_small": SMALL}),
     ("5 ĐÔI THÔNG", WON, hand("5s 5h 6c 6d 7s 7h 8c 8d", 4, 34), {"5doithong_big": BIG, "5doithong_small": SMALL}),
