@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/controller.h"
+#include "lobby/mini_games/mini_game_opener.h"
+#include "platform/engine/input/touch.h"
+
+namespace engine {
+class Widget;
+}
+
+/// The launcher that floats over a table: an icon that the player drags anywhere, and that opens a ring of
+/// mini games on a tap. Its view fills its parent, and leaves with it, as do the games that it has opened.
+class MiniGames_Hover_Controller : public Controller {
+public:
+    static MiniGames_Hover_Controller* create();
+
+    bool init() override;
+    void onLinked() override;
+    void onRemove() override;
+    void update(float dt) override;
+    void listen(Observer* from, engine::Object* data) override;
+
+private:
+    void fillRing();
+    void placeIcon();
+    void onHover(engine::Widget* icon, engine::TouchPhase phase);
+    void drag(engine::Widget* icon);
+    void toggleRing();
+    void foldRing();
+    void icon_touch(engine::Widget* button);
+
+    MiniGameOpener opener_{this, MiniGameOpener::Place::InOwnView};
+    engine::Ptr<engine::Node> icon_;
+    engine::Ptr<engine::Node> ring_;
+    engine::Ptr<engine::Node> loading_node;
+    bool is_dragging = false;
+    bool is_tap = false;
+    bool is_menu_open = false;
+};
