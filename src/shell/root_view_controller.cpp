@@ -50,6 +50,7 @@ bool RootViewController::init() {
     connection->setLoginCallback([this](const std::string& status) {
         engine::postToMainThread([this, status] { onLoginDone(status); });
     });
+    connection->setMaintainanceCallback([] {});
 
     ui::attach(this, ToastController::getInstance());
     navigation::addPurchaseController(this);

@@ -70,6 +70,8 @@ void ManageUserController::on_register() {
 
 void ManageUserController::openForm(Controller* form) {
     ui::attach(this, form, getParent()->getView());
+    // A form covers the whole screen, and shows the chooser again when it is cancelled.
+    getView()->setVisible(false);
     ui::refresh();
 }
 
