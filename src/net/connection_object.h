@@ -53,6 +53,11 @@ public:
         }
         put(key, std::move(value));
     }
+    /// Makes the value of `from`, if there is one, that of `to` as well.
+    void copyEntry(const std::string& from, const std::string& to) {
+        if (containsKey(from))
+            (*map_)[to] = map_->at(from);
+    }
     void putInt(const std::string& key, int value) { put(key, value); }
     void putString(const std::string& key, std::string value) { put(key, std::move(value)); }
 
