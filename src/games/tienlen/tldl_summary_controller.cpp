@@ -1,0 +1,67 @@
+#include "games/tienlen/tldl_summary_controller.h"
+
+#include "net/requests.h"
+#include "table/short_name.h"
+#include "ui/view.h"
+#include "ui/widgets.h"
+
+namespace utf8 = engine::utf8;
+
+namespace {
+
+constexpr size_t longestName = 10;
+constexpr size_t longestRow = 28;
+constexpr engine::Color yellow{255, 255, 0};
+
+std::string inTwoRows(const std::string& text) {
+    if (utf8::length(text) <= longestRow)
+        return text;
+    return utf8::substring(text, 0, longestRow) + "\n" + utf8::substring(text, longestRow);
+}
+
+} // namespace
+
+TLDLSummaryController* TLDLSummaryController::create() {
+    return engine::createAndInit<TLDLSummaryController>();
+}
+
+bool TLDLSummaryController::init() {
+    setView(ui::load("xml/game/tienlen/tienlen_sumary.xml"));
+    ui::onTouch(this, "exit", &TLDLSummaryController::on_exit);
+    return true;
+}
+
+void TLDLSummaryController::onLinked() {
+    net::attach(this);
+}
+
+void TLDLSummaryController::onRemove() {
+    net::detach(this);
+    ui::closeView(this);
+}
+
+void TLDLSummaryController::listen(Observer*, engine::Object* data) {
+    if (net::replyTo(data, cmd::__NEW_MATCH__) || net::replyTo(data, cmd::__RESET_MATCH__))
+        removeSelf(true);
+}
+
+void TLDLSummaryController::on_exit(engine::Widget*, engine::TouchPhase phase) {
+    if (phase == engine::TouchPhase::Ended)
+        removeSelf(true);
+}
+
+void TLDLSummaryController::setLine(int index, const std::string& name, const std::string& money,
+                                    const std::string& text, bool own) {
+    engine::Node* line = ui::find(this, "user_" + std::to_string(index + 1));
+    line->setVisible(true);
+    const std::pair<const char*, std::string> columns[]{
+        {"label_1", shortName(name, longestName)}, {"label_2", money}, {"label_3", inTwoRows(text)}};
+    for (const auto& [column, content] : columns) {
+        auto* label = dynamic_cast<CustomRichText*>(line->childNamed(column));
+        if (!label)
+            return;
+        if (own)
+            label->setTextColor(0, yellow);
+        label->setString(0, content);
+    }
+}
