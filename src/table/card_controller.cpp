@@ -41,8 +41,8 @@ void CardController::setValue(int value) {
     const std::string picture = fmt::format("frame_{}", value);
     if (!ui::hasAttribute(image, "frame_atlas_custom") || !ui::hasAttribute(image, picture))
         return engine::log::warning("error change value");
-    image->setSpriteFrame(
-        atlas_cache::getSpriteFrame(ui::attribute(image, "frame_atlas_custom"), ui::attribute(image, picture)));
+    image->setSpriteFrame(atlas_cache::getSpriteFrame(ui::attribute(image, "frame_atlas_custom"),
+                                                      ui::attribute(image, picture)));
     if (model_)
         model_->value = value;
 }
@@ -83,8 +83,9 @@ void CardController::moveFromTo(engine::Vec2 from, engine::Vec2 to, float startS
     view->setRotation(startRotation);
     view->stopAllActions();
     const float seconds = engine::distance(from, to) / unitsPerSecond;
-    view->runAction(common_point::eased(act::together({act::moveTo(seconds, to), act::scaleTo(seconds, endScale),
-                                                       act::rotateBy(seconds, endRotation - startRotation)})));
+    view->runAction(
+        common_point::eased(act::together({act::moveTo(seconds, to), act::scaleTo(seconds, endScale),
+                                           act::rotateBy(seconds, endRotation - startRotation)})));
 }
 
 void PlayingCardsController::setView(engine::Node* view) {

@@ -98,8 +98,8 @@ TextNumber* CommonEffectController::showNumber(int tag, engine::Vec2 position, A
     return number;
 }
 
-TextNumber* CommonEffectController::showNumber(std::int64_t amount, engine::Vec2 position, Align align, int tag,
-                                               const engine::Action& action) {
+TextNumber* CommonEffectController::showNumber(std::int64_t amount, engine::Vec2 position, Align align,
+                                               int tag, const engine::Action& action) {
     std::string text = amount == 0 ? "0" : fmt::format("{:+}", amount).insert(1, " ");
     const auto type = amount > 0 ? TextNumber::NumberType::Yellow : TextNumber::NumberType::Dark;
     return showNumber(tag, position, align, type, text, action);

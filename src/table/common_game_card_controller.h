@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-/// A table with players: who sits where, the holders of the empty seats, and the cards by their ids. Seats are
-/// always the server's numbers; `rotateSeats` decides where each is shown.
+/// A table with players: who sits where, the holders of the empty seats, and the cards by their ids. Seats
+/// are always the server's numbers; `rotateSeats` decides where each is shown.
 class CommonGameCardController : public CommonPointController {
 public:
     using Slot = common_game_card::player_info;
@@ -14,7 +14,8 @@ public:
     bool init() override;
     /// Players and cards glide to their new places, the seat holders jump.
     void set_id_relevance(const std::vector<common_point::id_relavance>& relevance) override;
-    /// Shows `bottomSeat` at bundle 0 and the others in order after it. The shared bundles stay where they are.
+    /// Shows `bottomSeat` at bundle 0 and the others in order after it. The shared bundles stay where they
+    /// are.
     void rotateSeats(int bottomSeat, int seatCount, std::initializer_list<int> sharedBundles = {});
 
     void addPlayerInfo(std::shared_ptr<Slot> slot);

@@ -19,8 +19,8 @@ constexpr const char* moneyJob = "update_money_with_cache";
 
 /// What "new_player" calls the keys of a player's record.
 constexpr std::pair<const char*, const char*> newPlayerKeys[]{
-    {key::__PLAYER_SEAT__, key::__SEAT__},   {key::__NAME__, key::__NICK__},
-    {key::__PLAYER_MONEY__, key::__MONEY__}, {key::__PLAYER_STATE__, key::__STATE__},
+    {key::__PLAYER_SEAT__, key::__SEAT__},     {key::__NAME__, key::__NICK__},
+    {key::__PLAYER_MONEY__, key::__MONEY__},   {key::__PLAYER_STATE__, key::__STATE__},
     {key::__PLAYER_AVATAR__, key::__AVATAR__},
 };
 
@@ -38,7 +38,8 @@ void CommonGameCardController::addPlayerInfo(std::shared_ptr<Slot> slot) {
     tableData_.players.push_back(std::move(slot));
 }
 
-std::shared_ptr<CommonGameCardController::Slot> CommonGameCardController::get_player_info_at(long seat) const {
+std::shared_ptr<CommonGameCardController::Slot>
+CommonGameCardController::get_player_info_at(long seat) const {
     const auto found = tableData_.seated.find(static_cast<int>(seat));
     return found == tableData_.seated.end() ? nullptr : found->second;
 }

@@ -129,7 +129,8 @@ const id_relavance* CommonPointController::get_relevance(const engine::Node* nod
 }
 
 void CommonPointController::link_node(engine::Node* node, int id, int key, bool force,
-                                      const engine::Action& leading, float duration, const Callback& arrived) {
+                                      const engine::Action& leading, float duration,
+                                      const Callback& arrived) {
     if (occupyFirstFree(node, id, key))
         force_attched_node_to_point(node, force, leading, duration, arrived);
 }

@@ -45,8 +45,8 @@ public:
     void force_node(const common_point::map_point& point);
     void animation_node(const common_point::map_point& point, const engine::Action& leading = {},
                         float duration = common_point::byDistance, const Callback& arrived = {});
-    void animation_node_with_start(const common_point::map_point& point, const common_point::play_point& start,
-                                   const engine::Action& leading = {},
+    void animation_node_with_start(const common_point::map_point& point,
+                                   const common_point::play_point& start, const engine::Action& leading = {},
                                    float duration = common_point::byDistance, const Callback& arrived = {});
     /// Brings a linked node back to its point.
     void force_attched_node_to_point(engine::Node* node, bool force, const engine::Action& leading = {},

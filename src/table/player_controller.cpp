@@ -120,7 +120,8 @@ CustomUIImageView* PlayerController::avatar() const {
 void PlayerController::showAvatar(const std::string& path, bool queued) {
     // Players upload pictures of any size.
     CustomUIImageView* image = avatar();
-    image->setImage(path, true, queued, [image, size = image->contentSize()] { image->setContentSize(size); });
+    image->setImage(path, true, queued,
+                    [image, size = image->contentSize()] { image->setContentSize(size); });
 }
 
 void PlayerController::loadAvatar(const std::string& url) {
@@ -147,8 +148,8 @@ void PlayerController::requestAvatar() {
         if (cached)
             return showAvatar(path, true);
         const auto change = engine::whileAlive(this, [this, path] { showAvatar(path, true); });
-        avatar()->runAction(
-            act::sequence({act::fadeOut(avatarFadeSeconds), act::call(change), act::fadeIn(avatarFadeSeconds)}));
+        avatar()->runAction(act::sequence(
+            {act::fadeOut(avatarFadeSeconds), act::call(change), act::fadeIn(avatarFadeSeconds)}));
     };
     crosspromotion::loadImage(avatarUrl_, engine::whileAlive(this, arrived), true, folder, !cached, avatar());
 }
@@ -173,8 +174,9 @@ void PlayerController::open(float delay) {
 void PlayerController::close() {
     flip_->stopAllActions();
     flip_->runAction(eased(act::rotateTo(flipSeconds, quarterTurn)));
-    flip_->runAction(act::sequence({act::delay(flipSeconds - fadeOutSeconds), eased(act::fadeOut(fadeOutSeconds)),
-                                    act::call(engine::whileAlive(this, [this] { loadAvatar(""); }))}));
+    flip_->runAction(
+        act::sequence({act::delay(flipSeconds - fadeOutSeconds), eased(act::fadeOut(fadeOutSeconds)),
+                       act::call(engine::whileAlive(this, [this] { loadAvatar(""); }))}));
     getView()->runAction(act::sequence({act::delay(flipSeconds), act::hide()}));
     ring_->stopAllActions();
     ring_->runAction(act::fadeOut(ringFadeOutSeconds));

@@ -25,7 +25,8 @@ void Sam_Clock_Controller::stopCounting() {
 void Sam_Clock_Controller::update(float dt) {
     if (secondsLeft_ <= 0)
         return;
-    ui::setText(this, "time_title", fmt::format("Thời gian báo sâm còn {} giây", static_cast<int>(secondsLeft_)));
+    ui::setText(this, "time_title",
+                fmt::format("Thời gian báo sâm còn {} giây", static_cast<int>(secondsLeft_)));
     secondsLeft_ -= dt;
     showTimeLeft();
 }

@@ -7,7 +7,8 @@ namespace key = extparamskey;
 namespace tldl_namespace {
 namespace {
 
-std::string unplayedText(const connection_object& record, const char* list, size_t cardsEach, const char* name) {
+std::string unplayedText(const connection_object& record, const char* list, size_t cardsEach,
+                         const char* name) {
     const size_t cards = record.getIntArray(list)->size();
     return cards == 0 ? "" : text("THOI") + std::to_string(cards / cardsEach) + text(name);
 }
@@ -51,7 +52,8 @@ ResultLook specialLook(const SeatResult& result, const Pictures& hand) {
     constexpr auto kind = ResultLook::Kind::SpecialHand;
     if (result.won())
         return {hand, "NHAT", kind};
-    return {{"thuatrang_big.png", result.change == 0 ? drawPictures.small : "thuatrang_small.png"}, "MOM", kind};
+    return {
+        {"thuatrang_big.png", result.change == 0 ? drawPictures.small : "thuatrang_small.png"}, "MOM", kind};
 }
 
 Pictures specialHandPictures(int finishType) {

@@ -174,7 +174,8 @@ engine::Node* TienLenTable::showCaption(int seat, const std::string& text, const
     if (!player)
         return nullptr;
     const engine::Vec2 widget = player->getView()->position();
-    const engine::Vec2 offset{caption.offset.x, widget.y > topSeatHeight ? -caption.offset.y : caption.offset.y};
+    const engine::Vec2 offset{caption.offset.x,
+                              widget.y > topSeatHeight ? -caption.offset.y : caption.offset.y};
     engine::Node* box = effects_->showText(text, widget + offset, Align::Center, engine::white, engine::black,
                                            effectTag, 0, caption.seconds);
     box->setScale(caption.scale);

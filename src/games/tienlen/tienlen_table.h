@@ -12,8 +12,8 @@ class GameType;
 }
 
 /// The table of the games in which players beat the last play or pass until somebody is out of cards. The
-/// server deals, judges and pays; the table shows it and helps to pick cards. It works as Tiến lên đếm lá does
-/// unless a game overrides a step. Every view is made once and serves all matches.
+/// server deals, judges and pays; the table shows it and helps to pick cards. It works as Tiến lên đếm lá
+/// does unless a game overrides a step. Every view is made once and serves all matches.
 class TienLenTable : public CommonGameCardController {
 public:
     using Cards = tienlen::Cards;
@@ -86,7 +86,8 @@ protected:
     void on_update_money(const Reply& reply);
     void on_update_state(const Reply& reply);
     void on_new_level(const Reply& reply);
-    /// For a match that is joined under way: takes one entry of "list_player_state", and gives its card count.
+    /// For a match that is joined under way: takes one entry of "list_player_state", and gives its card
+    /// count.
     virtual int restorePlayer(int seat, const connection_object& state);
 
     bool seated() const { return tableData_.own_seat != common_game_card::noSeat; }

@@ -43,7 +43,8 @@ void TienLenTable::showSuggestFight() {
 }
 
 void TienLenTable::showSuggest() {
-    if (std::all_of(selection_.begin(), selection_.end(), [this](int card) { return contains(suggestion_, card); }))
+    if (std::all_of(selection_.begin(), selection_.end(),
+                    [this](int card) { return contains(suggestion_, card); }))
         raiseCards(suggestion_);
 }
 
@@ -99,7 +100,8 @@ void TienLenTable::setRaised(int card, bool raised) {
         std::erase(selection_, card);
     // The move cuts short a deal that would have turned the card over.
     cardWithId(card)->setDownFlop(false);
-    set_node_offset(view, raised ? raisedOffset : common_point::noOffset, common_point::gliding, {}, raiseSeconds);
+    set_node_offset(view, raised ? raisedOffset : common_point::noOffset, common_point::gliding, {},
+                    raiseSeconds);
 }
 
 void TienLenTable::turnHandFaceUp() {

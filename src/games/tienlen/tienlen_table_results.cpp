@@ -148,6 +148,7 @@ void TienLenTable::showSpecialCard(const Reply& reply, const std::string& key) {
         CardController* card = data_.center_cards[index];
         card->getView()->setVisible(true);
         card->setValue(cards[index]);
-        link_node(card->getView(), _center_bundle_, specialHandKey(tienlen::count(cards)), common_point::gliding);
+        link_node(card->getView(), _center_bundle_, specialHandKey(tienlen::count(cards)),
+                  common_point::gliding);
     }
 }

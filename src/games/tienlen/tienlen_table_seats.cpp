@@ -94,7 +94,8 @@ int TienLenTable::restorePlayer(int seat, const connection_object& state) {
 
 void TienLenTable::on_choose_seat(const Reply& reply) {
     if (reply.getInt(key::__CAN_SEAT__) == 1)
-        net::sendToRoom(this, cmd::__GAME__, cmd::__PLAYER_SEAT__, {{key::__SEAT__, reply.getInt(key::__SEAT__)}});
+        net::sendToRoom(this, cmd::__GAME__, cmd::__PLAYER_SEAT__,
+                        {{key::__SEAT__, reply.getInt(key::__SEAT__)}});
     else
         navigation::toast(*reply.getString(key::__DES__));
 }

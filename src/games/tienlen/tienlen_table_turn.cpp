@@ -75,7 +75,8 @@ void TienLenTable::takeAwayCenterCards() {
 
 void TienLenTable::showStartText() {
     countdown_->startCountSorting(countdownSeconds * 1000);
-    const engine::Action tick = act::sequence({act::delay(1), act::call([] { media_cache::play("DEM_GIO"); })});
+    const engine::Action tick =
+        act::sequence({act::delay(1), act::call([] { media_cache::play("DEM_GIO"); })});
     engine::Node* startText = ui::find(this, "begin_text");
     startText->setVisible(true);
     startText->runAction(act::repeat(tick, countdownSeconds));

@@ -39,5 +39,6 @@ SummaryLine TLDL_Controller::specialSummaryLine(const SeatResult& result) const 
 
 void TLDL_Controller::showResult(const SeatResult& result) {
     const bool shutOut = tienlen::count(result.cardsLeft) == variant_.handSize;
-    present(result, shutOut ? countedLook(result, shutOutPictures, "MOM") : countedLook(result, lossPictures, "BET"));
+    present(result,
+            shutOut ? countedLook(result, shutOutPictures, "MOM") : countedLook(result, lossPictures, "BET"));
 }

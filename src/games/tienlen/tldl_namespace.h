@@ -60,6 +60,7 @@ struct tldl_data {
 std::string text(std::string_view key);
 
 /// A list of cards that the server sent, without any that are not in the deck, repeated or more than `most`.
-tienlen::Cards readCards(const connection_object& reply, const std::string& key, int most = tienlen::deckSize);
+tienlen::Cards readCards(const connection_object& reply, const std::string& key,
+                         int most = tienlen::deckSize);
 
 } // namespace tldl_namespace

@@ -17,6 +17,7 @@ public:
     void listen(Observer* from, engine::Object* data) override;
 
     /// `index` counts from 0; the `own` line is yellow.
-    void setLine(int index, const std::string& name, const std::string& money, const std::string& text, bool own);
+    void setLine(int index, const std::string& name, const std::string& money, const std::string& text,
+                 bool own);
     void on_exit(engine::Widget* sender, engine::TouchPhase phase);
 };

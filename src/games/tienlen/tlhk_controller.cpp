@@ -102,7 +102,8 @@ void TLHK_Controller::on_card_touch(engine::Widget* sender, TouchPhase phase) {
     const int card = handCardOf(sender);
     if (card == tienlen::noCard || phase == TouchPhase::Began)
         return;
-    const engine::Vec2 finger = phase == TouchPhase::Moved ? sender->touchMovePosition() : sender->touchEndPosition();
+    const engine::Vec2 finger =
+        phase == TouchPhase::Moved ? sender->touchMovePosition() : sender->touchEndPosition();
     const bool dragged = engine::distance(finger, sender->touchBeganPosition()) >= dragDistance;
     // Moving cards about cuts short a deal that would have turned them over.
     turnHandFaceUp();
@@ -165,5 +166,6 @@ void TLHK_Controller::on_finish_match_special(const Reply& reply) {
 }
 
 void TLHK_Controller::showResult(const SeatResult& result, int payingSeat) {
-    present(result, countedLook(result, result.seat == payingSeat ? paysForAllPictures : lossPictures, "BET"));
+    present(result,
+            countedLook(result, result.seat == payingSeat ? paysForAllPictures : lossPictures, "BET"));
 }
