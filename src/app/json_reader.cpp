@@ -55,18 +55,12 @@ bool isIntList(const Value& value) {
 } // namespace
 
 std::optional<JsonReader> JsonReader::parse(std::string_view text, std::string source) {
-    auto value = parseValue(text);
-    if (!value || !is<Value::Type::Map>(*value))
-        return std::nullopt;
-    return JsonReader(std::move(*value), std::move(source));
-}
-
-std::optional<Value> JsonReader::parseValue(std::string_view text) {
     rapidjson::Document document;
     if (text.empty() ||
-        document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError())
+        document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError() ||
+        !document.IsObject())
         return std::nullopt;
-    return convert(document, 0);
+    return JsonReader(convert(document, 0), std::move(source));
 }
 
 JsonReader::JsonReader(Value object, std::string source)
@@ -107,11 +101,6 @@ bool JsonReader::readSwitch(std::string_view key, bool& target) const {
     if (has(key))
         target = object_[key] == Value(true);
     return has(key);
-}
-
-std::optional<JsonReader> JsonReader::object(std::string_view key) const {
-    const auto* member = find(key, is<Value::Type::Map>, "an object");
-    return member ? std::optional(JsonReader(*member, source_)) : std::nullopt;
 }
 
 const Value* JsonReader::find(std::string_view key, bool (*fits)(const Value&), const char* kind) const {

@@ -14,8 +14,6 @@ class JsonReader {
 public:
     /// Nothing, and no warning, when the text is no JSON object. `source` names it in warnings.
     static std::optional<JsonReader> parse(std::string_view text, std::string source);
-    /// Any JSON text as a value; nothing when it is malformed.
-    static std::optional<engine::Value> parseValue(std::string_view text);
 
     JsonReader(engine::Value object, std::string source);
 
@@ -28,7 +26,6 @@ public:
     bool read(std::string_view key, std::vector<int>& target) const;
     /// A switch that is there is on for the literal true, and off for anything else.
     bool readSwitch(std::string_view key, bool& target) const;
-    std::optional<JsonReader> object(std::string_view key) const;
 
 private:
     const engine::Value* find(std::string_view key, bool (*fits)(const engine::Value&),

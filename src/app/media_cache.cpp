@@ -4,9 +4,11 @@
 #include "app/preferences.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/core/clock.h"
+#include "platform/engine/files/files.h"
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace media_cache {
 namespace {
@@ -17,6 +19,11 @@ Preferences* _pref = nullptr;
 bool _sound = true;
 bool _music = true;
 std::map<std::string, double> _last_time;
+
+/// Whether a file has been preloaded, by its full path.
+using Holder = std::map<std::string, bool>;
+Holder __soundHolder;
+Holder __musicHolder;
 
 void setSwitch(bool& current, const char* key, bool enabled) {
     requirePreference();
@@ -35,12 +42,25 @@ bool passesRepeatGuard(const std::string& id) {
     return true;
 }
 
-/// Calls `use` with the file that the list names under the key, when it names one.
-template <class Use>
-void withFile(const std::string& plist, const std::string& key, Use use) {
+/// Preloads the key's file unless that has been done. Returns its name; the empty text when the list has
+/// none.
+std::string reserve(const std::string& plist, const std::string& key, Holder& holder,
+                    void (*preload)(const std::string&)) {
     requirePreference();
-    if (const auto file = app_string::text(plist, key); !file.empty())
-        use(file);
+    auto file = app_string::text(plist, key);
+    // A missing file has no full path. It is the player that warns of it.
+    const auto path = engine::files::resolve(file);
+    if (!file.empty() && (path.empty() || !std::exchange(holder[path], true)))
+        preload(file);
+    return file;
+}
+
+std::string soundFile(const std::string& plist, const std::string& key) {
+    return reserve(plist, key, __soundHolder, engine::audio::preloadEffect);
+}
+
+std::string musicFile(const std::string& plist, const std::string& key) {
+    return reserve(plist, key, __musicHolder, engine::audio::preloadMusic);
 }
 
 } // namespace
@@ -72,21 +92,25 @@ bool getMusic() {
 }
 
 void reserveSound(const std::string& plist, const std::string& key) {
-    withFile(plist, key, engine::audio::preloadEffect);
+    soundFile(plist, key);
 }
 
 void reserveMusic(const std::string& plist, const std::string& key) {
-    withFile(plist, key, engine::audio::preloadMusic);
+    musicFile(plist, key);
 }
 
 void playSound(const std::string& plist, const std::string& key, bool loop, float gain) {
-    if (getSound() && passesRepeatGuard(plist + key))
-        withFile(plist, key, [=](const std::string& file) { engine::audio::playEffect(file, loop, gain); });
+    if (!getSound() || !passesRepeatGuard(plist + key))
+        return;
+    if (const auto file = soundFile(plist, key); !file.empty())
+        engine::audio::playEffect(file, loop, gain);
 }
 
 void playMusic(const std::string& plist, const std::string& key, bool loop) {
-    if (getMusic())
-        withFile(plist, key, [=](const std::string& file) { engine::audio::playMusic(file, loop); });
+    if (!getMusic())
+        return;
+    if (const auto file = musicFile(plist, key); !file.empty())
+        engine::audio::playMusic(file, loop);
 }
 
 } // namespace media_cache

@@ -15,6 +15,7 @@ constexpr engine::Size gapSize{20, 10};
 constexpr float pressShrink = 0.05f;
 constexpr float pressTime = 0.05f;
 constexpr float releaseTime = 0.1f;
+constexpr int pressTag = 1;
 
 /// Empty for a digit.
 std::string_view signName(char character) {
@@ -68,9 +69,11 @@ void Adapter::addOnClickListener(engine::Widget* widget, float scale, std::funct
     namespace act = engine::act;
     widget->setTouchEnabled(true);
     widget->setTouchListener([=](engine::Widget* sender, engine::TouchPhase phase) {
+        // A shrinking that is still under way would undo the return to rest.
+        sender->stopAction(pressTag);
         switch (phase) {
         case engine::TouchPhase::Began:
-            return sender->runAction(act::scaleTo(pressTime, scale - pressShrink));
+            return sender->runAction(act::scaleTo(pressTime, scale - pressShrink), pressTag);
         case engine::TouchPhase::Moved:
             return sender->setScale(scale);
         case engine::TouchPhase::Cancelled:

@@ -9,6 +9,7 @@
 #include "web/md5.h"
 #include "web/requests.h"
 
+#include <mutex>
 #include <unordered_map>
 
 namespace crosspromotion {
@@ -23,6 +24,11 @@ struct LoadImageData {
     engine::Ptr<engine::Object> owner;
     ImageCallback callback;
     bool onMainThread;
+};
+
+/// Tells a picture from an error page by its first bytes, before a decoder sees either.
+struct CustomImage : engine::Image {
+    static bool hasKnownFormat(std::string_view bytes) { return detectFormat(bytes) != Format::Unknown; }
 };
 
 struct Download {
@@ -78,8 +84,7 @@ void answerAll(const std::string& url, bool ok, const std::string& path) {
 }
 
 void onImageProcess(const Download& download, const std::string& bytes) {
-    const bool isPicture = engine::Image::detectFormat(bytes) != engine::Image::Format::Unknown;
-    const auto image = isPicture ? engine::Image::decode(bytes) : std::nullopt;
+    const auto image = CustomImage::hasKnownFormat(bytes) ? engine::Image::decode(bytes) : std::nullopt;
     if (!image)
         return answerAll(download.url, false, "");
     const auto path = download.useCache ? getLocalUrl(download.folder, download.url)

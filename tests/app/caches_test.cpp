@@ -71,6 +71,7 @@ TEST_F(Caches, ASoundIsNotRestartedWithin75Milliseconds) {
     EXPECT_FALSE(playsAfter(0.05, "A"));
     EXPECT_TRUE(playsAfter(0, "B"));
     EXPECT_TRUE(playsAfter(0.05, "A"));
+    EXPECT_TRUE(playsAfter(-3600, "A")) << "a clock that is set back mutes nothing";
     test::expectWarning("sounds.plist has no key \"C\"");
     EXPECT_FALSE(playsAfter(0, "C"));
 }

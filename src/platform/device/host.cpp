@@ -17,6 +17,8 @@ namespace device::host {
 namespace {
 
 constexpr size_t deviceIdLength = 16;
+/// How the system's names for mobile broadband interfaces begin.
+constexpr std::string_view mobilePrefix = "ww";
 
 utsname systemNames() {
     utsname names{};
@@ -56,7 +58,7 @@ Network network() {
     for (const ifaddrs* interface = first; interface; interface = interface->ifa_next) {
         if (!isUp(*interface))
             continue;
-        if (std::string_view(interface->ifa_name).starts_with("ww"))
+        if (std::string_view(interface->ifa_name).starts_with(mobilePrefix))
             kind = Network::Mobile;
         else if (!(interface->ifa_flags & IFF_LOOPBACK))
             return Network::Local;

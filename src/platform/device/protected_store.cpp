@@ -40,11 +40,6 @@ void ProtectedStore::write(const std::string& name, const std::string& secret) {
     }
 }
 
-bool ProtectedStore::isLoaded() const {
-    const std::lock_guard lock(mutex_);
-    return loaded_;
-}
-
 void ProtectedStore::whenLoaded(std::function<void()> callback) {
     std::unique_lock lock(mutex_);
     if (!loaded_) {

@@ -28,9 +28,8 @@ public:
     /// The empty secret clears the entry.
     void write(const std::string& name, const std::string& secret);
 
-    /// Whether the secrets of earlier runs have arrived, or are known not to come.
-    bool isLoaded() const;
-    /// Runs `callback` on the main thread once the store is loaded: at once when it is.
+    /// Runs `callback` on the main thread once the secrets of earlier runs have arrived, or are known not to
+    /// come: at once when that is so already.
     void whenLoaded(std::function<void()> callback);
 
     /// Gives the writes that are under way a moment to finish, and ends the thread.

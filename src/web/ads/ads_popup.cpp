@@ -70,7 +70,7 @@ void AdsPopup::showOver(engine::Node& scene, const std::string& picturePath) {
 
 void AdsPopup::onExit() {
     Layout::onExit();
-    for (const auto& node : std::exchange(paused_, {})) {
+    for (const auto& node : std::exchange(__listScheduled__, {})) {
         if (node)
             node->resume();
     }
@@ -80,7 +80,7 @@ void AdsPopup::onExit() {
 void AdsPopup::pauseTree(engine::Node& node) {
     if (node.running()) {
         node.pause();
-        paused_.emplace_back(&node);
+        __listScheduled__.emplace_back(&node);
     }
     for (auto* child : node.drawOrder())
         pauseTree(*child);

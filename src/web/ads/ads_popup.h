@@ -27,7 +27,8 @@ private:
 
     std::function<void()> onClicked_;
     std::function<void()> onClosed_;
-    std::vector<engine::Weak<engine::Node>> paused_;
+    /// The nodes whose jobs and actions wait for the popup to go.
+    std::vector<engine::Weak<engine::Node>> __listScheduled__;
     engine::Widget* picture_ = nullptr;
     engine::Widget* closeButton_ = nullptr;
     engine::Widget* acceptButton_ = nullptr;

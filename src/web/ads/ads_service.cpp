@@ -5,12 +5,23 @@
 #include "platform/engine/core/scheduler.h"
 #include "platform/engine/loop/main_loop.h"
 #include "platform/engine/loop/window.h"
+#include "web/ads/extparamskey.h"
 #include "web/md5.h"
 
 #include <fmt/core.h>
 
 namespace crosspromotion {
 namespace {
+
+namespace key = extparamskey;
+
+/// The service takes the values as they are, unescaped.
+std::string form(std::initializer_list<std::pair<const char*, std::string>> fields) {
+    std::string body;
+    for (const auto& [name, value] : fields)
+        body += fmt::format("{}{}={}", body.empty() ? "" : "&", name, value);
+    return body;
+}
 
 std::string resolution() {
     const auto* window = engine::mainLoop().window();
@@ -19,23 +30,30 @@ std::string resolution() {
 }
 
 std::string signedForm(const appinfo& app, const std::string& secret) {
-    return fmt::format("publish_app_id={}&platform={}&country={}&os={}&devices_id={}&devices_name={}"
-                       "&resolution={}&sign={}",
-                       app.__publish_app_id__, app.__platform__, app.__country__, app.__os__,
-                       app.__device_id__, app.__device_name__, resolution(),
-                       md5(app.__publish_app_id__ + secret));
+    return form({{key::__PUBLISH_APP_ID__, app.__publish_app_id__},
+                 {key::__PLATFORM__, app.__platform__},
+                 {key::__COUNTRY__, app.__country__},
+                 {key::__OS__, app.__os__},
+                 {key::__DEVICES_ID__, app.__device_id__},
+                 {key::__DEVICES_NAME__, app.__device_name__},
+                 {key::__RESOLUTION__, resolution()},
+                 {key::__SIGN__, md5(app.__publish_app_id__ + secret)}});
+}
+
+std::string subjectForm(const CPRequest& about) {
+    return form({{key::__ADVERTISE_APP_ID__, about.advertiserAppId}, {key::__REQUEST_ID__, about.requestId}});
 }
 
 } // namespace
 
 CPRequest CPRequest::from(const JsonReader& answer) {
     CPRequest advertisement;
-    answer.read("request_id", advertisement.requestId);
-    answer.read("advertise_app_id", advertisement.advertiserAppId);
-    answer.read("media_type", advertisement.mediaType);
-    answer.read("title", advertisement.title);
-    answer.read("url", advertisement.link);
-    answer.read("url_img", advertisement.pictureUrl);
+    answer.read(key::__REQUEST_ID__, advertisement.requestId);
+    answer.read(key::__ADVERTISE_APP_ID__, advertisement.advertiserAppId);
+    answer.read(key::__MEDIA_TYPE__, advertisement.mediaType);
+    answer.read(key::__TITLE__, advertisement.title);
+    answer.read(key::__URL__, advertisement.link);
+    answer.read(key::__URL_IMG__, advertisement.pictureUrl);
     return advertisement;
 }
 
@@ -50,9 +68,7 @@ appinfo appinfo::of(const std::string& appId) {
 }
 
 void AdsService::send(const char* command, const CPRequest* about, ResponseCallback callback) const {
-    const auto subject =
-        about ? fmt::format("&advertise_app_id={}&request_id={}", about->advertiserAppId, about->requestId)
-              : "";
+    const auto subject = about ? '&' + subjectForm(*about) : "";
     // The form names the window's size, which only the main thread may ask for.
     engine::postToMainThread([*this, command, subject, callback = std::move(callback)] {
         post(__host__ + command, signedForm(app, __secret_key__) + subject, callback, false);

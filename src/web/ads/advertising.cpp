@@ -9,6 +9,7 @@
 #include "platform/engine/system/desktop.h"
 #include "web/ads/ads_popup.h"
 #include "web/ads/ads_service.h"
+#include "web/ads/extparamskey.h"
 #include "web/image_cache.h"
 
 #include <atomic>
@@ -90,13 +91,13 @@ private:
         if (!answer)
             return fail("request ads response has parse error!");
 
-        if (int result = 0; answer->read("result", result) && result == 1) {
+        if (int result = 0; answer->read(extparamskey::__RESULT__, result) && result == 1) {
             __cp_request__ = CPRequest::from(*answer);
             return loadImage(__cp_request__->pictureUrl, answeredBy(&Client::onPicture), false, "", false,
                              nullptr);
         }
         std::string message;
-        answer->read("message", message);
+        answer->read(extparamskey::__MESSAGE__, message);
         fail(message);
     }
 

@@ -1,8 +1,11 @@
 #include "platform/engine/files/files.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -144,7 +147,7 @@ std::optional<std::string> read(std::string_view name) {
 bool write(const std::string& path, std::string_view bytes) {
     makeFolders(folderOf(path));
     std::string temporary = path + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return false;
     if (writeAndClose(descriptor, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0)
