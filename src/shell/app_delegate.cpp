@@ -11,6 +11,7 @@
 #include "ui/ui_parser.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -19,12 +20,23 @@ constexpr float frameInterval = 1.0f / 60;
 constexpr float sizeTolerance = 0.016f;
 constexpr int layoutPasses = 4;
 
-void loadSettings() {
+/// False when the string table that the settings start from is missing or damaged.
+bool loadSettings() {
     for (const char* folder : {"data/", "graphics/", "layout/"})
         engine::files::addSearchPath(folder);
-    app_configuration::setup();
+    try {
+        app_configuration::setup();
+    } catch (const std::out_of_range&) {
+        return false;
+    }
     app_configuration::__PACKAGE_NAME__ = DeviceInfo::getPackageName();
     game_model::load_user_cache();
+    return true;
+}
+
+bool failForMissingData() {
+    engine::log::error("The client's data is missing from {}", engine::files::dataRoot());
+    return false;
 }
 
 void fill(engine::Node* node, engine::Size size) {
@@ -56,7 +68,8 @@ bool AppDelegate::onLaunched() {
         return false;
     loop.setFrameInterval(frameInterval);
     loop.setDesignWidth(designWidth);
-    loadSettings();
+    if (!loadSettings())
+        return failForMissingData();
 
     // The scene runs from the start: constraints hold only for views that are in it.
     engine::Node* scene = loop.createScene();
@@ -65,10 +78,8 @@ bool AppDelegate::onLaunched() {
     loop.runScene(scene);
 
     root_ = engine::Ptr(RootViewController::create()).detach();
-    if (!root_) {
-        engine::log::error("The client's data is missing from {}", engine::files::dataRoot());
-        return false;
-    }
+    if (!root_)
+        return failForMissingData();
     engine::Node* rootView = root_->getView();
     rootNode->addChild(rootView);
     root_->onLinked();

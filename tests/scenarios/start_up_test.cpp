@@ -1,11 +1,13 @@
 #include "app/app_configuration.h"
 #include "app/app_info.h"
 #include "app/game_type.h"
+#include "platform/engine/files/files.h"
 #include "platform/engine/input/events.h"
 #include "platform/engine/loop/main_loop.h"
 #include "scenarios/account_scenario.h"
 #include "screens/core/loading_view_controller.h"
 #include "screens/core/manage_user_controller.h"
+#include "shell/app_delegate.h"
 
 namespace {
 
@@ -25,6 +27,15 @@ TEST_F(StartUp, HandsOverAsSoonAsTheConfigurationIsIn) {
     EXPECT_FALSE(app_info::__REGULATION__.empty());
     EXPECT_FALSE(app_info::__REGULATION_EXCHANGE__.empty());
     snap("chooser");
+}
+
+TEST_F(StartUp, EndsWithAClearLineWhenItsDataIsDamaged) {
+    const auto damaged = engine::files::writableDirectory();
+    engine::files::write(damaged + "config/strings.plist", "<plist>");
+    engine::files::setSearchPaths({damaged});
+    test::expectWarning("config/strings.plist");
+    test::expectWarning("The client's data is missing");
+    EXPECT_FALSE(AppDelegate(AppDelegate::usualWindowSize).onLaunched());
 }
 
 TEST_F(StartUp, WaitsTenSecondsForAConfigurationThatNeverAnswers) {
