@@ -32,6 +32,8 @@ void attach(engine::Node* node, engine::Node* parent) {
 
 } // namespace
 
+UIParser::Managers& UIParser::__totalManagers = *new Managers;
+
 UIParser::UIParser() : templates_(std::make_unique<Templates>()) {}
 
 UIParser::~UIParser() = default;
@@ -183,7 +185,7 @@ engine::Node* UIParser::finish() {
         root->addComponent(constraints_.get());
         root->addComponent(component);
         root->scheduleUpdate();
-        ui_parser_custom::ui_parser_manager_update::require().add(constraints_.get());
+        __totalManagers.emplace_back(constraints_.get());
     }
     // A root that is a style has the style's parser already, and that one stays the view's.
     if (auto* data = dynamic_cast<CustomUIData*>(root))

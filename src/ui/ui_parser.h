@@ -28,6 +28,10 @@ public:
     using Templates = std::unordered_map<std::string, pugi::xml_node>;
     using EditCallbacks = std::vector<std::function<void(engine::EditBox*)>>;
     using TextCallbacks = std::vector<std::function<void(engine::EditBox*, const std::string&)>>;
+    using Managers = std::vector<engine::Ptr<UIConstraintManager>>;
+
+    /// The constraints of all parsed trees. Each stays until nothing else holds it.
+    static Managers& __totalManagers;
 
     UIParser();
     ~UIParser() override;

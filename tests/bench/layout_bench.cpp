@@ -20,7 +20,8 @@ engine::Node* showSettled(const std::string& xml) {
 }
 
 void label_set_same_text(benchmark::State& state) {
-    auto* label = ui::find<CustomRichText>(showSettled(R"(<label hashkey="money" width="200">1,250,000</label>)"), "money");
+    auto* label = ui::find<CustomRichText>(
+        showSettled(R"(<label hashkey="money" width="200">1,250,000</label>)"), "money");
     const std::string text = label->getString();
     for (auto _ : state)
         label->setString(0, text);

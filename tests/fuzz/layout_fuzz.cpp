@@ -2,8 +2,8 @@
 #include "platform/engine/files/files.h"
 #include "platform/engine/loop/main_loop.h"
 #include "ui/reader/layout_file.h"
-#include "ui/view.h"
 #include "ui/ui_parser.h"
+#include "ui/view.h"
 
 #include <cstdint>
 
@@ -11,8 +11,10 @@ namespace {
 
 void runFor(int frames, engine::Node* view) {
     engine::mainLoop().scene()->addChild(view);
-    for (int frame = 0; frame < frames; ++frame)
+    for (int frame = 0; frame < frames; ++frame) {
+        ui::refresh(1);
         engine::mainLoop().step(0.1f);
+    }
     view->removeFromParent();
 }
 

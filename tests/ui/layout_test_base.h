@@ -38,8 +38,9 @@ protected:
     engine::Node* show(const std::string& elements) {
         if (view)
             view->removeFromParent();
-        load(R"(<layout type="relative" width="match_parent" height="match_parent" anchor-x="0" anchor-y="0">)" +
-             elements + "</layout>");
+        load(
+            R"(<layout type="relative" width="match_parent" height="match_parent" anchor-x="0" anchor-y="0">)" +
+            elements + "</layout>");
         rig.show(view.get());
         ui::refresh(4);
         return view;

@@ -60,8 +60,8 @@ TEST_F(Reader, EndlessNestingIsAnError) {
     for (const std::string tag : {"layout", "sequence"}) {
         const std::vector<std::string> opening(100'000, "<" + tag + ">");
         const std::vector<std::string> closing(100'000, "</" + tag + ">");
-        load(fmt::format("<layout><runaction><action>{}{}</action></runaction></layout>", fmt::join(opening, ""),
-                         fmt::join(closing, "")));
+        load(fmt::format("<layout><runaction><action>{}{}</action></runaction></layout>",
+                         fmt::join(opening, ""), fmt::join(closing, "")));
     }
 }
 
@@ -87,7 +87,8 @@ TEST_F(Reader, TellsTheCallbackOfEveryNode) {
 }
 
 TEST_F(Reader, AppliesCommonAttributesAndKeepsTheOthers) {
-    load(R"(<img width="120" height="50%" opacity="300" local_z="2.9" visible="yes" x="3px" y="-4" anchor-x="0"
+    load(
+        R"(<img width="120" height="50%" opacity="300" local_z="2.9" visible="yes" x="3px" y="-4" anchor-x="0"
                  scale="2" scale_y="3" rotation_3d="10:20" rotate="30" flip_x="true" color="#FF8000" controller="c"
                  margin_left="5" margin_left="10" margin_left="abc" padding_top="7" frame_3="three.png"/>)");
     auto* image = dynamic_cast<CustomUIImageView*>(view.get());
@@ -102,7 +103,9 @@ TEST_F(Reader, AppliesCommonAttributesAndKeepsTheOthers) {
     EXPECT_TRUE(image->flippedX());
     EXPECT_EQ(image->color(), (Color{255, 128, 0}));
     EXPECT_EQ(image->margin().left, 15);
-    EXPECT_EQ(dynamic_cast<CustomRelativeLayoutParameter*>(image->layoutParameter()->createCloneInstance())->padding.top, 7);
+    EXPECT_EQ(dynamic_cast<CustomRelativeLayoutParameter*>(image->layoutParameter()->createCloneInstance())
+                  ->padding.top,
+              7);
     EXPECT_EQ(*image->getCustomAttribute("frame_3"), "three.png");
     EXPECT_FALSE(image->hasCustomAttribute("controller"));
     EXPECT_THROW(image->getCustomAttribute("visible"), std::out_of_range);
@@ -154,7 +157,8 @@ TEST_F(Reader, AnEmbeddedStyleTakesAttributesTextsAndPictures) {
 
 TEST_F(Reader, ARootThatIsAStyleLosesNeitherKeysNorConstraints) {
     const std::string style = file(R"(<layout><img hashkey="inner"/></layout>)");
-    rig.show(load(fmt::format(R"(<group style="{}" width="match_parent"><img hashkey="outer"/></group>)", style)));
+    rig.show(
+        load(fmt::format(R"(<group style="{}" width="match_parent"><img hashkey="outer"/></group>)", style)));
     rig.step(2);
     EXPECT_EQ(ui_parser_utils::getParserOfView(view)->getCurrentFile(), style);
     EXPECT_EQ(node("inner")->parent(), node("outer")->parent());
@@ -162,7 +166,8 @@ TEST_F(Reader, ARootThatIsAStyleLosesNeitherKeysNorConstraints) {
 }
 
 TEST_F(Reader, AViewIsFreedWithItsParserAndTemplatesCopies) {
-    show(R"(<layout hashkey="row" clonekey="row" width="match_parent" touchdelegate="t"><textfield hashkey="f"/></layout>)");
+    show(
+        R"(<layout hashkey="row" clonekey="row" width="match_parent" touchdelegate="t"><textfield hashkey="f"/></layout>)");
     Node* row = ui::buildRow(view, "row");
     view->addChild(row);
     rig.step();

@@ -14,7 +14,9 @@ protected:
         return node<CustomRichText>("it");
     }
 
-    static Label* part(CustomRichText* text, size_t index = 0) { return dynamic_cast<Label*>(text->parts().at(index).get()); }
+    static Label* part(CustomRichText* text, size_t index = 0) {
+        return dynamic_cast<Label*>(text->parts().at(index).get());
+    }
 
     /// The runs that lie at one height, joined, from the top.
     static std::vector<std::string> lines(CustomRichText* text) {
@@ -54,9 +56,11 @@ TEST_F(RichText, LaterTextsWrapAtTheGivenWidthNotTheShrunkenOne) {
 }
 
 TEST_F(RichText, SeveralElementsFlowAndLoseNoWord) {
-    EXPECT_THAT(lines(label(widthOf("aa bb cc"), "<t>aa </t><t>bb cc dd ee</t>")), ElementsAre("aa bb cc", "dd ee"));
+    EXPECT_THAT(lines(label(widthOf("aa bb cc"), "<t>aa </t><t>bb cc dd ee</t>")),
+                ElementsAre("aa bb cc", "dd ee"));
     EXPECT_THAT(lines(label(widthOf("aaaaaa"), "<t>aaaa </t><t>aaaa a</t>")), ElementsAre("aaaa ", "aaaa a"));
-    EXPECT_THAT(lines(label(widthOf("aaaa"), "<t>a </t><t>aaaaaaaaa</t>")), ElementsAre("a ", "aaaa", "aaaa", "a"));
+    EXPECT_THAT(lines(label(widthOf("aaaa"), "<t>a </t><t>aaaaaaaaa</t>")),
+                ElementsAre("a ", "aaaa", "aaaa", "a"));
     EXPECT_THAT(lines(label("", "<t>ab</t><t>c</t>")), ElementsAre("a", "b", "c"));
 }
 
@@ -108,7 +112,8 @@ TEST_F(RichText, TakesAnyBytes) {
     for (const char* width : {R"(width="300")", ""}) {
         for (const char* content : {"a", "<t>a</t><t>b</t>"}) {
             CustomRichText* text = label(width + std::string(R"( outside_text="true")"), content);
-            for (const std::string& bytes : {std::string(30'000, 'w'), std::string("\xff\xc3 \0\\", 5), breaks}) {
+            for (const std::string& bytes :
+                 {std::string(30'000, 'w'), std::string("\xff\xc3 \0\\", 5), breaks}) {
                 text->setString(0, bytes);
                 EXPECT_GT(text->height(), 0);
             }

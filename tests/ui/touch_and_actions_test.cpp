@@ -48,9 +48,10 @@ TEST_F(DeclaredActions, EachTemplateRunsItsOwnAndCopiesShareIt) {
 
 TEST_F(Touches, GoThroughActionsThenTheStyleThenTheScreen) {
     const std::string style = file(R"(<layout width="80" height="80" touch="true" touchdelegate="click"/>)");
-    show(fmt::format(R"(<touchdelegate name="ok"/><button hashkey="b" style="{}" bindtouch="junk;;click=ok;click=late"/>
+    show(fmt::format(
+        R"(<touchdelegate name="ok"/><button hashkey="b" style="{}" bindtouch="junk;;click=ok;click=late"/>
                         <touchdelegate name="late"/>)",
-                     style));
+        style));
     std::string log;
     node<CustomUILayout>("b")->addTouchAction(TouchPhase::Ended, [&](Node*) { log += "action "; });
     ui::onTap(view.get(), node("b"), "click", [&] { log += "style "; });
@@ -61,7 +62,8 @@ TEST_F(Touches, GoThroughActionsThenTheStyleThenTheScreen) {
 }
 
 TEST_F(Touches, RowsShareTheScreensDelegateAndCopiesHaveTheirOwn) {
-    show(R"(<layout visible="false"><layout clonekey="row" width="80" height="80" touch="true" touchdelegate="pick"/></layout>)");
+    show(
+        R"(<layout visible="false"><layout clonekey="row" width="80" height="80" touch="true" touchdelegate="pick"/></layout>)");
     std::vector<Node*> senders;
     ui::onTap(view.get(), view, "pick", [&](Widget* sender) { senders.push_back(sender); });
     Node* row = ui::buildRow(view, "row");

@@ -25,7 +25,8 @@ protected:
     }
 
     Ptr<Screen> screenSaying(const std::string& text) {
-        return screenOf(ui::load(file(R"(<layout width="match_parent"><label hashkey="t">)" + text + "</label></layout>")));
+        return screenOf(ui::load(
+            file(R"(<layout width="match_parent"><label hashkey="t">)" + text + "</label></layout>")));
     }
 };
 
@@ -34,9 +35,10 @@ protected:
 TEST_F(ViewHelpers, WhatIsMissingIsNamedAndHarmless) {
     const std::string path = file(R"(<layout><img hashkey="picture" clonekey="row" gap="2.5"/></layout>)");
     const auto screen = screenOf(ui::load(path));
-    for (const char* complaint : {" has no node \"a\"", " has no node of the expected kind under \"picture\"",
-                                  " has no label \"b\"", " has no touch delegate \"c\"", " has no template \"d\"",
-                                  " has no attribute \"e\"", " has no edit box \"f\"", " (template \"row\") has no node \"g\""})
+    for (const char* complaint :
+         {" has no node \"a\"", " has no node of the expected kind under \"picture\"", " has no label \"b\"",
+          " has no touch delegate \"c\"", " has no template \"d\"", " has no attribute \"e\"",
+          " has no edit box \"f\"", " (template \"row\") has no node \"g\""})
         test::expectWarning("Layout " + path + complaint);
 
     ui::find<CustomRichText>(screen, "a")->setVisible(false);
@@ -53,7 +55,8 @@ TEST_F(ViewHelpers, WhatIsMissingIsNamedAndHarmless) {
 }
 
 TEST_F(ViewHelpers, HandlersNeitherHoldNorOutliveTheirController) {
-    auto screen = screenOf(show(R"(<layout hashkey="b" width="80" height="80" touch="true" touchdelegate="t"/>)"));
+    auto screen =
+        screenOf(show(R"(<layout hashkey="b" width="80" height="80" touch="true" touchdelegate="t"/>)"));
     ui::onTap(screen.get(), "t", &Screen::count);
     rig.tap(node("b"));
     ui::onTap(screen.get(), "t", &Screen::remember);
@@ -70,7 +73,8 @@ TEST_F(ViewHelpers, HandlersNeitherHoldNorOutliveTheirController) {
 }
 
 TEST_F(ViewHelpers, HearOneEditBox) {
-    const auto screen = screenOf(show(R"(<textfield hashkey="a" inputmode="numeric"/><textfield hashkey="b" align="left_bottom"/>)"));
+    const auto screen = screenOf(
+        show(R"(<textfield hashkey="a" inputmode="numeric"/><textfield hashkey="b" align="left_bottom"/>)"));
     std::string log;
     ui::onTextChanged(screen, "a", [&](const std::string& text) { log = text; });
     ui::onReturn(screen, "a", [&] { log += " return"; });

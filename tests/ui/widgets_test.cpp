@@ -19,7 +19,8 @@ constexpr Color blue{0, 0, 255};
 class ReservedRegion : public LayoutTest {
 protected:
     void SetUp() override {
-        show(R"(<img hashkey="it" align="left_bottom" preserve_atlas="pack/ui.plist" preserve_frame="icon_star.png"/>)");
+        show(
+            R"(<img hashkey="it" align="left_bottom" preserve_atlas="pack/ui.plist" preserve_frame="icon_star.png"/>)");
         dynamic_cast<Layout&>(*view).setBackgroundColor(blue);
         image = node<CustomUIImageView>("it");
     }
@@ -28,7 +29,8 @@ protected:
     std::string picture(int side, Color color, int frame = 0) {
         Image square{side, side};
         for (int i = 0; i < side * side; ++i) {
-            const bool inner = std::min({i % side, i / side, side - 1 - i % side, side - 1 - i / side}) >= frame;
+            const bool inner =
+                std::min({i % side, i / side, side - 1 - i % side, side - 1 - i / side}) >= frame;
             const Color pixel = inner ? color : green;
             square.pixels.insert(square.pixels.end(), {pixel.r, pixel.g, pixel.b, opaque});
         }
@@ -115,7 +117,8 @@ TEST_F(ReservedRegion, IsRedrawnOnReturnToTheForeground) {
 }
 
 TEST_F(Widgets, ALayoutClipsToItsShapeOnlyWhileClippingIsOn) {
-    show(R"(<layout hashkey="it" width="100" height="100" align="left_bottom" clip="true" clip_atlas="pack/ui.plist"
+    show(
+        R"(<layout hashkey="it" width="100" height="100" align="left_bottom" clip="true" clip_atlas="pack/ui.plist"
                     clip_frame="coin.png" clip_width="100" clip_height="100" clip_alpha="0.5">
               <layout atlas="pack/ui.plist" frame="white.png" color="red" x="50" y="50" width="100" height="100"/></layout>)");
     EXPECT_EQ(rig.colorAt({50, 50}), red);
@@ -130,9 +133,12 @@ TEST_F(Widgets, OnlyLayoutsBecomePages) {
 }
 
 TEST_F(Widgets, ASkeletonAppearsAfterItsDelay) {
-    const std::string json = file(R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b", "picture": "white.png"}],
+    const std::string json =
+        file(R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b", "picture": "white.png"}],
                                       "animations": {"turn": {"bones": {"b": {"rotation": [[0, 0], [1, 90]]}}}}})");
-    show(R"(<spine hashkey="it" atlas="pack/ui.plist" anim="turn" visible="false" width="80" height="80" align="left_bottom" json=")" + json + "\"/>");
+    show(
+        R"(<spine hashkey="it" atlas="pack/ui.plist" anim="turn" visible="false" width="80" height="80" align="left_bottom" json=")" +
+        json + "\"/>");
     EXPECT_FALSE(node<CustomUISpine>("it")->getSpine()->playing());
     rig.stepSeconds(0.2f);
     EXPECT_TRUE(node<CustomUISpine>("it")->getSpine()->playing());
@@ -153,11 +159,12 @@ TEST(Alignment, PlacesByAnyPointWhateverTheAnchor) {
 }
 
 TEST_F(Widgets, AdapterFindsNumberFrames) {
-    const std::tuple<char, int, const char*> cases[] = {{'7', 1, "big_numbers_7.png"}, {'7', 2, "dark_number_7.png"},
-                                                        {'7', 3, "yellow_number_7.png"}, {'K', 1, "dark_k.png"},
-                                                        {'.', 3, "yellow_dot.png"},    {'-', 2, "dark_minus.png"}};
+    const std::tuple<char, int, const char*> cases[] = {
+        {'7', 1, "big_numbers_7.png"}, {'7', 2, "dark_number_7.png"}, {'7', 3, "yellow_number_7.png"},
+        {'K', 1, "dark_k.png"},        {'.', 3, "yellow_dot.png"},    {'-', 2, "dark_minus.png"}};
     for (const auto& [character, style, frame] : cases)
-        EXPECT_EQ(Adapter::getNumberFrame(character, style)->frame(), atlas_cache::getSpriteFrame("pack/numbers.plist", frame));
+        EXPECT_EQ(Adapter::getNumberFrame(character, style)->frame(),
+                  atlas_cache::getSpriteFrame("pack/numbers.plist", frame));
     EXPECT_EQ(Adapter::getNumberFrame(' ', 1)->contentSize(), (Size{20, 10}));
     EXPECT_EQ(Adapter::getDotMoney(-1234567), "-1.234.567");
 }

@@ -1,6 +1,7 @@
 #include "ui/constraints/constraint_manager.h"
 
 #include "platform/engine/core/scheduler.h"
+#include "ui/ui_parser.h"
 
 UIConstraintManager* UIConstraintManager::create(std::string name) {
     return engine::create<UIConstraintManager>(std::move(name));
@@ -29,18 +30,18 @@ void UIConstraintManager::custom_update(float dt) {
 
 namespace ui_parser_custom {
 
-ui_parser_manager_update& ui_parser_manager_update::require() {
+void ui_parser_manager_update::require() {
     if (!_instance_manager_update) {
         _instance_manager_update = new ui_parser_manager_update;
         engine::scheduler().everyFrame(_instance_manager_update, "constraints",
                                        [](float dt) { _instance_manager_update->update(dt); });
     }
-    return *_instance_manager_update;
 }
 
 void ui_parser_manager_update::update(float dt) {
-    std::erase_if(__totalManagers, [](const auto& manager) { return manager->referenceCount() < 2; });
-    for (UIConstraintManager* manager : __totalManagers)
+    std::erase_if(UIParser::__totalManagers,
+                  [](const auto& manager) { return manager->referenceCount() < 2; });
+    for (UIConstraintManager* manager : UIParser::__totalManagers)
         manager->custom_update(dt);
 }
 

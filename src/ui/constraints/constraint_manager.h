@@ -12,7 +12,6 @@ public:
 
     void pushConstraint(UIConstraint* constraint) { entries_.push_back({constraint}); }
     void takeConstraintsOf(UIConstraintManager& other);
-    size_t size() const { return entries_.size(); }
 
     /// Runs the constraints in the order pushed. One waits until its node enters the scene, and is dropped
     /// for good when the node has left it.
@@ -32,16 +31,10 @@ namespace ui_parser_custom {
 /// Runs the manager of every parsed tree once a frame.
 class ui_parser_manager_update {
 public:
-    /// The one instance, which is made and scheduled on first use.
-    static ui_parser_manager_update& require();
+    /// Makes and schedules the one instance, unless there is one.
+    static void require();
 
-    /// Holds the manager until nothing else does.
-    void add(UIConstraintManager* manager) { __totalManagers.emplace_back(manager); }
-    size_t managerCount() const { return __totalManagers.size(); }
     void update(float dt);
-
-private:
-    std::vector<engine::Ptr<UIConstraintManager>> __totalManagers;
 };
 
 /// Null until the first parse.

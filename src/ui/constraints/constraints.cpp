@@ -117,11 +117,9 @@ void WrapContent<axis>::wrapPicture() {
 template <Axis axis>
 void WrapContent<axis>::wrapLinear(bool endToEnd) {
     float content = 0;
-    for (Node* child : layout_->children()) {
-        if (const auto* widget = dynamic_cast<engine::Widget*>(child)) {
-            const float length = lengthOf(axis, widget) + bothSides(axis, widget->margin());
-            content = endToEnd ? content + length : std::max(content, length);
-        }
+    for (const auto& [child, widget] : widgets_.of(*layout_)) {
+        const float length = lengthOf(axis, child) + bothSides(axis, widget->margin());
+        content = endToEnd ? content + length : std::max(content, length);
     }
     const float wanted = content - bothSides(axis, ownPadding());
     if (differ(lengthOf(axis, layout_), wanted))
@@ -148,8 +146,8 @@ FitListItems<axis>::FitListItems(engine::ListView* list) : UIConstraint(list), l
 template <Axis axis>
 void FitListItems<axis>::update(float) {
     float items = 0;
-    for (const engine::Widget* item : list_->items())
-        items += lengthOf(axis, item) + bothSides(axis, item->margin()) + list_->itemMargin();
+    for (const auto& [item, widget] : items_.of(*list_))
+        items += lengthOf(axis, item) + bothSides(axis, widget->margin()) + list_->itemMargin();
     const float inner = along(axis, list_->innerSize());
     if ((differ(lengthOf(axis, list_), inner) && differ(inner, items) && items > 0) || inner < items)
         list_->setInnerSize(withLength(axis, list_->innerSize(), items));
@@ -182,9 +180,8 @@ void UIConstraint_Weight_Sum::update(float) {
     if (layout_->getWeightSum() <= 0 || (type != LayoutType::Horizontal && type != LayoutType::Vertical))
         return;
     const Axis axis = type == LayoutType::Horizontal ? Axis::Width : Axis::Height;
-    for (Node* child : layout_->children()) {
-        const auto* data = dynamic_cast<CustomUIData*>(child);
-        if (!data || data->getWeight() <= 0)
+    for (const auto& [child, data] : weighted_.of(*layout_)) {
+        if (data->getWeight() <= 0)
             continue;
         const float share = lengthOf(axis, layout_) * data->getWeight() / layout_->getWeightSum();
         if (!differ(share, lengthOf(axis, child), coarseTolerance))

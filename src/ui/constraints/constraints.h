@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/widgets/layout.h"
+#include "ui/custom_ui_data.h"
 #include "ui/layout_parameters.h"
 
 namespace engine {
@@ -36,6 +37,32 @@ namespace ui {
 
 enum class Axis { Width, Height };
 
+/// The children of a node that are of one kind, cast again only when the children have changed.
+template <class T>
+class ChildrenOfKind {
+public:
+    struct Child {
+        engine::Node* node;
+        T* typed;
+    };
+
+    const std::vector<Child>& of(const engine::Node& parent) {
+        if (known_ != parent.children()) {
+            known_ = parent.children();
+            matching_.clear();
+            for (engine::Node* child : known_) {
+                if (T* typed = dynamic_cast<T*>(child))
+                    matching_.push_back({child, typed});
+            }
+        }
+        return matching_;
+    }
+
+private:
+    std::vector<engine::Ptr<engine::Node>> known_;
+    std::vector<Child> matching_;
+};
+
 /// The parent's size less the node's padding.
 template <Axis axis>
 class MatchParent : public UIConstraint {
@@ -61,6 +88,7 @@ private:
 
     engine::ImageView* picture_;
     engine::Layout* layout_;
+    ChildrenOfKind<engine::Widget> widgets_;
 };
 
 /// Makes a list's inner container as long as its items.
@@ -73,6 +101,7 @@ public:
 
 private:
     engine::ListView* list_;
+    ChildrenOfKind<engine::Widget> items_;
 };
 
 /// Grows the node, in proportion, until it is as long as its parent.
@@ -102,6 +131,7 @@ public:
 
 private:
     CustomUILayout* layout_;
+    ui::ChildrenOfKind<CustomUIData> weighted_;
 };
 
 /// Grows the node, in proportion, until it covers its parent.

@@ -26,36 +26,80 @@ struct Recipe : ui::Attributes {
     float y() const { return number("y"); }
 };
 
-Action scaleTo(const Recipe& r) {
+Action UIParserActionShow(const Recipe&) {
+    return act::show();
+}
+
+Action UIParserActionHide(const Recipe&) {
+    return act::hide();
+}
+
+Action UIParserActionFadeIn(const Recipe& r) {
+    return act::fadeIn(r.time());
+}
+
+Action UIParserActionFadeOut(const Recipe& r) {
+    return act::fadeOut(r.time());
+}
+
+Action UIParserActionFadeTo(const Recipe& r) {
+    return act::fadeTo(r.time(), static_cast<std::uint8_t>(r.integer("to")));
+}
+
+Action UIParserActionMoveTo(const Recipe& r) {
+    return act::moveTo(r.time(), {r.x(), r.y()});
+}
+
+Action UIParserActionMoveBy(const Recipe& r) {
+    return act::easeInOut(act::moveBy(r.time(), {r.x(), r.y()}), moveByEaseRate);
+}
+
+Action UIParserActionScaleTo(const Recipe& r) {
     const Action scale = act::scaleTo(r.time(), r.x(), r.y());
     return r.text("ease") == "backout" ? act::easeBackOut(scale) : scale;
 }
 
+Action UIParserActionScaleBy(const Recipe& r) {
+    return act::scaleBy(r.time(), r.x(), r.y());
+}
+
+Action UIParserActionRotateTo(const Recipe& r) {
+    return act::rotateTo(r.time(), r.number("r"));
+}
+
+Action UIParserActionRotateBy(const Recipe& r) {
+    return act::rotateBy(r.time(), r.number("r"));
+}
+
+Action UIParserActionTintTo(const Recipe& r) {
+    return act::tintTo(r.time(), r.color("color"));
+}
+
+Action UIParserActionDelayTime(const Recipe& r) {
+    return act::delay(r.time());
+}
+
+Action UIParserActionSequence(const Recipe& r) {
+    return act::sequence(r.children);
+}
+
+Action UIParserActionSpawn(const Recipe& r) {
+    return act::together(r.children);
+}
+
+Action UIParserActionRepeatForever(const Recipe& r) {
+    return r.children.empty() ? Action() : act::forever(r.children.back());
+}
+
 const std::unordered_map<std::string_view, Action (*)(const Recipe&)> makers = {
-    {"show", [](const Recipe&) { return act::show(); }},
-    {"hide", [](const Recipe&) { return act::hide(); }},
-    {"fadein", [](const Recipe& r) { return act::fadeIn(r.time()); }},
-    {"fadeout", [](const Recipe& r) { return act::fadeOut(r.time()); }},
-    {"fadeto",
-     [](const Recipe& r) { return act::fadeTo(r.time(), static_cast<std::uint8_t>(r.integer("to"))); }},
-    {"moveto",
-     [](const Recipe& r) {
-         return act::moveTo(r.time(), {r.x(), r.y()});
-     }},
-    {"moveby",
-     [](const Recipe& r) {
-         return act::easeInOut(act::moveBy(r.time(), {r.x(), r.y()}), moveByEaseRate);
-     }},
-    {"scaleto", scaleTo},
-    {"scaleby", [](const Recipe& r) { return act::scaleBy(r.time(), r.x(), r.y()); }},
-    {"rotateto", [](const Recipe& r) { return act::rotateTo(r.time(), r.number("r")); }},
-    {"rotateby", [](const Recipe& r) { return act::rotateBy(r.time(), r.number("r")); }},
-    {"tintto", [](const Recipe& r) { return act::tintTo(r.time(), r.color("color")); }},
-    {"delay", [](const Recipe& r) { return act::delay(r.time()); }},
-    {"sequence", [](const Recipe& r) { return act::sequence(r.children); }},
-    {"spawn", [](const Recipe& r) { return act::together(r.children); }},
-    {"repeatforever",
-     [](const Recipe& r) { return r.children.empty() ? Action() : act::forever(r.children.back()); }},
+    {"show", UIParserActionShow},         {"hide", UIParserActionHide},
+    {"fadein", UIParserActionFadeIn},     {"fadeout", UIParserActionFadeOut},
+    {"fadeto", UIParserActionFadeTo},     {"moveto", UIParserActionMoveTo},
+    {"moveby", UIParserActionMoveBy},     {"scaleto", UIParserActionScaleTo},
+    {"scaleby", UIParserActionScaleBy},   {"rotateto", UIParserActionRotateTo},
+    {"rotateby", UIParserActionRotateBy}, {"tintto", UIParserActionTintTo},
+    {"delay", UIParserActionDelayTime},   {"sequence", UIParserActionSequence},
+    {"spawn", UIParserActionSpawn},       {"repeatforever", UIParserActionRepeatForever},
 };
 
 std::optional<TouchPhase> phaseOf(std::string_view trigger) {

@@ -1,6 +1,7 @@
 // The player's eyes and hands.
 #include "screens/core/toast_controller.h"
 #include "support/client/client_rig.h"
+#include "support/view/shown.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -12,44 +13,18 @@ namespace {
 constexpr float secondsToReach = 3;
 constexpr float secondsToOpen = 0.55f;
 
-/// Visits what shows, in the order in which it is drawn.
-void forEachShown(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
-    if (!node->visible())
-        return;
-    visit(node);
-    for (engine::Node* child : node->drawOrder())
-        forEachShown(child, visit);
-}
-
 } // namespace
 
 engine::Node* ClientRig::find(std::string_view key) const {
-    engine::Node* front = nullptr;
-    forEachShown(scene(), [&](engine::Node* view) {
-        engine::Node* node = ui::findOptional(view, key);
-        if (node && node->visibleInScene())
-            front = node;
-    });
-    return front;
+    return findShown(key);
 }
 
 engine::Node* ClientRig::findText(std::string_view text) const {
-    engine::Node* front = nullptr;
-    forEachShown(scene(), [&](engine::Node* node) {
-        const auto* label = dynamic_cast<CustomRichText*>(node);
-        if (label && label->getString().find(text) != std::string::npos)
-            front = node;
-    });
-    return front;
+    return findShownText(text);
 }
 
 std::vector<std::string> ClientRig::shownTexts() const {
-    std::vector<std::string> texts;
-    forEachShown(scene(), [&](engine::Node* node) {
-        if (const auto* label = dynamic_cast<CustomRichText*>(node))
-            texts.push_back(label->getString());
-    });
-    return texts;
+    return test::shownTexts();
 }
 
 std::string ClientRig::textOf(std::string_view key) const {
