@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 class connection_array;
 class connection_object;
 
 /// One value of a request or reply. Its type code follows from the C++ type that it was made of, so the two
-/// cannot disagree.
+/// cannot disagree. A number lies in the wrapper itself; anything larger is shared between its copies.
 class connection_data_wrapper {
 public:
     enum type {
@@ -37,28 +38,40 @@ public:
     };
 
     template <class T>
-    static std::shared_ptr<connection_data_wrapper> of(T value) {
+    static connection_data_wrapper of(T value) {
         if constexpr (std::same_as<T, long long> && !std::same_as<T, std::int64_t>)
             return of<std::int64_t>(value);
         else if constexpr (std::convertible_to<T, std::string_view> && !std::same_as<T, std::string>)
             return of(std::string(value));
+        else if constexpr (std::is_arithmetic_v<T>)
+            return connection_data_wrapper(codeOf<T>(), value);
         else
-            return std::make_shared<connection_data_wrapper>(std::make_shared<T>(std::move(value)));
+            return connection_data_wrapper(codeOf<T>(), Shared(std::make_shared<T>(std::move(value))));
     }
-
-    template <class T>
-    explicit connection_data_wrapper(std::shared_ptr<T> value)
-        : value_(std::move(value)), type_(codeOf<T>()) {}
 
     type getType() const { return type_; }
 
     /// Null unless the value is a `T`.
     template <class T>
-    std::shared_ptr<const T> as() const {
-        return type_ == codeOf<T>() ? std::static_pointer_cast<const T>(value_) : nullptr;
+    const T* as() const {
+        if constexpr (std::is_arithmetic_v<T>)
+            return std::get_if<T>(&value_);
+        else
+            return share<T>().get();
+    }
+    /// The same with a hold on it, for what is not a number.
+    template <class T>
+    std::shared_ptr<const T> share() const {
+        return type_ == codeOf<T>() ? std::static_pointer_cast<const T>(std::get<Shared>(value_)) : nullptr;
     }
 
 private:
+    using Shared = std::shared_ptr<const void>;
+    using Held =
+        std::variant<std::int32_t, bool, std::int16_t, std::uint8_t, std::int64_t, double, float, Shared>;
+
+    connection_data_wrapper(type code, Held value) : value_(std::move(value)), type_(code) {}
+
     template <class T>
     static constexpr type codeOf() {
         // In the order of the codes.
@@ -78,6 +91,6 @@ private:
         return index;
     }
 
-    std::shared_ptr<const void> value_;
+    Held value_;
     type type_;
 };

@@ -16,7 +16,7 @@ void warnUnreadable(const connection_data_wrapper* found, const auto& place) {
 }
 
 /// Outlives the getter's result, as a real entry would. It is emptied each time, because a copy of an empty
-/// object shares its map and may have been filled since.
+/// object shares its entries and may have been filled since.
 template <class T>
 std::shared_ptr<const T> emptyValue() {
     thread_local const auto empty = std::make_shared<T>();
@@ -26,7 +26,7 @@ std::shared_ptr<const T> emptyValue() {
 
 template <class T>
 std::shared_ptr<const T> read(const connection_data_wrapper* found, const auto& place) {
-    if (auto value = found ? found->as<T>() : nullptr)
+    if (auto value = found ? found->share<T>() : nullptr)
         return value;
     warnUnreadable(found, place);
     return emptyValue<T>();
@@ -51,16 +51,16 @@ std::optional<std::int64_t> wholeNumber(const connection_data_wrapper& value) {
 
 } // namespace
 
-connection_object::connection_object() : map_(std::make_shared<Map>()) {}
+connection_object::connection_object() : entries_(std::make_shared<Entries>()) {}
 
 connection_object::connection_object(std::initializer_list<Entry> entries) : connection_object() {
     for (const Entry& entry : entries)
-        (*map_)[entry.key] = entry.value;
+        replace(entry);
 }
 
-connection_object connection_object::of(Map values) {
+connection_object connection_object::of(Entries entries) {
     connection_object object;
-    *object.map_ = std::move(values);
+    *object.entries_ = std::move(entries);
     return object;
 }
 
@@ -110,9 +110,15 @@ std::vector<connection_object> connection_object::getObjects(const std::string& 
     return getArray(key)->objects();
 }
 
+void connection_object::replace(Entry entry) {
+    std::erase_if(*entries_, [&](const Entry& held) { return held.key == entry.key; });
+    entries_->push_back(std::move(entry));
+}
+
 const connection_data_wrapper* connection_object::find(const std::string& key) const {
-    const auto found = map_->find(key);
-    return found == map_->end() ? nullptr : found->second.get();
+    const auto found = std::find_if(entries_->rbegin(), entries_->rend(),
+                                    [&](const Entry& entry) { return entry.key == key; });
+    return found == entries_->rend() ? nullptr : &found->value;
 }
 
 std::shared_ptr<const connection_object> connection_array::getObject(std::size_t index) const {
@@ -127,7 +133,7 @@ std::vector<connection_object> connection_array::objects() const {
     std::vector<connection_object> found;
     found.reserve(size());
     for (const auto& element : *this) {
-        if (const auto object = element->as<connection_object>())
+        if (const auto* object = element.as<connection_object>())
             found.push_back(*object);
     }
     if (found.size() != size())
@@ -136,5 +142,5 @@ std::vector<connection_object> connection_array::objects() const {
 }
 
 const connection_data_wrapper* connection_array::find(std::size_t index) const {
-    return index < size() ? (*this)[index].get() : nullptr;
+    return index < size() ? &(*this)[index] : nullptr;
 }

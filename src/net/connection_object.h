@@ -3,7 +3,6 @@
 #include "net/connection_data_wrapper.h"
 
 #include <initializer_list>
-#include <unordered_map>
 
 /// The parameters of a request or reply: typed values by key. Copies share their values.
 ///
@@ -14,33 +13,32 @@
 /// getter points to lives as long as the entry, so `for (int card : *reply.getIntArray(key))` is safe.
 class connection_object {
 public:
-    using Value = std::shared_ptr<connection_data_wrapper>;
-    using Map = std::unordered_map<std::string, Value>;
-
     struct Entry {
+        Entry(std::string_view key, connection_data_wrapper value) : key(key), value(std::move(value)) {}
         template <class T>
-        Entry(std::string_view key, T value)
-            : key(key), value(connection_data_wrapper::of(std::move(value))) {}
+        Entry(std::string_view key, T value) : Entry(key, connection_data_wrapper::of(std::move(value))) {}
 
         std::string key;
-        Value value;
+        connection_data_wrapper value;
     };
+    /// An object has few keys and a reply may have thousands of objects, so a list beats a hash table.
+    using Entries = std::vector<Entry>;
 
     connection_object();
     connection_object(std::initializer_list<Entry> entries);
-    /// An object with a map of its own.
-    static connection_object of(Map values);
-    // No moves: an object that was moved from would have no map.
+    /// An object with entries of its own. Of two with one key, the later counts.
+    static connection_object of(Entries entries);
+    // No moves: an object that was moved from would have no entries to share.
     connection_object(const connection_object&) = default;
     connection_object& operator=(const connection_object&) = default;
 
-    bool containsKey(const std::string& key) const { return map_->contains(key); }
-    const Map& entries() const { return *map_; }
+    bool containsKey(const std::string& key) const { return find(key) != nullptr; }
+    const Entries& entries() const { return *entries_; }
 
     /// Replaces what the key held. The type on the wire is that of `value`: money goes as `std::int64_t`.
     template <class T>
     void put(const std::string& key, T value) {
-        (*map_)[key] = connection_data_wrapper::of(std::move(value));
+        replace({key, std::move(value)});
     }
     /// The same, with a whole number widened or narrowed to `__LONG__` or `__INT__`.
     template <class T>
@@ -55,8 +53,8 @@ public:
     }
     /// Makes the value of `from`, if there is one, that of `to` as well.
     void copyEntry(const std::string& from, const std::string& to) {
-        if (containsKey(from))
-            (*map_)[to] = map_->at(from);
+        if (const connection_data_wrapper* value = find(from))
+            replace({to, *value});
     }
     void putInt(const std::string& key, int value) { put(key, value); }
     void putString(const std::string& key, std::string value) { put(key, std::move(value)); }
@@ -79,13 +77,14 @@ public:
     void Dump() const {}
 
 private:
+    void replace(Entry entry);
     const connection_data_wrapper* find(const std::string& key) const;
 
-    std::shared_ptr<Map> map_;
+    std::shared_ptr<Entries> entries_;
 };
 
 /// A list of values, which may differ in type. Its getters fail as those of `connection_object` do.
-class connection_array : public std::vector<connection_object::Value> {
+class connection_array : public std::vector<connection_data_wrapper> {
 public:
     std::shared_ptr<const connection_object> getObject(std::size_t index) const;
     std::shared_ptr<const std::vector<int>> getIntArray(std::size_t index) const;

@@ -159,6 +159,18 @@ TEST_F(PracticeServer, LetsATestEditHoldAndDropReplies) {
     EXPECT_TRUE(peer.replies("dropped").empty());
 }
 
+TEST_F(PracticeServer, SurvivesTextsThatAreTooLongToPassOn) {
+    test::expectWarning("Dropped a message");
+    const std::string longest(kit::maxCount, 'x');
+    EXPECT_EQ(tryLogin(longest, "", {{"type", 1}}).all<LoginError>().size(), 1u);
+
+    test::Peer& peer = line.logIn("an");
+    server.broadcast("news", {{"text", longest + "x"}});
+    server.broadcast("news");
+    line.settle();
+    EXPECT_EQ(peer.replies("news").size(), 1u);
+}
+
 TEST_F(PracticeServer, DropsAClientThatSendsNonsenseAndServesTheOthers) {
     test::expectWarning("Giving up a connection");
     test::Peer& peer = line.logIn("an");

@@ -91,6 +91,35 @@ TEST_P(PracticeTable, LeavingInTheMiddleIsPaidForAndTheOthersPlayOn) {
     EXPECT_FALSE(table.playing());
 }
 
+TEST_P(PracticeTable, WhoeverLeavesOnceTheMatchIsDecidedIsPaidOrPaysAsIfTheyHadStayed) {
+    table.setBots(0);
+    test::Peer& winner = enter("an");
+    test::Peer& loser = enter("binh");
+    send(winner, "player_seat", {{"seat", 0}});
+    send(loser, "player_seat", {{"seat", 1}});
+    const bool sam = GetParam() == 7;
+    const tienlen::Cards dragon{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0};
+    table.fixNextDeal({{0, {dragon.begin(), dragon.end() - (sam ? 2 : 0)}}});
+    send(winner, "ready");
+
+    send(winner, "leave_room");
+    send(loser, "stand_up");
+    const int prize = (sam ? 20 : 26) * table.setup().fee;
+    EXPECT_EQ(server.accounts().find("an")->coins, Accounts::startingCoins + prize);
+    EXPECT_EQ(server.accounts().find("binh")->coins, Accounts::startingCoins - prize);
+    wait(10);
+    EXPECT_EQ(loser.replies("finish_special").size(), 1u);
+    EXPECT_FALSE(table.playing());
+}
+
+TEST_P(PracticeTable, PlaysOnForAClientThatSitsWithoutAskingForTheTable) {
+    test::Peer& peer = line.logIn("an");
+    peer.client.joinRoom(table.room().name());
+    send(peer, "player_seat", {{"seat", 0}});
+    wait(5.5f);
+    EXPECT_TRUE(table.playing());
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, PracticeTable, testing::Values(1, 2, 7, 10));
 
 } // namespace

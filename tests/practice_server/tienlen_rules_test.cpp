@@ -73,4 +73,58 @@ TEST(Referee, MienNamGoesOnAfterTheFirstIsOutAndFreezesWhoNeverPlayed) {
               (std::vector{1, 2, -2, -1}));
 }
 
+TEST(Referee, PaysWhatTheRuleTextsPromise) {
+    struct Case {
+        const char* what;
+        Variant variant;
+        std::vector<std::string> hands;
+        /// An empty one is a pass.
+        std::vector<std::string> moves;
+        std::vector<int> fees;
+        bool declared = false;
+    };
+    const Case cases[] = {
+        {"cards, a two, never played",
+         DemLa,
+         {"3s 9s", "4s 5s 2h", "6s 7s"},
+         {"3s", "4s", "", "9s"},
+         {8, -4, -4}},
+        {"four places",
+         MienNam,
+         {"3s 7s", "4s 8s", "5s 9s", "6s 2s"},
+         {"3s", "4s", "5s", "6s", "7s", "8s", "9s"},
+         {12, 5, -5, -12}},
+        {"frozen", MienNam, {"3s", "4s 5s"}, {"3s"}, {20, -20}},
+        {"a careless single", HongKong, {"3s 9s", "4s", "5s 6s"}, {"3s", "4s"}, {-5, 5, 0}},
+        {"out on a two", Sam, {"2s", "4s", "5s"}, {"2s"}, {-20, 10, 10}},
+        {"Sâm made", Sam, {"3s", "4s", "5s"}, {"3s"}, {40, -20, -20}, true},
+        {"Sâm beaten", Sam, {"3s 9s", "4s 6s", "5s"}, {"3s", "4s"}, {-40, 20, 20}, true},
+    };
+    for (const Case& example : cases) {
+        std::map<int, Cards> hands;
+        for (const std::string& hand : example.hands)
+            hands.emplace(hands.size(), cards(hand));
+        Match match(example.variant, hands, 0);
+        if (example.declared)
+            match.declareSam(0);
+        for (const std::string& move : example.moves)
+            move.empty() ? match.pass() : match.play(classify(example.variant, cards(move)).value());
+        ASSERT_TRUE(match.over()) << example.what;
+
+        std::vector<int> fees(hands.size());
+        for (const Debt& debt : settle(match).debts) {
+            fees.at(debt.from) -= debt.fees;
+            fees.at(debt.to) += debt.fees;
+        }
+        EXPECT_EQ(fees, example.fees) << example.what;
+    }
+}
+
+TEST(Referee, ALeaverPaysTheFrontRunnerAndADeclarerEverybody) {
+    Match match(Sam, {{0, cards("3s 4s 9s")}, {1, cards("5s 6s 7s")}, {2, cards("8s 2s")}}, 0);
+    EXPECT_EQ(forfeitDebts(match, 0).at(0).to, 2);
+    match.declareSam(0);
+    EXPECT_EQ(forfeitDebts(match, 0).size(), 2u);
+}
+
 } // namespace

@@ -27,6 +27,8 @@ struct Account {
 /// Everybody whom the server knows. An account keeps its address as long as the server lives.
 class Accounts {
 public:
+    /// Of any name that a client supplies.
+    static constexpr std::size_t maxNameLength = 64;
     static constexpr std::int64_t startingCoins = 1'000'000;
     static constexpr std::int64_t startingChips = 500'000;
 

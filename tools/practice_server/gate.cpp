@@ -95,6 +95,8 @@ void Gate::login(const Request& request) {
         session.refuse(action::login, Refusal::AlreadyLoggedIn, "Bạn đã đăng nhập rồi.");
     else if (details.integer("type") == guestLogin)
         loginAsGuest(session, details.text("imei"));
+    else if (name.size() > Accounts::maxNameLength)
+        session.refuse(action::login, Refusal::ForbiddenName, "Tên tài khoản không hợp lệ.");
     else if (name.empty())
         admit(session, session.nobody_);
     else if (details.integer("type") == facebookLogin)

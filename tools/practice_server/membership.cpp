@@ -5,10 +5,8 @@
 namespace practice {
 namespace {
 
-constexpr std::size_t maxNameLength = 64;
-
 const char* whyNotRegister(Accounts& accounts, const std::string& name, const std::string& password) {
-    if (name.empty() || name.size() > maxNameLength || name.find(':') != std::string::npos)
+    if (name.empty() || name.size() > Accounts::maxNameLength || name.find(':') != std::string::npos)
         return "Tên tài khoản không hợp lệ.";
     if (password.empty())
         return "Mật khẩu không được để trống.";
@@ -55,7 +53,8 @@ void tellUserInfo(Server& server, const Request& request) {
     // Only the client knows the name of a Facebook user.
     Account& account = session.account();
     const std::string& claimedNick = request.params.text("nick_name");
-    if (account.nick.starts_with("fb:") && !claimedNick.empty())
+    if (account.nick.starts_with("fb:") && !claimedNick.empty() &&
+        claimedNick.size() <= Accounts::maxNameLength)
         account.nick = claimedNick;
 
     kit::Object reply = userInfo(account, server.web());

@@ -3,65 +3,99 @@
 namespace practice {
 namespace {
 
+// The sums are those of tienlen/settlement.cpp. A "cược" is the table's fee.
+const std::string opening =
+    "Người thắng ván trước đánh trước. Nếu người ấy không dự ván này, ai có lá nhỏ nhất đánh trước và "
+    "phải đánh lá đó trong bộ đầu tiên.\n";
+
 const std::string tienLenPlay =
     "Mỗi bàn có 2 đến 4 người, mỗi người được chia 13 lá.\n"
-    "Thứ tự quân: 3 nhỏ nhất, rồi 4, 5, ..., K, A, lớn nhất là 2 (heo). Cùng quân thì so chất: bích, tép, "
-    "rô, cơ.\n\n"
+    "Thứ tự quân: 3 nhỏ nhất, rồi 4, 5, ..., K, A, lớn nhất là 2 (heo). Cùng quân thì so chất, từ "
+    "thấp đến cao: bích, tép, rô, cơ.\n\n"
     "CÁC BỘ BÀI\n"
-    "Lá lẻ, đôi, bộ ba, tứ quý; sảnh từ 3 lá liên tiếp; đôi thông từ 3 đôi liên tiếp. Heo không nằm trong "
-    "sảnh "
-    "hay đôi thông.\n\n"
-    "CÁCH ĐÁNH\n"
-    "Người mở vòng đánh bộ tùy ý. Người sau phải đánh bộ cùng loại, cùng số lá và có lá cao nhất lớn hơn, "
-    "hoặc "
-    "bỏ lượt. Đã bỏ lượt thì chờ hết vòng. Khi mọi người khác đều bỏ, người đánh sau cùng mở vòng mới.\n\n"
+    "Lá lẻ, đôi, bộ ba, tứ quý; sảnh từ 3 lá liên tiếp; đôi thông từ 3 đôi liên tiếp. Heo không nằm "
+    "trong sảnh hay đôi thông.\n\n"
+    "CÁCH ĐÁNH\n" +
+    opening +
+    "Người mở vòng đánh bộ tùy ý. Người sau phải đánh bộ cùng loại, cùng số lá và có lá cao nhất lớn "
+    "hơn, hoặc bỏ lượt. Đã bỏ lượt thì chờ hết vòng. Khi mọi người khác đều bỏ, người đánh sau cùng "
+    "mở vòng mới.\n\n"
     "CHẶT\n"
-    "Ba đôi thông chặt một heo. Tứ quý chặt một heo, đôi heo và ba đôi thông. Bốn đôi thông chặt được tất cả "
-    "các bộ ấy và cả tứ quý.\n\n";
+    "Ba đôi thông chặt một heo. Tứ quý chặt một heo, đôi heo và ba đôi thông. Bốn đôi thông chặt được "
+    "tất cả các bộ ấy và cả tứ quý. Hàng lớn chặt hàng nhỏ cùng loại. Người bị chặt trả ngay 4 cược "
+    "cho người chặt.\n\n"
+    "TỚI TRẮNG\n"
+    "Ai được chia sảnh rồng từ 3 đến A, năm đôi thông, tứ quý heo, sáu đôi hoặc 13 lá cùng màu thì "
+    "thắng ngay; mỗi người khác trả 26 cược.\n\n"
+    "THỐI\n"
+    "Người thua bị phạt thêm 2 cược cho mỗi heo, 8 cược cho mỗi tứ quý và 1 cược cho mỗi lá của đôi "
+    "thông còn trên tay.\n\n";
+
+const std::string leaving = "Ai rời ghế giữa ván phải trả ngay, như người thua, cho người còn ít bài nhất.";
 
 const std::string mienNam =
     "TIẾN LÊN MIỀN NAM\n" + tienLenPlay +
     "TÍNH TIỀN\n"
-    "Ván chơi tiếp tục đến khi chỉ còn một người có bài. Thứ tự hết bài quyết định nhất, "
-    "nhì, ba, bét; người về sau trả tiền cho người về trước.";
+    "Ván chơi tiếp tục đến khi chỉ còn một người đánh. Người về bét trả người về nhất 10 cược và tiền "
+    "thối. Khi có đủ nhất, nhì, ba, bét thì người về ba trả người về nhì 5 cược. Ai chưa đánh được "
+    "lá nào lúc có người về nhất (cóng) thì dừng chơi, trả người ấy 20 cược và tiền thối.\n"
+    "Ai đã hết bài mà rời ghế trước khi ván kết thúc thì mất hạng của mình.\n" +
+    leaving;
 
 const std::string demLa =
     "TIẾN LÊN ĐẾM LÁ\n" + tienLenPlay +
     "TÍNH TIỀN\n"
-    "Ván kết thúc ngay khi có người hết bài. Những người khác trả cho người ấy theo số lá "
-    "còn trên tay. Còn heo (thối) hoặc chưa đánh được lá nào (cóng) thì bị phạt thêm.";
+    "Ván kết thúc ngay khi có người hết bài. Mỗi người khác trả người ấy 1 cược cho mỗi lá còn trên "
+    "tay, gấp đôi nếu chưa đánh được lá nào (cóng), cùng với tiền thối.\n" +
+    leaving;
+
+const std::string oneCardLeft =
+    "Khi người kế tiếp chỉ còn một lá, ai đánh lá lẻ không phải quân lớn nhất của mình để người ấy về "
+    "thì phải trả thay cả làng.\n";
 
 const std::string hongKong =
     "TIẾN LÊN HỒNG KÔNG\n"
-    "Mỗi bàn có 2 đến 4 người, mỗi người được chia 13 lá.\n"
-    "Thứ tự quân: 3 nhỏ nhất, 2 lớn nhất. Cùng quân thì so chất: rô, tép, cơ, bích.\n\n"
+    "Mỗi bàn có 2 đến 4 người, mỗi người được chia 13 lá. Nếu có người không có lá nào trên 10 thì "
+    "chia lại.\n"
+    "Thứ tự quân: 3 nhỏ nhất, 2 lớn nhất. Cùng quân thì so chất, từ thấp đến cao: rô, tép, cơ, bích.\n\n"
     "CÁC BỘ BÀI\n"
-    "Lá lẻ, đôi, bộ ba và các bộ 5 lá. Bộ 5 lá từ thấp đến cao: sảnh, thùng (5 lá cùng chất), cù lũ (bộ ba "
-    "và "
-    "một đôi), tứ quý kèm một lá, thùng phá sảnh. A-2-3-4-5 và 2-3-4-5-6 là sảnh; J-Q-K-A-2 thì không.\n\n"
-    "CÁCH ĐÁNH\n"
-    "Người sau phải đánh bộ cùng số lá và lớn hơn, hoặc bỏ lượt. Hai thùng so chất trước, rồi đến lá cao "
-    "nhất; "
-    "hai cù lũ so bộ ba. Không có chặt. Khi mọi người khác đều bỏ, người đánh sau cùng mở vòng mới.\n\n"
+    "Lá lẻ, đôi, bộ ba và các bộ 5 lá. Bộ 5 lá từ thấp đến cao: sảnh, thùng (5 lá cùng chất), cù lũ "
+    "(bộ ba và một đôi), tứ quý kèm một lá, thùng phá sảnh. A-2-3-4-5 là sảnh lớn nhất, rồi đến "
+    "2-3-4-5-6; J-Q-K-A-2 không phải là sảnh.\n\n"
+    "CÁCH ĐÁNH\n" +
+    opening +
+    "Người sau phải đánh bộ cùng số lá và lớn hơn, hoặc bỏ lượt và chờ hết vòng. Hai thùng so chất "
+    "trước, rồi đến lá cao nhất; hai cù lũ so bộ ba. Không có chặt. Khi mọi người khác đều bỏ, người "
+    "đánh sau cùng mở vòng mới.\n\n"
     "TÍNH TIỀN\n"
-    "Người hết bài trước thắng. Những người khác trả tiền theo số lá còn trên tay.";
+    "Người hết bài trước thắng. Mỗi người khác trả 1 cược cho mỗi lá còn trên tay, gấp đôi nếu chưa "
+    "đánh được lá nào. Ai được chia sảnh rồng từ 3 đến A thì thắng ngay; mỗi người khác trả 26 cược.\n" +
+    oneCardLeft + leaving;
 
-const std::string sam = "SÂM\n"
-                        "Mỗi người được chia 10 lá. Thứ tự quân: 3 nhỏ nhất, 2 lớn nhất. Không so chất.\n\n"
-                        "CÁC BỘ BÀI\n"
-                        "Lá lẻ, đôi, bộ ba, tứ quý và sảnh từ 3 lá. A-2-3 là sảnh nhỏ nhất; Q-K-A là sảnh, "
-                        "K-A-2 thì không. Không "
-                        "có đôi thông.\n\n"
-                        "BÁO SÂM\n"
-                        "Sau khi chia bài, ai tin rằng không ai chặn được mình có thể báo Sâm và được đánh "
-                        "trước. Đánh hết bài mà "
-                        "không bị chặn thì thắng lớn; bị chặn thì phải đền cả làng.\n\n"
-                        "CÁCH ĐÁNH\n"
-                        "Người sau phải đánh bộ cùng loại, cùng số lá và lớn hơn, hoặc bỏ lượt. Tứ quý chặt "
-                        "được 2. Ai còn một lá "
-                        "thì cả bàn được báo.\n\n"
-                        "TÍNH TIỀN\n"
-                        "Người hết bài trước thắng. Những người khác trả tiền theo số lá còn trên tay.";
+const std::string sam =
+    "SÂM\n"
+    "Mỗi bàn có 2 đến 4 người, mỗi người được chia 10 lá. Thứ tự quân: 3 nhỏ nhất, 2 lớn nhất. Không "
+    "so chất.\n\n"
+    "CÁC BỘ BÀI\n"
+    "Lá lẻ, đôi, bộ ba, tứ quý và sảnh từ 3 lá. A-2-3 là sảnh nhỏ nhất; Q-K-A là sảnh, K-A-2 thì "
+    "không. Không có đôi thông.\n\n"
+    "BÁO SÂM\n"
+    "Sau khi chia bài, ai tin rằng không ai chặn được mình có thể báo Sâm và được đánh trước. Đánh "
+    "hết bài mà không bị chặn thì nhận 20 cược của mỗi người; bị chặn hoặc rời ghế thì đền mỗi người "
+    "20 cược.\n\n"
+    "CÁCH ĐÁNH\n"
+    "Không ai báo Sâm thì người thắng ván trước, hoặc người có lá nhỏ nhất, đánh trước. Người sau "
+    "phải đánh bộ cùng loại, cùng số lá và lớn hơn, hoặc bỏ lượt và chờ hết vòng. Tứ quý chặt được "
+    "một lá 2, đôi 2 và tứ quý nhỏ hơn; người bị chặt trả ngay 4 cược. Ai còn một lá thì cả bàn được "
+    "báo.\n\n"
+    "TỚI TRẮNG\n"
+    "Ai được chia sảnh 10 lá không có 2, tứ quý 2, năm đôi, ba bộ ba hoặc 10 lá cùng màu thì thắng "
+    "ngay; mỗi người khác trả 20 cược.\n\n"
+    "TÍNH TIỀN\n"
+    "Người hết bài trước thắng. Mỗi người khác trả 1 cược cho mỗi lá còn trên tay, gấp đôi nếu chưa "
+    "đánh được lá nào, thêm 2 cược cho mỗi lá 2 và 8 cược cho mỗi tứ quý. Ai không báo Sâm mà về bằng "
+    "quân 2 thì không thắng, và trả mỗi người 10 cược.\n" +
+    oneCardLeft + leaving;
 
 } // namespace
 

@@ -112,14 +112,9 @@ std::vector<kit::Traffic> Server::traffic() const {
 }
 
 void Server::serve(Session& session) {
-    try {
-        for (const kit::Message& message : session.channel_->poll()) {
-            if (session.connected())
-                dispatch(session, message);
-        }
-    } catch (const kit::ProtocolError& error) {
-        engine::log::warning("A client asked for what cannot be sent: {}", error.what());
-        session.kick();
+    for (const kit::Message& message : session.channel_->poll()) {
+        if (session.connected())
+            dispatch(session, message);
     }
     if (session.connected() && session.channel_->broken())
         session.kick();

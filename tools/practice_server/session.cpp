@@ -1,5 +1,6 @@
 #include "practice_server/session.h"
 
+#include "platform/engine/core/log.h"
 #include "practice_server/room.h"
 #include "practice_server/tap.h"
 
@@ -48,10 +49,15 @@ void Session::kick() {
 }
 
 void Session::transmit(kit::Message message) {
-    if (channel_)
-        channel_->send(message.action, std::move(message.params));
-    else if (!ended_)
-        undelivered_.push_back(std::move(message));
+    try {
+        if (channel_)
+            channel_->send(message.action, std::move(message.params));
+        else if (!ended_)
+            undelivered_.push_back(std::move(message));
+    } catch (const kit::ProtocolError& error) {
+        // It may repeat what another client wrote, which is no fault of this one.
+        engine::log::warning("Dropped a message to a client: {}", error.what());
+    }
 }
 
 void Session::close() {

@@ -2,12 +2,12 @@
 
 namespace {
 
-/// Null for the null value.
-connection_object::Value convert(const kit::Value& value) {
+/// Nothing for the null value.
+std::optional<connection_data_wrapper> convert(const kit::Value& value) {
     return std::visit(
-        []<class T>(const T& held) -> connection_object::Value {
+        []<class T>(const T& held) -> std::optional<connection_data_wrapper> {
             if constexpr (std::same_as<T, std::monostate>)
-                return nullptr;
+                return std::nullopt;
             else if constexpr (std::same_as<T, kit::Object>)
                 return connection_data_wrapper::of(convertSMFObject(held));
             else if constexpr (std::same_as<T, kit::Array>)
@@ -33,12 +33,13 @@ void appendFlat(std::vector<kit::Entry>& entries, const std::string& key,
 } // namespace
 
 connection_object convertSMFObject(const kit::Object& object) {
-    connection_object::Map values(object.entries().size());
+    connection_object::Entries entries;
+    entries.reserve(object.entries().size());
     for (const auto& [key, value] : object.entries()) {
         if (auto converted = convert(value))
-            values.insert_or_assign(key, std::move(converted));
+            entries.emplace_back(key, std::move(*converted));
     }
-    return connection_object::of(std::move(values));
+    return connection_object::of(std::move(entries));
 }
 
 connection_array convertSMFArray(const kit::Array& array) {
@@ -46,7 +47,7 @@ connection_array convertSMFArray(const kit::Array& array) {
     values.reserve(array.size());
     for (const kit::Value& value : array) {
         if (auto converted = convert(value))
-            values.push_back(std::move(converted));
+            values.push_back(std::move(*converted));
     }
     return values;
 }
@@ -55,6 +56,6 @@ kit::Object toKitObject(const connection_object& params) {
     std::vector<kit::Entry> entries;
     for (const auto& [key, value] : params.entries())
         appendFlat<bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float, double, std::string>(
-            entries, key, *value);
+            entries, key, value);
     return kit::Object::of(std::move(entries));
 }

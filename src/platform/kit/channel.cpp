@@ -3,13 +3,14 @@
 #include "platform/engine/core/log.h"
 
 #include <array>
+#include <utility>
 
 namespace kit {
 namespace {
 
 constexpr std::size_t readSize = 16 << 10;
 constexpr std::size_t maxOutboxSize = 4 * maxPayloadSize;
-// A poll stops reading after this much, so that a flood neither fills the memory nor holds up the caller.
+// A poll stops decoding after this much, so that a flood neither fills the memory nor holds up the caller.
 constexpr std::size_t maxDecodedPerPoll = 1 << 20;
 
 } // namespace
@@ -51,13 +52,15 @@ void Channel::receive(std::vector<Message>& messages) {
     std::array<std::uint8_t, readSize> buffer;
     const std::size_t enough = reader_.decodedSize() + maxDecodedPerPoll;
     while (reader_.decodedSize() < enough) {
-        const std::size_t size = socket_.read(buffer);
-        if (size == 0)
-            return;
-        received_ += size;
-        reader_.feed(ByteView(buffer).first(size));
-        while (auto frame = reader_.next())
+        if (auto frame = reader_.next()) {
             messages.push_back(unpack(std::move(*frame)));
+            continue;
+        }
+        received_ += std::exchange(lastReadSize_, 0);
+        lastReadSize_ = socket_.read(buffer);
+        if (lastReadSize_ == 0)
+            return;
+        reader_.feed(ByteView(buffer).first(lastReadSize_));
     }
 }
 

@@ -54,6 +54,17 @@ TEST_F(KitClient, CarriesAReplyLargerThanTheSocketsBuffers) {
     EXPECT_TRUE(*peer.replies("big").at(0).get<kit::Bytes>("noise") == noise);
 }
 
+TEST_F(KitClient, UnpacksAFloodOfCompressedFramesALittleAtATime) {
+    test::Peer& peer = line.logIn("an");
+    constexpr size_t frames = 5;
+    for (size_t i = 0; i < frames; ++i)
+        server.broadcast("big", {{"zeros", kit::Bytes(1 << 20)}});
+    const size_t atOnce = peer.client.processEvents().size();
+    EXPECT_LE(atOnce, 1u);
+    line.settle();
+    EXPECT_EQ(atOnce + peer.replies("big").size(), frames);
+}
+
 TEST_F(KitClient, ResumesAfterADropAndLosesNothingSentMeanwhile) {
     test::Peer& peer = line.logIn("an");
     server.tap().ignore(practice::builtin::handshake);

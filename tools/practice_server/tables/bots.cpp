@@ -30,8 +30,8 @@ void Bots::hire() {
     constexpr std::int64_t moneyStep = 35'000;
     const size_t number = accounts_.size();
     const auto money = Accounts::startingCoins + moneyStep * static_cast<std::int64_t>(number % nicks.size());
-    // The space keeps the name apart from any that can be registered.
-    idle_.push_back(&accounts_.emplace_back(Account{.name = "bot " + std::to_string(number),
+    // The colon keeps the name apart from any that can be registered.
+    idle_.push_back(&accounts_.emplace_back(Account{.name = "bot:" + std::to_string(number),
                                                     .nick = nicks[number % nicks.size()],
                                                     .avatar = web_.avatarUrl(number),
                                                     .coins = money,

@@ -121,6 +121,8 @@ void Table::onChooseSeat(const Request& request) {
 void Table::onPlayerSeat(const Request& request) {
     if (const std::string refusal = refusalOfSeat(request); !refusal.empty())
         return request.reply({{"can_seat", 0}, {"des", refusal}});
+    // Also for a client that never asked to see the table.
+    awake_ = true;
     seat(request.params.integer("seat"), request.session.account(), &request.session);
     adjustBots();
 }

@@ -5,10 +5,6 @@
 namespace practice::tienlen {
 namespace {
 
-int countRank(const Cards& cards, int rank) {
-    return static_cast<int>(std::ranges::count(cards, rank, rankOf));
-}
-
 // How unwilling the bot is to make a play: it sheds many low cards first, and keeps sets together.
 int reluctance(const Match& match, const Play& play) {
     const Cards& hand = match.hand(match.turn());

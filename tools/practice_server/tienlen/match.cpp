@@ -71,7 +71,7 @@ void Match::play(const Play& play) {
     table_ = play;
     lastPlayer_ = turn_;
     const int next = nextAfter(turn_);
-    lastPlayHeldBack_ = heldBack && next != noSeat && hand(next).size() == 1;
+    lastPlayHeldBack_ = heldBack && next != noSeat && next != turn_ && hand(next).size() == 1;
     requiredCard_.reset();
     advance();
 }

@@ -30,10 +30,6 @@ Cards only(const Cards& cards, const std::function<bool(int)>& test) {
     return kept;
 }
 
-int countRank(const Cards& cards, int rank) {
-    return static_cast<int>(std::ranges::count(cards, rank, rankOf));
-}
-
 // Whether sorted cards climb one rank after every `width` cards, without reaching the twos.
 bool climbs(const Cards& cards, size_t width) {
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -116,6 +112,10 @@ Cards mainColor(const Cards& hand) {
 }
 
 } // namespace
+
+int countRank(const Cards& cards, int rank) {
+    return static_cast<int>(std::ranges::count(cards, rank, rankOf));
+}
 
 Cards sorted(Variant variant, Cards cards) {
     std::ranges::sort(cards, {},

@@ -39,6 +39,7 @@ struct Play {
     int strength;
 };
 
+int countRank(const Cards& cards, int rank);
 Cards sorted(Variant variant, Cards cards);
 /// None when the cards, which must be different, make no play of the variant.
 std::optional<Play> classify(Variant variant, const Cards& cards);

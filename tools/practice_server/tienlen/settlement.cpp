@@ -1,6 +1,7 @@
 #include "practice_server/tienlen/settlement.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace practice::tienlen {
 namespace {
@@ -33,14 +34,33 @@ std::vector<Debt> withEachOther(const Match& match, int seat, MakeDebt makeDebt)
     return debts;
 }
 
+// Miền Nam: what the last or a frozen player pays.
+int loserFees(const Match& match, int seat) {
+    return (match.players().at(seat).frozen ? 2 : 1) * firstPlaceFees + leftoverFees(match, seat);
+}
+
+std::vector<Debt> failedSamDebts(const Match& match) {
+    const int declarer = match.declarer();
+    return withEachOther(match, declarer, [&](int seat) { return Debt{declarer, seat, samFees}; });
+}
+
+// The first to have played out, or else the player nearest to doing so.
+int frontRunner(const Match& match, int except = noSeat) {
+    if (!match.finishers().empty())
+        return match.finishers().front();
+    const auto distance = [&](const auto& entry) {
+        return std::tuple(entry.first == except, entry.second.frozen, entry.second.hand.size());
+    };
+    return std::ranges::min_element(match.players(), {}, distance)->first;
+}
+
 Settlement settleByPlace(const Match& match, int winner) {
     const int second = match.finishers().size() == 3 ? match.finishers()[1] : noSeat;
     return {winner, withEachOther(match, winner, [&](int seat) {
                 switch (placeOf(match, seat)) {
                 case frozenPlace:
-                    return Debt{seat, winner, 2 * firstPlaceFees + leftoverFees(match, seat)};
                 case lastPlace:
-                    return Debt{seat, winner, firstPlaceFees + leftoverFees(match, seat)};
+                    return Debt{seat, winner, loserFees(match, seat)};
                 case 3:
                     return Debt{seat, second, secondPlaceFees};
                 default:
@@ -52,19 +72,14 @@ Settlement settleByPlace(const Match& match, int winner) {
 } // namespace
 
 Settlement settle(const Match& match) {
-    if (match.samWasBeaten()) {
-        const int declarer = match.declarer();
-        return {match.lastPlayer(), withEachOther(match, declarer, [&](int seat) {
-                    return Debt{declarer, seat, samFees};
-                })};
-    }
-    // Where nobody has played out, the others have left.
-    const int winner = match.finishers().empty() ? match.players().begin()->first : match.finishers().front();
+    if (match.samWasBeaten())
+        return {match.lastPlayer(), failedSamDebts(match)};
+    const int winner = frontRunner(match);
     if (match.variant() == Variant::MienNam)
         return settleByPlace(match, winner);
     if (match.declarer() == winner)
         return {winner, withEachOther(match, winner, [&](int seat) { return Debt{seat, winner, samFees}; })};
-    if (match.variant() == Variant::Sam && match.table() &&
+    if (match.variant() == Variant::Sam && match.hand(winner).empty() &&
         rankOf(match.table()->cards.back()) == rankOfTwo) {
         const auto fine = [&](int seat) { return Debt{winner, seat, handSize(Variant::Sam)}; };
         return {winner, withEachOther(match, winner, fine), winner};
@@ -80,8 +95,13 @@ Settlement settleSpecial(const Match& match, int winner) {
     return {winner, withEachOther(match, winner, [&](int seat) { return Debt{seat, winner, fees}; })};
 }
 
-int forfeitFees(const Match& match, int seat) {
-    return match.variant() == Variant::MienNam ? firstPlaceFees : handFees(match, seat);
+std::vector<Debt> forfeitDebts(const Match& match, int seat) {
+    if (match.hand(seat).empty())
+        return {};
+    if (seat == match.declarer())
+        return failedSamDebts(match);
+    const int fees = match.variant() == Variant::MienNam ? loserFees(match, seat) : handFees(match, seat);
+    return {{seat, frontRunner(match, seat), fees}};
 }
 
 int placeOf(const Match& match, int seat) {

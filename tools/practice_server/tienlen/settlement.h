@@ -24,8 +24,8 @@ constexpr int chopFees = 4;
 /// Of a match that is over and has at least one player left.
 Settlement settle(const Match& match);
 Settlement settleSpecial(const Match& match, int winner);
-/// What a player pays for leaving with cards in hand.
-int forfeitFees(const Match& match, int seat);
+/// What a player owes for leaving a match that is not over.
+std::vector<Debt> forfeitDebts(const Match& match, int seat);
 
 /// Miền Nam's places as the protocol counts them: 1 to 3, -1 for the last, -2 for a frozen player, and 0 for
 /// one who is still playing.

@@ -100,14 +100,12 @@ void TienLenTable::announceDeal() const {
 bool TienLenTable::settledByTheDeal() {
     for (const auto& [seat, player] : match_->players()) {
         if (const auto special = specialHand(variant_, player.hand)) {
-            next(dealSeconds, [this, winner = seat, special] { finishSpecial(winner, *special); });
+            endAfter(dealSeconds, [this, winner = seat, special] { finishSpecial(winner, *special); });
             return true;
         }
         if (needsReshuffle(variant_, player.hand)) {
-            next(dealSeconds, [this, notice = kit::Object{{"seat", seat}, {"cards", player.hand}}] {
-                phase_ = Phase::Results;
+            endAfter(dealSeconds, [this, notice = kit::Object{{"seat", seat}, {"cards", player.hand}}] {
                 room().broadcast("reshuffle", notice);
-                endMatch();
             });
             return true;
         }

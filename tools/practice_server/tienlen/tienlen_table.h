@@ -34,7 +34,7 @@ public:
     void fixNextDeal(std::map<int, Cards> hands, int leader = noSeat);
 
 private:
-    enum class Phase { Idle, Declaring, Turns, Results };
+    enum class Phase { Idle, Declaring, Turns, Decided, Results };
 
     void deal() override;
     void startUnderWay() override;
@@ -61,6 +61,9 @@ private:
     void payMeanwhile(int from, int to, int fees);
     void goOn(bool roundWasOpen);
 
+    /// The match is decided, and `ending` announces it when the players have had a look.
+    void endAfter(float seconds, std::function<void()> ending);
+    void end();
     void finish();
     void finishSpecial(int winner, const SpecialHand& special);
     kit::Array pay(const Settlement& settlement);
@@ -69,6 +72,7 @@ private:
     const Variant variant_;
     std::optional<Match> match_;
     Phase phase_ = Phase::Idle;
+    std::function<void()> ending_;
     std::set<int> undecided_;
     /// What bombs and leavers have moved during this match, by seat.
     std::map<int, std::int64_t> paidMeanwhile_;

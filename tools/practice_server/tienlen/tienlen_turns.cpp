@@ -86,10 +86,8 @@ void TienLenTable::payMeanwhile(int from, int to, int fees) {
 }
 
 void TienLenTable::goOn(bool roundWasOpen) {
-    if (match_->over()) {
-        phase_ = Phase::Idle;
-        return next(lingerSeconds, [this] { finish(); });
-    }
+    if (match_->over())
+        return endAfter(lingerSeconds, [this] { finish(); });
     const bool leads = !match_->table();
     if (leads && roundWasOpen)
         room().broadcast("new_round");
@@ -98,12 +96,13 @@ void TienLenTable::goOn(bool roundWasOpen) {
 }
 
 void TienLenTable::forfeit(int seat) {
-    if (phase_ == Phase::Results || match_->hand(seat).empty())
+    // Leaving at the last moment changes nothing of what is won and lost.
+    if (phase_ == Phase::Decided)
+        end();
+    if (phase_ == Phase::Results)
         return;
-    const auto& others = match_->players();
-    const auto heir = std::ranges::find_if(others, [&](const auto& entry) { return entry.first != seat; });
-    if (heir != others.end())
-        payMeanwhile(seat, heir->first, forfeitFees(*match_, seat));
+    for (const Debt& debt : forfeitDebts(*match_, seat))
+        payMeanwhile(debt.from, debt.to, debt.fees);
 }
 
 void TienLenTable::goOnWithout(int seat) {
@@ -115,11 +114,23 @@ void TienLenTable::goOnWithout(int seat) {
         return;
     if (match_->over() || (takingTurns() && hadTurn))
         goOn(roundWasOpen);
+    else if (declaring() && undecided_.empty())
+        endDeclarations();
+}
+
+void TienLenTable::endAfter(float seconds, std::function<void()> ending) {
+    phase_ = Phase::Decided;
+    ending_ = std::move(ending);
+    next(seconds, [this] { end(); });
+}
+
+void TienLenTable::end() {
+    phase_ = Phase::Results;
+    ending_();
+    endMatch();
 }
 
 void TienLenTable::finish() {
-    if (match_->players().empty())
-        return endMatch();
     const Settlement settlement = settle(*match_);
     kit::Object result{{"game_result", pay(settlement)}, {"penalty_notify_one", match_->carelessSeat()}};
     if (variant_ == Variant::Sam)
@@ -128,21 +139,16 @@ void TienLenTable::finish() {
     room().broadcast(match_->samWasBeaten() ? "finish_by_penalty_sam" : "finish_match", result);
     if (settlement.finedForTwo == noSeat)
         countWin(settlement.winner);
-    endMatch();
 }
 
 void TienLenTable::finishSpecial(int winner, const SpecialHand& special) {
-    if (!takesPart(winner))
-        return endMatch();
     room().broadcast("finish_special", {{"finish_type", special.type},
                                         {"set_special", special.cards},
                                         {"game_result", pay(settleSpecial(*match_, winner))}});
     countWin(winner);
-    endMatch();
 }
 
 kit::Array TienLenTable::pay(const Settlement& settlement) {
-    phase_ = Phase::Results;
     lastWinner_ = players().at(settlement.winner).account;
     std::map<int, std::int64_t> changes;
     for (const auto& [seat, _] : match_->players())
