@@ -1,10 +1,13 @@
 """What is shipped as it is: layouts, data files and the system's typefaces."""
 
+import re
 from pathlib import Path
 
-from products import AssetError, files_under
+from products import AssetError, files_under, stored
 
 COPIED_FOLDERS = ("layout", "data")
+FRAGMENT = ".inc"
+INCLUDE = re.compile(r'<include file="([^"]+)"/>')
 
 INTER = Path("/usr/share/fonts/opentype/inter")
 NOTO = Path("/usr/share/fonts/truetype/noto")
@@ -18,8 +21,22 @@ TYPEFACES = {
 }
 
 
+def with_fragments(path, layouts, outer=()):
+    """The text of a layout, with each <include> replaced by the fragment that it names."""
+    if path in outer or not path.is_file():
+        raise AssetError(f"{outer[-1]} cannot include {path}")
+    return INCLUDE.sub(lambda found: with_fragments(layouts / found[1], layouts, (*outer, path)), path.read_text("utf-8"))
+
+
+def shipped(path, assets):
+    if path.suffix == ".xml" and b"<include " in path.read_bytes():
+        return stored(with_fragments(path, assets / "layout").encode())
+    return path
+
+
 def products(assets):
-    files = {str(path.relative_to(assets)): path for folder in COPIED_FOLDERS for path in files_under(assets / folder)}
+    files = {str(path.relative_to(assets)): shipped(path, assets)
+             for folder in COPIED_FOLDERS for path in files_under(assets / folder) if path.suffix != FRAGMENT}
     for name, source in TYPEFACES.items():
         if not source.exists():
             raise AssetError(f"{source} is missing: install fonts-inter and fonts-noto-core")
