@@ -1,0 +1,72 @@
+#pragma once
+
+#include "games/tienlen/tienlen_table.h"
+#include "practice_server/tienlen/tienlen_table.h"
+#include "support/client/client_rig.h"
+
+namespace test {
+
+/// A player at a table of the Tiến lên family. Cards are written as in "support/base/card_text.h".
+class TableScenario : public Scenario {
+public:
+    using Cards = tienlen::Cards;
+
+    enum Game { hongKong = 1, demLa = 2, sam = 7, mienNam = 10 };
+    /// The practice server's tables.
+    enum TableNumber { threeBots = 1, empty = 2, forTwo = 3, underWay = 4 };
+
+protected:
+    TableScenario();
+    ~TableScenario() override;
+
+    /// Chooses the table at the server, which the test may then prepare, and logs in.
+    void choose(Game game, TableNumber number);
+    /// Walks in, to watch.
+    void enter();
+    void enter(Game game, TableNumber number);
+    void sit(int seat);
+    /// Sits at seat 0 among three bots, and waits for a deal in which that seat has `hand` and leads.
+    void startWith(Game game, const std::string& hand, std::map<int, std::string> others = {});
+    void waitForDeal();
+    void waitForOwnTurn();
+
+    void tapCard(int card);
+    void tapCards(const std::string& cards);
+    /// Raises exactly these cards, and plays them.
+    void play(const Cards& cards);
+    /// Plays as a bot would until the results show, comparing screen and server after every move. `pictures`
+    /// is the prefix for those taken on the way; empty for none.
+    void playMatch(const std::string& pictures = {});
+    void expectScreenAgreesWithServer();
+
+    /// Sends an event from the table's room.
+    void announce(const std::string& command, kit::Object params = {});
+    /// What lies face up on a key of a seat, or of the centre, from left to right.
+    Cards cardsAt(int id, int key) const;
+    std::string shownHand() const;
+    /// The cards that stand higher than the rest, which must be those that would be played.
+    std::string raisedCards() const;
+    /// What a seat's badge says; empty when it is hidden.
+    std::string badgeAt(int seat) const;
+    /// The result pictures that show, without ".png".
+    std::vector<std::string> pictures() const;
+    /// The money changes that float over the table.
+    std::vector<std::string> amounts() const;
+    bool enabled(std::string_view button) const;
+    bool heard(std::string_view sound) const;
+
+    TienLenTable& table() const { return *controller<TienLenTable>(); }
+    engine::Node* cardView(int card) const;
+    engine::Node* playerView(int seat) const;
+    practice::tienlen::TienLenTable& dealer() const { return *dealer_; }
+    int ownSeat() { return dealer().seatOf(session()); }
+
+private:
+    void makeMove();
+    std::vector<engine::Node*> effects() const;
+
+    practice::tienlen::TienLenTable* dealer_ = nullptr;
+    std::vector<std::string> sounds_;
+};
+
+} // namespace test
