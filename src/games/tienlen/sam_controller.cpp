@@ -164,7 +164,7 @@ void Sam_Controller::on_finish_match(const Reply& reply) {
 
 void Sam_Controller::on_finish_match_special(const Reply& reply) {
     TienLenTable::on_finish_match_special(reply);
-    hideClockAndButtons();
+    clock_->stopCounting();
 }
 
 void Sam_Controller::on_finish_by_penalty_sam(const Reply& reply) {
@@ -172,12 +172,7 @@ void Sam_Controller::on_finish_by_penalty_sam(const Reply& reply) {
         showResultPenalty(result);
         return SummaryLine{text(result.won() ? "THANG_SAM" : "PHAT_SAM"), result.change};
     });
-    hideClockAndButtons();
-}
-
-void Sam_Controller::hideClockAndButtons() {
     clock_->stopCounting();
-    visibleAllButtonControl(false);
 }
 
 void Sam_Controller::showResult(const SeatResult& result, bool paysForAll) {

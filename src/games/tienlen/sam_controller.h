@@ -36,7 +36,6 @@ private:
     void showResultPenalty(const SeatResult& result);
     void showResultSpecial(const SeatResult& result, int finishType) override;
     int specialHandKey(int size) const override;
-    void hideClockAndButtons();
 
     Sam_Clock_Controller* clock_ = nullptr;
 };

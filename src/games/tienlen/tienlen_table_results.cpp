@@ -40,6 +40,7 @@ void TienLenTable::settle(const Reply& reply, const std::function<SummaryLine(co
     summary->updateRoomId(getRoomId(), false);
     ui::attach(this, summary);
     summary->getView()->runAction(removeAfter(summarySeconds));
+    visibleAllButtonControl(false);
     hideBadges();
     stopTimers();
 

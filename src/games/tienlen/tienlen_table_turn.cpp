@@ -117,6 +117,7 @@ void TienLenTable::dealToOpponents() {
         const Slot& slot = *tableData_.players[index];
         if (!slot.record || isOwnSeat(slot.seat()))
             continue;
+        showBadge(slot);
         int order = 0;
         for (const CardController* card : data_.dealt_cards[index]) {
             engine::Node* view = card->getView();
@@ -124,7 +125,6 @@ void TienLenTable::dealToOpponents() {
             // It flies on, and leaves the point to the next card.
             un_link_node(view);
         }
-        showBadge(slot);
     }
 }
 

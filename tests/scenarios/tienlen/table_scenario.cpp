@@ -8,6 +8,7 @@
 #include "games/tienlen/tlmn_controller.h"
 #include "net/requests.h"
 #include "platform/engine/audio/audio.h"
+#include "platform/engine/text/label.h"
 #include "practice_server/tables/hall.h"
 #include "practice_server/tienlen/bot.h"
 #include "support/base/card_text.h"
@@ -32,7 +33,7 @@ constexpr float restSeconds = 0.35f;
 } // namespace
 
 TableScenario::TableScenario() {
-    engine::audio::setListener([this](const engine::audio::Playback& sound) { sounds_.push_back(sound.path); });
+    engine::audio::setListener([this](const engine::audio::Playback& sound) { sounds_.push_back(sound.file); });
 }
 
 TableScenario::~TableScenario() {
@@ -54,6 +55,7 @@ void TableScenario::enter() {
     default: opened = TLMN_Controller::create(seats);
     }
     ui::openPopup(root(), opened);
+    net::sendToZone(opened, "lobby", "user_info");
     net::send<join_room_input>(opened, dealer().room().name(), "");
     step(3);
     opened->updateRoomId(dealer().room().id(), false);
@@ -157,6 +159,8 @@ void TableScenario::playMatch(const std::string& prefix) {
             if (dealer().match()->table() && !std::exchange(pictured, true))
                 savePicture(prefix + "_turn");
             makeMove();
+        } else if (otherPlayersMove) {
+            otherPlayersMove(practice::tienlen::chooseMove(*dealer().match()));
         }
         ASSERT_TRUE(stepUntil(moved, 5));
     }
@@ -241,6 +245,17 @@ std::vector<std::string> TableScenario::pictures() const {
             names.push_back(effect->name().substr(0, effect->name().size() - 4));
     }
     return names;
+}
+
+std::vector<std::string> TableScenario::captions() const {
+    std::vector<std::string> texts;
+    for (engine::Node* effect : effects()) {
+        for (engine::Node* child : effect->children()) {
+            if (const auto* label = dynamic_cast<engine::Label*>(child))
+                texts.push_back(label->text());
+        }
+    }
+    return texts;
 }
 
 std::vector<std::string> TableScenario::amounts() const {

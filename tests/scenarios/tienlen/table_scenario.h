@@ -50,16 +50,22 @@ protected:
     std::string badgeAt(int seat) const;
     /// The result pictures that show, without ".png".
     std::vector<std::string> pictures() const;
+    /// The texts in boxes beside the players.
+    std::vector<std::string> captions() const;
     /// The money changes that float over the table.
     std::vector<std::string> amounts() const;
     bool enabled(std::string_view button) const;
     bool heard(std::string_view sound) const;
+    void forgetSounds() { sounds_.clear(); }
 
     TienLenTable& table() const { return *controller<TienLenTable>(); }
     engine::Node* cardView(int card) const;
     engine::Node* playerView(int seat) const;
     practice::tienlen::TienLenTable& dealer() const { return *dealer_; }
     int ownSeat() { return dealer().seatOf(session()); }
+
+    /// Set where the opponent is not a bot: `playMatch` has it make the move, or pass for none.
+    std::function<void(const std::optional<practice::tienlen::Play>&)> otherPlayersMove;
 
 private:
     void makeMove();

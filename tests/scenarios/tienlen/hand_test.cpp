@@ -1,0 +1,138 @@
+#include "scenarios/tienlen/table_scenario.h"
+
+#include "support/base/card_text.h"
+#include "table/card_controller.h"
+
+namespace test {
+namespace {
+
+using card_text::card;
+using card_text::cards;
+using card_text::text;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Hand = TableScenario;
+
+constexpr const char* mixedHand = "3s 4d 5c 6h 6s 6d 9c Td Js Qh Kc Ks Ah";
+
+TEST_F(Hand, CardsAreRaisedCompletedAndPlayedInTheOrderRaised) {
+    startWith(demLa, mixedHand);
+    EXPECT_EQ(shownHand(), "3s 4d 5c 6s 6d 6h 9c Td Js Qh Ks Kc Ah");
+    tap("button_boluot");
+    tap("button_danh");
+    EXPECT_THAT(toast(), HasSubstr("chưa chọn"));
+    EXPECT_TRUE(requests("game.skip").empty() && requests("game.fight").empty());
+
+    tapCards("3s 9c");
+    tap("button_danh");
+    EXPECT_THAT(toast(), HasSubstr("không hợp lệ"));
+    EXPECT_EQ(raisedCards(), "3s 9c");
+
+    tapCards("3s 9c 5c 4d");
+    EXPECT_EQ(raisedCards(), "3s 4d 5c");
+    savePicture("table_raised");
+    tap("button_danh");
+    EXPECT_EQ(text(requests("game.fight").back().integers("cards")), "5c 4d 3s");
+    stepSeconds(0.3f);
+    EXPECT_EQ(text(cardsAt(0, tldl_namespace::_card_fight_key_)), "3s 4d 5c");
+    EXPECT_THAT(shownHand(), StartsWith("6s 6d"));
+    EXPECT_FALSE(enabled("button_danh"));
+}
+
+TEST_F(Hand, TheHintShowsWhenNothingBeatsTheTable) {
+    startWith(demLa, mixedHand, {{1, "2h"}});
+    announce("fight", {{"can_fight", 1}, {"player_fight", 1}, {"cards", cards("2h")}});
+    announce("fight_turn", {{"fight_turn", 0}, {"can_skip", 1}});
+    EXPECT_TRUE(shows("arrow"));
+    tapCards("Ah");
+    tap("button_boluot");
+    stepSeconds(0.2f);
+    EXPECT_FALSE(shows("arrow"));
+    EXPECT_EQ(raisedCards(), "");
+    EXPECT_EQ(requests("game.skip").size(), 1u);
+}
+
+TEST_F(Hand, APlayMadeByTheServerLowersWhatWasRaised) {
+    startWith(demLa, mixedHand);
+    tapCards("Ah");
+    ASSERT_TRUE(stepUntil([&] { return table().getHand().size() == 12; }, 25));
+    stepSeconds(0.3f);
+    EXPECT_EQ(raisedCards(), "");
+    tapCards("Ah");
+    EXPECT_EQ(raisedCards(), "Ah");
+}
+
+TEST_F(Hand, ABeatenCardIsBrightAgainInTheNextDeal) {
+    startWith(demLa, mixedHand, {{1, "2h"}});
+    announce("fight", {{"can_fight", 1}, {"player_fight", 0}, {"cards", cards("3s")}});
+    announce("fight", {{"can_fight", 1}, {"player_fight", 1}, {"cards", cards("2h")}});
+    EXPECT_EQ(cardView(card("3s"))->opacity(), 56);
+    announce("deal_card", {{"cards", cards(mixedHand)}, {"fight_turn", 0}, {"time_wait", 20000}});
+    stepSeconds(1);
+    EXPECT_EQ(cardView(card("3s"))->opacity(), 255);
+    EXPECT_EQ(cards(shownHand()).size(), 13u);
+    EXPECT_FALSE(cardView(card("2h"))->visible());
+}
+
+TEST_F(Hand, HongKongSortsAndDrags) {
+    startWith(hongKong, mixedHand);
+    const std::string byFace = "3s 4d 5c 6d 6h 6s 9c Td Js Qh Kc Ks Ah";
+    EXPECT_EQ(shownHand(), byFace);
+    tapCards("9c");
+    tap("button_xep_bai");
+    stepSeconds(0.2f);
+    EXPECT_EQ(shownHand(), "4d 6d Td 5c 9c Kc 6h Qh Ah 3s 6s Js Ks");
+    EXPECT_EQ(raisedCards(), "");
+    tap("button_xep_bai");
+    stepSeconds(0.2f);
+    EXPECT_EQ(shownHand(), byFace);
+
+    const auto dragOver = [&](const char* moved, const char* target, float beyond) {
+        const engine::Vec2 grip = cardView(card(moved))->toScene({28, 70});
+        drag(grip, cardView(card(target))->toScene({56 + beyond, 70}), 0.5f);
+        stepSeconds(0.3f);
+    };
+    tapCards("3s 5c Ah");
+    dragOver("3s", "6d", 15);
+    EXPECT_THAT(shownHand(), StartsWith("4d 5c 6d 3s 6h"));
+    EXPECT_EQ(raisedCards(), "3s Ah");
+    dragOver("9c", "4d", -15);
+    const std::string arranged = shownHand();
+    EXPECT_THAT(arranged, StartsWith("9c 4d 5c 6d 3s 6h 6s Td"));
+
+    announce("fight", {{"can_fight", 1}, {"player_fight", 1}, {"cards", cards("7s 7h")}});
+    announce("fight_turn", {{"fight_turn", 0}, {"can_skip", 1}});
+    EXPECT_EQ(text(table().getHand()), arranged);
+}
+
+TEST_F(Hand, HongKongCompletesAndLaysOutFiveCardPlays) {
+    startWith(hongKong, mixedHand, {{1, "2s 2h 7s 7h 7d"}});
+    announce("fight", {{"can_fight", 0}, {"reason", 5}, {"card_must_fight", card("2d")}});
+    EXPECT_EQ(toast(), "Lượt đầu tiên phải đánh lá 2 rô");
+    announce("fight", {{"can_fight", 1}, {"player_fight", 3}, {"cards", cards("3d 4s 5s 6c 7c")}});
+    tapCards("Ah");
+    EXPECT_EQ(raisedCards(), "Td Js Qh Kc Ah");
+    announce("fight", {{"can_fight", 1}, {"player_fight", 1}, {"cards", cards("2s 7s 2h 7h 7d")}});
+    stepSeconds(0.2f);
+    EXPECT_EQ(text(cardsAt(1, tldl_namespace::_card_fight_key_)), "7d 7h 7s 2h 2s");
+    savePicture("hong_kong_five_cards");
+}
+
+TEST_F(Hand, HongKongDealsAHopelessHandAgain) {
+    const std::string hopeless = "3d 3s 4d 4s 5d 5s 6c 7c 7h 8h 8s 9s Td";
+    startWith(hongKong, hopeless);
+    ASSERT_TRUE(stepUntil([&] { return !pictures().empty(); }));
+    stepSeconds(0.6f);
+    EXPECT_THAT(pictures(), ElementsAre("dark_back", "chialaibai"));
+    EXPECT_EQ(text(cardsAt(tldl_namespace::_center_bundle_, tldl_namespace::twelveCardsKey)).size(), hopeless.size());
+    savePicture("hong_kong_reshuffle");
+    tap("button_xep_bai");
+    stepSeconds(0.2f);
+    EXPECT_EQ(shownHand(), hopeless);
+    ASSERT_TRUE(stepUntil([&] { return !dealer().match(); }));
+    playMatch();
+}
+
+} // namespace
+} // namespace test
