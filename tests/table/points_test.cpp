@@ -59,7 +59,8 @@ TEST_F(Points, AKeyStaysPackedAndTakesNoMoreThanItHas) {
 
     table->link_node(first, 7, 0, atOnce);
     stepSeconds(0.2f);
-    EXPECT_EQ(std::tuple(second->position().x, third->position().x, first->position().x), std::tuple(10, 110, 210));
+    EXPECT_EQ(std::tuple(second->position().x, third->position().x, first->position().x),
+              std::tuple(10, 110, 210));
 
     table->swap_node(third, extra, atOnce);
     EXPECT_EQ(extra->position().x, 110);
@@ -76,7 +77,8 @@ TEST_F(Points, AMoveTakesItsTimeFromTheDistanceAndKeepsTheOffset) {
     EXPECT_FALSE(arrived);
     stepSeconds(0.1f);
     EXPECT_TRUE(arrived);
-    EXPECT_EQ(std::tuple(node->position(), node->scaleX(), node->rotation()), std::tuple(Vec2{0, 550}, 2.5f, 30));
+    EXPECT_EQ(std::tuple(node->position(), node->scaleX(), node->rotation()),
+              std::tuple(Vec2{0, 550}, 2.5f, 30));
 }
 
 TEST_F(Points, NodesFollowTheirIdToAnotherBundle) {

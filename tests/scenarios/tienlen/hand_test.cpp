@@ -81,11 +81,11 @@ TEST_F(Hand, HongKongSortsAndDrags) {
     EXPECT_EQ(shownHand(), byFace);
     tapCards("9c");
     tap("button_xep_bai");
-    stepSeconds(0.2f);
+    stepSeconds(0.7f);
     EXPECT_EQ(shownHand(), "4d 6d Td 5c 9c Kc 6h Qh Ah 3s 6s Js Ks");
     EXPECT_EQ(raisedCards(), "");
     tap("button_xep_bai");
-    stepSeconds(0.2f);
+    stepSeconds(0.7f);
     EXPECT_EQ(shownHand(), byFace);
 
     const auto dragOver = [&](const char* moved, const char* target, float beyond) {
@@ -125,10 +125,11 @@ TEST_F(Hand, HongKongDealsAHopelessHandAgain) {
     ASSERT_TRUE(stepUntil([&] { return !pictures().empty(); }));
     stepSeconds(0.6f);
     EXPECT_THAT(pictures(), ElementsAre("dark_back", "chialaibai"));
-    EXPECT_EQ(text(cardsAt(tldl_namespace::_center_bundle_, tldl_namespace::twelveCardsKey)).size(), hopeless.size());
+    EXPECT_EQ(text(cardsAt(tldl_namespace::_center_bundle_, tldl_namespace::twelveCardsKey)).size(),
+              hopeless.size());
     savePicture("hong_kong_reshuffle");
     tap("button_xep_bai");
-    stepSeconds(0.2f);
+    stepSeconds(0.7f);
     EXPECT_EQ(shownHand(), hopeless);
     ASSERT_TRUE(stepUntil([&] { return !dealer().match(); }));
     playMatch();

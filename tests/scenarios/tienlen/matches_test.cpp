@@ -19,8 +19,10 @@ TEST_P(WholeMatches, ScreenAndServerAgreeAfterEveryMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeMatches,
-                         testing::Values(Match{TableScenario::demLa, "dem_la"}, Match{TableScenario::mienNam, "mien_nam"},
-                                         Match{TableScenario::hongKong, "hong_kong"}, Match{TableScenario::sam, "sam"}),
+                         testing::Values(Match{TableScenario::demLa, "dem_la"},
+                                         Match{TableScenario::mienNam, "mien_nam"},
+                                         Match{TableScenario::hongKong, "hong_kong"},
+                                         Match{TableScenario::sam, "sam"}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

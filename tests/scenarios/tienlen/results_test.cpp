@@ -49,7 +49,10 @@ protected:
         for (const Ending& ending : endings) {
             SCOPED_TRACE(ending.line);
             forgetSounds();
-            announce(ending.command, kit::Object(ending.reply).put("game_result", kit::Array{resultOf(0, ending.change, ending.cardsLeft, ending.rank)}));
+            announce(ending.command,
+                     kit::Object(ending.reply)
+                         .put("game_result",
+                              kit::Array{resultOf(0, ending.change, ending.cardsLeft, ending.rank)}));
             EXPECT_EQ(pictures(), ending.pictures);
             for (const char* sound : {"nhat", "bet", "mom", "u"})
                 EXPECT_EQ(heard(sound), ending.sound == sound) << sound;
@@ -66,50 +69,129 @@ protected:
         return static_cast<CustomRichText*>(row->childNamed("label_" + std::to_string(column)))->getString();
     }
 
-    static kit::Object special(int type) { return {{"finish_type", type}, {"set_special", cards("2s 2c 2d 2h")}}; }
+    static kit::Object special(int type) {
+        return {{"finish_type", type}, {"set_special", cards("2s 2c 2d 2h")}};
+    }
 };
 
 TEST_F(Results, DemLa) {
-    expectEndings(demLa, {
-        {"finish_match", {}, 1, "", 0, {"light_back", "thang", "thang_small"}, "nhat", "Thắng"},
-        {"finish_match", {}, 0, "3s", 0, {"dark_back", "hoa", "hoa"}, "", "Còn 1 lá"},
-        {"finish_match", {}, -1, "3s 4s", 0, {"dark_back", "thua", "thua_small"}, "bet", "Còn 2 lá"},
-        {"finish_match", {}, -1, thirteenCards, 0, {"dark_back", "thuacong_big", "thuacong_small"}, "mom", "Còn 13 lá"},
-        {"finish_special", special(7), 1, "", 0, {"light_back", "cung_mau_small", "cung_mau"}, "nhat", "Thắng"},
-        {"finish_special", special(99), 1, "", 0, {}, "nhat", "Thắng"},
-        {"finish_special", special(1), 0, "", 0, {"dark_back", "thuatrang_big", "hoa"}, "mom", "Còn 0 lá"},
-    });
+    expectEndings(
+        demLa,
+        {
+            {"finish_match", {}, 1, "", 0, {"light_back", "thang", "thang_small"}, "nhat", "Thắng"},
+            {"finish_match", {}, 0, "3s", 0, {"dark_back", "hoa", "hoa"}, "", "Còn 1 lá"},
+            {"finish_match", {}, -1, "3s 4s", 0, {"dark_back", "thua", "thua_small"}, "bet", "Còn 2 lá"},
+            {"finish_match",
+             {},
+             -1,
+             thirteenCards,
+             0,
+             {"dark_back", "thuacong_big", "thuacong_small"},
+             "mom",
+             "Còn 13 lá"},
+            {"finish_special",
+             special(7),
+             1,
+             "",
+             0,
+             {"light_back", "cung_mau_small", "cung_mau"},
+             "nhat",
+             "Thắng"},
+            {"finish_special", special(99), 1, "", 0, {}, "nhat", "Thắng"},
+            {"finish_special",
+             special(1),
+             0,
+             "",
+             0,
+             {"dark_back", "thuatrang_big", "hoa"},
+             "mom",
+             "Còn 0 lá"},
+        });
 }
 
 TEST_F(Results, MienNam) {
-    expectEndings(mienNam, {
-        {"finish_match", {}, 1, "", 1, {"light_back", "first", "first_small"}, "nhat", "Nhất"},
-        {"finish_match", {}, -500, "", 2, {"dark_back", "second", "second_small"}, "bet", "Nhì"},
-        {"finish_match", {}, -1, "3s", -1, {"dark_back", "lowest", "lowest_small"}, "mom", "Bét"},
-        {"finish_match", {}, -1, "3s", 9, {}, "", ""},
-        {"finish_special", special(1), 0, "", 0, {"dark_back", "hoa", "hoa"}, "", "Bét"},
-    });
+    expectEndings(
+        mienNam,
+        {
+            {"finish_match", {}, 1, "", 1, {"light_back", "first", "first_small"}, "nhat", "Nhất"},
+            {"finish_match", {}, -500, "", 2, {"dark_back", "second", "second_small"}, "bet", "Nhì"},
+            {"finish_match", {}, -1, "3s", -1, {"dark_back", "lowest", "lowest_small"}, "mom", "Bét"},
+            {"finish_match", {}, -1, "3s", 9, {}, "", ""},
+            {"finish_special", special(1), 0, "", 0, {"dark_back", "hoa", "hoa"}, "", "Bét"},
+        });
 }
 
 TEST_F(Results, HongKong) {
     expectEndings(hongKong, {
-        {"finish_match", {{"penalty_notify_one", 0}}, -1, "3s", 0, {"dark_back", "den_lang_big", "den_lang_small"}, "bet", "Còn 1 lá"},
-        {"finish_match", {}, -1, thirteenCards, 0, {"dark_back", "thua", "thua_small"}, "bet", "Còn 13 lá"},
-    });
+                                {"finish_match",
+                                 {{"penalty_notify_one", 0}},
+                                 -1,
+                                 "3s",
+                                 0,
+                                 {"dark_back", "den_lang_big", "den_lang_small"},
+                                 "bet",
+                                 "Còn 1 lá"},
+                                {"finish_match",
+                                 {},
+                                 -1,
+                                 thirteenCards,
+                                 0,
+                                 {"dark_back", "thua", "thua_small"},
+                                 "bet",
+                                 "Còn 13 lá"},
+                            });
 }
 
 TEST_F(Results, Sam) {
     const auto match = [](int type, int negligent, int lastTwo) {
-        return kit::Object{{"match_type", type}, {"penalty_notify_one", negligent}, {"penalty_fight_two", lastTwo}};
+        return kit::Object{
+            {"match_type", type}, {"penalty_notify_one", negligent}, {"penalty_fight_two", lastTwo}};
     };
-    expectEndings(sam, {
-        {"finish_match", match(0, -1, -1), -1, tenCards, 0, {"dark_back", "thuacong_big", "thuacong_small"}, "mom", "Còn 10 lá"},
-        {"finish_match", match(0, -1, 0), -1, "", 0, {"dark_back", "den_lang_big", "den_lang_small"}, "bet", "Thối 2 cuối ván"},
-        {"finish_match", match(0, -1, -1), 0, "3s", 0, {"dark_back", "thua", "thua_small"}, "bet", "Hòa"},
-        {"finish_match", match(1, -1, -1), -1, "3s", 0, {"dark_back", "thuasam", "thuasam_smallandroid"}, "mom", "Còn 1 lá"},
-        {"finish_by_penalty_sam", {}, 1, "3s", 0, {"light_back", "thang_sam", "thang_sam_small"}, "u", "Thắng Sâm"},
-        {"finish_special", special(5), 1, "", 0, {"light_back", "donghoa", "donghoa_smallandroid"}, "nhat", "Thắng"},
-    });
+    expectEndings(
+        sam,
+        {
+            {"finish_match",
+             match(0, -1, -1),
+             -1,
+             tenCards,
+             0,
+             {"dark_back", "thuacong_big", "thuacong_small"},
+             "mom",
+             "Còn 10 lá"},
+            {"finish_match",
+             match(0, -1, 0),
+             -1,
+             "",
+             0,
+             {"dark_back", "den_lang_big", "den_lang_small"},
+             "bet",
+             "Thối 2 cuối ván"},
+            {"finish_match", match(0, -1, -1), 0, "3s", 0, {"dark_back", "thua", "thua_small"}, "bet", "Hòa"},
+            {"finish_match",
+             match(1, -1, -1),
+             -1,
+             "3s",
+             0,
+             {"dark_back", "thuasam", "thuasam_smallandroid"},
+             "mom",
+             "Còn 1 lá"},
+            {"finish_by_penalty_sam",
+             {},
+             1,
+             "3s",
+             0,
+             {"light_back", "thang_sam", "thang_sam_small"},
+             "u",
+             "Thắng Sâm"},
+            {"finish_special",
+             special(5),
+             1,
+             "",
+             0,
+             {"light_back", "donghoa", "donghoa_smallandroid"},
+             "nhat",
+             "Thắng"},
+        });
 }
 
 TEST_F(Results, TheSummaryTellsWhatWasLeftAndCloses) {
@@ -147,14 +229,21 @@ TEST_F(Results, MienNamLabelsThoseWhoAreOutAlsoForALatecomer) {
     const int second = players.rbegin()->first;
     kit::Array listed;
     for (const auto& [seat, slot] : table().getTableData().seated) {
-        listed.emplace_back(kit::Object{{"seat", seat}, {"user_id", *slot->record->getString("user_id")}, {"nick", "Khách"},
-                                        {"money", std::int64_t{5000}}, {"state", 1}});
+        listed.emplace_back(kit::Object{{"seat", seat},
+                                        {"user_id", *slot->record->getString("user_id")},
+                                        {"nick", "Khách"},
+                                        {"money", std::int64_t{5000}},
+                                        {"state", 1}});
     }
     const kit::Array states{kit::Object{{"seat", first}, {"number_remains_cards", 4}, {"rank", 1}}};
     announce("table_info",
-             {{"host_id", first}, {"is_playing", true}, {"list_players", listed},
+             {{"host_id", first},
+              {"is_playing", true},
+              {"list_players", listed},
               {"player_info", kit::Object{{"nick_name", "lanchi"}, {"avatar_img", ""}, {"is_vip", 0}}},
-              {"match_info", kit::Object{{"card_on_table", Cards{}}, {"last_fight_turn", first}, {"list_player_state", states}}}});
+              {"match_info", kit::Object{{"card_on_table", Cards{}},
+                                         {"last_fight_turn", first},
+                                         {"list_player_state", states}}}});
     EXPECT_EQ(badgeAt(first), "");
     announce("fight_all_card", {{"seat", second}, {"rank", 2}});
     EXPECT_THAT(captions(), IsSupersetOf({"Nhất", "Nhì"}));

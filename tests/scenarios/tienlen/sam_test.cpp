@@ -34,7 +34,10 @@ TEST_F(Sam, DecliningIsFinal) {
 }
 
 TEST_F(Sam, ADeclarationThatHoldsWins) {
-    startWith(sam, "3s 4d 5c 6h 7s 8d 9c Th Js 3h", {{1, "3c 3d 4c 4h 4s 5d 5h 6c 7h 8s"}, {2, "Qs Qh Qd Ks Kh 9s 9d 2s 2c Ts"}, {3, "As Ah Ad Kc Kd Jh Jd 2d 7c 6s"}});
+    startWith(sam, "3s 4d 5c 6h 7s 8d 9c Th Js 3h",
+              {{1, "3c 3d 4c 4h 4s 5d 5h 6c 7h 8s"},
+               {2, "Qs Qh Qd Ks Kh 9s 9d 2s 2c Ts"},
+               {3, "As Ah Ad Kc Kd Jh Jd 2d 7c 6s"}});
     tap("button_bao_sam");
     EXPECT_THAT(captions(), testing::Contains("Báo Sâm"));
     waitForOwnTurn();
@@ -45,7 +48,8 @@ TEST_F(Sam, ADeclarationThatHoldsWins) {
     waitForOwnTurn();
     play(cards("3h"));
     ASSERT_TRUE(waitFor("summary"));
-    EXPECT_THAT(pictures(), IsSupersetOf({"light_back", "thang_sam", "thang_sam_small", "thuasam_smallandroid"}));
+    EXPECT_THAT(pictures(),
+                IsSupersetOf({"light_back", "thang_sam", "thang_sam_small", "thuasam_smallandroid"}));
     snap("sam_won");
 }
 

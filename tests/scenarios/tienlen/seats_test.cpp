@@ -17,6 +17,9 @@ using Seats = TableScenario;
 
 TEST_F(Seats, AWatcherSeesARunningMatchAndJoinsTheNext) {
     enter(demLa, underWay);
+    // Whose turn it is, a newcomer learns only with the next one.
+    ASSERT_TRUE(stepUntil([&, turn = dealer().match()->turn()] { return dealer().match()->turn() != turn; }));
+    stepSeconds(0.2f);
     expectScreenAgreesWithServer();
     EXPECT_FALSE(shows("button_danh"));
     snap("table_watching");
@@ -83,12 +86,17 @@ TEST_F(Seats, LosingTheSeatTakesTheHandAwayAndSaysWhy) {
 
 TEST_F(Seats, NewMoneyOutlastsTheNextArrival) {
     enter(demLa, threeBots);
-    announce("update_money", {{"seat", 1}, {"new_money", std::int64_t{3'000'000'000}}, {"delta_money", std::int64_t{-8000}}});
-    announce("update_money", {{"seat", 2}, {"new_money", std::int64_t{5000}}, {"delta_money", std::int64_t{0}}});
+    announce("update_money",
+             {{"seat", 1}, {"new_money", std::int64_t{3'000'000'000}}, {"delta_money", std::int64_t{-8000}}});
+    announce("update_money",
+             {{"seat", 2}, {"new_money", std::int64_t{5000}}, {"delta_money", std::int64_t{0}}});
     announce("new_level", {{"seat", 3}, {"new_level", 12}});
     EXPECT_THAT(amounts(), ElementsAre("- 8000"));
-    announce("new_player", {{"player_seat", 0}, {"user_id", "hoa"}, {"name", "Nguyễn Thị Hòa"},
-                            {"player_money", std::int64_t{0}}, {"host_id", 1}});
+    announce("new_player", {{"player_seat", 0},
+                            {"user_id", "hoa"},
+                            {"name", "Nguyễn Thị Hòa"},
+                            {"player_money", std::int64_t{0}},
+                            {"host_id", 1}});
     EXPECT_EQ(ui::text(playerView(1), "money"), "3B");
     EXPECT_EQ(ui::text(playerView(2), "money"), "5K");
     EXPECT_EQ(ui::text(playerView(0), "name"), "Nguyễn Thị ..");
@@ -129,7 +137,8 @@ TEST_F(Seats, TwoPeoplePlayEachOther) {
 TEST_F(Seats, BadNumbersFromTheServerAreDropped) {
     startWith(demLa, "3s");
     const std::string hand = shownHand();
-    for (const char* warning : {"no seat 4", "no seat -3", "Dropped card 52", "Dropped card -1", "second player"})
+    for (const char* warning :
+         {"no seat 4", "no seat -3", "Dropped card 52", "Dropped card -1", "second player"})
         expectWarning(warning);
     const auto player = [](int seat, const char* id) {
         return kit::Object{{"player_seat", seat}, {"user_id", id}, {"name", id}, {"host_id", 1}};

@@ -33,7 +33,8 @@ constexpr float restSeconds = 0.35f;
 } // namespace
 
 TableScenario::TableScenario() {
-    engine::audio::setListener([this](const engine::audio::Playback& sound) { sounds_.push_back(sound.file); });
+    engine::audio::setListener(
+        [this](const engine::audio::Playback& sound) { sounds_.push_back(sound.file); });
 }
 
 TableScenario::~TableScenario() {
@@ -41,7 +42,8 @@ TableScenario::~TableScenario() {
 }
 
 void TableScenario::choose(Game game, TableNumber number) {
-    dealer_ = dynamic_cast<practice::tienlen::TienLenTable*>(server().find<practice::Hall>()->table(game, number));
+    dealer_ =
+        dynamic_cast<practice::tienlen::TienLenTable*>(server().find<practice::Hall>()->table(game, number));
     logIn("lanchi", "matkhau1");
 }
 
@@ -49,10 +51,17 @@ void TableScenario::enter() {
     const long seats = std::ssize(dealer().setup().seats);
     TienLenTable* opened = nullptr;
     switch (dealer().setup().gameId) {
-    case hongKong: opened = TLHK_Controller::create(seats); break;
-    case demLa: opened = TLDL_Controller::create(seats); break;
-    case sam: opened = Sam_Controller::create(seats); break;
-    default: opened = TLMN_Controller::create(seats);
+    case hongKong:
+        opened = TLHK_Controller::create(seats);
+        break;
+    case demLa:
+        opened = TLDL_Controller::create(seats);
+        break;
+    case sam:
+        opened = Sam_Controller::create(seats);
+        break;
+    default:
+        opened = TLMN_Controller::create(seats);
     }
     ui::openPopup(root(), opened);
     net::sendToZone(opened, "lobby", "user_info");
@@ -171,7 +180,8 @@ void TableScenario::playMatch(const std::string& prefix) {
     for (const auto& [seat, player] : dealer().match()->players()) {
         EXPECT_EQ(ui::text(playerView(seat), "money"), app_utils::checkDisplayMoney(dealer().balance(seat)));
         if (seat != ownSeat())
-            EXPECT_THAT(cardsAt(seat, _show_card_finish_key_), testing::UnorderedElementsAreArray(player.hand));
+            EXPECT_THAT(cardsAt(seat, _show_card_finish_key_),
+                        testing::UnorderedElementsAreArray(player.hand));
     }
     ASSERT_TRUE(stepUntil([&] { return !dealer().match() && !shows("summary"); }, 15));
 }
@@ -191,7 +201,8 @@ void TableScenario::expectScreenAgreesWithServer() {
     Cards unbeaten;
     for (int seat = 0; seat < seatCount; ++seat) {
         for (int card : cardsAt(seat, _card_fight_key_)) {
-            if (cardView(card)->opacity() == engine::opaque && cardView(card)->color() == engine::white)
+            if (cardView(card)->color() == engine::white &&
+                ui::find(cardView(card), "cardImage")->color() == engine::white)
                 unbeaten.push_back(card);
         }
     }
@@ -229,7 +240,8 @@ std::string TableScenario::raisedCards() const {
 }
 
 std::string TableScenario::badgeAt(int seat) const {
-    const FakeCardsController* badge = static_cast<tldl_player_info&>(*table().get_player_info_at(seat)).badge;
+    const FakeCardsController* badge =
+        static_cast<tldl_player_info&>(*table().get_player_info_at(seat)).badge;
     return badge->getView()->visible() ? ui::text(badge, "label") : "";
 }
 
