@@ -157,4 +157,12 @@ TEST_F(Labels, TheGlyphAtlasStaysBoundedAndForgetsNothingForGood) {
     EXPECT_EQ(pictureOf(label).pixels, before.pixels);
 }
 
+TEST_F(Labels, KernsPairsOfLetters) {
+    for (const char* font : {defaultFont, "fontgame/title.ttf"}) {
+        const auto widthOf = [&](const char* text) { return Label::measure(text, {.font = font}).width; };
+        EXPECT_LT(widthOf("VÀ"), widthOf("V") + widthOf("À") - 1) << font;
+        EXPECT_FLOAT_EQ(widthOf("fi"), widthOf("f") + widthOf("i")) << font << ": no ligature";
+    }
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using namespace engine;
@@ -129,6 +131,33 @@ TEST_F(SceneGraph, ACallbackMayStopItsOwnActionOrDestroyItsNode) {
     step(0.1f, 2);
     EXPECT_FALSE(wentOn);
     EXPECT_FALSE(removed);
+}
+
+TEST_F(SceneGraph, ANodeThatRemovesItselfFromAHookHidesNoSibling) {
+    struct Quitter : Node {
+        void onEnter() override { quitAt("enter"); }
+        void layOut() override { quitAt("layout"); }
+        void onExit() override { quitAt("exit"); }
+        void quitAt(std::string_view hook) {
+            heard.insert(hook);
+            if (hook == name())
+                removeFromParent();
+        }
+        std::set<std::string_view> heard;
+    };
+    const auto group = make<Node>();
+    for (const char* hook : {"enter", "", "layout", "", "exit", ""}) {
+        auto* node = create<Quitter>();
+        node->setName(hook);
+        group->addChild(node);
+    }
+    root->addChild(group);
+    root->layOutTree();
+    group->removeFromParent();
+
+    ASSERT_EQ(group->children().size(), 3u);
+    for (Node* node : group->children())
+        EXPECT_EQ(static_cast<Quitter*>(node)->heard.size(), 3u);
 }
 
 } // namespace

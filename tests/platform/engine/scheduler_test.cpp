@@ -57,4 +57,18 @@ TEST(Scheduler, PostedFunctionsRunInOrderAndWhatTheyPostWaitsAFrame) {
     EXPECT_EQ(ran, "123");
 }
 
+TEST(Scheduler, AnIntervalKeepsItsPaceButDoesNotMakeUpForAStall) {
+    engine::Scheduler scheduler;
+    const int owner = 0;
+    int ticks = 0;
+    scheduler.every(&owner, "tick", 1, [&](float) { ++ticks; });
+    for (int frame = 0; frame < 40; ++frame)
+        scheduler.update(0.375f);
+    EXPECT_EQ(ticks, 15);
+
+    for (const float dt : {5.0f, 0.125f, 0.125f})
+        scheduler.update(dt);
+    EXPECT_EQ(ticks, 16);
+}
+
 } // namespace

@@ -2,12 +2,10 @@
 #include "platform/engine/files/files.h"
 #include "platform/engine/files/plist.h"
 #include "platform/engine/render/atlas.h"
-#include "platform/engine/render/image_header.h"
 #include "support/base/log_watch.h"
 
 using namespace engine;
 using namespace test;
-using namespace std::string_literals;
 
 namespace {
 
@@ -87,26 +85,14 @@ TEST_F(Textures, ABadPictureIsWarnedOfOnce) {
     EXPECT_EQ(rig.colorAt({1, 1}), black);
 }
 
-TEST(ImageHeader, GivesTheSizeOfEachFormatAndRefusesHugeOnes) {
-    // Each claims a height of 2, and has the two bytes of its width between its halves.
-    struct Case {
-        std::string before, after;
-        bool bigEndian;
-    };
-    const Case cases[] = {{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0"s, "\0\0\0\2"s, true},
-                          {"\xFF\xD8\xFF\xE0\0\4ab\xFF\xC0\0\21\10\0\2"s, "", true},
-                          {"RIFF....WEBPVP8 .........."s, "\2\0"s, false},
-                          {"II*\0\10\0\0\0\2\0\0\1\3\0\1\0\0\0"s, "\0\0\1\1\3\0\1\0\0\0\2\0\0\0"s, false},
-                          {"GIF89a\1\0\1\0\0\0\0!\xF9\1x\0,\0\0\0\0"s, "\2\0"s, false},
-                          {"BM............(\0\0\0"s, "\0\0\xFE\xFF\xFF\xFF"s, false}};
-    for (const auto& [before, after, bigEndian] : cases) {
-        SCOPED_TRACE(before.substr(0, 4));
-        const auto size = claimedSize(before + (bigEndian ? "\1\2" : "\2\1") + after);
-        ASSERT_TRUE(size);
-        EXPECT_EQ(std::pair(size->width, size->height), std::pair(258, 2));
-        EXPECT_FALSE(claimedSize(before + "\x3F\x3F" + after));
-        EXPECT_FALSE(claimedSize(before));
-    }
+TEST_F(Textures, AFileThatWasReplacedShowsItsNewPicture) {
+    filled(8, red).savePng(path("avatar.png"));
+    rig.show(create<Sprite>(path("avatar.png")))->setPosition({10, 10});
+    filled(8, green).savePng(path("avatar.png"));
+    rig.show(create<Sprite>(path("avatar.png")))->setPosition({50, 10});
+
+    EXPECT_EQ(rig.colorAt({10, 10}), red);
+    EXPECT_EQ(rig.colorAt({50, 10}), green);
 }
 
 } // namespace

@@ -12,3 +12,22 @@ int main(int argc, char** argv) {
     engine::shutDown();
     return result;
 }
+
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+// The OpenGL driver is unloaded with the window, and all that its globals hold would then count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+// The sanitizer guesses where a loaded library's thread-local data lies, and crashes when it guesses wrong.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
+// SDL leaves a block of it behind when no display answers.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+#endif

@@ -83,8 +83,10 @@ void Scheduler::run(Job& job, float dt) {
     if (job.cancelled || job.paused)
         return;
     job.waited += dt;
-    if (job.waited < job.interval)
+    const float sinceDue = job.waited + job.lateBy - job.interval;
+    if (sinceDue < 0)
         return;
+    job.lateBy = sinceDue < job.interval ? sinceDue : 0;
     if (!job.repeats)
         cancel(job.owner, job.key);
     job.callback(std::exchange(job.waited, 0.0f));

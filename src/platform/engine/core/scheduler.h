@@ -45,6 +45,8 @@ private:
         bool repeats;
         Callback callback;
         float waited = 0;
+        /// How long after its time it last ran. The next wait is that much shorter, so the pace holds.
+        float lateBy = 0;
         bool paused = false;
         bool cancelled = false;
     };

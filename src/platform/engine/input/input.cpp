@@ -4,6 +4,7 @@
 #include "platform/engine/input/stacking.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -111,6 +112,8 @@ std::vector<Node*> Input::touchablesAt(Vec2 point) const {
 void Input::pressKey(Key key, bool repeated) {
     if (!repeated)
         consumedKeys_.erase(key);
+    else if (key == Key::Return)
+        return;
     if (Typable* target = typable(); target && target->onKeyPressed(key))
         consumedKeys_.insert(key);
     else if (!repeated)
@@ -146,7 +149,16 @@ void Input::setFocus(Node* node) {
 Typable* Input::typable() {
     if (focus_ && !focus_->visibleInScene())
         setFocus(nullptr);
-    return dynamic_cast<Typable*>(focus());
+    return focus_ && !isCovered(*focus()) ? dynamic_cast<Typable*>(focus()) : nullptr;
+}
+
+// From end to end, as by a popup; a button that lies on a part of the node does not count.
+bool Input::isCovered(const Node& node) const {
+    return std::ranges::all_of(std::array{0.1f, 0.5f, 0.9f}, [&](float along) {
+        const Vec2 point = node.toScene({node.width() * along, node.height() / 2});
+        return std::ranges::count(allTouchablesAt(point), &node, &Ptr<Node>::get) > 0 &&
+               std::ranges::count(touchablesAt(point), &node) == 0;
+    });
 }
 
 } // namespace engine

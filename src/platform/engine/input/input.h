@@ -32,6 +32,7 @@ public:
     void composeText(std::string_view text);
 
     /// The `Typable` node that gets the keyboard, or null. A touch anywhere else takes the focus away.
+    /// While a popup covers the node, the keys pass it by.
     Node* focus() const { return focus_.get(); }
     void setFocus(Node* node);
 
@@ -44,6 +45,7 @@ private:
     std::vector<Ptr<Node>> allTouchablesAt(Vec2 point) const;
     void finishTouch(int id, void (Touchable::*handler)(const Touch&));
     Typable* typable();
+    bool isCovered(const Node& node) const;
 
     Weak<Node> scene_;
     Weak<Node> focus_;

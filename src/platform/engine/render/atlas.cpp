@@ -43,7 +43,7 @@ Atlas::Atlas(std::string_view plistPath) {
         if (const auto rect = parseFrame(place.asString(), *texture))
             frames_.emplace(name, make<SpriteFrame>(texture, *rect));
     }
-    if (frames_.size() != frames.size())
+    if (frames.empty() || frames_.size() != frames.size())
         log::warning("The atlas {} has damaged frames", plistPath);
 }
 

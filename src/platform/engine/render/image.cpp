@@ -19,10 +19,32 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 /// The codecs keep process-wide state.
 std::mutex codecMutex;
 
+/// Left to choose, the library might take the bytes for a format whose size nobody has checked.
+SDL_Surface* decodeAs(Image::Format format, SDL_RWops* source) {
+    switch (format) {
+    case Image::Format::Png:
+        return IMG_LoadPNG_RW(source);
+    case Image::Format::Jpeg:
+        return IMG_LoadJPG_RW(source);
+    case Image::Format::Webp:
+        return IMG_LoadWEBP_RW(source);
+    case Image::Format::Tiff:
+        return IMG_LoadTIF_RW(source);
+    case Image::Format::Gif:
+        return IMG_LoadGIF_RW(source);
+    case Image::Format::Bmp:
+        return IMG_LoadBMP_RW(source);
+    case Image::Format::Unknown:
+        break;
+    }
+    return nullptr;
+}
+
 Surface decodeSurface(std::string_view bytes) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     const std::lock_guard lock(codecMutex);
-    return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-            SDL_FreeSurface};
+    return {source ? decodeAs(Image::detectFormat(bytes), source.get()) : nullptr, SDL_FreeSurface};
 }
 
 std::optional<std::string> encodePng(SDL_Surface& surface) {
@@ -61,8 +83,7 @@ Image::Format Image::detectFormat(std::string_view bytes) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    // The checksums come first because the PNG codec complains on standard error.
-    if (!claimedSize(bytes) || (detectFormat(bytes) == Format::Png && !isIntactPng(bytes)))
+    if (!claimedSize(bytes) || !looksWhole(bytes))
         return std::nullopt;
     Surface surface = decodeSurface(bytes);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)

@@ -16,6 +16,8 @@ constexpr std::int64_t maxPixels = 4096 * 4096;
 struct Claim {
     std::int64_t width = 0;
     std::int64_t height = 0;
+
+    bool huge() const { return std::max(width, height) > maxSide || width * height > maxPixels; }
 };
 
 /// Reads unsigned numbers out of a file; whatever lies past its end is zero.
@@ -40,19 +42,25 @@ Claim pngClaim(Fields file) {
     return file.says(12, "IHDR") ? Claim{file.at(16, 4), file.at(20, 4)} : Claim{};
 }
 
-Claim jpegClaim(Fields file) {
+/// Where the frame's header is; past the end when there is none.
+size_t jpegFrame(Fields file) {
     for (size_t at = 2; file.at(at) == 0xFF;) {
         const auto marker = file.at(at + 1);
         const bool startsFrame =
             (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startsFrame)
-            return {file.at(at + 7, 2), file.at(at + 5, 2)};
+            return at;
         // A marker without a length has no place here, and could hide another frame from this walk.
         if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xD9))
             break;
         at += marker == 0xFF ? 1 : 2 + file.at(at + 2, 2);
     }
-    return {};
+    return file.bytes.size();
+}
+
+Claim jpegClaim(Fields file) {
+    const size_t frame = jpegFrame(file);
+    return {file.at(frame + 7, 2), file.at(frame + 5, 2)};
 }
 
 Claim webpClaim(Fields file) {
@@ -67,33 +75,54 @@ Claim webpClaim(Fields file) {
 }
 
 Claim tiffClaim(Fields file) {
-    constexpr std::uint32_t widthTag = 256, heightTag = 257, shortType = 3, longType = 4, entrySize = 12;
+    constexpr std::uint32_t widthTag = 256, heightTag = 257, tileWidthTag = 322, tileHeightTag = 323;
+    constexpr std::uint32_t shortType = 3, longType = 4, entrySize = 12;
     const size_t directory = file.at(4, 4);
     Claim claim;
+    Claim tile;
     for (size_t i = 0; i < file.at(directory, 2); ++i) {
         const size_t entry = directory + 2 + i * entrySize;
         const auto tag = file.at(entry, 2);
         const auto type = file.at(entry + 2, 2);
-        if (tag != widthTag && tag != heightTag)
+        std::int64_t* side = tag == widthTag ? &claim.width : tag == heightTag ? &claim.height : tag == tileWidthTag ? &tile.width : tag == tileHeightTag ? &tile.height : nullptr;
+        if (!side)
             continue;
         if (type != shortType && type != longType)
             return {};
-        auto& side = tag == widthTag ? claim.width : claim.height;
-        side = std::max<std::int64_t>(side, file.at(entry + 8, type == shortType ? 2 : 4));
+        *side = std::max<std::int64_t>(*side, file.at(entry + 8, type == shortType ? 2 : 4));
     }
-    return claim;
+    // The codec makes room for a whole tile, however small the picture.
+    return tile.huge() ? Claim{} : claim;
+}
+
+size_t gifPaletteSize(std::uint32_t flags) {
+    return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0;
+}
+
+/// A run of blocks, each led by its length, ends with an empty one.
+size_t afterGifBlocks(Fields file, size_t at) {
+    while (file.at(at) != 0)
+        at += 1 + file.at(at);
+    return at + 1;
+}
+
+/// Where the first picture's header should be.
+size_t gifPicture(Fields file) {
+    size_t at = 13 + gifPaletteSize(file.at(10));
+    while (file.says(at, "!"))
+        at = afterGifBlocks(file, at + 2);
+    return at;
 }
 
 /// The first picture's own size counts, not that of the screen around it.
 Claim gifClaim(Fields file) {
-    const auto flags = file.at(10);
-    size_t at = 13 + (flags & 0x80 ? 3 << ((flags & 7) + 1) : 0);
-    while (file.says(at, "!")) {
-        for (at += 2; file.at(at) != 0;)
-            at += 1 + file.at(at);
-        ++at;
-    }
+    const size_t at = gifPicture(file);
     return file.says(at, ",") ? Claim{file.at(at + 5, 2), file.at(at + 7, 2)} : Claim{};
+}
+
+bool isWholeGif(Fields file) {
+    const size_t at = gifPicture(file);
+    return afterGifBlocks(file, at + 11 + gifPaletteSize(file.at(at + 9))) <= file.bytes.size();
 }
 
 Claim bmpClaim(Fields file) {
@@ -126,10 +155,24 @@ Claim claimOf(std::string_view bytes) {
 } // namespace
 
 std::optional<PixelSize> claimedSize(std::string_view bytes) {
-    const auto [width, height] = claimOf(bytes);
-    if (std::min(width, height) < 1 || std::max(width, height) > maxSide || width * height > maxPixels)
+    const Claim claim = claimOf(bytes);
+    if (std::min(claim.width, claim.height) < 1 || claim.huge())
         return std::nullopt;
-    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+    return PixelSize{static_cast<int>(claim.width), static_cast<int>(claim.height)};
+}
+
+bool looksWhole(std::string_view bytes) {
+    constexpr std::string_view endOfJpeg = "\xFF\xD9";
+    switch (Image::detectFormat(bytes)) {
+    case Image::Format::Png:
+        return isIntactPng(bytes);
+    case Image::Format::Jpeg:
+        return bytes.find(endOfJpeg, jpegFrame({bytes, true})) != std::string_view::npos;
+    case Image::Format::Gif:
+        return isWholeGif({bytes, false});
+    default:
+        return true;
+    }
 }
 
 bool isIntactPng(std::string_view bytes) {

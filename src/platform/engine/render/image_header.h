@@ -13,6 +13,10 @@ struct PixelSize {
 /// The size that a picture file claims, without decoding it. None when it is no picture, or is empty or huge.
 std::optional<PixelSize> claimedSize(std::string_view bytes);
 
+/// False for damage that a codec would paint over, or complain of on standard error: a JPEG or GIF that is
+/// cut short, a PNG that is not intact.
+bool looksWhole(std::string_view bytes);
+
 /// Whether the bytes are a PNG with all its chunks, each matching its checksum.
 bool isIntactPng(std::string_view bytes);
 

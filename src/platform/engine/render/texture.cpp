@@ -7,6 +7,7 @@
 #include "platform/engine/render/pixels.h"
 
 #include <GLES2/gl2ext.h>
+#include <sys/stat.h>
 
 #include <map>
 
@@ -16,8 +17,22 @@ namespace {
 /// Beyond this level the frames of an atlas run into each other.
 constexpr int lastUsefulLevel = 2;
 
-std::map<std::string, Ptr<Texture>, std::less<>>& cache() {
-    static auto* textures = new std::map<std::string, Ptr<Texture>, std::less<>>;
+/// Tells a file from the one that had its name before: inode, size, and the time of writing.
+using Edition = std::tuple<ino_t, off_t, time_t, long>;
+
+Edition editionOf(const std::string& fullPath) {
+    struct stat file {};
+    stat(fullPath.c_str(), &file);
+    return {file.st_ino, file.st_size, file.st_mtim.tv_sec, file.st_mtim.tv_nsec};
+}
+
+struct Cached {
+    Ptr<Texture> texture;
+    Edition edition;
+};
+
+std::map<std::string, Cached>& cache() {
+    static auto* textures = new std::map<std::string, Cached>;
     return *textures;
 }
 
@@ -55,12 +70,17 @@ Texture::~Texture() {
 
 Texture* Texture::load(std::string_view path) {
     const std::string fullPath = files::resolve(path);
-    if (const auto known = cache().find(fullPath); known != cache().end())
-        return known->second;
+    const Edition edition = editionOf(fullPath);
+    if (const auto known = cache().find(fullPath); known != cache().end()) {
+        if (known->second.edition == edition)
+            return known->second.texture;
+        known->second.texture->keepForFrame();
+        cache().erase(known);
+    }
     const Ptr<Texture> texture = read(path);
     if (texture) {
         texture->path_ = fullPath;
-        cache().emplace(fullPath, texture);
+        cache().emplace(fullPath, Cached{texture, edition});
     }
     return texture;
 }
@@ -77,7 +97,7 @@ Ptr<Texture> Texture::read(std::string_view path) {
 }
 
 void Texture::purgeUnused() {
-    std::erase_if(cache(), [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    std::erase_if(cache(), [](const auto& entry) { return entry.second.texture->referenceCount() == 1; });
 }
 
 Texture& Texture::plain() {

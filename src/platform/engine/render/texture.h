@@ -21,7 +21,8 @@ public:
     explicit Texture(Image image, float pixelsPerUnit = 1);
     ~Texture() override;
 
-    /// The cached texture of a file. Null for a missing or damaged one, which is warned of once.
+    /// The cached texture of a file. Null for a missing or damaged one, which is warned of once. A file that
+    /// has been written since gets a new texture; whoever holds the old one keeps the old picture.
     static Texture* load(std::string_view path);
     /// Drops the cached textures that nothing else holds.
     static void purgeUnused();

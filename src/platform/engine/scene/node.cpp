@@ -118,11 +118,7 @@ void Node::setInScene(bool inScene) {
     syncJobs();
     if (inScene)
         onEnter();
-    // By index, because the hooks may change the lists.
-    for (const auto* list : {&parts_, &children_}) {
-        for (size_t i = 0; i < list->size(); ++i)
-            (*list)[i]->setInScene(inScene_);
-    }
+    forEachBelow([this](Node& node) { node.setInScene(inScene_); });
     if (!inScene)
         onExit();
 }

@@ -207,6 +207,19 @@ private:
         transformStale_ = true;
     }
 
+    /// Parts, then children. When `step` takes one away the walk starts over, so it may come twice to a node
+    /// but misses none.
+    template <class Step>
+    void forEachBelow(Step step) {
+        for (const auto* list : {&parts_, &children_}) {
+            for (size_t i = 0; i < list->size();) {
+                Node* node = (*list)[i];
+                step(*node);
+                i = i < list->size() && (*list)[i] == node ? i + 1 : 0;
+            }
+        }
+    }
+
     bool canAdopt(const Node* node) const;
     void adopt(Node* node, bool asPart);
     void stopTree();

@@ -96,10 +96,7 @@ void Node::layOutTree() {
     if (!visible_)
         return;
     layOut();
-    for (const auto* list : {&parts_, &children_}) {
-        for (size_t i = 0; i < list->size(); ++i)
-            (*list)[i]->layOutTree();
-    }
+    forEachBelow([](Node& node) { node.layOutTree(); });
 }
 
 std::uint8_t Node::displayedOpacity() const {

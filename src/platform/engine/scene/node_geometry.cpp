@@ -16,6 +16,10 @@ Transform turned(Vec3 degrees) {
     return spin * tilt;
 }
 
+float finiteOrZero(float length) {
+    return std::isfinite(length) ? length : 0;
+}
+
 } // namespace
 
 void Node::setPosition(Vec2 position) {
@@ -29,6 +33,8 @@ void Node::setNormalizedPosition(Vec2 fraction) {
 }
 
 void Node::setContentSize(Size size) {
+    // What is not a number never equals itself, and layouts would chase it without end.
+    size = {finiteOrZero(size.width), finiteOrZero(size.height)};
     if (size_ == size)
         return;
     change(size_, size);

@@ -68,7 +68,7 @@ std::optional<Font::Glyph> BitmapFont::find(char32_t character) {
     return Glyph{found->first, found->second.advance};
 }
 
-float BitmapFont::kerning(unsigned left, unsigned right) {
+float BitmapFont::kerning(char32_t left, char32_t right) {
     const auto found = kernings_.find({left, right});
     return found == kernings_.end() ? 0 : found->second;
 }

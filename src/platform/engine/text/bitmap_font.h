@@ -18,7 +18,7 @@ public:
 
     float emFor(float) const override { return 1; }
     std::optional<Glyph> find(char32_t character) override;
-    float kerning(unsigned left, unsigned right) override;
+    float kerning(char32_t left, char32_t right) override;
     void draw(Canvas& canvas, const DrawState& state, const Pen& pen, unsigned glyph, Vec2 origin) override;
 
 private:

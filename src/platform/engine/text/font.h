@@ -47,7 +47,8 @@ public:
     virtual std::optional<Glyph> find(char32_t) { return std::nullopt; }
     /// What stands for a character that no font has.
     virtual std::optional<Glyph> placeholder() { return std::nullopt; }
-    virtual float kerning(unsigned, unsigned) { return 0; }
+    /// Between two characters that the font has.
+    virtual float kerning(char32_t, char32_t) { return 0; }
     /// `origin` is on the baseline.
     virtual void draw(Canvas&, const DrawState&, const Pen&, unsigned /*glyph*/, Vec2 /*origin*/) {}
 

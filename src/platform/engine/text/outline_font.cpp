@@ -53,12 +53,12 @@ std::unique_ptr<OutlineFont> OutlineFont::load(const std::string& fullPath) {
     if (FT_New_Face(freeType(), fullPath.c_str(), 0, &face) != 0)
         return nullptr;
     if (FT_IS_SCALABLE(face) && face->units_per_EM > 0)
-        return std::make_unique<OutlineFont>(face);
+        return std::make_unique<OutlineFont>(face, fullPath);
     FT_Done_Face(face);
     return nullptr;
 }
 
-OutlineFont::OutlineFont(FT_Face face) : face_(face) {
+OutlineFont::OutlineFont(FT_Face face, const std::string& fullPath) : face_(face), kerning_(fullPath) {
     ascent_ = toEms(face->ascender);
     for (const char32_t letter : tallestLetters) {
         if (FT_Load_Char(face, letter, FT_LOAD_NO_SCALE) == 0)
@@ -87,11 +87,8 @@ Font::Glyph OutlineFont::glyphAt(unsigned index) {
     return {index, advance->second};
 }
 
-float OutlineFont::kerning(unsigned left, unsigned right) {
-    FT_Vector kern{};
-    if (FT_HAS_KERNING(face_))
-        FT_Get_Kerning(face_, left, right, FT_KERNING_UNSCALED, &kern);
-    return toEms(kern.x);
+float OutlineFont::kerning(char32_t left, char32_t right) {
+    return toEms(kerning_.between(left, right));
 }
 
 void OutlineFont::draw(Canvas& canvas, const DrawState& state, const Pen& pen, unsigned glyph, Vec2 origin) {

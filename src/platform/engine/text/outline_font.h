@@ -2,6 +2,7 @@
 
 #include "platform/engine/text/font.h"
 #include "platform/engine/text/glyph_atlas.h"
+#include "platform/engine/text/kerning.h"
 
 struct FT_FaceRec_;
 
@@ -14,12 +15,12 @@ public:
     static std::unique_ptr<OutlineFont> load(const std::string& fullPath);
 
     /// Takes over the face.
-    explicit OutlineFont(FT_FaceRec_* face);
+    OutlineFont(FT_FaceRec_* face, const std::string& fullPath);
     ~OutlineFont() override;
 
     std::optional<Glyph> find(char32_t character) override;
     std::optional<Glyph> placeholder() override { return glyphAt(0); }
-    float kerning(unsigned left, unsigned right) override;
+    float kerning(char32_t left, char32_t right) override;
     void draw(Canvas& canvas, const DrawState& state, const Pen& pen, unsigned glyph, Vec2 origin) override;
 
 private:
@@ -28,6 +29,7 @@ private:
     const GlyphAtlas::Entry& rasterized(unsigned glyph, float pixelEm, float shift);
 
     FT_FaceRec_* face_;
+    Kerning kerning_;
     std::unordered_map<unsigned, float> advances_;
     int faceSize_ = 0;
 };

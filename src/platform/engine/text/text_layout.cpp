@@ -17,12 +17,14 @@ namespace {
 constexpr float fitTolerance = 0.01f;
 
 struct Letter {
+    char32_t character;
     Font* font;
     unsigned index;
     float advance;
     /// Towards the letter before it; dropped at the start of a line.
-    float kerning;
-    bool isSpace;
+    float kerning = 0;
+
+    bool isSpace() const { return character == ' '; }
 };
 using Letters = std::span<const Letter>;
 
@@ -49,7 +51,7 @@ std::optional<Letter> letterFor(char32_t character, Font& font, const TextStyle&
         glyph = source->placeholder();
     if (!glyph)
         return std::nullopt;
-    return Letter{source, glyph->index, glyph->advance * emOf(*source, style), 0, character == ' '};
+    return Letter{character, source, glyph->index, glyph->advance * emOf(*source, style)};
 }
 
 std::vector<Letter> lettersOf(std::u32string_view paragraph, Font& font, const TextStyle& style) {
@@ -63,7 +65,7 @@ std::vector<Letter> lettersOf(std::u32string_view paragraph, Font& font, const T
             continue;
         if (!letters.empty() && letters.back().font == letter->font)
             letter->kerning =
-                letter->font->kerning(letters.back().index, letter->index) * emOf(*letter->font, style);
+                letter->font->kerning(letters.back().character, character) * emOf(*letter->font, style);
         letters.push_back(*letter);
     }
     return letters;
@@ -76,9 +78,9 @@ size_t countFitting(Letters letters, float width) {
     for (size_t i = 0; i < letters.size(); ++i) {
         const Letter& letter = letters[i];
         x += letter.advance + (i > 0 ? letter.kerning : 0);
-        if (i == 0 || letter.isSpace)
+        if (i == 0 || letter.isSpace())
             continue;
-        if (letters[i - 1].isSpace)
+        if (letters[i - 1].isSpace())
             wordStart = i;
         // A mark has no advance, and stays with its letter.
         if (x > width + fitTolerance && letter.advance > 0)
@@ -93,7 +95,7 @@ TextLayout::Line lineOf(Letters letters) {
     for (const Letter& letter : letters) {
         if (&letter != letters.data())
             line.width += letter.kerning;
-        if (!letter.isSpace)
+        if (!letter.isSpace())
             line.glyphs.push_back({letter.font, letter.index, line.width});
         line.width += letter.advance;
     }
@@ -104,7 +106,7 @@ void addWrapped(Letters letters, float width, std::vector<TextLayout::Line>& lin
     do {
         Letters line = letters.first(countFitting(letters, width));
         letters = letters.subspan(line.size());
-        while (!line.empty() && line.back().isSpace)
+        while (!line.empty() && line.back().isSpace())
             line = line.first(line.size() - 1);
         lines.push_back(lineOf(line));
     } while (!letters.empty());

@@ -70,10 +70,8 @@ size_t EditLine::caretAt(float x) const {
 }
 
 float EditLine::widthOfFirst(size_t count) const {
-    // Measured up to a closing mark, because spaces at the end of a line have no width.
-    const std::string mark = "|";
     const std::string head = utf8::encode(std::u32string_view(characters_).substr(0, count));
-    return Label::measure(head + mark, label_->style()).width - Label::measure(mark, label_->style()).width;
+    return Label::measure(head, label_->style()).width;
 }
 
 void EditLine::drawContents(Canvas& canvas, const DrawState& state) {

@@ -115,6 +115,29 @@ TEST_F(EditBoxTest, KeepsKeysFromListenersOnlyWhileFocused) {
     EXPECT_EQ(heard, 2);
 }
 
+TEST_F(EditBoxTest, AHeldReturnSubmitsOnce) {
+    for (const bool repeated : {false, true, true})
+        input().pressKey(Key::Return, repeated);
+    EXPECT_EQ(recorder->log, "begin return ");
+}
+
+TEST_F(EditBoxTest, LeavesTheKeysToAPopupThatCoversIt) {
+    rig.show(box({200, 100, 200, 60}))->setTouchEnabled(true);
+    rig.type("a");
+
+    Layout* popup = rig.show(box({0, 0, 800, 600}));
+    popup->setTouchEnabled(true);
+    events::listenForKeys(popup, [&](const KeyEvent& event) {
+        if (event.key == Key::Back)
+            popup->removeFromParent();
+        return true;
+    });
+    rig.type("b");
+    press({Key::Return, Key::Back});
+    rig.type("c");
+    EXPECT_EQ(recorder->log, "begin a ac ");
+}
+
 TEST_F(EditBoxTest, TabGoesRoundTheBoxesThatCanBeReached) {
     rig.show(box<EditBox>({100, 200, 300, 60}));
     rig.show(box({100, 200, 300, 60}))->setTouchEnabled(true);
