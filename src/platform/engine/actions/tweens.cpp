@@ -36,7 +36,8 @@ Vec2 mix(Vec2 from, Vec2 to, float t) {
 }
 
 std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
-    return static_cast<std::uint8_t>(std::fmin(std::fmax(std::lerp(float(from), float(to), t), 0.0f), 255.0f));
+    return static_cast<std::uint8_t>(
+        std::fmin(std::fmax(std::lerp(float(from), float(to), t), 0.0f), 255.0f));
 }
 
 float turnTowards(float from, float to, float t) {

@@ -16,7 +16,8 @@ struct KeyEvent {
 /// Mixed into a node that can hold the keyboard's focus.
 class Typable {
 public:
-    /// Also called as a held key other than Return repeats. True keeps the key, and its release, from the key listeners.
+    /// Also called as a held key other than Return repeats. True keeps the key, and its release, from the key
+    /// listeners.
     virtual bool onKeyPressed(Key key) = 0;
     virtual void onTextTyped(std::string_view text) = 0;
     /// What the input method is still putting together; it replaces the previous such text.

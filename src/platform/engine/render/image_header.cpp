@@ -84,7 +84,11 @@ Claim tiffClaim(Fields file) {
         const size_t entry = directory + 2 + i * entrySize;
         const auto tag = file.at(entry, 2);
         const auto type = file.at(entry + 2, 2);
-        std::int64_t* side = tag == widthTag ? &claim.width : tag == heightTag ? &claim.height : tag == tileWidthTag ? &tile.width : tag == tileHeightTag ? &tile.height : nullptr;
+        std::int64_t* side = tag == widthTag        ? &claim.width
+                             : tag == heightTag     ? &claim.height
+                             : tag == tileWidthTag  ? &tile.width
+                             : tag == tileHeightTag ? &tile.height
+                                                    : nullptr;
         if (!side)
             continue;
         if (type != shortType && type != longType)

@@ -20,7 +20,8 @@ constexpr hb_feature_t plainGlyphs[] = {
 hb_font_t* openFont(const std::string& path) {
     const std::unique_ptr<hb_blob_t, void (*)(hb_blob_t*)> file(hb_blob_create_from_file(path.c_str()),
                                                                 hb_blob_destroy);
-    const std::unique_ptr<hb_face_t, void (*)(hb_face_t*)> face(hb_face_create(file.get(), 0), hb_face_destroy);
+    const std::unique_ptr<hb_face_t, void (*)(hb_face_t*)> face(hb_face_create(file.get(), 0),
+                                                                hb_face_destroy);
     return hb_font_create(face.get());
 }
 

@@ -38,10 +38,14 @@ std::vector<Ptr<Node>> oneOfEachKind(float number) {
 TEST(WildNumbers, SpoilOnlyTheNodeThatHasThem) {
     const std::function<void(Node&, float)> uses[] = {
         [](Node&, float) {},
-        [](Node& node, float number) { node.setContentSize({number, number}); },
+        [](Node& node, float number) {
+            node.setContentSize({number, number});
+        },
         [](Node& node, float number) { node.setScale(number); },
         [](Node& node, float number) { node.setRotation(number); },
-        [](Node& node, float number) { node.setPosition({number, 0}); },
+        [](Node& node, float number) {
+            node.setPosition({number, 0});
+        },
         [](Node& node, float number) { node.runAction(act::easeIn(act::fadeOut(1), number)); }};
     test::EngineRig rig({120, 60});
     Layout* witness = rig.show(box({1000, 0, 200, 200}));
