@@ -34,6 +34,7 @@ void openMessage(Controller* owner, const std::string& text, std::function<void(
 
 void showAccountChooser(Controller* current);
 void showLobby(Controller* current);
+void showSlotChooser(Controller* current);
 /// The tables of a game. A table that is being left hands over the "get_full_list_table" reply that it got as
 /// `tableList`, whose rows then show at once.
 void showRoomList(Controller* current, const game_model::GameType* game,

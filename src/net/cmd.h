@@ -65,6 +65,7 @@ inline constexpr char __GAME__[] = "game";
 inline constexpr char __GET_ADMIN_MESSAGE__[] = "get_admin_message";
 inline constexpr char __GET_CHANGE_PASS_INFO__[] = "get_change_pass_info";
 inline constexpr char __GET_CONFIG_MINIGAME__[] = "get_config_minigame";
+inline constexpr char __GET_EXTERNAL_LINK__[] = "get_external_link";
 inline constexpr char __GET_FULL_LIST_TABLE__[] = "get_full_list_table";
 inline constexpr char __GET_GIFT_INFO__[] = "get_gift_info";
 inline constexpr char __GET_LIST_INVITE__[] = "get_list_invite";

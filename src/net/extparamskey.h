@@ -187,6 +187,7 @@ inline constexpr char __LINK_AD__[] = "link_ad";
 inline constexpr char __LINK_CONTROL_PAYMENT__[] = "link_control_payment";
 inline constexpr char __LINK_EVENT__[] = "link_event";
 inline constexpr char __LINK_VIP_POLICY__[] = "link_vip_policy";
+inline constexpr char __LINK__[] = "link";
 inline constexpr char __LIST_BAT_SAP__[] = "list_bat_sap";
 inline constexpr char __LIST_BI_SAP__[] = "list_bi_sap";
 inline constexpr char __LIST_CARDS__[] = "list_cards";

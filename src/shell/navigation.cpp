@@ -2,6 +2,8 @@
 
 #include "app/navigation.h"
 
+#include "lobby/home/lobby_controller.h"
+#include "lobby/slot_chooser/slot_machine_choice_room_controller.h"
 #include "platform/engine/loop/main_loop.h"
 #include "screens/core/manage_user_controller.h"
 #include "screens/core/message_dialog_controller.h"
@@ -32,8 +34,12 @@ void showAccountChooser(Controller* current) {
     ui::swapScreen(current, engine::createAndInit<ManageUserController>());
 }
 
-void showLobby(Controller*) {
-    absent("lobby");
+void showLobby(Controller* current) {
+    ui::swapScreen(current, engine::createAndInit<LobbyController>());
+}
+
+void showSlotChooser(Controller* current) {
+    ui::swapScreen(current, SlotMachineChoiceRoomController::create());
 }
 
 void showRoomList(Controller*, const game_model::GameType*, const connection_object*) {

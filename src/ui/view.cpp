@@ -85,6 +85,11 @@ bool hasTemplate(View view, std::string_view templateKey) {
     return parserWithTemplate(view, std::string(templateKey)) != nullptr;
 }
 
+bool hasDelegate(View view, std::string_view delegate) {
+    return askParsers(view, [&](UIParser& parser) { return parser.getTouchDelegates().at(delegate); }) !=
+           nullptr;
+}
+
 void refresh(int passes) {
     UIParser::refreshAllViewConstraint(passes);
 }

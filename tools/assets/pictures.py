@@ -1,5 +1,6 @@
 """Pictures, atlases and bitmap fonts, from the SVG files and generators under assets/art."""
 
+import json
 import plistlib
 import posixpath
 import sys
@@ -35,6 +36,14 @@ def make_atlas(name, drawings):
         files[f"graphics/pack/{stem}.png"] = picture
         files[f"graphics/pack/{stem}.plist"] = stored(plistlib.dumps({"texture": f"{stem}.png", "frames": frames}))
     return files
+
+
+def make_skeleton(path, description, drawings):
+    [(sheet, picture)] = sheets_of(render_all(drawings))
+    frames = {frame: " ".join(map(str, box)) for frame, box in sheet.frames.items()}
+    atlas = plistlib.dumps({"texture": f"{posixpath.basename(path)}.png", "frames": frames})
+    return {f"graphics/{path}.png": picture, f"graphics/{path}.atlas": stored(atlas),
+            f"graphics/{path}.json": stored(json.dumps(description).encode())}
 
 
 def make_font(name, size, baseline, drawings, advances):
@@ -74,6 +83,11 @@ class Art:
         drawings = {c: self._drawing(name, svg.document(width, height, body)) for c, (_, width, body) in glyphs.items()}
         advances = {c: advance for c, (advance, _, _) in glyphs.items()}
         self._products.append(partial(make_font, name, size, baseline, drawings, advances))
+
+    def skeleton(self, path, description, pictures):
+        """The skeleton "<path>.json" with its own "<path>.atlas". `pictures` is {name: (width, height, body)}."""
+        drawings = {name: self._drawing(name, svg.document(*picture)) for name, picture in pictures.items()}
+        self._products.append(partial(make_skeleton, path, description, drawings))
 
     def add_file(self, source, path):
         """An SVG file, whose `path` below its screen's folder says where it goes."""

@@ -1,5 +1,6 @@
 #include "practice_server/account_services.h"
 #include "practice_server/chat.h"
+#include "practice_server/lobby.h"
 #include "practice_server/membership.h"
 #include "practice_server/server.h"
 #include "practice_server/tables/hall.h"
@@ -14,6 +15,7 @@ void addModules(Server& server) {
 
     Hall& hall = server.add<Hall>();
     tienlen::addGames(hall);
+    server.add<Lobby>();
 }
 
 } // namespace practice

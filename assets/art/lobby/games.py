@@ -5,10 +5,11 @@ from collections import namedtuple
 from shared import emblems, props
 from shared.cards import fan
 from shared.money import coin
-from shared.palette import BROWN, GOLD_LIGHT, INK, NIGHT, RED
+from shared.palette import BROWN, EGGSHELL, GOLD_LIGHT, INK, NIGHT, RED
 from shared.shapes import SERIF, at, circle, outlined_text, path, rect, tag, text, text_width, use
 
 TILE_WIDTH, TILE_HEIGHT = 196, 208
+BANNER_WIDTH = 412
 ICON_SIZE, SMALL_ICON_SIZE, MINI_GAME_SIZE = 112, 56, 88
 BLUE = "#2f6fc4"
 
@@ -74,6 +75,15 @@ GAMES = {
     "minipoker": Game("Mini poker", "plum", "icon_minipoker", hand("10h Jh Qh Kh Ah", 0, 0, 0.54, 8, 40)),
 }
 
+# What a banner says under the title.
+SLOGANS = {
+    "tlmn": "Hết bài trước là thắng", "tldl": "Còn lá nào, tính lá đó", "tlhk": "Đánh theo bộ năm lá", "sam": "Báo Sâm, ăn cả làng",
+    "tala": "Ăn cây chốt, chờ ù", "poker": "Đấu trí từng vòng tố", "maubinh": "Xếp ba chi, so tài", "lieng": "Ba lá, tố hay úp?",
+    "bacay": "Nặn từng điểm một", "xito": "Giấu một lá tẩy", "blackjack": "Tiến sát 21 điểm", "poker_three_card": "Ba lá đấu nhà cái",
+    "taixiu": "Mở bát là biết", "xocdia": "Chẵn hay lẻ?", "roulette": "Bi lăn, số về", "xeng": "Đặt cửa hoa quả",
+    "slot_machine": "Quay là có cơ hội",
+}
+
 SMALL_ICONS = {"taixiu": "taixiu", "poker": "poker", "tlmn": "tlmn", "tldl": "tldl", "sam": "sam", "3cay": "bacay", "tala": "tala",
                "lieng": "lieng", "xito": "xito", "maubinh": "maubinh", "xocdia": "xocdia"}
 
@@ -104,6 +114,23 @@ def tile(game):
     return ground + light + at(98, 75 if two_lines else 82, game.scene, scale=0.97) + lettering(game.title)
 
 
+def banner(game, slogan):
+    """A tile of twice the width: the words on the left, the scene on the right."""
+    first, _, second = game.title.partition("|")
+    outline = (1, 1, BANNER_WIDTH - 2, TILE_HEIGHT - 2, 20)
+    light = circle(306, 104, 130, "glow", opacity=0.26) + use("drum", 306, 104, 1.42, opacity=0.17)
+    ground = rect(*outline, game.colour) + tag("clipPath", rect(*outline, "#000"), id="edge") + tag("g", light, clip_path="url(#edge)")
+
+    size = min(40 if second else 46, 46 * 176 / text_width(first, 46, SERIF))
+    words = text(first, 24, 62 if second else 82, size, GOLD_LIGHT, font=SERIF, text_anchor="start")
+    if second:
+        words += text(second, 25, 93, 25, "#ffffff", font_weight=700, text_anchor="start")
+    words += text(slogan, 25, 122 if second else 114, 18, EGGSHELL, font_weight=500, text_anchor="start", opacity=0.85, letter_spacing=-0.3)
+    invitation = (rect(24, 144, 150, 42, 21, NIGHT, "gold", 1.5, fill_opacity=0.5) + text("Chơi ngay", 90, 171.5, 18, GOLD_LIGHT, font_weight=700)
+                  + path("M148 158l7 7l-7 7", stroke=GOLD_LIGHT, line=2.5))
+    return ground + at(308, 102, game.scene, scale=1.1) + words + invitation + rect(*outline, stroke="gold", line=2)
+
+
 def icon(game, size):
     ground = rect(-97, -97, 194, 194, 40, game.colour, "gold", 5)
     return at(size / 2, size / 2, ground, game.scene, scale=size / 200)
@@ -119,11 +146,17 @@ def jackpot_drum():
     return shade + at(110, 110, circle(0, 0, 107, "lacquer", "gold", 5), circle(0, 0, 52, "glow", opacity=0.6), use("drum"))
 
 
+def launcher_ring():
+    return at(190, 190, circle(0, 0, 187, "panel", "gold", 3, fill_opacity=0.96), use("drum", scale=1.76, opacity=0.16))
+
+
 def draw(art):
     # Tiles are files of their own, so that they leave memory with the lobby; an atlas stays.
     for name, game in GAMES.items():
         art.picture(f"images/lobby/tile_{name}.png", TILE_WIDTH, TILE_HEIGHT, tile(game))
         art.frame("gameicons", f"{game.icon}.png", ICON_SIZE, ICON_SIZE, icon(game, ICON_SIZE))
+    for name, slogan in SLOGANS.items():
+        art.picture(f"images/lobby/banner_{name}.png", BANNER_WIDTH, TILE_HEIGHT, banner(GAMES[name], slogan))
     small_icons = {f"icon_{short}_small": name for short, name in SMALL_ICONS.items()} | {"icon-xeng": "xeng"}
     for frame, name in small_icons.items():
         art.frame("select_room", f"{frame}.png", SMALL_ICON_SIZE, SMALL_ICON_SIZE, icon(GAMES[name], SMALL_ICON_SIZE))
@@ -131,3 +164,4 @@ def draw(art):
         art.frame("mini_games", f"{frame}.png", MINI_GAME_SIZE, MINI_GAME_SIZE, mini_game_button(colour, scene))
     art.picture("images/lobby/jackpot_drum.png", 220, 220, jackpot_drum())
     art.picture("images/lobby/jackpot_jar.png", 140, 140, at(70, 74, props.treasure_jar(), scale=1.2))
+    art.picture("images/lobby/launcher_ring.png", 380, 380, launcher_ring())

@@ -22,7 +22,6 @@ public:
 
 private:
     void fillRing();
-    void placeIcon();
     void onHover(engine::Widget* icon, engine::TouchPhase phase);
     void drag(engine::Widget* icon);
     void toggleRing();
@@ -30,7 +29,6 @@ private:
     void icon_touch(engine::Widget* button);
 
     MiniGameOpener opener_{this, MiniGameOpener::Place::InOwnView};
-    engine::Ptr<engine::Node> icon_;
     engine::Ptr<engine::Node> ring_;
     engine::Ptr<engine::Node> loading_node;
     bool is_dragging = false;

@@ -1,0 +1,193 @@
+// What the bar shows.
+#include "lobby/home/lobby_bottom_bar_controller.h"
+
+#include "app/app_configuration.h"
+#include "app/app_utils.h"
+#include "app/game_type.h"
+#include "app/navigation.h"
+#include "app/user_cache.h"
+#include "lobby/home/fit.h"
+#include "lobby/home/payment_switches.h"
+#include "net/requests.h"
+#include "platform/engine/actions/actions.h"
+#include "ui/view.h"
+#include "ui/widgets.h"
+#include "web/image_cache.h"
+
+namespace config = app_configuration;
+using game_model::__user_cache__;
+using game_model::GameType;
+
+namespace {
+
+// Anything shorter is the number of a built-in avatar.
+constexpr std::size_t shortestAvatarUrl = 4;
+constexpr float avatarFadeSeconds = 0.15f;
+constexpr const char* defaultAvatar = "images/scene/avatar_default.png";
+
+void writeFitted(Controller* bar, std::string_view key, const std::string& text) {
+    auto* label = ui::find<CustomRichText>(bar, key);
+    label->setString(0, text);
+    fit::toWidth(label, ui::number(label, "fit_width"));
+}
+
+void showPicture(CustomUIImageView* avatar, const std::string& path) {
+    const engine::Size size = avatar->contentSize();
+    avatar->setImage(path, true, false);
+    avatar->setContentSize(size);
+}
+
+} // namespace
+
+LobbyBottomBarController* LobbyBottomBarController::addTo(Controller* host) {
+    auto* bar = engine::createAndInit<LobbyBottomBarController>();
+    bar->setView(ui::find(host, "lobbybottombar"));
+    host->addSubController(bar);
+    return bar;
+}
+
+bool LobbyBottomBarController::init() {
+    command_handlers.add(cmd::__GET_USER_INFO__, [this](const connection_object&) { updateInfo(); });
+    command_handlers.add(cmd::__GET_EXTERNAL_LINK__, this, &LobbyBottomBarController::on_external_link);
+    return Controller::init();
+}
+
+void LobbyBottomBarController::setView(engine::Node* view) {
+    Controller::setView(view);
+    if (!view)
+        return;
+    bindTouches();
+    if (engine::Node* mailButton = findHereOrInHost("mail_button"))
+        navigation::addMailButton(this, mailButton);
+    updatePayment();
+    updateMoney();
+    updateFreeMoney();
+}
+
+void LobbyBottomBarController::onLinked() {
+    scheduleUpdate();
+    net::attach(this);
+    net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_GIFT_INFO__);
+}
+
+void LobbyBottomBarController::onRemove() {
+    unscheduleUpdate();
+    net::detach(this);
+}
+
+void LobbyBottomBarController::listen(Observer*, engine::Object* data) {
+    miniGames_.listen(data);
+    command_handlers.dispatch(data);
+}
+
+void LobbyBottomBarController::update(float dt) {
+    if (__user_cache__->money != shown_money)
+        updateMoney();
+    if (__user_cache__->free_chip_money != shown_free_chip_money)
+        updateFreeMoney();
+    if (__user_cache__->avatar != shown_avatar)
+        updateInfo();
+    ui::setVisible(this, "nhan_xu_group", !config::__GAME_LINK_CONTROL_PAYMENT__.empty());
+    updateMiniGameBoard();
+    updatePayment();
+    miniGames_.update(dt);
+}
+
+engine::Node* LobbyBottomBarController::findHereOrInHost(std::string_view key) const {
+    engine::Node* own = ui::findOptional(this, key);
+    return own ? own : ui::findOptional(getView()->parent(), key);
+}
+
+void LobbyBottomBarController::show(std::string_view key, bool shown) {
+    if (engine::Node* node = findHereOrInHost(key))
+        node->setVisible(shown);
+}
+
+void LobbyBottomBarController::show_logo(bool shown) {
+    show("logo_icon", shown);
+}
+
+void LobbyBottomBarController::show_back(bool shown) {
+    show("back_button", shown);
+}
+
+void LobbyBottomBarController::show_minigame_button(bool shown) {
+    show("mini_game_button", shown);
+}
+
+void LobbyBottomBarController::show_quickplay_button(bool shown) {
+    show("layout_quickplay", shown);
+    show("layout_quickplay_line", shown);
+}
+
+void LobbyBottomBarController::show_quickplay_button_intopbar(bool shown) {
+    show("quickplaytop", shown);
+}
+
+void LobbyBottomBarController::updateMoney() {
+    shown_money = __user_cache__->money;
+    writeFitted(this, "money", app_utils::getSplitMoney(shown_money));
+    updateNickName();
+}
+
+void LobbyBottomBarController::updateFreeMoney() {
+    shown_free_chip_money = __user_cache__->free_chip_money;
+    writeFitted(this, "free_chip_money", app_utils::getSplitMoney(shown_free_chip_money));
+    updateNickName();
+}
+
+void LobbyBottomBarController::updateNickName() {
+    writeFitted(this, "username", __user_cache__->nick_name);
+}
+
+void LobbyBottomBarController::updateInfo() {
+    updateMoney();
+    updateFreeMoney();
+    if (__user_cache__->avatar != shown_avatar)
+        updateAvatar();
+    updatePayment();
+}
+
+void LobbyBottomBarController::updateAvatar() {
+    shown_avatar = __user_cache__->avatar;
+    auto* avatar = ui::find<CustomUIImageView>(this, "avatar");
+    showPicture(avatar, defaultAvatar);
+    avatar->setOpacity(engine::opaque);
+    if (shown_avatar.size() < shortestAvatarUrl)
+        return;
+
+    const bool downloads = !crosspromotion::hasImage(shown_avatar, config::__IMAGE_LOCAL_PATH__);
+    if (downloads)
+        avatar->setOpacity(0);
+    const auto onLoaded = [this, avatar, downloads, url = shown_avatar](bool ok, const std::string& path) {
+        // The player may have changed the avatar again in the meantime.
+        if (url != shown_avatar)
+            return;
+        if (ok && (!downloads || avatar->inScene()))
+            showPicture(avatar, path);
+        if (downloads)
+            avatar->runAction(engine::act::fadeIn(avatarFadeSeconds));
+    };
+    crosspromotion::loadImage(shown_avatar, engine::whileAlive(this, onLoaded), true,
+                              config::__IMAGE_LOCAL_PATH__, downloads, avatar);
+}
+
+void LobbyBottomBarController::updatePayment() {
+    ui::setVisible(this, "add_coin_button", isStoreOpen());
+    ui::setVisible(this, "doi_thuong_button", isPaymentOn() && config::__OPEN_EXCHANGE__ == 1);
+    ui::setVisible(this, "doi_thuong_download_payment", !isPaymentOn());
+}
+
+void LobbyBottomBarController::updateMiniGameBoard() {
+    constexpr std::pair<const char*, const GameType*> arms[] = {
+        {"bau_cua_arm", &GameType::__BAU_CUA__},
+        {"tai_xiu_arm", &GameType::__TAI_XIU__},
+        {"mini_poker_arm", &GameType::__MINI_POKER__}};
+    bool anyActive = false;
+    for (const auto& [key, game] : arms) {
+        const bool active = isMiniGameActive(game->id);
+        ui::setVisible(this, key, active);
+        anyActive = anyActive || active;
+    }
+    ui::setVisible(this, "no_mini_games", !anyActive);
+}

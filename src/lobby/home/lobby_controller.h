@@ -1,0 +1,61 @@
+#pragma once
+
+#include "lobby/home/back_panel.h"
+#include "net/command_handlers.h"
+#include "net/game_room_controller.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class CustomRichText;
+struct GameButton;
+
+/// The screen after the login: the games that the server offers, the administrator's notice and the slot
+/// machine's jackpot, over the bottom bar. It is bound to a room only on its way to Tài xỉu.
+class LobbyController : public GameRoomController {
+public:
+    bool init() override;
+    void onLinked() override;
+    void onRemove() override;
+    void update(float dt) override;
+    void listen(Observer* from, engine::Object* data) override;
+
+    /// One step of the marquee.
+    virtual void on_advertise_run(float dt, CustomRichText* text);
+
+private:
+    // The games
+    void bindGameButtons();
+    void on_game_view(const connection_object& reply);
+    void on_gamebutton_touch(const GameButton& button);
+    void on_new_gamebutton_touch(const GameButton& button);
+    void on_minigamebutton_touch();
+    void saveScrollPosition();
+    void restoreScrollPosition();
+    void enterLobbyRoom();
+    void on_join_room_input(const join_room_output& result);
+    void openTaiXiu(int roomId);
+
+    // The notice and the jackpot
+    void runMarquee(CustomRichText* text);
+    void on_message_title(const connection_object& params);
+    void on_advertise_touch();
+    void setJackpots(std::shared_ptr<const connection_array> list);
+    void updateJackpot();
+    void writeJackpot();
+
+    void addSubControllers();
+    void bindButtons();
+
+    CommandHandlers command_handlers;
+    BackPanel backPanel_;
+    std::optional<connection_object> message_params;
+    bool joiningLobbyRoom_ = false;
+    /// The game buttons open nothing until then.
+    bool game_view_received = false;
+    /// Null until a list with entries is known.
+    std::shared_ptr<const connection_array> jackpots;
+    std::int64_t topJackpot_ = 0;
+    std::int64_t jackpot_shown = 0;
+};

@@ -1,0 +1,174 @@
+#include "lobby/mini_games/mini_games_hover_controller.h"
+
+#include "app/app_configuration.h"
+#include "app/atlas_cache.h"
+#include "app/game_type.h"
+#include "net/requests.h"
+#include "platform/engine/actions/actions.h"
+#include "ui/view.h"
+#include "ui/widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace act = engine::act;
+using engine::TouchPhase;
+using engine::Vec2;
+using game_model::GameType;
+
+namespace {
+
+constexpr float dragDistance = 10;
+constexpr float longestTap = 50;
+
+constexpr Vec2 ringCenter{200, 200};
+constexpr float ringRadius = 120;
+constexpr float radiansPerDegree = 3.14f / 180;
+constexpr float swellScale = 1.1f;
+constexpr float swellSeconds = 0.2f;
+constexpr float settleSeconds = 0.1f;
+constexpr float foldedRotation = -180;
+
+constexpr std::pair<const GameType*, const char*> ringPictures[] = {
+    {&GameType::__TAI_XIU__, "icon-tai-xiu.png"},      {&GameType::__XENG__, "icon-minixeng.png"},
+    {&GameType::__SLOT_MACHINE__, "icon-mini777.png"}, {&GameType::__BAU_CUA__, "icon-bau-cua-ca.png"},
+    {&GameType::__MINI_POKER__, "icon_minipoker.png"},
+};
+
+/// Where the player last left the icon of any launcher; off the screen until then.
+Vec2 hover_position{-100, -100};
+
+engine::Action swellThenScaleTo(float scale) {
+    return act::sequence({act::scaleTo(swellSeconds, swellScale), act::scaleTo(settleSeconds, scale)});
+}
+
+/// The nearest place to `center` at which something of that length stays within the room.
+float keepInside(float center, float length, float room) {
+    const auto [low, high] = std::minmax({length / 2, room - length / 2});
+    return std::clamp(center, low, high);
+}
+
+void showPicture(engine::Node* button, int gameId) {
+    for (const auto& [game, frame] : ringPictures) {
+        if (game->id == gameId)
+            ui::find<CustomUIImageView>(button, "image")
+                ->setSpriteFrame(atlas_cache::getSpriteFrame("pack/mini_games.plist", frame));
+    }
+}
+
+} // namespace
+
+MiniGames_Hover_Controller* MiniGames_Hover_Controller::create() {
+    return engine::createAndInit<MiniGames_Hover_Controller>();
+}
+
+bool MiniGames_Hover_Controller::init() {
+    Controller::init();
+    setView(ui::load("xml/game/mini_games/minigames_hover.xml"));
+    ui::onTouch(this, "hover", &MiniGames_Hover_Controller::onHover);
+    ui::onTap(this, "icon_touch", &MiniGames_Hover_Controller::icon_touch);
+
+    ring_ = ui::find(this, "buttons_mini_game");
+    fillRing();
+    ring_->setScale(0);
+
+    engine::Node* icon = ui::find(this, "hover");
+    if (hover_position.x >= 0)
+        icon->setPosition(hover_position);
+    icon->setOpacity(engine::opaque);
+
+    loading_node = ui::buildCopy(this, "loading_circle");
+    loading_node->setPosition({0, 0});
+    loading_node->setVisible(false);
+    getView()->addChild(loading_node);
+    return true;
+}
+
+void MiniGames_Hover_Controller::fillRing() {
+    const std::vector<int>& games = app_configuration::__LIST_ACTIVE_MINI_GAME__;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const float degrees = static_cast<float>(i) * 360 / static_cast<float>(games.size());
+        const float angle = degrees * radiansPerDegree;
+        engine::Node* button = ui::buildRow(this, "icon_minigames");
+        button->setVisible(true);
+        button->setPosition(ringCenter + Vec2{-std::cos(angle), std::sin(angle)} * ringRadius);
+        button->setTag(games[i]);
+        showPicture(button, games[i]);
+        ring_->addChild(button);
+    }
+    ui::setVisible(this, "empty_ring", games.empty());
+}
+
+void MiniGames_Hover_Controller::onLinked() {
+    scheduleUpdate();
+    net::attach(this);
+}
+
+void MiniGames_Hover_Controller::onRemove() {
+    unscheduleUpdate();
+    net::detach(this);
+    ui::closeView(this);
+}
+
+void MiniGames_Hover_Controller::update(float dt) {
+    opener_.update(dt);
+    loading_node->setVisible(opener_.isWaiting());
+}
+
+void MiniGames_Hover_Controller::listen(Observer*, engine::Object* data) {
+    opener_.listen(data);
+}
+
+void MiniGames_Hover_Controller::onHover(engine::Widget* icon, TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began:
+        is_dragging = false;
+        is_tap = true;
+        break;
+    case TouchPhase::Moved:
+        drag(icon);
+        break;
+    case TouchPhase::Ended:
+        if (std::exchange(is_tap, false))
+            toggleRing();
+        break;
+    case TouchPhase::Cancelled:
+        is_tap = false;
+        if (is_menu_open)
+            foldRing();
+        break;
+    }
+}
+
+void MiniGames_Hover_Controller::drag(engine::Widget* icon) {
+    const float moved = engine::distance(icon->touchBeganPosition(), icon->touchMovePosition());
+    is_dragging = is_dragging || moved >= dragDistance;
+    is_tap = is_tap && moved < longestTap;
+    if (!is_dragging)
+        return;
+    const Vec2 finger = icon->parent()->fromScene(icon->touchMovePosition());
+    hover_position = {keepInside(finger.x, icon->width(), getView()->width()),
+                      keepInside(finger.y, icon->height(), getView()->height())};
+    icon->setPosition(hover_position);
+}
+
+void MiniGames_Hover_Controller::toggleRing() {
+    is_menu_open = !is_menu_open;
+    ring_->stopAllActions();
+    if (is_menu_open)
+        ring_->runAction(act::together({swellThenScaleTo(1), act::rotateTo(swellSeconds, 0)}));
+    else
+        ring_->runAction(act::sequence({swellThenScaleTo(0), act::rotateTo(0, foldedRotation)}));
+}
+
+void MiniGames_Hover_Controller::foldRing() {
+    is_menu_open = false;
+    ring_->runAction(swellThenScaleTo(0));
+}
+
+void MiniGames_Hover_Controller::icon_touch(engine::Widget* button) {
+    if (!is_menu_open)
+        return;
+    foldRing();
+    opener_.open(button->tag());
+}
