@@ -20,6 +20,6 @@ def draw(art):
         add_glyph(art, f"big_numbers_{digit}", digit, 84, "bright-gold", BROWN)
     for style, fill, outline in (("yellow", "bright-gold", BROWN), ("dark", "silver", "#1b1d24")):
         for digit in DIGITS:
-            add_glyph(art, f"{style}_number_{digit}", digit, 28, fill, outline)
+            add_glyph(art, f"{style}_number_{digit}", digit, 24, fill, outline)
         for name, sign in SIGNS.items():
-            add_glyph(art, f"{style}_{name}", sign, 28, fill, outline)
+            add_glyph(art, f"{style}_{name}", sign, 24, fill, outline)

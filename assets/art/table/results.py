@@ -8,6 +8,8 @@ from shared.shapes import SERIF, around, at, circle, ellipse, outlined_text, pat
 
 WIDTH, HEIGHT = 200, 116
 BIG, MEDIUM, SMALL = 1, 0.72, 0.56
+# Empty room under a picture that is laid on a seat: it lifts the ribbon off the player's name.
+FOOT = 24
 LETTERING_SIZE, LETTERING_WIDTH = 26, 154
 
 # The ribbon's fill and edge, and the lettering's fill.
@@ -81,7 +83,7 @@ def draw(art):
     for words, colours, emblem, frames in RESULTS:
         for name, scale in frames.items():
             body = at(0, 0, result(words, colours, emblem), scale=scale)
-            art.frame("effects", f"{name}.png", round(WIDTH * scale), round(HEIGHT * scale), body)
+            art.frame("effects", f"{name}.png", round(WIDTH * scale), round(HEIGHT * scale) + (0 if scale == BIG else FOOT), body)
     art.frame("effects", "light_back.png", 200, 200, rays())
     art.frame("effects", "dark_back.png", 260, 150, ellipse(130, 75, 130, 75, "shade"))
     art.frame("ui", "level_up.png", 120, 100, level_up())
