@@ -8,8 +8,8 @@ struct SkeletonData;
 
 /// Pictures on a tree of animated bones, around the node's origin. Its file is JSON:
 ///
-///     {"bones": [{"name": "arm", "parent": "body", "x": 0, "y": 0, "rotation": 0, "scaleX": 1, "scaleY":
-///     1}],
+///     {"bones": [{"name": "arm", "parent": "body", "x": 0, "y": 0, "rotation": 0,
+///                 "scaleX": 1, "scaleY": 1}],
 ///      "slots": [{"name": "hand", "bone": "arm", "picture": "hand.png", "additive": false,
 ///                 "red": 255, "green": 255, "blue": 255, "opacity": 255}],
 ///      "animations": {"wave": {"bones": {"arm": {"rotation": [[0, -20, "smooth"], [0.5, 20]]}},
