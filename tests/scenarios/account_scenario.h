@@ -3,8 +3,10 @@
 #include "app/app_string.h"
 #include "app/navigation.h"
 #include "app/user_cache.h"
+#include "lobby/home/lobby_controller.h"
 #include "net/connection_controller.h"
 #include "platform/device/java_methods.h"
+#include "screens/core/account_screen.h"
 #include "support/client/client_rig.h"
 
 namespace test {
@@ -34,13 +36,16 @@ protected:
         step(exchangeFrames);
     }
 
-    /// What every log-out button does.
+    void expectLobby() {
+        EXPECT_EQ(connection().state(), State::LoggedIn);
+        EXPECT_TRUE(controller<LobbyController>());
+        EXPECT_FALSE(controller<AccountScreen>());
+    }
+
     void logOut() {
-        connection().disconnect();
-        for (Controller* child : root()->getSubControllers()) {
-            if (child->getView() && child->getView()->localZ() == 0)
-                navigation::showAccountChooser(child);
-        }
+        tap("exit_button");
+        stepSeconds(1);
+        tap("back_panel/log_out_button");
         step(exchangeFrames);
     }
 

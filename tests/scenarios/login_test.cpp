@@ -45,14 +45,12 @@ TEST_F(Login, AGuestPlaysUnderTheServersName) {
     server().tap().restore(practice::builtin::login);
     step(exchangeFrames);
 
-    EXPECT_EQ(connection().state(), State::LoggedIn);
+    expectLobby();
     EXPECT_EQ(requests(practice::builtin::handshake).size(), 1u);
     EXPECT_EQ(user().account, "khach1001");
     EXPECT_EQ(user().login_type, game_model::__QUICK__);
     EXPECT_TRUE(test::logged("LOGIN_GUEST, GUEST"));
 
-    connection().get_user_info();
-    step(2);
     EXPECT_EQ(user().money, account().coins);
     EXPECT_EQ(requests("lobby.user_info").back().text("protocol"), "tcp");
     EXPECT_TRUE(root()->jackpot_list);
@@ -82,7 +80,7 @@ TEST_F(Login, SaysWhyItWasRefusedAndLetsThePlayerTryAgain) {
     fill("password", " hoa sen ");
     pressKey(engine::Key::Return);
     step(exchangeFrames);
-    EXPECT_EQ(connection().state(), State::LoggedIn);
+    expectLobby();
     EXPECT_EQ(user().account, "lanchi");
 }
 
@@ -116,7 +114,7 @@ TEST_F(Login, RemembersOnlyWhenAsked) {
     EXPECT_TRUE(shows("remember/first"));
     tap("remember");
     submit({});
-    EXPECT_EQ(connection().state(), State::LoggedIn);
+    expectLobby();
 
     logOut();
     openForm();
@@ -130,16 +128,13 @@ TEST_F(Login, AnUncheckedBoxNeverStoresThePassword) {
     openForm();
     EXPECT_TRUE(shows("remember/second"));
     submit({{"username", "lanchi"}, {"password", "hoa sen"}});
-    EXPECT_EQ(connection().state(), State::LoggedIn);
+    expectLobby();
     EXPECT_EQ(game_model::__login_pref__->getString("password", ""), "");
 }
 
 TEST_F(Login, LoggingOutLeavesNothingForTheNextPlayer) {
     logInAsGuest();
-    connection().get_user_info();
-    for (int times = 0; times < 2; ++times)
-        connection().listen(nullptr, engine::make<join_room_output>("The Lobby", 1, true));
-    step(2);
+    connection().listen(nullptr, engine::make<join_room_output>("The Lobby", 1, true));
     EXPECT_THAT(connection().joined_rooms, testing::ElementsAre("The Lobby"));
     EXPECT_GT(user().free_chip_money, 0);
 
@@ -148,8 +143,7 @@ TEST_F(Login, LoggingOutLeavesNothingForTheNextPlayer) {
     EXPECT_TRUE(server().sessions().empty());
     server().accounts().find("lanchi")->chips = 0;
     logIn("lanchi", "hoa sen");
-    connection().get_user_info();
-    step(2);
+    EXPECT_TRUE(session().isIn(*server().findRoom(practice::lobbyRoom)));
     EXPECT_EQ(user().nick_name, "lanchi");
     EXPECT_EQ(user().free_chip_money, 0);
 }
@@ -168,7 +162,7 @@ TEST_F(Login, AForgottenPasswordIsAskedForBySms) {
     EXPECT_TRUE(test::logged("sendSMS(0000, K5 MK lanchi)"));
 
     submit({{"username", "lanchi"}, {"password", "hoa sen"}});
-    EXPECT_EQ(connection().state(), State::LoggedIn);
+    expectLobby();
 }
 
 TEST_F(Login, FacebookFailsOrLetsThePlayerIn) {
@@ -182,7 +176,7 @@ TEST_F(Login, FacebookFailsOrLetsThePlayerIn) {
         return engine::Value();
     });
     submit({}, "facebook_button");
-    EXPECT_EQ(connection().state(), State::LoggedIn);
+    expectLobby();
     EXPECT_EQ(user().account, "1234");
     EXPECT_EQ(user().nick_name, "Lan Chi");
     EXPECT_EQ(user().login_type, game_model::__FACEBOOK__);
@@ -211,7 +205,7 @@ TEST_F(Login, AShortCutInTheLineGoesUnnoticed) {
     logInAsGuest();
     session().cut();
     stepSeconds(35);
-    EXPECT_EQ(connection().state(), State::LoggedIn);
+    expectLobby();
     EXPECT_TRUE(session().connected());
 }
 

@@ -79,7 +79,7 @@ TEST_F(Registration, EveryRefusalGivesTheFormBack) {
 
     server().tap().restore(practice::builtin::login);
     submit({});
-    EXPECT_EQ(connection().state(), State::LoggedIn);
+    expectLobby();
 }
 
 using PasswordChange = test::AccountScenario;

@@ -46,9 +46,6 @@ TEST_F(SharedPopups, AQuestionReportsTheAnswerAndTheBox) {
 }
 
 TEST_F(SharedPopups, AnnouncementsBecomeTabs) {
-    if (auto* lobbys = controller<DialogController>())
-        lobbys->removeSelf(true);
-    ui::openPopup(root(), DialogController::create());
     EXPECT_FALSE(shows("main_content"));
 
     const std::string welcome =
