@@ -1,0 +1,60 @@
+#include "lobby/rooms/choice_room_controller.h"
+
+#include "app/app_utils.h"
+#include "app/game_type.h"
+#include "app/navigation.h"
+#include "lobby/table_shell/table_analytics.h"
+#include "ui/view.h"
+#include "ui/widgets.h"
+
+namespace {
+
+std::string amountWithMultiple(std::int64_t amount, int multiplier) {
+    const std::string plain = app_utils::checkDisplayMoney(amount);
+    return multiplier > 0 ? plain + " / " + app_utils::checkDisplayMoney(amount * multiplier) : plain;
+}
+
+} // namespace
+
+ChoiceRoomController* ChoiceRoomController::create(const game_model::GameType* game) {
+    return engine::createAndInit<ChoiceRoomController>(game);
+}
+
+bool ChoiceRoomController::init(const game_model::GameType* game) {
+    loadView("xml/choiceroom.xml", game);
+    ui::find<CustomUIImageView>(this, "game_name_icon")
+        ->setSpriteFrame(game_model::GameType::getGameIconMini(game->id));
+    addBottomBar();
+    addMiniGameTiles();
+    bindView();
+    navigation::addJackpotBanner(this, false);
+    return true;
+}
+
+void ChoiceRoomController::addBottomBar() {
+}
+
+void ChoiceRoomController::addMiniGameTiles() {
+}
+
+void ChoiceRoomController::takeTables(const connection_object& reply) {
+    tables = game_model::readTables(reply);
+}
+
+RoomListController::Stakes ChoiceRoomController::stakesOf(const game_model::Table& table) const {
+    return {amountWithMultiple(table.table_fee, game_type->fee_multiplier),
+            amountWithMultiple(table.min_join_money, game_type->min_multiplier)};
+}
+
+void ChoiceRoomController::enterTable(int roomId) {
+    table_analytics::reportJoin(game_type);
+    navigation::showTable(this, game_type, *selected_table, roomId, navigation::RoomList::Plain);
+}
+
+void ChoiceRoomController::on_mail_touch() {
+    navigation::openMail(this);
+}
+
+void ChoiceRoomController::on_setting() {
+    navigation::openSettingsMenu(this);
+}

@@ -1,0 +1,112 @@
+// The screen's life, and the buttons around the list.
+#include "lobby/rooms/room_list_controller.h"
+
+#include "app/app_configuration.h"
+#include "app/device_info.h"
+#include "app/game_type.h"
+#include "app/navigation.h"
+#include "app/user_cache.h"
+#include "net/connection_controller.h"
+#include "net/requests.h"
+#include "platform/engine/loop/main_loop.h"
+#include "platform/engine/scene/scheduler.h"
+#include "platform/engine/system/desktop.h"
+#include "ui/view.h"
+
+using Self = RoomListController;
+
+void RoomListController::loadView(const std::string& layout, const game_model::GameType* game) {
+    game_type = game;
+    DeviceInfo::setDeviceScreenMode(DeviceInfo::AllowSleep);
+    setView(ui::load(layout));
+    ui::setText(this, "game_name", game_model::GameType::getGameName(game->id));
+}
+
+void RoomListController::bindView() {
+    ui::onTap(this, "mail_touch", &Self::on_mail_touch);
+    ui::onTap(this, "help_click", &Self::on_help_touch);
+    ui::onTap(this, "facebook_click", &Self::on_facebook_touch);
+    ui::onTap(this, "quick_play", &Self::on_touch_quick_play);
+    ui::onTap(this, "touchback", &Self::on_back);
+    ui::onTap(this, "log_out_touch", &Self::on_log_out);
+    ui::onTap(this, "exit_touch", &Self::on_exit);
+    ui::onTap(this, "close_touch", &Self::on_close);
+    ui::onTap(this, "setting_touch", &Self::on_setting);
+    ui::onTap(this, listArea(), "touch_item", &Self::on_touch_item);
+    ui::onTap(this, listArea(), "touch_refresh", &Self::on_touch_refresh);
+    ui::onTap(this, listArea(), "touch_filter_1", &Self::on_touch_filter_money);
+    ui::onTap(this, listArea(), "touch_filter_2", &Self::on_touch_filter_state);
+    ui::onTap(this, listArea(), "touch_outside_filter", &Self::closeFeeMenu);
+
+    if (engine::Node* strip = ui::findOptional(this, "top_rich_table"))
+        navigation::addRankingStrip(this, strip);
+    showHeaders(texts);
+    ui::find(listArea(), "itemlist")->removeAllChildren();
+
+    command_handlers.add(cmd::__GAME_INVITE__, this, &Self::on_game_invite);
+    command_handlers.add(cmd::__GET_FULL_LIST_TABLE__, this, &Self::on_get_full_list_table);
+    command_handlers.add(cmd::__QUICK_PLAY__, this, &Self::on_quick_play);
+}
+
+engine::Node* RoomListController::listArea() const {
+    return ui::find(this, "table");
+}
+
+void RoomListController::onLinked() {
+    ListeningRoomController::onLinked();
+    load();
+    askForMail();
+}
+
+void RoomListController::onRemove() {
+    // An invitation that was never answered must not keep the later ones away.
+    if (invitationOpen_)
+        invitationsAllowed() = true;
+    ListeningRoomController::onRemove();
+}
+
+void RoomListController::listen(Observer* from, engine::Object* data) {
+    if (const auto* result = dynamic_cast<join_room_output*>(data))
+        on_join_result(*result);
+    else
+        ListeningRoomController::listen(from, data);
+}
+
+void RoomListController::askForMail() {
+    net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_ADMIN_MESSAGE__);
+    net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_USER_MESSAGE__,
+                    {{extparamskey::__USER_NAME__, game_model::__user_cache__->nick_name}});
+}
+
+void RoomListController::on_back() {
+    navigation::showLobby(this);
+}
+
+bool RoomListController::buttonBarAtRest() const {
+    return ui::find(this, "back_panel/button_bar")->runningActionCount() == 0;
+}
+
+void RoomListController::on_log_out() {
+    if (!buttonBarAtRest())
+        return;
+    ConnectionController::getInstance()->disconnect();
+    navigation::showAccountChooser(this);
+}
+
+void RoomListController::on_exit() {
+    if (buttonBarAtRest())
+        engine::scheduler().post([] { engine::mainLoop().quit(); });
+}
+
+void RoomListController::on_close() {
+    if (buttonBarAtRest())
+        ui::find(this, "back_panel/button_bar")->stopAllActions();
+}
+
+void RoomListController::on_help_touch() {
+    navigation::openHelp(this);
+}
+
+void RoomListController::on_facebook_touch() {
+    engine::openUrl(app_configuration::__FAN_PAGE__);
+}

@@ -1,0 +1,246 @@
+#include "lobby/table_shell/in_game_panel_controller.h"
+
+#include "app/app_string.h"
+#include "app/device_info.h"
+#include "app/navigation.h"
+#include "lobby/table_shell/set_password_controller.h"
+#include "lobby/table_shell/table_analytics.h"
+#include "net/app_connector.h"
+#include "net/requests.h"
+#include "platform/engine/actions/actions.h"
+#include "platform/engine/core/clock.h"
+#include "platform/engine/input/events.h"
+#include "table/in_game_panel_delegate.h"
+#include "ui/view.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+namespace act = engine::act;
+namespace key = extparamskey;
+using Self = InGamePanelController;
+
+namespace {
+
+constexpr char texts[] = "config/ingamepanel.plist";
+constexpr float foldTime = 0.15f;
+constexpr std::uint8_t dimmed = 100;
+constexpr int unknown = -1;
+
+/// After any other reason the player stays to watch.
+bool endsTheVisit(int reason) {
+    enum { timedOut = 0, leftRoom = 5, slowLine = 6, sentOut = 7 };
+    return reason == timedOut || reason == leftRoom || reason == slowLine || reason == sentOut;
+}
+
+} // namespace
+
+InGamePanelController* InGamePanelController::create(Controller* table, const game_model::GameType* game) {
+    return engine::createAndInit<InGamePanelController>(table, game);
+}
+
+bool InGamePanelController::init(Controller* table, const game_model::GameType* game) {
+    table_ = table;
+    game_ = game;
+    command_handlers.add(cmd::__PLAYER_SEAT__, this, &Self::on_player_seat);
+    command_handlers.add(cmd::__PLAYER_LEAVE__, this, &Self::on_player_leaves);
+    setView(ui::load("xml/in_game_panel.xml"));
+    bindButtons();
+    buildMenu();
+    addHelpers();
+    showNetwork();
+    listenForBackKey();
+    return true;
+}
+
+void InGamePanelController::bindButtons() {
+    ui::onTap(this, "stand_up_touch", &Self::on_stand);
+    ui::onTap(this, "leave_touch", &Self::on_leave);
+    ui::onTap(this, "close_touch", &Self::on_close);
+    ui::onTap(this, "back_touch", &Self::on_back);
+    ui::onTap(this, "invite_touch", &Self::on_invite_touch);
+    ui::onTap(this, "password_touch", &Self::on_password_touch);
+}
+
+void InGamePanelController::buildMenu() {
+    engine::Node* bar = ui::find(this, "button_bar");
+    bar->setOpacity(0);
+    bar->setVisible(false);
+    setOwnSeat(std::nullopt);
+    ui::setText(this, "stand_button/label", app_string::text(texts, "STAND"));
+    ui::setText(this, "leave_button/label", app_string::text(texts, "LEAVE"));
+    ui::setText(this, "close_button/label", app_string::text(texts, "CLOSE"));
+}
+
+void InGamePanelController::addHelpers() {
+    auto* hostTracker = HostManagementController::create();
+    addSubController(hostTracker);
+    hostTracker->setDelegate(this);
+
+    passwordPopup_ = engine::createAndInit<SetPasswordController>();
+    ui::attach(this, passwordPopup_);
+    passwordPopup_->getView()->setVisible(false);
+}
+
+void InGamePanelController::showNetwork() {
+    const int network = DeviceInfo::getNetwork();
+    ui::setVisible(this, "wifi_icon", network == DeviceInfo::Wifi);
+    ui::setVisible(this, "3g_icon", network == DeviceInfo::MobileData);
+}
+
+void InGamePanelController::listenForBackKey() {
+    engine::events::listenForKeys(getView(), [this](const engine::KeyEvent& event) {
+        using engine::Key;
+        const bool isBack = event.key == Key::Back || event.key == Key::Backspace || event.key == Key::Delete;
+        if (isBack && !event.pressed)
+            on_back();
+        return isBack;
+    });
+}
+
+void InGamePanelController::onLinked() {
+    ListeningRoomController::onLinked();
+    scheduleUpdate();
+    update(0);
+}
+
+void InGamePanelController::onRemove() {
+    unscheduleUpdate();
+    AppConnectorBuilder::getInstance()->clearRoomCache(getRoomId());
+    ListeningRoomController::onRemove();
+}
+
+void InGamePanelController::update(float) {
+    const std::tm now = engine::clock::localTime();
+    const int minute = now.tm_hour * 60 + now.tm_min;
+    if (std::exchange(shownMinute_, minute) != minute)
+        ui::setText(this, "time",
+                    fmt::format("{:02}:{:02} {}", now.tm_hour, now.tm_min, now.tm_hour < 12 ? "AM" : "PM"));
+}
+
+void InGamePanelController::set_table_name(const std::string& text) {
+    ui::setText(this, "title", text);
+}
+
+void InGamePanelController::set_game_name(const std::string& text) {
+    ui::setText(this, "game_name", text);
+}
+
+// The menu
+
+bool InGamePanelController::barFolding() const {
+    return ui::find(this, "button_bar")->runningActionCount() > 0;
+}
+
+void InGamePanelController::foldBar(bool out) {
+    barOpen_ = out;
+    engine::Node* bar = ui::find(this, "button_bar");
+    if (!out)
+        return bar->runAction(act::sequence({act::fadeOut(foldTime), act::hide()}));
+    bar->setOpacity(0);
+    bar->setVisible(true);
+    bar->runAction(act::fadeIn(foldTime));
+}
+
+void InGamePanelController::on_back() {
+    if (barFolding())
+        return;
+    const bool wasOpen = barOpen_;
+    foldBar(!wasOpen);
+    if (delegate_)
+        delegate_->on_back_clicked(wasOpen);
+}
+
+void InGamePanelController::on_close() {
+    if (barFolding())
+        return;
+    if (delegate_)
+        delegate_->on_close_clicked();
+    if (barOpen_)
+        foldBar(false);
+}
+
+void InGamePanelController::on_stand() {
+    if (!ownSeat_ || barFolding())
+        return;
+    if (delegate_ && !delegate_->can_stand())
+        return on_close();
+    if (delegate_)
+        delegate_->on_stand_clicked();
+    net::sendToRoom(this, cmd::__GAME__, cmd::__STAND_UP__);
+    table_analytics::reportSeat(game_);
+    on_close();
+}
+
+void InGamePanelController::on_leave() {
+    if (barFolding())
+        return;
+    if (delegate_ && !delegate_->can_leave())
+        return on_close();
+    if (delegate_)
+        delegate_->on_leave_clicked();
+    net::sendToRoom(this, cmd::__GAME__, cmd::__LEAVE_ROOM__);
+    if (seated_)
+        table_analytics::reportSeat(game_);
+    // Whoever sits goes only when the server has freed the seat.
+    if (ownSeat_)
+        on_close();
+    else
+        leave();
+}
+
+void InGamePanelController::leave() {
+    if (Controller* table = table_.get())
+        navigation::showRoomList(table, game_);
+}
+
+// The own seat
+
+void InGamePanelController::setOwnSeat(std::optional<int> seat) {
+    ownSeat_ = seat;
+    auto* button = ui::find<engine::Widget>(this, "stand_button");
+    button->setTouchEnabled(seat.has_value());
+    button->setOpacity(seat ? engine::opaque : dimmed);
+}
+
+void InGamePanelController::on_player_seat(const connection_object& reply) {
+    if (reply.getInt(key::__CAN_SEAT__) == 1)
+        setOwnSeat(reply.getInt(key::__SEAT__));
+}
+
+void InGamePanelController::on_player_leaves(const connection_object& reply) {
+    if (ownSeat_ != reply.intOr(key::__SEAT__, unknown))
+        return;
+    setOwnSeat(std::nullopt);
+    if (endsTheVisit(reply.intOr(key::__REASON__, unknown)))
+        leave();
+}
+
+void InGamePanelController::on_user_leave(bool) {
+    hideInviteButton();
+    seated_ = false;
+}
+
+// Invitations and the password
+
+void InGamePanelController::neverShowInvite(bool never) {
+    inviteNeverShown_ = never;
+    if (never)
+        hideInviteButton();
+}
+
+void InGamePanelController::hideInviteButton() {
+    ui::setVisible(this, "invite_button", false);
+}
+
+void InGamePanelController::on_invite_touch() {
+    navigation::openInvitation(this, getRoomId());
+}
+
+void InGamePanelController::on_password_touch() {
+    if (passwordPopup_->hasPassword())
+        passwordPopup_->removePass();
+    else
+        passwordPopup_->open();
+}
