@@ -14,6 +14,7 @@ class Node;
 }
 namespace game_model {
 class GameType;
+struct Table;
 }
 
 /// The seams by which lower code reaches the screens above it. They are defined in `shell/`, the only code
@@ -39,6 +40,12 @@ void showSlotChooser(Controller* current);
 /// `tableList`, whose rows then show at once.
 void showRoomList(Controller* current, const game_model::GameType* game,
                   const connection_object* tableList = nullptr);
+
+enum class RoomList { Plain, CoinAndChip };
+/// The table whose room `current` has joined, with its panel and chat. For a game that has no table, the list
+/// stays.
+void showTable(Controller* current, const game_model::GameType* game, const game_model::Table& listed, int roomId,
+               RoomList from);
 
 // Around a table
 

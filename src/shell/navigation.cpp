@@ -4,11 +4,15 @@
 
 #include "lobby/home/lobby_controller.h"
 #include "lobby/slot_chooser/slot_machine_choice_room_controller.h"
+#include "app/game_type.h"
+#include "lobby/rooms/choice_room_controller.h"
+#include "lobby/rooms/new_choice_room_controller.h"
+#include "lobby/table_shell/in_game_panel_controller.h"
+#include "lobby/table_shell/invite_table_controller.h"
 #include "platform/engine/loop/main_loop.h"
 #include "screens/core/manage_user_controller.h"
 #include "screens/core/message_dialog_controller.h"
 #include "screens/core/toast_controller.h"
-#include "shell/absent.h"
 #include "shell/root_view_controller.h"
 #include "ui/view.h"
 
@@ -42,12 +46,32 @@ void showSlotChooser(Controller* current) {
     ui::swapScreen(current, SlotMachineChoiceRoomController::create());
 }
 
-void showRoomList(Controller*, const game_model::GameType*, const connection_object*) {
-    absent("room list");
+void showRoomList(Controller* current, const game_model::GameType* game, const connection_object* tableList) {
+    Controller* root = current->getParent();
+    if (!root)
+        return;
+    using game_model::GameType;
+    const bool coinAndChip = game == &GameType::__BLACKJACK__ || game == &GameType::__POKER_THREE_CARD__;
+    RoomListController* list = nullptr;
+    if (coinAndChip)
+        list = NewChoiceRoom_Controller::create(game);
+    else
+        list = ChoiceRoomController::create(game);
+    ui::swapScreen(current, list);
+
+    if (auto* panel = root->findSubController<InGamePanelController>(); panel && panel->serves(current))
+        ui::close(panel);
+    if (tableList && !coinAndChip)
+        list->refresh(game_model::readTables(*tableList));
 }
 
-void openInvitation(Controller*, int) {
-    absent("invitation popup");
+void openInvitation(Controller* table, int roomId) {
+    auto* popup = InviteTableController::create();
+    popup->updateRoomId(roomId, false);
+    // Over the table's own view, the popup would lie under the chat and the panel.
+    auto* panel = table->getRoot()->findSubController<InGamePanelController>();
+    ui::attach(table, popup, panel ? panel->getView() : nullptr);
+    ui::refresh();
 }
 
 } // namespace navigation

@@ -5,6 +5,11 @@
 #include "app/device_info.h"
 #include "app/game_type.h"
 #include "app/navigation.h"
+#include "games/tienlen/sam_controller.h"
+#include "games/tienlen/tldl_controller.h"
+#include "games/tienlen/tlhk_controller.h"
+#include "games/tienlen/tlmn_controller.h"
+#include "lobby/mini_games/mini_games_hover_controller.h"
 #include "lobby/rooms/table_record.h"
 #include "lobby/table_shell/chat_controller.h"
 #include "lobby/table_shell/in_game_panel_controller.h"
@@ -35,7 +40,10 @@ GameRoomController* create(int seats) {
 
 /// A new game adds its line here.
 const std::map<const GameType*, Creator> creators{
-//CREATORS
+    {&GameType::__TIEN_LEN_DEM_LA__, create<TLDL_Controller>},
+    {&GameType::__TIEN_LEN_MIEN_NAM__, create<TLMN_Controller>},
+    {&GameType::__TIEN_LEN_HONG_KONG__, create<TLHK_Controller>},
+    {&GameType::__SAM__, create<Sam_Controller>},
 };
 
 GameRoomController* createTable(const GameType* game, int seats) {
@@ -69,11 +77,11 @@ T* inRoom(T* controller, int roomId) {
 } // namespace
 
 void showTable(Controller* roomList, const GameType* game, const game_model::Table& listed, int roomId,
-               RoomList kind) {
+               RoomList from) {
     GameRoomController* table = createTable(game, listed.max_player);
     if (!table)
         return;
-    const bool plain = kind == RoomList::Plain;
+    const bool plain = from == RoomList::Plain;
     Controller* root = roomList->getParent();
     engine::Node* stage = root->getView();
 
@@ -96,7 +104,8 @@ void showTable(Controller* roomList, const GameType* game, const game_model::Tab
     stage->addChild(panel->getView());
     if (plain && showsJackpot(game))
         addJackpotBanner(table, true);
-    //HOVER
+    if (game != &GameType::__MAU_BINH__)
+        ui::attach(table, MiniGames_Hover_Controller::create(), stage);
 
     ui::close(roomList);
     ui::refresh();

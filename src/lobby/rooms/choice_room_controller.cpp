@@ -3,6 +3,8 @@
 #include "app/app_utils.h"
 #include "app/game_type.h"
 #include "app/navigation.h"
+#include "lobby/home/lobby_bottom_bar_controller.h"
+#include "lobby/mini_games/mini_games_choice_room_controller.h"
 #include "lobby/table_shell/table_analytics.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -32,9 +34,21 @@ bool ChoiceRoomController::init(const game_model::GameType* game) {
 }
 
 void ChoiceRoomController::addBottomBar() {
+    LobbyBottomBarController* bar = LobbyBottomBarController::addTo(this);
+    bar->show_back(true);
+    bar->show_logo(false);
+    bar->show_minigame_button(true);
+    bar->show_quickplay_button(false);
+    bar->show_quickplay_button_intopbar(true);
 }
 
 void ChoiceRoomController::addMiniGameTiles() {
+    engine::Node* view = ui::findOptional(this, "minigames_choiceroom");
+    if (!view)
+        return;
+    auto* tiles = engine::createAndInit<MiniGames_ChoiceRoom_Controller>();
+    tiles->setView(view);
+    addSubController(tiles);
 }
 
 void ChoiceRoomController::takeTables(const connection_object& reply) {

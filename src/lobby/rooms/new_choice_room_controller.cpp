@@ -4,6 +4,8 @@
 #include "app/app_utils.h"
 #include "app/navigation.h"
 #include "app/user_cache.h"
+#include "lobby/home/lobby_bottom_bar_controller.h"
+#include "lobby/mini_games/mini_games_hover_controller.h"
 #include "net/connection_controller.h"
 #include "net/requests.h"
 #include "ui/view.h"
@@ -16,12 +18,12 @@ NewChoiceRoom_Controller* NewChoiceRoom_Controller::create(const game_model::Gam
 
 bool NewChoiceRoom_Controller::init(const game_model::GameType* game) {
     loadView("xml/choiceroomnew.xml", game);
-    //BAR
-    navigation::addMailButton(this, ui::find(this, "mail_button"));
+    // The bar also brings the mail button to life.
+    LobbyBottomBarController::addTo(this);
     bindView();
     ui::onTap(this, "touch_choose_coin_active", &NewChoiceRoom_Controller::on_touch_choose_coin_active);
     ui::onTap(this, "touch_choose_chip_active", &NewChoiceRoom_Controller::on_touch_choose_chip_active);
-    //HOVER
+    ui::attach(this, MiniGames_Hover_Controller::create());
     return true;
 }
 

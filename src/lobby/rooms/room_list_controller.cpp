@@ -6,10 +6,7 @@
 #include "app/game_type.h"
 #include "app/navigation.h"
 #include "app/user_cache.h"
-#include "net/connection_controller.h"
 #include "net/requests.h"
-#include "platform/engine/loop/main_loop.h"
-#include "platform/engine/scene/scheduler.h"
 #include "platform/engine/system/desktop.h"
 #include "ui/view.h"
 
@@ -28,15 +25,13 @@ void RoomListController::bindView() {
     ui::onTap(this, "facebook_click", &Self::on_facebook_touch);
     ui::onTap(this, "quick_play", &Self::on_touch_quick_play);
     ui::onTap(this, "touchback", &Self::on_back);
-    ui::onTap(this, "log_out_touch", &Self::on_log_out);
-    ui::onTap(this, "exit_touch", &Self::on_exit);
-    ui::onTap(this, "close_touch", &Self::on_close);
     ui::onTap(this, "setting_touch", &Self::on_setting);
     ui::onTap(this, listArea(), "touch_item", &Self::on_touch_item);
     ui::onTap(this, listArea(), "touch_refresh", &Self::on_touch_refresh);
     ui::onTap(this, listArea(), "touch_filter_1", &Self::on_touch_filter_money);
     ui::onTap(this, listArea(), "touch_filter_2", &Self::on_touch_filter_state);
     ui::onTap(this, listArea(), "touch_outside_filter", &Self::closeFeeMenu);
+    backPanel_.bind(this);
 
     if (engine::Node* strip = ui::findOptional(this, "top_rich_table"))
         navigation::addRankingStrip(this, strip);
@@ -80,27 +75,6 @@ void RoomListController::askForMail() {
 
 void RoomListController::on_back() {
     navigation::showLobby(this);
-}
-
-bool RoomListController::buttonBarAtRest() const {
-    return ui::find(this, "back_panel/button_bar")->runningActionCount() == 0;
-}
-
-void RoomListController::on_log_out() {
-    if (!buttonBarAtRest())
-        return;
-    ConnectionController::getInstance()->disconnect();
-    navigation::showAccountChooser(this);
-}
-
-void RoomListController::on_exit() {
-    if (buttonBarAtRest())
-        engine::scheduler().post([] { engine::mainLoop().quit(); });
-}
-
-void RoomListController::on_close() {
-    if (buttonBarAtRest())
-        ui::find(this, "back_panel/button_bar")->stopAllActions();
 }
 
 void RoomListController::on_help_touch() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/home/back_panel.h"
 #include "lobby/rooms/table_record.h"
 #include "screens/core/listening_room_controller.h"
 
@@ -89,13 +90,10 @@ private:
 
     // The buttons around the list
     void on_back();
-    void on_log_out();
-    void on_exit();
-    void on_close();
     void on_help_touch();
     void on_facebook_touch();
-    bool buttonBarAtRest() const;
 
+    BackPanel backPanel_;
     std::string joining_room_name;
     std::vector<FilterMoneyData> filter_money;
     std::optional<connection_object> list_reply;

@@ -3,6 +3,7 @@
 #include "app/app_string.h"
 #include "app/app_utils.h"
 #include "app/game_type.h"
+#include "lobby/one_line.h"
 #include "lobby/rooms/ask_password_controller.h"
 #include "lobby/rooms/room_list_controller.h"
 #include "net/connection_controller.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr size_t longestInviter = 32;
 
 std::string invitationText(const char* texts, const connection_object& invitation) {
-    std::string inviter = shortName(*invitation.getString(key::__USER_INVITE__), longestInviter);
+    const std::string inviter = shortName(onOneLine(*invitation.getString(key::__USER_INVITE__)), longestInviter);
     return fmt::format("{} {} {} {} ({}{} : {}$)", app_string::text(texts, "PLAYER"), inviter,
                        app_string::text(texts, "INVITE_YOU"),
                        game_model::GameType::getGameName(invitation.getInt(key::__GAME_ID__)),

@@ -1,7 +1,7 @@
 #include "lobby/table_shell/chat_controller.h"
 
-#include "app/app_utils.h"
 #include "app/user_cache.h"
+#include "lobby/one_line.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "screens/core/form.h"
@@ -26,13 +26,6 @@ constexpr int framesBeforeScrolling = 4;
 constexpr float followingDistance = 50;
 /// A bubble, its line and the list's content each take their size from what they hold.
 constexpr int layoutPasses = 3;
-
-/// Line breaks would let one message push the ticker over the table, or fill the window.
-std::string onOneLine(std::string text) {
-    std::ranges::replace_if(text, [](unsigned char c) { return c < ' '; }, ' ');
-    app_utils::replace_string(text, "\\n", "\\ n");
-    return text;
-}
 
 void setSide(engine::Node* line, const char* key, engine::Gravity side) {
     auto* widget = ui::find<engine::Widget>(line, key);
@@ -142,7 +135,7 @@ engine::Node* ChatController::nextLine() {
 
 void ChatController::writeLine(engine::Node* line, const std::string& sender, const std::string& text) {
     const bool repeated = std::exchange(previousSender_, sender) == sender;
-    const bool own = sender == game_model::__user_cache__->nick_name;
+    const bool own = sender == onOneLine(game_model::__user_cache__->nick_name);
     ui::setText(line, "name", repeated || own ? "" : " \n" + sender);
     ui::find(line, "middle")->setContentSize(repeated ? engine::Size{} : nameGap_);
     ui::setText(line, "message", text);

@@ -3,6 +3,7 @@
 #include "app/app_string.h"
 #include "app/app_utils.h"
 #include "lobby/fade_in.h"
+#include "lobby/one_line.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "table/short_name.h"
@@ -63,7 +64,7 @@ void InviteTableController::addRow(const connection_object& player, int position
     engine::Node* button = ui::find(row, "button");
     players_.emplace(button, player);
     const auto longest = static_cast<size_t>(ui::number(ui::find(button, "player_title"), "max_character"));
-    ui::setText(button, "player_title", shortName(*player.getString(key::__USER_NICK__), longest));
+    ui::setText(button, "player_title", shortName(onOneLine(*player.getString(key::__USER_NICK__)), longest));
     ui::setText(button, "player_money", app_utils::checkDisplayMoney(player.getLong(key::__MONEY__)));
 }
 

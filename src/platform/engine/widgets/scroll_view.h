@@ -45,6 +45,7 @@ public:
     void scrollToTop(float seconds);
     void scrollToBottom(float seconds);
     bool gliding() const;
+    bool glidingToEnd() const { return glideTarget_ && *glideTarget_ >= maxOffset(); }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
