@@ -5,6 +5,7 @@
 #include "app/navigation.h"
 #include "app/user_cache.h"
 #include "lobby/home/lobby_bottom_bar_controller.h"
+#include "lobby/home/mail_requests.h"
 #include "lobby/mini_games/mini_games_hover_controller.h"
 #include "net/connection_controller.h"
 #include "net/requests.h"
@@ -67,7 +68,7 @@ void NewChoiceRoom_Controller::enterTable(int roomId) {
 }
 
 void NewChoiceRoom_Controller::on_mail_touch() {
-    askForMail();
+    requestMail(this);
     navigation::openClassicMail(this);
 }
 

@@ -5,7 +5,7 @@
 #include "app/device_info.h"
 #include "app/game_type.h"
 #include "app/navigation.h"
-#include "app/user_cache.h"
+#include "lobby/home/mail_requests.h"
 #include "net/requests.h"
 #include "platform/engine/system/desktop.h"
 #include "ui/view.h"
@@ -50,7 +50,7 @@ engine::Node* RoomListController::listArea() const {
 void RoomListController::onLinked() {
     ListeningRoomController::onLinked();
     load();
-    askForMail();
+    requestMail(this);
 }
 
 void RoomListController::onRemove() {
@@ -65,12 +65,6 @@ void RoomListController::listen(Observer* from, engine::Object* data) {
         on_join_result(*result);
     else
         ListeningRoomController::listen(from, data);
-}
-
-void RoomListController::askForMail() {
-    net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_ADMIN_MESSAGE__);
-    net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_USER_MESSAGE__,
-                    {{extparamskey::__USER_NAME__, game_model::__user_cache__->nick_name}});
 }
 
 void RoomListController::on_back() {

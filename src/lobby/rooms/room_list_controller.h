@@ -48,7 +48,6 @@ protected:
     void bindView();
     engine::Node* listArea() const;
     void refreshNextFrame();
-    void askForMail();
 
     /// The tables that the filters, quick play and invitations work on.
     virtual game_model::Tables& keptTables() = 0;

@@ -1,0 +1,73 @@
+#include "app/app_configuration.h"
+#include "lobby/home/lobby_controller.h"
+#include "lobby/rooms/new_choice_room_controller.h"
+#include "net/connection_controller.h"
+#include "scenarios/rooms/room_scenario.h"
+#include "ui/view.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class CoinAndChipList : public RoomScenario {};
+
+TEST_F(CoinAndChipList, EachTabKeepsItsTablesAndBalance) {
+    const GameType* game = &GameType::__POKER_THREE_CARD__;
+    hall().addTable({.gameId = game->id, .number = 71, .fee = 100, .bots = 2});
+    hall().addTable({.gameId = game->id, .number = 72, .fee = 500, .chips = true, .bots = 1});
+    hall().addTable({.gameId = game->id, .number = 73, .fee = 2000, .chips = true});
+    hall().addTable({.gameId = game->id, .number = 74, .fee = 5000, .bots = 3});
+    openList(game);
+    account().coins = 3'050'000;
+    account().chips = 50'000;
+    tap("reload_button");
+    settle();
+    EXPECT_THAT(column("title"), ElementsAre("71", "74"));
+    EXPECT_THAT(column("bet"), ElementsAre("100", "5K"));
+    EXPECT_THAT(column("min"), ElementsAre("1K", "50K"));
+    snap("rooms_coins");
+
+    tap("chip_tab");
+    settle();
+    EXPECT_EQ(textOf("lobbybottombar/money"), "50,000");
+    tap("reload_button");
+    settle();
+    EXPECT_THAT(column("title"), ElementsAre("72", "73"));
+    EXPECT_TRUE(shows("choose_chip_2"));
+    EXPECT_FALSE(shows("choose_coin_2"));
+    snap("rooms_chips");
+
+    tap("table/min");
+    EXPECT_THAT(column("title"), ElementsAre("72"));
+    // The server's choice is a coin table.
+    tap("quickplaytop");
+    settle();
+    EXPECT_FALSE(hall().tableOf(session()));
+
+    tap("coin_tab");
+    settle();
+    EXPECT_THAT(column("title"), ElementsAre("71", "74"));
+    EXPECT_EQ(textOf("lobbybottombar/money"), "3,050,000");
+}
+
+TEST_F(CoinAndChipList, JoiningLeavesTheLobbyRoomAndAsksForTheTableOnce) {
+    openList();
+    ui::swapScreen(controller<RoomListController>(), NewChoiceRoom_Controller::create(mienNam));
+    settle();
+    enter(threeBots);
+    EXPECT_FALSE(ConnectionController::getInstance()->hasJoined(app_configuration::__LOBBY_ROOM__));
+    EXPECT_THAT(requests("game.get_table_info"), SizeIs(1));
+    EXPECT_EQ(textOf("game_name"), "");
+    EXPECT_FALSE(logged("JOIN_GAME_"));
+    sit(0);
+
+    chooseFromMenu("leave_button");
+    tap("back_button");
+    settle();
+    EXPECT_TRUE(ConnectionController::getInstance()->hasJoined(app_configuration::__LOBBY_ROOM__));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,87 @@
+#include "scenarios/rooms/room_scenario.h"
+
+#include "app/app_string.h"
+#include "app/navigation.h"
+#include "lobby/home/lobby_controller.h"
+#include "ui/view.h"
+
+namespace test {
+
+std::string RoomScenario::text(const std::string& table, std::string_view key) {
+    return app_string::text("config/" + table + ".plist", key);
+}
+
+void RoomScenario::openList(const GameType* game) {
+    if (!root() || !controller<LobbyController>()) {
+        server().accounts().create("lanchi", "matkhau1").nick = ownNick;
+        logIn("lanchi", "matkhau1");
+        ASSERT_TRUE(waitFor<LobbyController>());
+        step(10);
+    }
+    navigation::showRoomList(controller<LobbyController>(), game);
+    settle();
+}
+
+void RoomScenario::settle() {
+    stepSeconds(0.5f);
+}
+
+std::vector<engine::Node*> RoomScenario::rows() const {
+    const auto& children = ui::find(controller<RoomListController>(), "table/itemlist")->children();
+    return {children.begin(), children.end()};
+}
+
+RoomScenario::Texts RoomScenario::column(std::string_view key) const {
+    Texts texts;
+    for (engine::Node* row : rows())
+        texts.push_back(ui::text(row, key));
+    return texts;
+}
+
+void RoomScenario::tapRow(int number) {
+    for (engine::Node* row : rows()) {
+        if (ui::text(row, "title") == std::to_string(number)) {
+            scrollIntoView(row);
+            tap(row);
+            return settle();
+        }
+    }
+    ADD_FAILURE() << "No row shows table " << number;
+}
+
+void RoomScenario::enter(int number) {
+    if (!root() || !listedGame())
+        openList();
+    tapRow(number);
+    ASSERT_TRUE(atTable());
+}
+
+void RoomScenario::sit(int seat) {
+    tap("seat_" + std::to_string(seat + 1));
+    ASSERT_TRUE(stepUntil([&] { return hall().tableOf(session())->seatOf(session()) == seat; }));
+    settle();
+}
+
+void RoomScenario::chooseFromMenu(std::string_view button) {
+    tap("menu_button");
+    stepSeconds(0.2f);
+    tap(button);
+    settle();
+}
+
+void RoomScenario::announce(const std::string& command, kit::Object params) {
+    push(command, std::move(params), &hall().tableOf(session())->room());
+}
+
+const game_model::GameType* RoomScenario::listedGame() const {
+    const auto* list = controller<RoomListController>();
+    return list ? list->gameType() : nullptr;
+}
+
+bool RoomScenario::fitsScreen(const engine::Node* node) const {
+    const engine::Rect box = node->boundsInScene();
+    return box.x >= 0 && box.y >= 0 && box.x + box.width <= visibleSize().width &&
+           box.y + box.height <= visibleSize().height;
+}
+
+} // namespace test

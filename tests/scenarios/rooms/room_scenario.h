@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/game_type.h"
+#include "lobby/rooms/room_list_controller.h"
+#include "lobby/table_shell/in_game_panel_controller.h"
+#include "practice_server/tables/hall.h"
+#include "support/client/client_rig.h"
+
+namespace test {
+
+/// A player between the lobby and a table.
+class RoomScenario : public Scenario {
+protected:
+    using GameType = game_model::GameType;
+    using Texts = std::vector<std::string>;
+
+    /// The practice server's tables.
+    enum TableNumber { threeBots = 1, nobody = 2, forTwo = 3, underWay = 4, locked = 5 };
+
+    static constexpr const GameType* mienNam = &GameType::__TIEN_LEN_MIEN_NAM__;
+    static constexpr char ownNick[] = "Lan Chi";
+
+    static std::string text(const std::string& table, std::string_view key);
+
+    practice::Hall& hall() { return *server().find<practice::Hall>(); }
+    practice::Table& served(int number, const GameType* game = mienNam) { return *hall().table(game->id, number); }
+
+    /// Logs in if need be, and goes from the lobby to the game's room list, whether the lobby offers it or not.
+    void openList(const GameType* game = mienNam);
+    /// Lets a reply arrive and the rows fade in.
+    void settle();
+    std::vector<engine::Node*> rows() const;
+    /// What one column of the room list says, from the top down.
+    Texts column(std::string_view key) const;
+    void tapRow(int number);
+
+    /// From wherever the player is, to watching at that table of Miền Nam.
+    void enter(int number);
+    void sit(int seat);
+    void chooseFromMenu(std::string_view button);
+    /// Sends an event from the room of the table that the player is at.
+    void announce(const std::string& command, kit::Object params = {});
+    bool atTable() const { return controller<InGamePanelController>() != nullptr; }
+    const GameType* listedGame() const;
+
+    /// Whether all of the node lies on the screen.
+    bool fitsScreen(const engine::Node* node) const;
+};
+
+} // namespace test
