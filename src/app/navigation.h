@@ -15,7 +15,7 @@ class Node;
 namespace game_model {
 class GameType;
 struct Table;
-}
+} // namespace game_model
 
 /// The seams by which lower code reaches the screens above it. They are defined in `shell/`, the only code
 /// that knows every screen. Main thread only.
@@ -44,8 +44,8 @@ void showRoomList(Controller* current, const game_model::GameType* game,
 enum class RoomList { Plain, CoinAndChip };
 /// The table whose room `current` has joined, with its panel and chat. For a game that has no table, the list
 /// stays.
-void showTable(Controller* current, const game_model::GameType* game, const game_model::Table& listed, int roomId,
-               RoomList from);
+void showTable(Controller* current, const game_model::GameType* game, const game_model::Table& listed,
+               int roomId, RoomList from);
 
 // Around a table
 

@@ -74,8 +74,12 @@ public:
     std::vector<connection_object> getObjects(const std::string& key) const;
 
     /// For the keys that the server may omit: an absent one silently gives the fallback.
-    int intOr(const std::string& key, int fallback) const { return containsKey(key) ? getInt(key) : fallback; }
-    bool boolOr(const std::string& key, bool fallback) const { return containsKey(key) ? getBool(key) : fallback; }
+    int intOr(const std::string& key, int fallback) const {
+        return containsKey(key) ? getInt(key) : fallback;
+    }
+    bool boolOr(const std::string& key, bool fallback) const {
+        return containsKey(key) ? getBool(key) : fallback;
+    }
     std::string textOr(const std::string& key, const std::string& fallback) const {
         return containsKey(key) ? *getString(key) : fallback;
     }

@@ -2,11 +2,11 @@
 
 #include "app/navigation.h"
 
-#include "lobby/home/lobby_controller.h"
-#include "lobby/slot_chooser/slot_machine_choice_room_controller.h"
 #include "app/game_type.h"
+#include "lobby/home/lobby_controller.h"
 #include "lobby/rooms/choice_room_controller.h"
 #include "lobby/rooms/new_choice_room_controller.h"
+#include "lobby/slot_chooser/slot_machine_choice_room_controller.h"
 #include "lobby/table_shell/in_game_panel_controller.h"
 #include "lobby/table_shell/invite_table_controller.h"
 #include "platform/engine/loop/main_loop.h"

@@ -56,7 +56,8 @@ bool isOneOf(const GameType* game, std::initializer_list<const GameType*> games)
 }
 
 bool hostStartsMatches(const GameType* game) {
-    return !isOneOf(game, {&GameType::__POKER__, &GameType::__LIENG__, &GameType::__XI_TO__, &GameType::__XOC_DIA__});
+    return !isOneOf(
+        game, {&GameType::__POKER__, &GameType::__LIENG__, &GameType::__XI_TO__, &GameType::__XOC_DIA__});
 }
 
 bool showsJackpot(const GameType* game) {

@@ -57,7 +57,8 @@ void NewChoiceRoom_Controller::chooseTab(bool coins) {
     refreshNextFrame();
 
     const game_model::UserCache& user = *game_model::__user_cache__;
-    ui::setText(this, "lobbybottombar/money", app_utils::getSplitMoney(coins ? user.money : user.free_chip_money));
+    ui::setText(this, "lobbybottombar/money",
+                app_utils::getSplitMoney(coins ? user.money : user.free_chip_money));
 }
 
 void NewChoiceRoom_Controller::enterTable(int roomId) {

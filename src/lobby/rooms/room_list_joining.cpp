@@ -25,7 +25,8 @@ namespace {
 constexpr size_t longestInviter = 32;
 
 std::string invitationText(const char* texts, const connection_object& invitation) {
-    const std::string inviter = shortName(onOneLine(*invitation.getString(key::__USER_INVITE__)), longestInviter);
+    const std::string inviter =
+        shortName(onOneLine(*invitation.getString(key::__USER_INVITE__)), longestInviter);
     return fmt::format("{} {} {} {} ({}{} : {}$)", app_string::text(texts, "PLAYER"), inviter,
                        app_string::text(texts, "INVITE_YOU"),
                        game_model::GameType::getGameName(invitation.getInt(key::__GAME_ID__)),
@@ -77,7 +78,8 @@ void RoomListController::on_request_join_table(const TablePtr& table) {
     if (!table->is_lock)
         return on_ask_password_ok("", table);
     auto* prompt = engine::createAndInit<AskPasswordController>();
-    prompt->setPasswordCallback([this, table](const std::string& password) { on_ask_password_ok(password, table); });
+    prompt->setPasswordCallback(
+        [this, table](const std::string& password) { on_ask_password_ok(password, table); });
     ui::openPopup(this, prompt);
 }
 

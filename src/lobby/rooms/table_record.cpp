@@ -8,7 +8,8 @@ namespace key = extparamskey;
 namespace game_model {
 
 Table::Table(const connection_object& entry)
-    : number_players(entry.intOr(key::__NUMBER_PLAYERS__, 0)), max_player(entry.intOr(key::__MAX_PLAYER__, 0)),
+    : number_players(entry.intOr(key::__NUMBER_PLAYERS__, 0)),
+      max_player(entry.intOr(key::__MAX_PLAYER__, 0)),
       title(entry.containsKey(key::__TITLE__) ? std::to_string(entry.getInt(key::__TITLE__)) : ""),
       table_fee(entry.intOr(key::__TABLE_FEE__, 0)), min_join_money(entry.intOr(key::__MIN_JOIN_MONEY, 0)),
       room_name(entry.textOr(key::__ROOM_NAME__, "")), is_lock(entry.boolOr(key::__IS_LOCK__, false)),

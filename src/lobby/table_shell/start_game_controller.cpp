@@ -14,8 +14,10 @@ namespace {
 constexpr size_t fewestPlayers = 2;
 
 bool describesMatch(const connection_object& tableInfo) {
-    const auto match = tableInfo.entries().find(key::__MATCH_INFO__);
-    return match != tableInfo.entries().end() && match->second && match->second->as<connection_object>();
+    return std::ranges::any_of(tableInfo.entries(), [](const connection_object::Entry& entry) {
+        return entry.key == key::__MATCH_INFO__ &&
+               entry.value.getType() == connection_data_wrapper::__OBJECT__;
+    });
 }
 
 } // namespace

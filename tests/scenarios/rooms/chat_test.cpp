@@ -19,7 +19,9 @@ protected:
     }
 
     const auto& lines() const { return ui::find(controller<ChatController>(), "content")->children(); }
-    CustomUIListView& list() const { return *ui::find<CustomUIListView>(controller<ChatController>(), "list"); }
+    CustomUIListView& list() const {
+        return *ui::find<CustomUIListView>(controller<ChatController>(), "list");
+    }
 
     /// From the list's left edge to the bubble, and from the bubble to the right edge.
     std::pair<float, float> gapsBeside(engine::Node* line) const {
@@ -68,13 +70,14 @@ TEST_F(Chat, ShowsBothSidesOfAConversation) {
 TEST_F(Chat, KeepsTheLastHundredAndLeavesAReaderInPeace) {
     for (int count = 0; count < 102; ++count)
         hear(count < 2 ? ownNick : count % 2 ? "Minh Anh" : "Thu Hà", std::to_string(count));
-    stepSeconds(1);
+    stepSeconds(5);
     tap("chat_button");
     expectLastLineAtTheBottom();
     ASSERT_THAT(lines(), SizeIs(100));
     EXPECT_EQ(ui::text(lines().front(), "message"), "2");
     // The last line was once an own and repeated message.
-    EXPECT_EQ(ui::find(lines().back(), "middle")->contentSize(), ui::find(lines().front(), "middle")->contentSize());
+    EXPECT_EQ(ui::find(lines().back(), "middle")->contentSize(),
+              ui::find(lines().front(), "middle")->contentSize());
     EXPECT_EQ(lines().back()->height(), lines().front()->height());
     EXPECT_NEAR(gapsBeside(lines().back()).first, 0, 1);
 
@@ -86,9 +89,10 @@ TEST_F(Chat, KeepsTheLastHundredAndLeavesAReaderInPeace) {
 
 TEST_F(Chat, AnyBytesLeaveTheWindowWhole) {
     tap("chat_button");
-    const std::pair<std::string, std::string> messages[] = {{std::string(3000, 'W'), std::string(20'000, 'W')},
-                                                            {"\xff\xfe\n\n", "\xc3\x28\x01 😀 \\n\\n\n\n%s {}"},
-                                                            {"", ""}};
+    const std::pair<std::string, std::string> messages[] = {
+        {std::string(3000, 'W'), std::string(20'000, 'W')},
+        {"\xff\xfe\n\n", "\xc3\x28\x01 😀 \\n\\n\n\n%s {}"},
+        {"", ""}};
     for (const auto& [nick, said] : messages) {
         hear(nick, said);
         expectLastLineAtTheBottom();

@@ -146,7 +146,8 @@ TEST_F(RoomList, OutlastsBrokenReplies) {
     chooseFee(5);
     pushList({kit::Object{}, kit::Object{{"title", 2}, {"number_players", 3}, {"max_player", 0}},
               kit::Object{{"title", 3}, {"number_players", 900}, {"max_player", 4}},
-              kit::Object{{"title", 2'000'000'000}, {"number_players", -1}, {"max_player", 4}, {"table_fee", -5}}});
+              kit::Object{
+                  {"title", 2'000'000'000}, {"number_players", -1}, {"max_player", 4}, {"table_fee", -5}}});
     EXPECT_EQ(textOf("bet/up"), text("choiceroom", "BET_TOP_ALL"));
     EXPECT_THAT(column("players"), ElementsAre("0 / 0", "3 / 0", "900 / 4", "-1 / 4"));
     EXPECT_EQ(fillOf(rows()[1]), 0);
@@ -224,8 +225,8 @@ TEST_F(RoomList, InvitationsComeOneAtATimeAndLeadToTheTable) {
 
     inviteTo(threeBots);
     inviteTo(forTwo);
-    EXPECT_EQ(textOf("content"),
-              "Người chơi Minh Anh mời bạn vào chơi " + GameType::getGameName(mienNam->id) + " (bàn 1 : 1K$)");
+    EXPECT_EQ(textOf("content"), "Người chơi Minh Anh mời bạn vào chơi " +
+                                     GameType::getGameName(mienNam->id) + " (bàn 1 : 1K$)");
     snap("rooms_invitation");
     tap("no_button");
     EXPECT_FALSE(invited());

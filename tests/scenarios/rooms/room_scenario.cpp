@@ -13,7 +13,7 @@ std::string RoomScenario::text(const std::string& table, std::string_view key) {
 
 void RoomScenario::openList(const GameType* game) {
     if (!root() || !controller<LobbyController>()) {
-        server().accounts().create("lanchi", "matkhau1").nick = ownNick;
+        server().accounts().add("lanchi", "matkhau1").nick = ownNick;
         logIn("lanchi", "matkhau1");
         ASSERT_TRUE(waitFor<LobbyController>());
         step(10);

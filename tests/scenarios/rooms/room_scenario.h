@@ -23,9 +23,12 @@ protected:
     static std::string text(const std::string& table, std::string_view key);
 
     practice::Hall& hall() { return *server().find<practice::Hall>(); }
-    practice::Table& served(int number, const GameType* game = mienNam) { return *hall().table(game->id, number); }
+    practice::Table& served(int number, const GameType* game = mienNam) {
+        return *hall().table(game->id, number);
+    }
 
-    /// Logs in if need be, and goes from the lobby to the game's room list, whether the lobby offers it or not.
+    /// Logs in if need be, and goes from the lobby to the game's room list, whether the lobby offers it or
+    /// not.
     void openList(const GameType* game = mienNam);
     /// Lets a reply arrive and the rows fade in.
     void settle();

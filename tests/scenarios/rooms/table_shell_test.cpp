@@ -62,7 +62,8 @@ TEST_F(TableShell, TheMenuFoldsByButtonAndKey) {
     EXPECT_FALSE(shows("button_bar"));
 
     bool open = false;
-    for (engine::Key key : {engine::Key::Back, engine::Key::Backspace, engine::Key::Delete, engine::Key::Back}) {
+    for (engine::Key key :
+         {engine::Key::Back, engine::Key::Backspace, engine::Key::Delete, engine::Key::Back}) {
         pressKey(key);
         settle();
         EXPECT_EQ(shows("button_bar"), open = !open);
@@ -148,8 +149,8 @@ TEST_F(TableShell, EveryTableReturnsToItsOwnListAndTakesItsShellAlong) {
 
         server().tap().ignore("lobby.get_full_list_table");
         server().leave(session(), served(threeBots, game).room());
-        push("get_full_list_table",
-             {{"list_rooms", kit::Array{served(forTwo, game).listing()}}, {"list_table_fee", std::vector{1000}}});
+        push("get_full_list_table", {{"list_rooms", kit::Array{served(forTwo, game).listing()}},
+                                     {"list_table_fee", std::vector{1000}}});
         settle();
         EXPECT_EQ(listedGame(), game);
         EXPECT_THAT(column("title"), ElementsAre("3"));
@@ -220,7 +221,8 @@ TEST_F(TableShell, InvitesEachPlayerOnce) {
     tap("close");
     EXPECT_FALSE(shows("player_listview"));
 
-    server().tap().edit("get_list_invite", [](kit::Object& reply) { reply.put("list_invite", kit::Array{}); });
+    server().tap().edit("get_list_invite",
+                        [](kit::Object& reply) { reply.put("list_invite", kit::Array{}); });
     tap("invite_button");
     snap("shell_invite_empty");
     EXPECT_TRUE(showsText(text("invite", "NO_PLAYERS")));
@@ -230,7 +232,8 @@ TEST_F(TableShell, TheHostLocksAndUnlocksTheTable) {
     host();
     const std::string& password = served(nobody).room().password;
     tap("password_button");
-    for (const auto& [typed, answer] : {std::pair{"  ", "EMPTY"}, {" ab ", "NOT_ENOUGH"}, {" aê ", "SUCCESS"}}) {
+    for (const auto& [typed, answer] :
+         {std::pair{"  ", "EMPTY"}, {" ab ", "NOT_ENOUGH"}, {" aê ", "SUCCESS"}}) {
         fill("box", typed);
         if (answer == std::string("SUCCESS"))
             snap("shell_password");
@@ -279,7 +282,8 @@ TEST_F(TableShell, OutlastsRepliesWithoutKeys) {
     allowWarning("");
     tap("invite_button");
     announce("get_list_invite", {{"list_invite", kit::Array{kit::Object{}, 7}}});
-    for (const char* command : {"player_leave", "player_seat", "new_player", "update_host", "table_info", "set_room_pass"})
+    for (const char* command :
+         {"player_leave", "player_seat", "new_player", "update_host", "table_info", "set_room_pass"})
         announce(command);
     tap("close");
     EXPECT_TRUE(canStand());

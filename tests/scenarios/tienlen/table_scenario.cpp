@@ -41,9 +41,13 @@ TableScenario::~TableScenario() {
     engine::audio::setListener({});
 }
 
-void TableScenario::choose(Game game, TableNumber number) {
+void TableScenario::follow(Game game, TableNumber number) {
     dealer_ =
         dynamic_cast<practice::tienlen::TienLenTable*>(server().find<practice::Hall>()->table(game, number));
+}
+
+void TableScenario::choose(Game game, TableNumber number) {
+    follow(game, number);
     logIn("lanchi", "matkhau1");
 }
 

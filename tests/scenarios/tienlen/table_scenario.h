@@ -19,6 +19,8 @@ protected:
     TableScenario();
     ~TableScenario() override;
 
+    /// Names the table at the server, for a test that finds its own way there.
+    void follow(Game game, TableNumber number);
     /// Chooses the table at the server, which the test may then prepare, and logs in.
     void choose(Game game, TableNumber number);
     /// Walks in, to watch.
