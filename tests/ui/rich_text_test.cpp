@@ -1,6 +1,7 @@
 #include "ui/layout_test_base.h"
 
-#include "platform/engine/text/label.h"
+#include "platform/engine/render/canvas.h"
+#include "ui/widgets/rich_text_label.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -121,4 +122,32 @@ TEST_F(RichText, TakesAnyBytes) {
     }
     test::expectWarning("no text element 2");
     node<CustomRichText>("it")->setString(2, "nowhere");
+}
+
+TEST_F(RichText, ALabelPlacesItsGlyphsByScaleAndBox) {
+    using enum CustomUIRichTextLabel::VerticalAlign;
+    const auto make = [](float scale, float height, CustomUIRichTextLabel::VerticalAlign align) {
+        return CustomUIRichTextLabel::createWithTTF("H", defaultFont, 40, scale, {0, height}, TextAlign::Left,
+                                                    align);
+    };
+    const auto ink = [](Label* text) {
+        text->setAnchor({});
+        text->setPosition({100, 100});
+        Canvas canvas;
+        canvas.begin({1200, 675}, 2);
+        canvas.drawTree(*text);
+        return canvas.items().at(0).bounds;
+    };
+    const float line = make(1, 0, Top)->height();
+    const float bottom = ink(make(1, 0, Top)).y;
+    EXPECT_NEAR(ink(make(1, line + 60, Top)).y, bottom + 60, 1);
+    EXPECT_NEAR(ink(make(1, line + 60, Center)).y, bottom + 30, 1);
+    EXPECT_NEAR(ink(make(1, line + 60, Bottom)).y, bottom, 1);
+    EXPECT_NEAR(ink(make(1, line / 2, Bottom)).maxY(), 100 + line / 2, 0.01);
+    EXPECT_NEAR(ink(make(0.5f, 0, Top)).y, 100 + (bottom - 100) / 2 + line / 4, 1);
+
+    Label* boxed = make(0.5f, 200, Top);
+    boxed->setText("one\ntwo");
+    EXPECT_EQ(boxed->height(), 100);
+    EXPECT_EQ(CustomUIRichTextLabel::createWithTTF("H", "no_such_font.ttf", 40), nullptr);
 }

@@ -6,6 +6,8 @@
 #include "ui/adapter.h"
 #include "ui/alignment.h"
 
+#include <span>
+
 using namespace engine;
 using Widgets = LayoutTest;
 
@@ -68,6 +70,21 @@ TEST_F(ReservedRegion, PicturesAreCentredUnscaled) {
     EXPECT_EQ(at(3, 3), blue);
 }
 
+TEST_F(ReservedRegion, WhatIsRedrawnIsSavedIfItCanBe) {
+    image->setImage(picture(20, red));
+    ASSERT_EQ(image->getOffscreenFile(), rig.writableDirectory() + "cache_preserve_image.png");
+    const Image saved = Image::load(image->getOffscreenFile()).value();
+    ASSERT_EQ(saved.width, 40 * shippedPixelsPerUnit);
+    EXPECT_THAT(std::span(saved.at(40, 40), Image::channels), testing::ElementsAre(255, 0, 0, opaque));
+    EXPECT_EQ(saved.at(5, 5)[3], 0);
+
+    const std::string next = picture(40, green);
+    files::setWritableDirectory(next + "/no_folder");
+    image->setImage(next);
+    EXPECT_EQ(image->getOffscreenFile(), "");
+    EXPECT_EQ(at(20, 20), green);
+}
+
 TEST_F(ReservedRegion, AShippedPictureLooksAsItDoesOnItsOwn) {
     rig.resizeWindow({2400, 1350});
     show(R"(<img src="images/logo.png" align="left_bottom" margin_left="-180" margin_bottom="-115"/>
@@ -114,6 +131,10 @@ TEST_F(ReservedRegion, IsRedrawnOnReturnToTheForeground) {
     EXPECT_EQ(at(20, 20), green);
     events::dispatch("enter_foreground");
     EXPECT_EQ(at(20, 20), red);
+
+    image->loadTexture(picture(40, green));
+    events::dispatch("enter_foreground");
+    EXPECT_EQ(at(20, 20), green);
 }
 
 TEST_F(Widgets, ALayoutClipsToItsShapeOnlyWhileClippingIsOn) {

@@ -44,17 +44,17 @@ std::vector<std::string> piecesOf(std::string_view text, char delimiter) {
 // Size
 
 /// The latest node that said "fill_parent", and for which dimensions.
-struct {
-    engine::Weak<Node> node;
-    bool width = false;
-    bool height = false;
-} _current_parse;
+engine::Weak<Node> _current_parse;
+bool _current_parse_fill_width = false;
+bool _current_parse_fill_height = false;
 
 void fillParent(const Setting& s, Axis axis) {
-    if (_current_parse.node.get() != &s.node)
-        _current_parse = {&s.node};
-    (axis == Axis::Width ? _current_parse.width : _current_parse.height) = true;
-    if (_current_parse.width && _current_parse.height) {
+    if (_current_parse.get() != &s.node) {
+        _current_parse = &s.node;
+        _current_parse_fill_width = _current_parse_fill_height = false;
+    }
+    (axis == Axis::Width ? _current_parse_fill_width : _current_parse_fill_height) = true;
+    if (_current_parse_fill_width && _current_parse_fill_height) {
         s.builder.constrain<UIConstraint_Resize_Fill_Parent_Width_Height>(&s.node);
         _current_parse = {};
     }

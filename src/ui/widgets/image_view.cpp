@@ -4,50 +4,33 @@
 #include "platform/engine/core/log.h"
 #include "platform/engine/files/files.h"
 #include "platform/engine/input/events.h"
-#include "platform/engine/render/image.h"
+#include "platform/engine/render/clip_node.h"
+#include "platform/engine/render/render_texture.h"
+#include "platform/engine/render/shape.h"
 #include "platform/engine/render/sprite.h"
 
-#include <algorithm>
+#include <cmath>
 
 using engine::Image;
+using engine::Size;
 
 namespace {
 
 constexpr std::string_view queuedJob = "queued_set_image";
-constexpr int bytesPerPixel = 4;
-constexpr int alphaByte = 3;
+constexpr const char* offscreenName = "cache_preserve_image.png";
+constexpr int circleSegments = 45;
 
 /// The seconds of frame time that the waiting views must spend together before the next one is drawn.
 float queueBudget = 0;
 constexpr float costOfPicture = 1;
 
-size_t offsetOf(const Image& image, int x, int y) {
-    return (static_cast<size_t>(y) * image.width + x) * bytesPerPixel;
-}
-
-/// The picture around its centre: cropped where it is larger, transparent where it is smaller.
-Image centered(const Image& picture, int width, int height) {
-    Image result{width, height};
-    result.pixels.resize(offsetOf(result, 0, height));
-    const int shiftX = (width - picture.width) / 2;
-    const int shiftY = (height - picture.height) / 2;
-    const int left = std::max(shiftX, 0);
-    const int rowBytes = std::min(width, picture.width) * bytesPerPixel;
-    for (int y = std::max(shiftY, 0); y < std::min(height, picture.height + shiftY); ++y)
-        std::copy_n(picture.pixels.data() + offsetOf(picture, left - shiftX, y - shiftY), rowBytes,
-                    result.pixels.data() + offsetOf(result, left, y));
-    return result;
-}
-
-void cutToCircle(Image& image) {
-    const engine::Vec2 center{image.width / 2.0f, image.height / 2.0f};
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const float inside = center.x - engine::distance({x + 0.5f, y + 0.5f}, center);
-            std::uint8_t& alpha = image.pixels[offsetOf(image, x, y) + alphaByte];
-            alpha = static_cast<std::uint8_t>(alpha * std::clamp(inside + 0.5f, 0.0f, 1.0f));
-        }
-    }
+/// A circle as wide as `size`, through which its children show.
+engine::Node* circularWindow(Size size) {
+    engine::log::debug("test clip circle");
+    auto* window = engine::create<engine::ClipNode>(
+        engine::Shape::circle(size.center(), size.width / 2, circleSegments));
+    window->setContentSize(size);
+    return window;
 }
 
 } // namespace
@@ -91,30 +74,44 @@ void CustomUIImageView::setImage(const std::string& path, bool redraw, bool queu
 void CustomUIImageView::doSetImage(const std::string& path, bool redraw, bool, const Done& done) {
     engine::SpriteFrame* reserved = region();
     if (auto picture = reserved ? Image::load(path) : std::nullopt) {
-        // The picture keeps its own pixels: a shipped one is as dense as the atlas, any other has one to a
-        // unit.
-        const float density = engine::files::isShipped(path) ? reserved->texture()->pixelsPerUnit() : 1;
-        const int width = static_cast<int>(reserved->rect().width * density);
-        const int height = static_cast<int>(reserved->rect().height * density);
-        const bool redrawn = redraw || picture->width > width || picture->height > height;
-        engine::Rect area = reserved->rect();
-        if (redrawn) {
-            picture = centered(*picture, width, height);
-            if (clipCircle_)
-                cutToCircle(*picture);
+        const float density = engine::files::isShipped(path) ? engine::shippedPixelsPerUnit : 1;
+        const Size size{picture->width / density, picture->height / density};
+        const Size room = reserved->size();
+        if (!redraw && size.width <= room.width && size.height <= room.height) {
+            writeInto(*reserved, *picture, size);
         } else {
-            area = {area.x, area.y, picture->width / density, picture->height / density};
-        }
-
-        engine::log::debug("update texture");
-        reserved->texture()->write(area, *picture);
-        engine::log::debug("update texture finish");
-        setSpriteFrame(reserved);
-        if (redrawn)
+            const Size whole{std::floor(room.width), std::floor(room.height)};
+            auto* texture = engine::create<engine::Texture>(std::move(*picture), density);
+            writeInto(*reserved, drawOffscreen(texture, whole, reserved->texture()->pixelsPerUnit()), whole);
             redrawOnForeground(path);
+        }
     }
     if (done)
         done();
+}
+
+Image CustomUIImageView::drawOffscreen(engine::Texture* picture, Size size, float pixelsPerUnit) {
+    auto* sprite = engine::create<engine::Sprite>(
+        engine::create<engine::SpriteFrame>(picture, engine::Rect::of(picture->size())));
+    sprite->setPosition(size.center());
+    engine::Node* root = clipCircle_ ? circularWindow(size) : engine::create<engine::Node>();
+    root->addChild(sprite);
+
+    engine::RenderTexture target(size, pixelsPerUnit);
+    target.draw(*root);
+    Image drawn = target.toImage();
+
+    // The region is filled from `drawn` and not from the file, which every running client writes to.
+    const std::string file = engine::files::writableDirectory() + offscreenName;
+    offscreenFile_ = drawn.savePng(file) ? file : "";
+    return drawn;
+}
+
+void CustomUIImageView::writeInto(engine::SpriteFrame& reserved, const Image& picture, Size size) {
+    engine::log::debug("update texture");
+    reserved.texture()->write({reserved.rect().x, reserved.rect().y, size.width, size.height}, picture);
+    engine::log::debug("update texture finish");
+    setSpriteFrame(&reserved);
 }
 
 engine::SpriteFrame* CustomUIImageView::region() const {
@@ -128,9 +125,9 @@ void CustomUIImageView::redrawOnForeground(const std::string& path) {
     if (std::exchange(hearsForeground_, true))
         return;
     engine::events::listen(this, "enter_foreground", [this] {
-        if (lastOffscreenSource_.empty())
+        if (lastOffscreenSource_.empty() || frame() != region())
             return;
-        const engine::Size size = contentSize();
+        const Size size = contentSize();
         doSetImage(std::string(lastOffscreenSource_), true, false, {});
         setContentSize(size);
     });

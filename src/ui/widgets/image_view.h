@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/render/blend.h"
+#include "platform/engine/render/texture.h"
 #include "platform/engine/widgets/image_view.h"
 #include "ui/custom_ui_data.h"
 
@@ -30,15 +31,22 @@ public:
     const std::string& getPreserveFrame() const { return preserveFrame_; }
     /// Cuts what is redrawn into the region to a circle.
     void setClipCircle(bool clip) { clipCircle_ = clip; }
+    /// The full path at which the last redrawn picture was saved; empty when none was.
+    const std::string& getOffscreenFile() const { return offscreenFile_; }
 
 private:
     engine::SpriteFrame* region() const;
+    /// The picture around its centre: cropped where it is larger, transparent where it is smaller.
+    engine::Image drawOffscreen(engine::Texture* picture, engine::Size size, float pixelsPerUnit);
+    /// Covers that much of the region, from its origin, and shows the region.
+    void writeInto(engine::SpriteFrame& reserved, const engine::Image& picture, engine::Size size);
     void redrawOnForeground(const std::string& path);
     void queueImage(const std::string& path, bool redraw, Done done);
 
     std::string preserveAtlas_;
     std::string preserveFrame_;
     std::string lastOffscreenSource_;
+    std::string offscreenFile_;
     bool clipCircle_ = false;
     bool hearsForeground_ = false;
 };

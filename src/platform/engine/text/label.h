@@ -25,6 +25,7 @@ public:
     void setWrapWidth(float width);
 
     size_t lineCount() const { return layout_.lines.size(); }
+    float lineHeight() const { return layout_.lineHeight; }
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;
