@@ -128,7 +128,7 @@ def banner(game, slogan):
     words += text(slogan, 25, 122 if second else 114, 18, EGGSHELL, font_weight=500, text_anchor="start", opacity=0.85, letter_spacing=-0.3)
     invitation = (rect(24, 144, 150, 42, 21, NIGHT, "gold", 1.5, fill_opacity=0.5) + text("Chơi ngay", 90, 171.5, 18, GOLD_LIGHT, font_weight=700)
                   + path("M148 158l7 7l-7 7", stroke=GOLD_LIGHT, line=2.5))
-    return ground + at(308, 102, game.scene, scale=1.1) + words + invitation + rect(*outline, stroke="gold", line=2)
+    return ground + at(305, 102, game.scene, scale=1.07) + words + invitation + rect(*outline, stroke="gold", line=2)
 
 
 def icon(game, size):

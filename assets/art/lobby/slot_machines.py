@@ -8,8 +8,8 @@ WIDTH, HEIGHT = 400, 436
 CHASE_SECONDS, CHASE_GROUPS = 0.9, 3
 
 # Around the origin, clockwise from the bottom left.
-LAMPS = ([(-156, y) for y in range(110, -131, -30)] + [(x, -198) for x in range(-105, 106, 30)]
-         + [(156, y) for y in range(-130, 111, 30)])
+LAMPS = ([(-156, y) for y in range(110, -131, -30)] + [(-153, -160), (-135, -186)] + [(x, -198) for x in range(-105, 106, 30)]
+         + [(135, -186), (153, -160)] + [(156, y) for y in range(-130, 111, 30)])
 
 MACHINES = {
     "free": ("Chơi thử", "jade", (props.cherries(), props.bell(), props.melon())),

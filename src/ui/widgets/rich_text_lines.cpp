@@ -109,6 +109,12 @@ void CustomRichText::handleOneLineElement(const CustomRichElement& element) {
 }
 
 void CustomRichText::handleTextRenderer(const CustomRichElementText& element, std::string_view text) {
+    // What a player wrote must not make a one-line label grow over its neighbours.
+    if (noWrap_ && outsideText_ && !text.empty()) {
+        std::string line(text);
+        std::ranges::replace(line, '\n', ' ');
+        return do_handleTextRenderer(element, line);
+    }
     while (!text.empty()) {
         const size_t escape = find_break_line(text);
         if (escape == text.npos)
