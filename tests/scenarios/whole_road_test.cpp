@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(WholeRoad, FromStartUpThroughAMatchAndBackInAgain) {
-    follow(mienNam, empty);
+    follow(mienNam, nobody);
     logInAsGuest();
     walkToTheList();
     const std::string guest = account().name;

@@ -8,7 +8,6 @@ namespace {
 
 using card_text::card;
 using card_text::cards;
-using card_text::text;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -33,9 +32,9 @@ TEST_F(Hand, CardsAreRaisedCompletedAndPlayedInTheOrderRaised) {
     EXPECT_EQ(raisedCards(), "3s 4d 5c");
     savePicture("table_raised");
     tap("button_danh");
-    EXPECT_EQ(text(requests("game.fight").back().integers("cards")), "5c 4d 3s");
+    EXPECT_EQ(card_text::text(requests("game.fight").back().integers("cards")), "5c 4d 3s");
     stepSeconds(0.3f);
-    EXPECT_EQ(text(cardsAt(0, tldl_namespace::_card_fight_key_)), "3s 4d 5c");
+    EXPECT_EQ(card_text::text(cardsAt(0, tldl_namespace::_card_fight_key_)), "3s 4d 5c");
     EXPECT_THAT(shownHand(), StartsWith("6s 6d"));
     EXPECT_FALSE(enabled("button_danh"));
 }
@@ -103,7 +102,7 @@ TEST_F(Hand, HongKongSortsAndDrags) {
 
     announce("fight", {{"can_fight", 1}, {"player_fight", 1}, {"cards", cards("7s 7h")}});
     announce("fight_turn", {{"fight_turn", 0}, {"can_skip", 1}});
-    EXPECT_EQ(text(table().getHand()), arranged);
+    EXPECT_EQ(card_text::text(table().getHand()), arranged);
 }
 
 TEST_F(Hand, HongKongCompletesAndLaysOutFiveCardPlays) {
@@ -115,7 +114,7 @@ TEST_F(Hand, HongKongCompletesAndLaysOutFiveCardPlays) {
     EXPECT_EQ(raisedCards(), "Td Js Qh Kc Ah");
     announce("fight", {{"can_fight", 1}, {"player_fight", 1}, {"cards", cards("2s 7s 2h 7h 7d")}});
     stepSeconds(0.2f);
-    EXPECT_EQ(text(cardsAt(1, tldl_namespace::_card_fight_key_)), "7d 7h 7s 2h 2s");
+    EXPECT_EQ(card_text::text(cardsAt(1, tldl_namespace::_card_fight_key_)), "7d 7h 7s 2h 2s");
     savePicture("hong_kong_five_cards");
 }
 
@@ -125,8 +124,9 @@ TEST_F(Hand, HongKongDealsAHopelessHandAgain) {
     ASSERT_TRUE(stepUntil([&] { return !pictures().empty(); }));
     stepSeconds(0.6f);
     EXPECT_THAT(pictures(), ElementsAre("dark_back", "chialaibai"));
-    EXPECT_EQ(text(cardsAt(tldl_namespace::_center_bundle_, tldl_namespace::twelveCardsKey)).size(),
-              hopeless.size());
+    EXPECT_EQ(
+        card_text::text(cardsAt(tldl_namespace::_center_bundle_, tldl_namespace::twelveCardsKey)).size(),
+        hopeless.size());
     savePicture("hong_kong_reshuffle");
     tap("button_xep_bai");
     stepSeconds(0.7f);

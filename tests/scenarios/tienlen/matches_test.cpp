@@ -8,6 +8,10 @@ struct Match {
     const char* name;
 };
 
+void PrintTo(const Match& match, std::ostream* out) {
+    *out << match.name;
+}
+
 class WholeMatches : public TableScenario, public testing::WithParamInterface<Match> {};
 
 TEST_P(WholeMatches, ScreenAndServerAgreeAfterEveryMove) {
@@ -23,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(, WholeMatches,
                                          Match{TableScenario::mienNam, "mien_nam"},
                                          Match{TableScenario::hongKong, "hong_kong"},
                                          Match{TableScenario::sam, "sam"}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace test

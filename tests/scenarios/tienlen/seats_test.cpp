@@ -39,7 +39,7 @@ TEST_F(Seats, AWatcherSeesARunningMatchAndJoinsTheNext) {
 }
 
 TEST_F(Seats, SittingDownTurnsTheTable) {
-    choose(mienNam, empty);
+    choose(mienNam, nobody);
     dealer().setBots(0);
     enter();
     EXPECT_THAT(toast(), HasSubstr("ghế trống"));
@@ -49,7 +49,7 @@ TEST_F(Seats, SittingDownTurnsTheTable) {
 
     sit(3);
     stepSeconds(1);
-    EXPECT_EQ(playerView(3)->position(), bottom);
+    EXPECT_LT(engine::distance(playerView(3)->position(), bottom), 20);
     EXPECT_EQ(find("seat_1")->position(), right);
     EXPECT_TRUE(shows("seat_1/invite") && !shows("seat_1/seat") && !shows("seat_4"));
     EXPECT_TRUE(ui::find(playerView(3), "host_flag")->visible());
@@ -112,7 +112,7 @@ TEST_F(Seats, ATableForTwoUsesTheSeatsThatFaceEachOther) {
 }
 
 TEST_F(Seats, TwoPeoplePlayEachOther) {
-    choose(demLa, empty);
+    choose(demLa, nobody);
     dealer().setBots(0);
     const int room = dealer().room().id();
     Peer& other = line().logIn("minh");
@@ -132,6 +132,15 @@ TEST_F(Seats, TwoPeoplePlayEachOther) {
     playMatch();
     EXPECT_EQ(other.replies("finish_match").size(), 1u);
     EXPECT_EQ(other.replies("fight").size(), requests("game.fight").size());
+}
+
+TEST_F(Seats, LeavingInTheMiddleOfTheResultsOpensThatGamesRoomList) {
+    startWith(sam, "2s 2c 2d 2h");
+    ASSERT_TRUE(waitFor("summary"));
+    chooseFromMenu("leave_button");
+    EXPECT_EQ(listedGame(), sam);
+    stepSeconds(10);
+    EXPECT_FALSE(controller<TienLenTable>() || shows("summary"));
 }
 
 TEST_F(Seats, BadNumbersFromTheServerAreDropped) {

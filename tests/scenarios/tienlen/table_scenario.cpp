@@ -2,14 +2,8 @@
 
 #include "app/app_utils.h"
 #include "games/tienlen/fake_cards_controller.h"
-#include "games/tienlen/sam_controller.h"
-#include "games/tienlen/tldl_controller.h"
-#include "games/tienlen/tlhk_controller.h"
-#include "games/tienlen/tlmn_controller.h"
-#include "net/requests.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/text/label.h"
-#include "practice_server/tables/hall.h"
 #include "practice_server/tienlen/bot.h"
 #include "support/base/card_text.h"
 #include "table/card_controller.h"
@@ -42,49 +36,21 @@ TableScenario::~TableScenario() {
 }
 
 void TableScenario::follow(Game game, TableNumber number) {
-    dealer_ =
-        dynamic_cast<practice::tienlen::TienLenTable*>(server().find<practice::Hall>()->table(game, number));
+    dealer_ = dynamic_cast<practice::tienlen::TienLenTable*>(&served(number, game));
 }
 
 void TableScenario::choose(Game game, TableNumber number) {
     follow(game, number);
-    logIn("lanchi", "matkhau1");
+    openList(game);
 }
 
 void TableScenario::enter() {
-    const long seats = std::ssize(dealer().setup().seats);
-    TienLenTable* opened = nullptr;
-    switch (dealer().setup().gameId) {
-    case hongKong:
-        opened = TLHK_Controller::create(seats);
-        break;
-    case demLa:
-        opened = TLDL_Controller::create(seats);
-        break;
-    case sam:
-        opened = Sam_Controller::create(seats);
-        break;
-    default:
-        opened = TLMN_Controller::create(seats);
-    }
-    ui::openPopup(root(), opened);
-    net::sendToZone(opened, "lobby", "user_info");
-    net::send<join_room_input>(opened, dealer().room().name(), "");
-    step(3);
-    opened->updateRoomId(dealer().room().id(), false);
-    net::sendToRoom(opened, "game", "get_table_info");
-    ASSERT_TRUE(waitFor("viewing"));
-    stepSeconds(0.6f);
+    RoomScenario::enter(dealer().setup().number);
 }
 
 void TableScenario::enter(Game game, TableNumber number) {
     choose(game, number);
     enter();
-}
-
-void TableScenario::sit(int seat) {
-    tap("seat_" + std::to_string(seat + 1));
-    ASSERT_TRUE(stepUntil([&] { return table().isOwnSeat(seat); }));
 }
 
 void TableScenario::startWith(Game game, const std::string& hand, std::map<int, std::string> others) {
@@ -211,10 +177,6 @@ void TableScenario::expectScreenAgreesWithServer() {
         }
     }
     EXPECT_THAT(unbeaten, testing::UnorderedElementsAreArray(match.table() ? match.table()->cards : Cards{}));
-}
-
-void TableScenario::announce(const std::string& command, kit::Object params) {
-    push(command, std::move(params), &dealer().room());
 }
 
 Cards TableScenario::cardsAt(int id, int key) const {

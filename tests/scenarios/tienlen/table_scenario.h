@@ -2,18 +2,21 @@
 
 #include "games/tienlen/tienlen_table.h"
 #include "practice_server/tienlen/tienlen_table.h"
-#include "support/client/client_rig.h"
+#include "scenarios/rooms/room_scenario.h"
 
 namespace test {
 
 /// A player at a table of the Tiến lên family. Cards are written as in "support/base/card_text.h".
-class TableScenario : public Scenario {
+class TableScenario : public RoomScenario {
 public:
     using Cards = tienlen::Cards;
 
-    enum Game { hongKong = 1, demLa = 2, sam = 7, mienNam = 10 };
-    /// The practice server's tables.
-    enum TableNumber { threeBots = 1, empty = 2, forTwo = 3, underWay = 4 };
+    using Game = const game_model::GameType*;
+
+    using RoomScenario::mienNam;
+    static constexpr Game demLa = &GameType::__TIEN_LEN_DEM_LA__;
+    static constexpr Game hongKong = &GameType::__TIEN_LEN_HONG_KONG__;
+    static constexpr Game sam = &GameType::__SAM__;
 
 protected:
     TableScenario();
@@ -21,12 +24,11 @@ protected:
 
     /// Names the table at the server, for a test that finds its own way there.
     void follow(Game game, TableNumber number);
-    /// Chooses the table at the server, which the test may then prepare, and logs in.
+    /// Chooses the table at the server, which the test may then prepare, and opens its room list.
     void choose(Game game, TableNumber number);
     /// Walks in, to watch.
     void enter();
     void enter(Game game, TableNumber number);
-    void sit(int seat);
     /// Sits at seat 0 among three bots, and waits for a deal in which that seat has `hand` and leads.
     void startWith(Game game, const std::string& hand, std::map<int, std::string> others = {});
     void waitForDeal();
@@ -41,8 +43,6 @@ protected:
     void playMatch(const std::string& pictures = {});
     void expectScreenAgreesWithServer();
 
-    /// Sends an event from the table's room.
-    void announce(const std::string& command, kit::Object params = {});
     /// What lies face up on a key of a seat, or of the centre, from left to right.
     Cards cardsAt(int id, int key) const;
     std::string shownHand() const;
