@@ -78,6 +78,7 @@ void addRankingStrip(Controller* owner, engine::Node* view);
 void addMailButton(Controller* owner, engine::Node* view);
 
 void addPurchaseController(Controller* root);
+/// These two lie at local z 2: over the screen, and under every dialog.
 void openLuckyWheel(Controller* root, const connection_object& dailyBonus);
 void openWeeklyBonus(Controller* root, const connection_object& weeklyBonus);
 /// Whether either of the two is anywhere below `root`.

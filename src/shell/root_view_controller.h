@@ -5,7 +5,7 @@
 
 #include <optional>
 
-/// The top of the controller tree. It owns the current screen and what outlasts screens (the login
+/// The top of the controller tree. It owns the current screen and what outlasts screens (the connection
 /// controller, the toast, the notice banner), and answers the server commands that may come on any screen.
 class RootViewController : public Controller {
 public:

@@ -1,5 +1,7 @@
 #include "app/app_configuration.h"
+#include "app/game_type.h"
 #include "app/preferences.h"
+#include "lobby/rooms/choice_room_controller.h"
 #include "net/requests.h"
 #include "platform/device/java_cpp_bridge.h"
 #include "platform/engine/files/files.h"
@@ -54,6 +56,15 @@ TEST_F(Login, AGuestPlaysUnderTheServersName) {
     EXPECT_EQ(user().money, account().coins);
     EXPECT_EQ(requests("lobby.user_info").back().text("protocol"), "tcp");
     EXPECT_TRUE(root()->jackpot_list);
+}
+
+TEST_F(Login, ABuildForOneGameOpensItsTablesInPlaceOfTheLobby) {
+    start();
+    app_configuration::_force_game_type = &game_model::GameType::__SAM__;
+    submit({}, "guest_button");
+    EXPECT_TRUE(controller<ChoiceRoomController>());
+    EXPECT_FALSE(controller<LobbyController>() || controller<AccountScreen>());
+    EXPECT_EQ(user().money, account().coins);
 }
 
 TEST_F(Login, ChecksTheFieldsBeforeAskingTheServer) {

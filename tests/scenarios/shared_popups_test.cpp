@@ -1,4 +1,5 @@
 #include "app/app_configuration.h"
+#include "platform/engine/widgets/scroll_view.h"
 #include "scenarios/account_scenario.h"
 #include "screens/core/change_phone_number_controller.h"
 #include "screens/core/dialog_controller.h"
@@ -10,6 +11,13 @@ namespace {
 class SharedPopups : public test::AccountScenario {
 protected:
     SharedPopups() { logInAsGuest(); }
+
+    static std::string longText() {
+        std::string text = "THỂ LỆ GIẢI ĐẤU\n";
+        for (int rank = 1; rank <= 30; ++rank)
+            text += "Hạng " + std::to_string(rank) + " của giải đấu cuối tuần nhận một phần quà.\n";
+        return text;
+    }
 };
 
 TEST_F(SharedPopups, AToastReplacesTheLastAndGoesByItself) {
@@ -63,6 +71,31 @@ TEST_F(SharedPopups, AnnouncementsBecomeTabs) {
     EXPECT_GT(findText("Giải đấu")->opacity(), findText("Lịch bảo trì")->opacity());
     tap("main_content/close");
     EXPECT_FALSE(controller<DialogController>());
+}
+
+TEST_F(SharedPopups, AnotherAnnouncementIsReadFromItsFirstLine) {
+    push("dialog", {{"title", "Thể lệ"}, {"content", longText()}});
+    push("dialog", {{"title", "Giải thưởng"}, {"content", longText()}});
+    stepSeconds(1);
+    const auto* list = dynamic_cast<engine::ScrollView*>(find("content_list"));
+    wheel(scene()->contentSize().center(), -3);
+    stepSeconds(1);
+    push("dialog", {{"title", "Bảo trì"}});
+    EXPECT_GT(list->offset(), 0);
+    tapText("Giải thưởng");
+    EXPECT_EQ(list->offset(), 0);
+}
+
+TEST_F(SharedPopups, ALongTextScrollsAndLeavesTheButtonsInReach) {
+    resizeWindow({1200, 540});
+    navigation::openMessage(root(), longText());
+    snap("message_long");
+    EXPECT_GT(dynamic_cast<engine::ScrollView*>(find("content_list"))->maxOffset(), 0);
+    tap("ok_button");
+
+    ui::openPopup(root(), YesNoDialogController::create({}, longText(), true));
+    snap("question_long");
+    tap("no_button");
 }
 
 TEST_F(SharedPopups, ANoticeShowsForTenSecondsAfterTheLast) {

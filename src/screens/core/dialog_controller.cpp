@@ -4,6 +4,9 @@
 #include "net/extparamskey.h"
 #include "platform/engine/actions/actions.h"
 #include "ui/view.h"
+#include "ui/widgets.h"
+
+#include <utility>
 
 namespace act = engine::act;
 
@@ -11,10 +14,6 @@ namespace {
 
 constexpr float fadeTime = 0.25f;
 constexpr std::uint8_t dimmed = 150;
-
-std::string optionalText(const connection_object& params, const std::string& key) {
-    return params.containsKey(key) ? *params.getString(key) : "";
-}
 
 void present(engine::Node* view, bool shown) {
     view->setVisible(shown);
@@ -46,9 +45,9 @@ void DialogController::on_dialog(const connection_object& announcement) {
         appear();
 
     engine::Node* button = ui::buildCopy(this, "button");
-    ui::setText(button, "label", optionalText(announcement, extparamskey::__TITLE__));
+    ui::setText(button, "label", announcement.textOr(extparamskey::__TITLE__, ""));
     ui::onTap(this, button, "onclick", [this, tab = tabs_.size()] { on_button_touch(tab); });
-    tabs_.push_back({button, optionalText(announcement, extparamskey::__CONTENT__)});
+    tabs_.push_back({button, announcement.textOr(extparamskey::__CONTENT__, "")});
     ui::find(this, "buttonlist")->addChild(button);
 
     on_button_touch(current_);
@@ -65,7 +64,8 @@ void DialogController::appear() {
 }
 
 void DialogController::on_button_touch(std::size_t tab) {
-    current_ = tab;
+    if (std::exchange(current_, tab) != tab)
+        ui::find<CustomUIListView>(this, "content_list")->jumpToTop();
     ui::setText(this, "content", tabs_[tab].content);
     for (const Tab& each : tabs_) {
         const char* look = each.button == tabs_[tab].button ? "down_opacity" : "up_opacity";

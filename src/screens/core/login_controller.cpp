@@ -10,7 +10,6 @@
 #include "screens/core/check_box_controller.h"
 #include "screens/core/form.h"
 #include "ui/view.h"
-#include "ui/widgets.h"
 
 namespace {
 
@@ -48,8 +47,8 @@ void LoginController::recallLogin() {
     if (!fromLastLogin && (account.empty() || password.empty()))
         return;
     remember_->show(true);
-    ui::find<CustomUIEditBox>(this, "username")->setString(account);
-    ui::find<CustomUIEditBox>(this, "password")->setString(password);
+    ui::setText(this, "username", account);
+    ui::setText(this, "password", password);
 }
 
 void LoginController::rememberLogin() {

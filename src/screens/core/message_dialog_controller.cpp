@@ -1,5 +1,6 @@
 #include "screens/core/message_dialog_controller.h"
 
+#include "screens/core/dialog_text.h"
 #include "screens/core/layers.h"
 #include "ui/view.h"
 
@@ -10,7 +11,7 @@ MessageDialogController* MessageDialogController::create(Callback onOk, const st
 bool MessageDialogController::init(Callback onOk, const std::string& text) {
     setView(ui::load("xml/message_dialog.xml"));
     onOk_ = std::move(onOk);
-    ui::setText(this, "content", text);
+    showDialogText(this, text);
     ui::onTap(this, "ok", &MessageDialogController::on_ok);
     getView()->setLocalZ(layer::dialog);
     return true;

@@ -22,8 +22,7 @@ bool NotifyAllServerController::init() {
 }
 
 void NotifyAllServerController::on_notify_all_server(const connection_object& notice) {
-    const bool hasText = notice.containsKey(extparamskey::__CONTENT__);
-    ui::setText(this, "content", hasText ? *notice.getString(extparamskey::__CONTENT__) : "");
+    ui::setText(this, "content", notice.textOr(extparamskey::__CONTENT__, ""));
     engine::Node* content = ui::find(this, "content");
     content->setVisible(true);
     content->stopAllActions();

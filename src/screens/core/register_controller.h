@@ -2,7 +2,7 @@
 
 #include "screens/core/account_screen.h"
 
-/// The form for a new account. After a success the login controller logs the account in by itself.
+/// The form for a new account. After a success `ConnectionController` logs the account in by itself.
 class RegisterController : public AccountScreen {
 public:
     bool init() override;

@@ -1,6 +1,7 @@
 #include "screens/core/yes_no_dialog_controller.h"
 
 #include "screens/core/check_box_controller.h"
+#include "screens/core/dialog_text.h"
 #include "screens/core/layers.h"
 #include "ui/view.h"
 
@@ -12,7 +13,7 @@ YesNoDialogController* YesNoDialogController::create(Callback onAnswer, const st
 bool YesNoDialogController::init(Callback onAnswer, const std::string& text, bool showCheckBox) {
     setView(ui::load("xml/yes_no_dialog.xml"));
     onAnswer_ = std::move(onAnswer);
-    ui::setText(this, "content", text);
+    showDialogText(this, text);
     ui::onTap(this, "ok", [this] { answer(true); });
     ui::onTap(this, "no", [this] { answer(false); });
     if (showCheckBox)
