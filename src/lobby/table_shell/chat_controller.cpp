@@ -104,6 +104,7 @@ void ChatController::receive(const std::string& sender, const std::string& text)
     ui::setText(this, "current_name", sender + " :");
     ui::setText(this, "current_message", text);
     ui::setVisible(this, "ticker", true);
+    ui::setVisible(this, "no_messages", false);
 
     const bool following = readerFollows();
     const bool reused = ui::find(this, "content")->children().size() >= mostLines;
@@ -151,7 +152,7 @@ void ChatController::bringIntoView(engine::Node* line, bool reused) {
     ui::refresh(layoutPasses);
     // The spacer keeps the first messages at the bottom of the window.
     engine::Node* spacer = ui::find(this, "list_temp_height");
-    spacer->setContentSize({0, std::max(0.0f, spacer->height() - line->height())});
+    spacer->setContentSize({0, std::max(0.0f, list()->height() - ui::find(this, "content")->height())});
     // Where the list does not grow, start from where it stood, so that the line still slides in.
     if (spacer->height() > 0)
         list()->setInnerSize(list()->contentSize());

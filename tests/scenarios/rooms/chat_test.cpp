@@ -39,11 +39,13 @@ protected:
 TEST_F(Chat, ShowsBothSidesOfAConversation) {
     EXPECT_FALSE(shows("ticker"));
     tap("chat_button");
+    stepSeconds(2);
     snap("shell_chat_empty");
     tap("close_chat_button");
     hear("Minh Anh", "Chào cả bàn!");
     hear("Minh Anh", "Ván này ai thua thì khao trà đá cho cả bàn nhé, không được chạy đâu đấy");
     EXPECT_EQ(textOf("current_name"), "Minh Anh :");
+    stepSeconds(2);
     snap("shell_ticker");
 
     tap("ticker");
@@ -97,7 +99,7 @@ TEST_F(Chat, AnyBytesLeaveTheWindowWhole) {
         hear(nick, said);
         expectLastLineAtTheBottom();
         EXPECT_GE(gapsBeside(lines().back()).second, 0);
-        EXPECT_LE(ui::find(lines().back(), "name")->width(), list().width() * 1.2f);
+        EXPECT_LE(ui::find(lines().back(), "name")->width(), list().width());
         EXPECT_LE(find("current_message")->height(), find("ticker")->height());
     }
     snap("shell_chat_odd");

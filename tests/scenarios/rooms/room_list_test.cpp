@@ -3,6 +3,7 @@
 #include "lobby/home/lobby_controller.h"
 #include "net/connection_controller.h"
 #include "platform/engine/system/desktop.h"
+#include "practice_server/lobby.h"
 #include "scenarios/rooms/room_scenario.h"
 #include "screens/core/yes_no_dialog_controller.h"
 #include "ui/view.h"
@@ -78,6 +79,7 @@ TEST_F(RoomList, ShowsTheServersTablesAndLeadsBack) {
 TEST_F(RoomList, PokerRowsShowTwoAmountsAndAGameWithoutATableKeepsTheList) {
     const GameType* poker = &GameType::__POKER__;
     hall().addTable({.gameId = poker->id, .number = 77, .fee = 150'000'000});
+    server().find<practice::Lobby>()->offerAll();
     openList(poker);
     EXPECT_EQ(column("bet").back(), "150M / 300M");
     EXPECT_EQ(column("min").back(), "1.5B / 15B");

@@ -50,6 +50,8 @@ struct Refusing : InGamePanelDelegate {
 
 TEST_F(TableShell, TheMenuFoldsByButtonAndKey) {
     enter(underWay);
+    stepSeconds(2);
+    EXPECT_TRUE(ui::find(controller<StartGameController>(), "text")->visible());
     snap("shell_watching");
     EXPECT_FALSE(shows("button_bar"));
     tap("menu_button");
@@ -223,7 +225,10 @@ TEST_F(TableShell, InvitesEachPlayerOnce) {
 
     server().tap().edit("get_list_invite",
                         [](kit::Object& reply) { reply.put("list_invite", kit::Array{}); });
-    tap("invite_button");
+    // A free seat opens the same popup, over the panel.
+    tap("seat_2");
+    settle();
+    EXPECT_NE(whyUnreachable(find("menu_button")), "");
     snap("shell_invite_empty");
     EXPECT_TRUE(showsText(text("invite", "NO_PLAYERS")));
 }
@@ -259,7 +264,11 @@ TEST_F(TableShell, ARefusedPasswordOrRemovalIsNotReportedAsDone) {
     host();
     tap("password_button");
     fill("box", "abc");
-    tap("ok_button");
+    pressKey(engine::Key::Return);
+    step(2);
+    pressKey(engine::Key::Return);
+    step(2);
+    EXPECT_THAT(requests("game.set_room_pass"), SizeIs(1)) << "the hidden box kept the keyboard";
     chooseFromMenu("stand_button");
     tap("password_button");
     step(2);
