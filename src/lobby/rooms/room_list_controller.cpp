@@ -25,7 +25,8 @@ void RoomListController::bindView() {
     ui::onTap(this, "facebook_click", &Self::on_facebook_touch);
     ui::onTap(this, "quick_play", &Self::on_touch_quick_play);
     ui::onTap(this, "touchback", &Self::on_back);
-    ui::onTap(this, "setting_touch", &Self::on_setting);
+    if (ui::hasDelegate(this, "setting_touch"))
+        ui::onTap(this, "setting_touch", &Self::on_setting);
     ui::onTap(this, listArea(), "touch_item", &Self::on_touch_item);
     ui::onTap(this, listArea(), "touch_refresh", &Self::on_touch_refresh);
     ui::onTap(this, listArea(), "touch_filter_1", &Self::on_touch_filter_money);
