@@ -131,6 +131,9 @@ void TableScenario::playMatch(const std::string& prefix) {
         const int seat = moment();
         const auto moved = [&] { return moment() != seat || dealer().match()->hand(seat) != held; };
         stepSeconds(restSeconds);
+        // The gap that a long play leaves in the hand takes longer to close.
+        const auto resting = [&](int card) { return cardView(card)->runningActionCount() == 0; };
+        ASSERT_TRUE(stepUntil([&] { return std::ranges::all_of(table().getHand(), resting); }, 1));
         if (moved())
             continue;
         expectScreenAgreesWithServer();
