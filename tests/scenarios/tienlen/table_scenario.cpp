@@ -123,13 +123,17 @@ void TableScenario::playMatch(const std::string& prefix) {
     if (stepUntil([&] { return dealer().declaring(); }, 0.1f))
         tap("button_huy_bao");
 
-    const auto moment = [&] { return dealer().takingTurns() ? dealer().match()->turn() : -1; };
+    // The turn can stay with a seat, after a play that nobody may answer or after the last pass of a round.
+    const auto moment = [&] {
+        const practice::tienlen::Match& match = *dealer().match();
+        return std::tuple(dealer().takingTurns(), match.turn(), match.table() ? match.table()->cards : Cards{},
+                          match.players().contains(match.turn()) ? match.hand(match.turn()) : Cards{});
+    };
     ASSERT_TRUE(stepUntil([&] { return dealer().takingTurns(); }, 15));
     for (int moves = 0; dealer().takingTurns() && !HasFailure(); ++moves) {
         ASSERT_LT(moves, 300);
-        const Cards held = dealer().match()->hand(moment());
-        const int seat = moment();
-        const auto moved = [&] { return moment() != seat || dealer().match()->hand(seat) != held; };
+        const int seat = dealer().match()->turn();
+        const auto moved = [&, before = moment()] { return moment() != before; };
         stepSeconds(restSeconds);
         // The gap that a long play leaves in the hand takes longer to close.
         const auto resting = [&](int card) { return cardView(card)->runningActionCount() == 0; };
