@@ -126,7 +126,8 @@ void TableScenario::playMatch(const std::string& prefix) {
     // The turn can stay with a seat, after a play that nobody may answer or after the last pass of a round.
     const auto moment = [&] {
         const practice::tienlen::Match& match = *dealer().match();
-        return std::tuple(dealer().takingTurns(), match.turn(), match.table() ? match.table()->cards : Cards{},
+        return std::tuple(dealer().takingTurns(), match.turn(),
+                          match.table() ? match.table()->cards : Cards{},
                           match.players().contains(match.turn()) ? match.hand(match.turn()) : Cards{});
     };
     ASSERT_TRUE(stepUntil([&] { return dealer().takingTurns(); }, 15));
