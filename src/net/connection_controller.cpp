@@ -291,8 +291,13 @@ void ConnectionController::on_log_out_output() {
 }
 
 void ConnectionController::on_join_room_output(const join_room_output& result) {
-    if (result.success && !hasJoined(result.roomName))
+    if (!result.success)
+        return;
+    if (!hasJoined(result.roomName))
         joined_rooms.push_back(result.roomName);
+    // This join leaves the lobby's room, whichever screen shows by now. The next lobby must join it again.
+    if (result.roomName == app_configuration::__TAI_XIU_ROOM__)
+        std::erase(joined_rooms, app_configuration::__LOBBY_ROOM__);
 }
 
 // Endings

@@ -10,6 +10,8 @@ from shared.shapes import SERIF, at, circle, outlined_text, path, rect, tag, tex
 
 TILE_WIDTH, TILE_HEIGHT = 196, 208
 BANNER_WIDTH = 412
+# The lowest screen shrinks the tiles to 0.82, which leaves this at 18.
+SMALL_PRINT = 22
 ICON_SIZE, SMALL_ICON_SIZE, MINI_GAME_SIZE = 112, 56, 88
 BLUE = "#2f6fc4"
 
@@ -77,11 +79,11 @@ GAMES = {
 
 # What a banner says under the title.
 SLOGANS = {
-    "tlmn": "Hết bài trước là thắng", "tldl": "Còn lá nào, tính lá đó", "tlhk": "Đánh theo bộ năm lá", "sam": "Báo Sâm, ăn cả làng",
-    "tala": "Ăn cây chốt, chờ ù", "poker": "Đấu trí từng vòng tố", "maubinh": "Xếp ba chi, so tài", "lieng": "Ba lá, tố hay úp?",
-    "bacay": "Nặn từng điểm một", "xito": "Giấu một lá tẩy", "blackjack": "Tiến sát 21 điểm", "poker_three_card": "Ba lá đấu nhà cái",
+    "tlmn": "Hết bài là thắng", "tldl": "Thua đếm từng lá", "tlhk": "Đánh bộ năm lá", "sam": "Báo Sâm, ăn trọn",
+    "tala": "Ăn chốt, chờ ù", "poker": "Đấu trí, đấu gan", "maubinh": "So tài ba chi", "lieng": "Ba lá, tố hay úp?",
+    "bacay": "Nặn từng điểm", "xito": "Giấu một lá tẩy", "blackjack": "Tiến sát 21 điểm", "poker_three_card": "Đấu với nhà cái",
     "taixiu": "Mở bát là biết", "xocdia": "Chẵn hay lẻ?", "roulette": "Bi lăn, số về", "xeng": "Đặt cửa hoa quả",
-    "slot_machine": "Quay là có cơ hội",
+    "slot_machine": "Thử vận may",
 }
 
 SMALL_ICONS = {"taixiu": "taixiu", "poker": "poker", "tlmn": "tlmn", "tldl": "tldl", "sam": "sam", "3cay": "bacay", "tala": "tala",
@@ -104,7 +106,7 @@ def lettering(title):
     size = min(28, 28 * 170 / text_width(first, 28, SERIF))
     if not second:
         return text(first, 98, 184, size, GOLD_LIGHT, font=SERIF)
-    return text(first, 98, 169, 26, GOLD_LIGHT, font=SERIF) + text(second, 98, 194, 20, "#ffffff", font_weight=700)
+    return text(first, 98, 167, 26, GOLD_LIGHT, font=SERIF) + text(second, 98, 194, SMALL_PRINT, "#ffffff", font_weight=700)
 
 
 def tile(game):
@@ -122,12 +124,12 @@ def banner(game, slogan):
     ground = rect(*outline, game.colour) + tag("clipPath", rect(*outline, "#000"), id="edge") + tag("g", light, clip_path="url(#edge)")
 
     size = min(40 if second else 46, 46 * 176 / text_width(first, 46, SERIF))
-    words = text(first, 24, 62 if second else 82, size, GOLD_LIGHT, font=SERIF, text_anchor="start")
+    words = text(first, 24, 56 if second else 82, size, GOLD_LIGHT, font=SERIF, text_anchor="start")
     if second:
-        words += text(second, 25, 93, 25, "#ffffff", font_weight=700, text_anchor="start")
-    words += text(slogan, 25, 122 if second else 114, 18, EGGSHELL, font_weight=500, text_anchor="start", opacity=0.85, letter_spacing=-0.3)
-    invitation = (rect(24, 144, 150, 42, 21, NIGHT, "gold", 1.5, fill_opacity=0.5) + text("Chơi ngay", 90, 171.5, 18, GOLD_LIGHT, font_weight=700)
-                  + path("M148 158l7 7l-7 7", stroke=GOLD_LIGHT, line=2.5))
+        words += text(second, 25, 88, 25, "#ffffff", font_weight=700, text_anchor="start")
+    words += text(slogan, 25, 121 if second else 116, SMALL_PRINT, EGGSHELL, font_weight=500, text_anchor="start", opacity=0.85, letter_spacing=-0.3)
+    invitation = (rect(24, 144, 168, 44, 22, NIGHT, "gold", 1.5, fill_opacity=0.5) + text("Chơi ngay", 97, 173.5, SMALL_PRINT, GOLD_LIGHT, font_weight=700)
+                  + path("M166 159l7 7l-7 7", stroke=GOLD_LIGHT, line=2.5))
     return ground + at(305, 102, game.scene, scale=1.07) + words + invitation + rect(*outline, stroke="gold", line=2)
 
 

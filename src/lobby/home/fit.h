@@ -13,7 +13,7 @@ inline void toWidth(engine::Node* node, float room) {
 
 /// For what lies between the top row and the bottom bar of a screen.
 inline void betweenBars(engine::Node* node, const engine::Node* screen) {
-    constexpr float barsHeight = 204;
+    constexpr float barsHeight = 182;
     constexpr float smallestScale = 0.25f;
     node->setScale(std::clamp((screen->height() - barsHeight) / node->height(), smallestScale, 1.0f));
 }

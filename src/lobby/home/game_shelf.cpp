@@ -90,6 +90,7 @@ void show(ui::View lobby, const std::vector<int>& gameIds) {
         tile->detachFromParent();
         grid->addChild(tile);
         place(tile, *buttons[index], cellOf(index, count));
+        tile->setVisible(true);
         tile->runAction(
             act::together({act::fadeIn(appearSeconds), act::easeBackOut(act::scaleTo(appearSeconds, 1))}));
     }

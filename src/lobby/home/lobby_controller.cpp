@@ -16,11 +16,6 @@ namespace {
 
 constexpr int announcementZ = 1;
 
-void openFanPage() {
-    if (!app_configuration::__FAN_PAGE__.empty())
-        engine::openUrl(app_configuration::__FAN_PAGE__);
-}
-
 } // namespace
 
 bool LobbyController::init() {
@@ -57,13 +52,34 @@ void LobbyController::addSubControllers() {
 
 void LobbyController::bindButtons() {
     backPanel_.bind(this);
-    ui::onTap(this, "touch_exit", [this] { backPanel_.toggle(); });
+    ui::onTap(this, "touch_exit", &LobbyController::on_back);
     ui::onTap(this, "advertise_click", &LobbyController::on_advertise_touch);
-    ui::onTap(this, "mail_click", [this] { navigation::openMail(this); });
-    ui::onTap(this, "help_click", [this] { navigation::openHelp(this); });
-    ui::onTap(this, "facebook_click", openFanPage);
+    ui::onTap(this, "mail_click", &LobbyController::on_mail_touch);
+    ui::onTap(this, "help_click", &LobbyController::on_help_touch);
+    ui::onTap(this, "facebook_click", &LobbyController::on_facebook_touch);
     if (ui::hasDelegate(this, "setting_touch"))
-        ui::onTap(this, "setting_touch", [this] { navigation::openSettingsMenu(this); });
+        ui::onTap(this, "setting_touch", &LobbyController::on_setting);
+}
+
+void LobbyController::on_back() {
+    backPanel_.toggle();
+}
+
+void LobbyController::on_mail_touch() {
+    navigation::openMail(this);
+}
+
+void LobbyController::on_help_touch() {
+    navigation::openHelp(this);
+}
+
+void LobbyController::on_setting() {
+    navigation::openSettingsMenu(this);
+}
+
+void LobbyController::on_facebook_touch() {
+    if (!app_configuration::__FAN_PAGE__.empty())
+        engine::openUrl(app_configuration::__FAN_PAGE__);
 }
 
 void LobbyController::onLinked() {

@@ -45,8 +45,15 @@ private:
     void updateJackpot();
     void writeJackpot();
 
-    void addSubControllers();
+    // The top row
     void bindButtons();
+    void on_back();
+    void on_mail_touch();
+    void on_help_touch();
+    void on_setting();
+    void on_facebook_touch();
+
+    void addSubControllers();
 
     CommandHandlers command_handlers;
     BackPanel backPanel_;

@@ -131,8 +131,6 @@ void LobbyController::on_join_room_input(const join_room_output& result) {
 }
 
 void LobbyController::openTaiXiu(int roomId) {
-    // The join has left the lobby's room, which the next lobby must therefore join again.
-    std::erase(ConnectionController::getInstance()->joined_rooms, config::__LOBBY_ROOM__);
     GameRoomController* room = navigation::createTaiXiu();
     if (!room)
         return enterLobbyRoom();

@@ -48,6 +48,11 @@ float keepInside(float center, float length, float room) {
     return std::clamp(center, low, high);
 }
 
+Vec2 keepInside(Vec2 center, const engine::Node* icon, const engine::Node* screen) {
+    return {keepInside(center.x, icon->width(), screen->width()),
+            keepInside(center.y, icon->height(), screen->height())};
+}
+
 void showPicture(engine::Node* button, int gameId) {
     for (const auto& [game, frame] : ringPictures) {
         if (game->id == gameId)
@@ -113,6 +118,11 @@ void MiniGames_Hover_Controller::onRemove() {
 void MiniGames_Hover_Controller::update(float dt) {
     opener_.update(dt);
     loading_node->setVisible(opener_.isWaiting());
+    // The window may have become lower since the icon was left near its top.
+    if (hover_position.x >= 0) {
+        engine::Node* icon = ui::find(this, "hover");
+        icon->setPosition(keepInside(hover_position, icon, getView()));
+    }
 }
 
 void MiniGames_Hover_Controller::listen(Observer*, engine::Object* data) {
@@ -147,8 +157,7 @@ void MiniGames_Hover_Controller::drag(engine::Widget* icon) {
     if (!is_dragging)
         return;
     const Vec2 finger = icon->parent()->fromScene(icon->touchMovePosition());
-    hover_position = {keepInside(finger.x, icon->width(), getView()->width()),
-                      keepInside(finger.y, icon->height(), getView()->height())};
+    hover_position = keepInside(finger, icon, getView());
     icon->setPosition(hover_position);
 }
 

@@ -48,6 +48,11 @@ TEST_F(Launcher, IsDraggedWithinTheScreenAndRemembersItsPlace) {
     EXPECT_EQ(ring()->scaleX(), 0);
     addLauncher();
     EXPECT_EQ(icon(), corner);
+
+    dragIconBy({0, 2000});
+    resizeWindow({1200, 540});
+    settle();
+    EXPECT_EQ(icon().y, 540 - corner.y);
 }
 
 TEST_F(Launcher, RingsTheGamesFromTheLeftOverTheTop) {

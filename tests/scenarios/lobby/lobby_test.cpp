@@ -40,6 +40,8 @@ TEST_F(Lobby, OpensNothingUntilTheGamesAreKnown) {
     EXPECT_TRUE(shows("loading_game_view"));
     tapAndSettle("jackpot_button");
     EXPECT_NE(controller<LobbyController>(), nullptr);
+    tapAt(list()->toScene({30, 30}));
+    EXPECT_FALSE(test::logged("CHOICE_GAME")) << "A tile that has not appeared takes no touch";
     snap("lobby_loading");
 
     server().tap().restore("game_view");
@@ -153,6 +155,29 @@ TEST_F(Lobby, IsBackInItsRoomWhenTaiXiuCannotOpen) {
     EXPECT_THAT(joins(), ElementsAre("Room Tai Xiu"));
     EXPECT_TRUE(isIn(practice::lobbyRoom));
     EXPECT_FALSE(isIn("Room Tai Xiu"));
+}
+
+TEST_F(Lobby, RejoinsItsRoomWhenItWasLeftDuringTheTaiXiuJoin) {
+    enterWithAllGames();
+    server().tap().hold(practice::builtin::join);
+    tap("taixiu");
+    tapAndSettle("jackpot_button");
+    server().tap().restore(practice::builtin::join);
+    settle();
+    ASSERT_FALSE(isIn(practice::lobbyRoom));
+    tapAndSettle("back_button");
+    EXPECT_TRUE(isIn(practice::lobbyRoom));
+}
+
+TEST_F(Lobby, FitsBetweenTheBarsOfTheLowestScreen) {
+    enter();
+    resizeWindow({1200, 540});
+    settle();
+    const engine::Rect shelf = find("shelf")->boundsInScene();
+    EXPECT_GT(shelf.y, find("lobbybottombar")->height());
+    EXPECT_LT(shelf.y + shelf.height, find("exit_button")->boundsInScene().y);
+    EXPECT_GE(find("jackpot_button")->boundsInScene().height, 56);
+    snap("lobby_low");
 }
 
 TEST_F(Lobby, BackPanelClosesLogsOutAndQuits) {
