@@ -68,9 +68,8 @@ void showRoomList(Controller* current, const game_model::GameType* game, const c
 void openInvitation(Controller* table, int roomId) {
     auto* popup = InviteTableController::create();
     popup->updateRoomId(roomId, false);
-    // Over the table's own view, the popup would lie under the chat and the panel.
-    auto* panel = table->getRoot()->findSubController<InGamePanelController>();
-    ui::attach(table, popup, panel ? panel->getView() : nullptr);
+    // In the table's own view, the popup would lie under the chat, the panel and the launcher.
+    ui::attach(table, popup, table->getRoot()->getView());
     ui::refresh();
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/app_configuration.h"
 #include "app/app_utils.h"
+#include "app/atlas_cache.h"
 #include "app/game_type.h"
 #include "app/navigation.h"
 #include "app/user_cache.h"
@@ -22,6 +23,8 @@ namespace {
 
 // Anything shorter is the number of a built-in avatar.
 constexpr std::size_t shortestAvatarUrl = 4;
+constexpr engine::Color coinColor{0xe9, 0xc4, 0x6a};
+constexpr engine::Color chipColor{0xa9, 0xcd, 0xfb};
 constexpr float avatarFadeSeconds = 0.15f;
 constexpr const char* defaultAvatar = "images/scene/avatar_default.png";
 
@@ -29,6 +32,15 @@ void writeFitted(Controller* bar, std::string_view key, const std::string& text)
     auto* label = ui::find<CustomRichText>(bar, key);
     label->setString(0, text);
     fit::toWidth(label, ui::number(label, "fit_width"));
+}
+
+/// Gives a balance the mark and the colour of coins or of chips.
+void dressBalance(Controller* bar, const std::string& key, bool chips) {
+    auto* mark = ui::find<CustomUIImageView>(bar, key + "_mark");
+    const engine::Size size = mark->contentSize();
+    mark->setSpriteFrame(atlas_cache::getSpriteFrame("pack/ui.plist", chips ? "chip.png" : "coin.png"));
+    mark->setContentSize(size);
+    ui::find<CustomRichText>(bar, key)->setTextColor(0, chips ? chipColor : coinColor);
 }
 
 void showPicture(CustomUIImageView* avatar, const std::string& path) {
@@ -124,15 +136,23 @@ void LobbyBottomBarController::show_quickplay_button_intopbar(bool shown) {
     show("quickplaytop", shown);
 }
 
+void LobbyBottomBarController::putChipsFirst(bool first) {
+    chipsFirst_ = first;
+    dressBalance(this, "money", first);
+    dressBalance(this, "free_chip_money", !first);
+    updateMoney();
+    updateFreeMoney();
+}
+
 void LobbyBottomBarController::updateMoney() {
     shown_money = __user_cache__->money;
-    writeFitted(this, "money", app_utils::getSplitMoney(shown_money));
+    writeFitted(this, chipsFirst_ ? "free_chip_money" : "money", app_utils::getSplitMoney(shown_money));
     updateNickName();
 }
 
 void LobbyBottomBarController::updateFreeMoney() {
     shown_free_chip_money = __user_cache__->free_chip_money;
-    writeFitted(this, "free_chip_money", app_utils::getSplitMoney(shown_free_chip_money));
+    writeFitted(this, chipsFirst_ ? "money" : "free_chip_money", app_utils::getSplitMoney(shown_free_chip_money));
     updateNickName();
 }
 

@@ -32,6 +32,8 @@ public:
     void show_minigame_button(bool shown);
     void show_quickplay_button(bool shown);
     void show_quickplay_button_intopbar(bool shown);
+    /// Swaps the two balances, so that the label "money" shows the free chips, or swaps them back.
+    void putChipsFirst(bool first);
 
     void updateMoney();
     void updateFreeMoney();
@@ -66,4 +68,5 @@ private:
     std::int64_t shown_money = 0;
     std::int64_t shown_free_chip_money = 0;
     std::string shown_avatar;
+    bool chipsFirst_ = false;
 };

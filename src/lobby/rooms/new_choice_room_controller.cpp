@@ -55,10 +55,7 @@ void NewChoiceRoom_Controller::chooseTab(bool coins) {
     ui::setVisible(this, "choose_chip_1", coins);
     ui::setVisible(this, "choose_chip_2", !coins);
     refreshNextFrame();
-
-    const game_model::UserCache& user = *game_model::__user_cache__;
-    ui::setText(this, "lobbybottombar/money",
-                app_utils::getSplitMoney(coins ? user.money : user.free_chip_money));
+    findSubController<LobbyBottomBarController>()->putChipsFirst(!coins);
 }
 
 void NewChoiceRoom_Controller::enterTable(int roomId) {

@@ -37,7 +37,7 @@ void RoomListController::bindView() {
     if (engine::Node* strip = ui::findOptional(this, "top_rich_table"))
         navigation::addRankingStrip(this, strip);
     showHeaders(texts);
-    ui::find(listArea(), "itemlist")->removeAllChildren();
+    bindRows();
 
     command_handlers.add(cmd::__GAME_INVITE__, this, &Self::on_game_invite);
     command_handlers.add(cmd::__GET_FULL_LIST_TABLE__, this, &Self::on_get_full_list_table);
@@ -50,15 +50,21 @@ engine::Node* RoomListController::listArea() const {
 
 void RoomListController::onLinked() {
     ListeningRoomController::onLinked();
+    scheduleUpdate();
     load();
     requestMail(this);
 }
 
 void RoomListController::onRemove() {
+    unscheduleUpdate();
     // An invitation that was never answered must not keep the later ones away.
     if (invitationOpen_)
         invitationsAllowed() = true;
     ListeningRoomController::onRemove();
+}
+
+void RoomListController::update(float) {
+    rowWindow_.followScrolling();
 }
 
 void RoomListController::listen(Observer* from, engine::Object* data) {
@@ -69,7 +75,9 @@ void RoomListController::listen(Observer* from, engine::Object* data) {
 }
 
 void RoomListController::on_back() {
-    navigation::showLobby(this);
+    // The player would stay in the table's room unawares, and be refused there from then on.
+    if (!joining())
+        navigation::showLobby(this);
 }
 
 void RoomListController::on_help_touch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/home/back_panel.h"
+#include "lobby/rooms/row_window.h"
 #include "lobby/rooms/table_record.h"
 #include "screens/core/listening_room_controller.h"
 
@@ -24,6 +25,7 @@ class RoomListController : public ListeningRoomController {
 public:
     void onLinked() override;
     void onRemove() override;
+    void update(float dt) override;
     void listen(Observer* from, engine::Object* data) override;
 
     void load();
@@ -67,6 +69,7 @@ protected:
 
 private:
     // The list
+    void bindRows();
     void on_get_full_list_table(const connection_object& reply);
     void on_touch_refresh();
     void on_touch_filter_state();
@@ -74,7 +77,7 @@ private:
     void on_touch_filter_money_item(size_t index);
     FilterMoneyData selectedFee() const;
     void showHeaders(const char* table);
-    void addRow(const TablePtr& table, int position);
+    engine::Node* buildRow(int position);
     void closeFeeMenu();
 
     // Joining
@@ -85,6 +88,8 @@ private:
     void on_request_join_table(const TablePtr& table);
     void on_ask_password_ok(const std::string& password, const TablePtr& table);
     void on_join_result(const join_room_output& result);
+    /// Whether a join awaits its result. Nothing that would spoil it is done meanwhile.
+    bool joining() const;
     TablePtr tableOfRoom(const std::string& roomName);
 
     // The buttons around the list
@@ -93,6 +98,9 @@ private:
     void on_facebook_touch();
 
     BackPanel backPanel_;
+    RowWindow rowWindow_;
+    /// Those that pass the filters.
+    game_model::Tables shownTables_;
     std::string joining_room_name;
     std::vector<FilterMoneyData> filter_money;
     std::optional<connection_object> list_reply;

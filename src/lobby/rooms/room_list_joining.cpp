@@ -24,6 +24,10 @@ namespace {
 /// More than any nick may have; it keeps the dialog's buttons on the screen.
 constexpr size_t longestInviter = 32;
 
+constexpr std::string_view joinJob = "awaiting_join";
+/// A join that is not answered in this time no longer holds the screen.
+constexpr float longestJoin = 5;
+
 std::string invitationText(const char* texts, const connection_object& invitation) {
     const std::string inviter =
         shortName(onOneLine(*invitation.getString(key::__USER_INVITE__)), longestInviter);
@@ -39,6 +43,10 @@ std::string invitationText(const char* texts, const connection_object& invitatio
 RoomListController::TablePtr RoomListController::tableOfRoom(const std::string& roomName) {
     const auto found = std::ranges::find(keptTables(), roomName, &game_model::Table::room_name);
     return found == keptTables().end() ? nullptr : *found;
+}
+
+bool RoomListController::joining() const {
+    return getView()->isScheduled(joinJob);
 }
 
 void RoomListController::on_touch_item(engine::Node* row) {
@@ -84,12 +92,18 @@ void RoomListController::on_request_join_table(const TablePtr& table) {
 }
 
 void RoomListController::on_ask_password_ok(const std::string& password, const TablePtr& table) {
+    // Both joins would succeed, and only one table can open.
+    if (joining() && table->room_name != joining_room_name)
+        return;
+    getView()->scheduleOnce(joinJob, longestJoin, [] {});
     selected_table = table;
     joining_room_name = table->room_name;
     net::send<join_room_input>(this, table->room_name, password, joinMode());
 }
 
 void RoomListController::on_join_result(const join_room_output& result) {
+    if (!result.success || result.roomName == joining_room_name)
+        getView()->unschedule(joinJob);
     if (!result.success)
         return;
     if (result.roomName == app_configuration::__LOBBY_ROOM__)

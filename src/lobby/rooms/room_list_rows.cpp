@@ -52,6 +52,11 @@ void fadeOutAndHide(engine::Node* node, const engine::Action& fade) {
 
 } // namespace
 
+void RoomListController::bindRows() {
+    rowWindow_.bind(ui::find<CustomUIListView>(listArea(), "item_list_view"), ui::find(listArea(), "itemlist"),
+                    ui::buildRow(listArea(), rowTemplate(0))->height(), [this](int position) { return buildRow(position); });
+}
+
 void RoomListController::load() {
     net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_FULL_LIST_TABLE__, {{key::__GAME_ID__, game_type->id}});
 }
@@ -84,16 +89,17 @@ void RoomListController::refresh(game_model::Tables tables) {
                        act::easeInOut(act::fadeOut(loadingFadeTime), loadingEaseRate));
     showHeaders(headerTexts());
 
-    ui::find(listArea(), "itemlist")->removeAllChildren();
     const std::int64_t fee = selectedFee().value;
-    int shown = 0;
+    shownTables_.clear();
     for (const TablePtr& table : keptTables()) {
         if ((!filter_playing || table->number_players != 0) && (fee < 0 || fee == table->table_fee))
-            addRow(table, shown++);
+            shownTables_.push_back(table);
     }
-    ui::setVisible(listArea(), "no_tables", loaded && shown == 0);
+    ui::setVisible(listArea(), "no_tables", loaded && shownTables_.empty());
 
-    ui::refresh();
+    rowWindow_.reset(static_cast<int>(shownTables_.size()));
+    for (const auto& [position, row] : rowWindow_.rows())
+        fadeInRow(row, position, rowStagger, rowFadeTime);
     ui::find<CustomUIListView>(listArea(), "item_list_view")->scrollToTop(scrollTime);
 }
 
@@ -105,7 +111,8 @@ void RoomListController::showHeaders(const char* table) {
     changeTop(ui::find(listArea(), "players"), text("PLAYERS_TOP"), text("PLAYERS_BOTTOM"));
 }
 
-void RoomListController::addRow(const TablePtr& table, int position) {
+engine::Node* RoomListController::buildRow(int position) {
+    const TablePtr& table = shownTables_.at(position);
     engine::Node* row = ui::buildRow(listArea(), rowTemplate(position));
     row->setUserObject(engine::create<choice_room_controller::choice_room_table_info>(table));
     ui::setVisible(row, "lock", table->is_lock);
@@ -115,13 +122,13 @@ void RoomListController::addRow(const TablePtr& table, int position) {
     ui::setText(row, "bet", stakes.bet);
     ui::setText(row, "min", stakes.min);
     showFill(ui::find(row, "foreground"), *table);
-    ui::find(listArea(), "itemlist")->addChild(row);
-    fadeInRow(row, position, rowStagger, rowFadeTime);
+    return row;
 }
 
 void RoomListController::on_touch_refresh() {
     engine::Node* loading = ui::find(this, "card_loading");
-    if (loading->visible())
+    // A table that hears a list gives way to it.
+    if (loading->visible() || joining())
         return;
     load();
     ui::setVisible(listArea(), "no_tables", false);

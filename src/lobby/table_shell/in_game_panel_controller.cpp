@@ -79,7 +79,7 @@ void InGamePanelController::addHelpers() {
     hostTracker->setDelegate(this);
 
     passwordPopup_ = engine::createAndInit<SetPasswordController>();
-    ui::attach(this, passwordPopup_);
+    addSubController(passwordPopup_);
     passwordPopup_->getView()->setVisible(false);
 }
 
@@ -101,6 +101,7 @@ void InGamePanelController::listenForBackKey() {
 
 void InGamePanelController::onLinked() {
     ListeningRoomController::onLinked();
+    getParent()->getView()->addChild(passwordPopup_->getView());
     scheduleUpdate();
     update(0);
 }

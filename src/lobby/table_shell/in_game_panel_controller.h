@@ -66,7 +66,7 @@ private:
     engine::Weak<Controller> table_;
     const game_model::GameType* game_ = nullptr;
     InGamePanelDelegate* delegate_ = nullptr;
-    /// A sub-controller.
+    /// A sub-controller, whose view lies beside the panel's.
     SetPasswordController* passwordPopup_ = nullptr;
     std::optional<int> ownSeat_;
     /// Counted from midnight.

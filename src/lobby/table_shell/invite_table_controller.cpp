@@ -7,6 +7,7 @@
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "table/short_name.h"
+#include "screens/core/layers.h"
 #include "ui/view.h"
 
 namespace key = extparamskey;
@@ -26,6 +27,7 @@ InviteTableController* InviteTableController::create() {
 
 bool InviteTableController::init() {
     setView(ui::load("xml/invite_table.xml"));
+    getView()->setLocalZ(layer::tablePopup);
     ui::onTap(this, "exit", &InviteTableController::on_exit);
     ui::onTap(this, "invite", &InviteTableController::on_invite);
     command_handlers.add(cmd::__GET_LIST_INVITE__, this, &InviteTableController::on_get_list_invite);

@@ -4,6 +4,7 @@
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "screens/core/form.h"
+#include "screens/core/layers.h"
 #include "ui/view.h"
 
 namespace act = engine::act;
@@ -19,6 +20,7 @@ constexpr float boxDelay = 0.25f;
 
 bool SetPasswordController::init() {
     setView(ui::load("xml/set_table_password.xml"));
+    getView()->setLocalZ(layer::tablePopup);
     ui::onTap(this, "exit", &SetPasswordController::on_exit);
     ui::onTap(this, "ok", &SetPasswordController::on_ok);
     ui::onReturn(this, "box", [this] { on_ok(); });

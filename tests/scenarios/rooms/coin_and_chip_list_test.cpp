@@ -32,8 +32,11 @@ TEST_F(CoinAndChipList, EachTabKeepsItsTablesAndBalance) {
     tap("chip_tab");
     settle();
     EXPECT_EQ(textOf("lobbybottombar/money"), "50,000");
+    account().coins = 3'060'000;
     tap("reload_button");
     settle();
+    EXPECT_EQ(textOf("lobbybottombar/money"), "50,000");
+    EXPECT_EQ(textOf("lobbybottombar/free_chip_money"), "3,060,000");
     EXPECT_THAT(column("title"), ElementsAre("72", "73"));
     EXPECT_TRUE(shows("choose_chip_2"));
     EXPECT_FALSE(shows("choose_coin_2"));
@@ -49,7 +52,7 @@ TEST_F(CoinAndChipList, EachTabKeepsItsTablesAndBalance) {
     tap("coin_tab");
     settle();
     EXPECT_THAT(column("title"), ElementsAre("71", "74"));
-    EXPECT_EQ(textOf("lobbybottombar/money"), "3,050,000");
+    EXPECT_EQ(textOf("lobbybottombar/money"), "3,060,000");
 }
 
 TEST_F(CoinAndChipList, JoiningLeavesTheLobbyRoomAndAsksForTheTableOnce) {

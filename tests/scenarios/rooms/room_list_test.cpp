@@ -3,6 +3,7 @@
 #include "lobby/home/lobby_controller.h"
 #include "net/connection_controller.h"
 #include "platform/engine/system/desktop.h"
+#include "platform/engine/widgets/scroll_view.h"
 #include "practice_server/lobby.h"
 #include "scenarios/rooms/room_scenario.h"
 #include "screens/core/yes_no_dialog_controller.h"
@@ -174,11 +175,49 @@ TEST_F(RoomList, TheLastOfTwoThousandTablesCanBeSeenAndJoined) {
     for (int number = 1; number <= 2000; ++number)
         rooms.emplace_back(served(nobody).listing().put("title", number));
     pushList(std::move(rooms));
-    step(4, 0.4f);
-    ASSERT_THAT(rows(), SizeIs(2000));
-    EXPECT_EQ(rows().back()->opacity(), engine::opaque);
+    auto* list = dynamic_cast<engine::ScrollView*>(find("item_list_view"));
+    const auto scrollToEnd = [&] {
+        list->scrollToBottom(0.2f);
+        settle();
+        EXPECT_LT(rows().size(), 50u);
+        EXPECT_EQ(column("title").back(), "2000");
+        EXPECT_EQ(rows().back()->opacity(), engine::opaque);
+    };
+    scrollToEnd();
+
+    // A filter leads back to the top, also of a list that has become empty in between.
+    tap("table/min");
+    EXPECT_THAT(rows(), IsEmpty());
+    tap("table/min");
+    settle();
+    EXPECT_EQ(column("title").front(), "1");
+    EXPECT_EQ(whyUnreachable(rows().front()), "");
+
+    scrollToEnd();
+    snap("rooms_long");
     tapRow(2000);
     EXPECT_TRUE(atTable());
+}
+
+TEST_F(RoomList, NothingSpoilsAJoinThatIsUnderWay) {
+    openList();
+    server().tap().hold(practice::builtin::join);
+    tapRow(threeBots);
+    tapRow(forTwo);
+    tap("reload_button");
+    tap("back_button");
+    EXPECT_THAT(requests(listRequest), SizeIs(1));
+    server().tap().restore(practice::builtin::join);
+    settle();
+    EXPECT_EQ(textOf("title"), "Bàn 1 : 1K");
+    chooseFromMenu("leave_button");
+    EXPECT_FALSE(hall().tableOf(session()));
+
+    server().tap().ignore(practice::builtin::join);
+    tapRow(threeBots);
+    stepSeconds(5);
+    tap("back_button");
+    EXPECT_TRUE(controller<LobbyController>()) << "a join without an answer held the screen";
 }
 
 TEST_F(RoomList, QuickPlayJoinsOnlyAListedTable) {

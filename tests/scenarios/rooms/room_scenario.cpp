@@ -5,6 +5,8 @@
 #include "lobby/home/lobby_controller.h"
 #include "ui/view.h"
 
+#include <algorithm>
+
 namespace test {
 
 std::string RoomScenario::text(const std::string& table, std::string_view key) {
@@ -28,7 +30,9 @@ void RoomScenario::settle() {
 
 std::vector<engine::Node*> RoomScenario::rows() const {
     const auto& children = ui::find(controller<RoomListController>(), "table/itemlist")->children();
-    return {children.begin(), children.end()};
+    std::vector<engine::Node*> rows(children.begin(), children.end());
+    std::ranges::sort(rows, std::greater{}, [](const engine::Node* row) { return row->position().y; });
+    return rows;
 }
 
 RoomScenario::Texts RoomScenario::column(std::string_view key) const {

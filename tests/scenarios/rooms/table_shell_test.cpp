@@ -225,10 +225,11 @@ TEST_F(TableShell, InvitesEachPlayerOnce) {
 
     server().tap().edit("get_list_invite",
                         [](kit::Object& reply) { reply.put("list_invite", kit::Array{}); });
-    // A free seat opens the same popup, over the panel.
+    // A free seat opens the same popup, over the panel and the launcher.
     tap("seat_2");
     settle();
     EXPECT_NE(whyUnreachable(find("menu_button")), "");
+    EXPECT_NE(whyUnreachable(find("hover")), "");
     snap("shell_invite_empty");
     EXPECT_TRUE(showsText(text("invite", "NO_PLAYERS")));
 }
@@ -237,6 +238,7 @@ TEST_F(TableShell, TheHostLocksAndUnlocksTheTable) {
     host();
     const std::string& password = served(nobody).room().password;
     tap("password_button");
+    EXPECT_NE(whyUnreachable(find("hover")), "");
     for (const auto& [typed, answer] :
          {std::pair{"  ", "EMPTY"}, {" ab ", "NOT_ENOUGH"}, {" aê ", "SUCCESS"}}) {
         fill("box", typed);
