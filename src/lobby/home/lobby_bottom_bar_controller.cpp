@@ -152,7 +152,8 @@ void LobbyBottomBarController::updateMoney() {
 
 void LobbyBottomBarController::updateFreeMoney() {
     shown_free_chip_money = __user_cache__->free_chip_money;
-    writeFitted(this, chipsFirst_ ? "money" : "free_chip_money", app_utils::getSplitMoney(shown_free_chip_money));
+    writeFitted(this, chipsFirst_ ? "money" : "free_chip_money",
+                app_utils::getSplitMoney(shown_free_chip_money));
     updateNickName();
 }
 

@@ -53,8 +53,9 @@ void fadeOutAndHide(engine::Node* node, const engine::Action& fade) {
 } // namespace
 
 void RoomListController::bindRows() {
-    rowWindow_.bind(ui::find<CustomUIListView>(listArea(), "item_list_view"), ui::find(listArea(), "itemlist"),
-                    ui::buildRow(listArea(), rowTemplate(0))->height(), [this](int position) { return buildRow(position); });
+    rowWindow_.bind(ui::find<CustomUIListView>(listArea(), "item_list_view"),
+                    ui::find(listArea(), "itemlist"), ui::buildRow(listArea(), rowTemplate(0))->height(),
+                    [this](int position) { return buildRow(position); });
 }
 
 void RoomListController::load() {

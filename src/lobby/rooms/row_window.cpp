@@ -54,6 +54,7 @@ void RowWindow::followScrolling() {
 void RowWindow::addRow(int position) {
     engine::Node* row = buildRow_(position);
     column_->addChild(row);
-    Alignment::setPosition(row, 0, column_->height() - static_cast<float>(position) * rowHeight_, Align::TopLeft);
+    Alignment::setPosition(row, 0, column_->height() - static_cast<float>(position) * rowHeight_,
+                           Align::TopLeft);
     rows_.emplace(position, row);
 }

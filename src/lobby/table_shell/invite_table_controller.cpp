@@ -6,8 +6,8 @@
 #include "lobby/one_line.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
-#include "table/short_name.h"
 #include "screens/core/layers.h"
+#include "table/short_name.h"
 #include "ui/view.h"
 
 namespace key = extparamskey;
