@@ -24,6 +24,11 @@ constexpr std::pair<const char*, const char*> newPlayerKeys[]{
     {key::__PLAYER_AVATAR__, key::__AVATAR__},
 };
 
+/// A record that names no seat must not pass for one about seat 0.
+int seatIn(const connection_object& record) {
+    return record.intOr(key::__SEAT__, noSeat);
+}
+
 bool samePlayer(const connection_object& a, const connection_object& b) {
     return *a.getString(key::__USER_ID__) == *b.getString(key::__USER_ID__);
 }
@@ -31,7 +36,7 @@ bool samePlayer(const connection_object& a, const connection_object& b) {
 } // namespace
 
 int common_game_card::player_info::seat() const {
-    return record && record->containsKey(key::__SEAT__) ? record->getInt(key::__SEAT__) : noSeat;
+    return record ? seatIn(*record) : noSeat;
 }
 
 void CommonGameCardController::addPlayerInfo(std::shared_ptr<Slot> slot) {
@@ -51,7 +56,7 @@ PlayerController* CommonGameCardController::playerAt(int seat) const {
 
 void CommonGameCardController::setPlayerDatas(const std::vector<connection_object>& records) {
     auto listed = records;
-    std::erase_if(listed, [this](const auto& record) { return !checkSeat(record.getInt(key::__SEAT__)); });
+    std::erase_if(listed, [this](const auto& record) { return !checkSeat(seatIn(record)); });
 
     // Rebuilt as a whole, so that two players can change places in one list.
     tableData_.seated.clear();
@@ -95,7 +100,7 @@ bool CommonGameCardController::seatNewcomer(const connection_object& record, flo
     }
     if (!lastFree)
         return false;
-    const int seat = record.getInt(key::__SEAT__);
+    const int seat = seatIn(record);
     if (!tableData_.seated.emplace(seat, lastFree).second) {
         engine::log::warning("Seat {} was given to a second player", seat);
         return false;
@@ -119,22 +124,21 @@ void CommonGameCardController::addPlayer(connection_object record) {
 }
 
 void CommonGameCardController::playerSeat(connection_object reply) {
-    if (reply.containsKey(key::__HOST_ID__))
-        tableData_.host_seat = reply.getInt(key::__HOST_ID__);
-    if (reply.getInt(key::__CAN_SEAT__) == 1 && checkSeat(reply.getInt(key::__SEAT__))) {
+    tableData_.host_seat = reply.intOr(key::__HOST_ID__, tableData_.host_seat);
+    if (reply.getInt(key::__CAN_SEAT__) == 1 && checkSeat(seatIn(reply))) {
         const game_model::UserCache& user = *game_model::__user_cache__;
         reply.putString(key::__AVATAR__, user.avatar);
         reply.putString(key::__USER_ID__, user.user_id);
         reply.putString(key::__NICK__, user.nick_name);
         reply.put(key::__MONEY__, reply.getLong(key::__TOTAL_MONEY__));
-        tableData_.own_seat = reply.getInt(key::__SEAT__);
+        tableData_.own_seat = seatIn(reply);
         addPlayer(reply);
     }
     refreshSeats();
 }
 
 void CommonGameCardController::removePlayer(const connection_object& record) {
-    const int seat = record.getInt(key::__SEAT__);
+    const int seat = seatIn(record);
     if (isOwnSeat(seat))
         tableData_.own_seat = noSeat;
     if (const auto slot = get_player_info_at(seat)) {
@@ -149,7 +153,7 @@ void CommonGameCardController::removePlayer(const connection_object& record) {
 void CommonGameCardController::updatePlayerState(const std::vector<connection_object>& records) {
     for (const auto& [seat, slot] : tableData_.seated) {
         const auto entry = std::find_if(records.begin(), records.end(), [seat = seat](const auto& record) {
-            return record.getInt(key::__SEAT__) == seat;
+            return seatIn(record) == seat;
         });
         if (entry == records.end())
             continue;
@@ -168,7 +172,7 @@ void CommonGameCardController::setPlayerObject(Slot& slot, const connection_obje
     player.setUserName(nick);
     player.setMoney(record.getLong(key::__MONEY__));
     player.setUserID(*record.getString(key::__USER_ID__));
-    player.loadAvatar(record.containsKey(key::__AVATAR__) ? *record.getString(key::__AVATAR__) : "");
+    player.loadAvatar(record.textOr(key::__AVATAR__, ""));
 }
 
 void CommonGameCardController::setPlayerMoney(int seat, std::int64_t money) {

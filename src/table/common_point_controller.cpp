@@ -65,13 +65,14 @@ void CommonPointController::readPoint(const pugi::xml_node& element) {
     const auto number = [&](const char* name, const char* fallback = "0") {
         return ui_parser_utils::toNumber(element.attribute(name).as_string(fallback));
     };
-    const auto whole = [&](const char* name) { return std::trunc(number(name)); };
+    const auto integer = [&](const char* name) { return ui_parser_utils::toInteger(element.attribute(name).value()); };
+    const auto whole = [&](const char* name) { return static_cast<float>(integer(name)); };
 
     play_point point{number("x"), number("y"), number("scale", "1"), number("rotate"), number("local_z")};
     const play_point step{whole("offset_x"), whole("offset_y"), whole("offset_scale"), whole("offset_rotate"),
                           whole("offset_local_z")};
     add(*currentBundle_, *currentKey_, point);
-    for (int copies = ui_parser_utils::toInteger(element.attribute("copy").value()); copies > 0; --copies) {
+    for (int copies = integer("copy"); copies > 0; --copies) {
         point = point + step;
         add(*currentBundle_, *currentKey_, point);
     }
@@ -112,17 +113,22 @@ std::shared_ptr<map_points> CommonPointController::get_map_points(int id, int ke
     return std::make_shared<map_points>();
 }
 
-map_point* CommonPointController::search_point(const engine::Node* node) {
+std::optional<CommonPointController::Place> CommonPointController::placeOf(const engine::Node* node) const {
     const auto linked = points_.linked_nodes.find(node);
-    return linked == points_.linked_nodes.end() ? nullptr : pointAt(linked->second);
+    return linked == points_.linked_nodes.end() ? std::nullopt : std::optional(linked->second);
+}
+
+map_point* CommonPointController::search_point(const engine::Node* node) {
+    const std::optional<Place> place = placeOf(node);
+    return place ? pointAt(*place) : nullptr;
 }
 
 const id_relavance* CommonPointController::get_relevance(const engine::Node* node) const {
-    const auto linked = points_.linked_nodes.find(node);
-    if (linked == points_.linked_nodes.end())
+    const std::optional<Place> place = placeOf(node);
+    if (!place)
         return nullptr;
     for (const id_relavance& entry : points_.id_relevance) {
-        if (entry.bundle == linked->second.bundle)
+        if (entry.bundle == place->bundle)
             return &entry;
     }
     return nullptr;

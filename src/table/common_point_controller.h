@@ -18,6 +18,7 @@
 class CommonPointController : public GameRoomController, public UIParserCallback {
 public:
     using Callback = std::function<void()>;
+    using Place = common_point::game_data::fast_bundle;
 
     bool init() override;
     void begin_parse_node(pugi::xml_node& node) override;
@@ -28,7 +29,8 @@ public:
     void add(int bundle, int key, const common_point::play_point& point);
     /// Never null: an id or key that the layout lacks is warned of and has no points.
     std::shared_ptr<common_point::map_points> get_map_points(int id, int key);
-    /// These two give null for a node that is not linked.
+    /// These three give nothing for a node that is not linked.
+    std::optional<Place> placeOf(const engine::Node* node) const;
     common_point::map_point* search_point(const engine::Node* node);
     const common_point::id_relavance* get_relevance(const engine::Node* node) const;
 
@@ -59,8 +61,6 @@ public:
     const common_point::play_point* get_node_offset(engine::Node* node) const;
 
 private:
-    using Place = common_point::game_data::fast_bundle;
-
     void readPoint(const pugi::xml_node& element);
     int bundleOf(int id) const;
     std::shared_ptr<common_point::map_points> pointsOf(int bundle, int key) const;

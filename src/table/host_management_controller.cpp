@@ -60,17 +60,16 @@ void HostManagementController::on_host_named(const connection_object& reply) {
 }
 
 void HostManagementController::on_player_seat(const connection_object& reply) {
-    if (reply.getInt(key::__CAN_SEAT__) == 1) {
+    if (reply.getInt(key::__CAN_SEAT__) == 1 && reply.containsKey(key::__SEAT__)) {
         ownSeat_ = reply.getInt(key::__SEAT__);
-        if (reply.containsKey(key::__HOST_ID__))
-            hostSeat_ = reply.getInt(key::__HOST_ID__);
+        hostSeat_ = reply.intOr(key::__HOST_ID__, hostSeat_);
         report(&Delegate::on_user_seat, playing_);
     }
     reportHost();
 }
 
 void HostManagementController::on_player_leave(const connection_object& reply) {
-    if (reply.getInt(key::__SEAT__) != ownSeat_)
+    if (!reply.containsKey(key::__SEAT__) || reply.getInt(key::__SEAT__) != ownSeat_)
         return report(&Delegate::on_player_leave, playing_);
     ownSeat_ = -1;
     report(&Delegate::on_user_leave, playing_);

@@ -155,6 +155,8 @@ void PlayerController::requestAvatar() {
 }
 
 void PlayerController::open(float delay) {
+    // Whoever was shown before may have left in the middle of a turn.
+    stopPlayTimeAnimation();
     const engine::Action wait = act::delay(delay);
     ring_->stopAllActions();
     ring_->runAction(act::sequence({wait, act::fadeTo(fadeInSeconds, ringOpacity)}));

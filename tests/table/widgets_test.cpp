@@ -50,9 +50,12 @@ TEST_F(TableWidgets, ASeatFlipsInCountsDownItsTurnAndFlipsOut) {
     stepSeconds(5.1f);
     EXPECT_FALSE(player->getTurnRing()->visible());
 
+    player->playTimeAnimation(100, 20);
     player->close();
     stepSeconds(0.4f);
     EXPECT_FALSE(view->visible());
+    player->open(0);
+    EXPECT_FALSE(player->getTurnRing()->visible());
 }
 
 TEST_F(TableWidgets, ALateAvatarDoesNotLandOnTheNextPlayer) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "games/tienlen/hand_searches.h"
 #include "games/tienlen/tienlen_table.h"
 
 class Sam_Clock_Controller;
 
 /// Sâm: ten cards each, and after the deal anybody may declare that nobody will beat a single play of theirs.
-class Sam_Controller : public TienLenTable {
+class Sam_Controller : public TienLenTable, public tienlen::SamSearches<Sam_Controller> {
 public:
     Sam_Controller();
     static Sam_Controller* create(long maxPlayer);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "games/tienlen/hand_searches.h"
 #include "games/tienlen/tienlen_table.h"
 
 /// Tiến lên đếm lá: the first player out wins, and the others pay by the cards they have left.
-class TLDL_Controller : public TienLenTable {
+class TLDL_Controller : public TienLenTable, public tienlen::TienLenSearches<TLDL_Controller> {
 public:
     TLDL_Controller();
     static TLDL_Controller* create(long maxPlayer);

@@ -92,7 +92,7 @@ void TLHK_Controller::on_xep_bai_touch(engine::Widget*, TouchPhase phase) {
     if (!sorts)
         return;
     cardsUnTouch();
-    hand_ = nextSortBySuit_ ? rules::sortListCardBySuit(hand_) : sortListCard(hand_);
+    hand_ = nextSortBySuit_ ? sortListCardBySuit(hand_) : sortListCard(hand_);
     nextSortBySuit_ = !nextSortBySuit_;
     for (int card : hand_)
         move_card(card, tableData_.own_seat, _card_on_hand_key_, gliding, {}, sortSeconds);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "games/tienlen/hand_searches.h"
 #include "games/tienlen/tienlen_table.h"
 
 /// Tiến lên Hồng Kông: five-card plays rank as in poker, and the player may sort the hand or drag it into any
 /// order.
-class TLHK_Controller : public TienLenTable {
+class TLHK_Controller : public TienLenTable, public tienlen::HongKongSearches<TLHK_Controller> {
 public:
     TLHK_Controller();
     static TLHK_Controller* create(long maxPlayer);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "games/tienlen/hand_searches.h"
 #include "games/tienlen/tienlen_table.h"
 
 /// Tiến lên miền Nam: play goes on until everybody has a place, in the order in which they got out.
-class TLMN_Controller : public TienLenTable {
+class TLMN_Controller : public TienLenTable, public tienlen::TienLenSearches<TLMN_Controller> {
 public:
     TLMN_Controller();
     static TLMN_Controller* create(long maxPlayer);

@@ -1,0 +1,79 @@
+#include "app/user_cache.h"
+#include "support/client/client_rig.h"
+#include "table/common_game_card_controller.h"
+#include "table/player_controller.h"
+#include "ui/view.h"
+
+namespace {
+
+using common_game_card::_player_view_key;
+
+constexpr int seatCount = 9;
+
+connection_object player(int seat, const std::string& name) {
+    return {{"seat", seat}, {"user_id", name}, {"nick", name}, {"money", std::int64_t{500}}};
+}
+
+/// A table of nine whose bundle N stands at x = N.
+class Players : public test::Scenario {
+protected:
+    Players() {
+        start();
+        table->setView(engine::create<engine::Node>());
+        ui::attach(root(), table);
+        table->rotateSeats(0, seatCount);
+        for (int seat = 0; seat < seatCount; ++seat) {
+            table->add(seat, _player_view_key, {.x = static_cast<float>(seat)});
+            auto slot = std::make_shared<common_game_card::player_info>();
+            slot->controller = engine::createAndInit<PlayerController>();
+            slot->controller->setView(ui::load("xml/style/seat.xml"));
+            ui::attach(table, slot->controller);
+            table->addPlayerInfo(slot);
+        }
+    }
+
+    /// The first letters of the names, from the bottom place on.
+    std::string shown() {
+        stepSeconds(1);
+        std::string places(seatCount, '.');
+        for (const auto& slot : table->getTableData().players) {
+            if (const engine::Node* view = slot->controller->getView(); slot->record && view->visible())
+                places.at(static_cast<size_t>(view->position().x)) = slot->record->getString("nick")->at(0);
+        }
+        return places;
+    }
+
+    engine::Ptr<CommonGameCardController> table = engine::createAndInit<CommonGameCardController>();
+};
+
+TEST_F(Players, AFullListKeepsWhoStaysAndGivesTheLastFreeSlotToANewcomer) {
+    table->setPlayerDatas({player(8, "an"), player(2, "binh")});
+    EXPECT_EQ(shown(), "..b.....a");
+    const auto binh = table->get_player_info_at(2);
+    table->setPlayerDatas({player(8, "chi"), player(2, "binh")});
+    EXPECT_EQ(table->get_player_info_at(2), binh);
+    EXPECT_EQ(table->get_player_info_at(8), table->getTableData().players.back());
+    table->rotateSeats(8, seatCount);
+    EXPECT_EQ(shown(), "c..b.....");
+}
+
+TEST_F(Players, TheOwnWidgetFollowsTheUserCacheWhileAskedTo) {
+    table->playerSeat({{"can_seat", 1}, {"seat", 4}, {"total_money", std::int64_t{900}}});
+    table->setUpdateMoneyWithCache(true);
+    game_model::__user_cache__->money = 700;
+    step();
+    table->setUpdateMoneyWithCache(false);
+    game_model::__user_cache__->money = 100;
+    step();
+    EXPECT_EQ(table->playerAt(4)->getMoney(), 700);
+}
+
+TEST_F(Players, ARecordWithoutASeatIsNotAboutSeatZero) {
+    table->setPlayerDatas({player(0, "an")});
+    table->updatePlayerState({{{"state", 1}, {"money", std::int64_t{1}}}});
+    table->removePlayer({{"reason", 0}});
+    EXPECT_EQ(shown(), "a........");
+    EXPECT_EQ(table->playerAt(0)->getMoney(), 500);
+}
+
+} // namespace
