@@ -152,9 +152,8 @@ void CommonGameCardController::removePlayer(const connection_object& record) {
 
 void CommonGameCardController::updatePlayerState(const std::vector<connection_object>& records) {
     for (const auto& [seat, slot] : tableData_.seated) {
-        const auto entry = std::find_if(records.begin(), records.end(), [seat = seat](const auto& record) {
-            return seatIn(record) == seat;
-        });
+        const auto entry = std::find_if(records.begin(), records.end(),
+                                        [seat = seat](const auto& record) { return seatIn(record) == seat; });
         if (entry == records.end())
             continue;
         const std::int64_t money = entry->getLong(key::__MONEY__);

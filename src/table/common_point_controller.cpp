@@ -65,7 +65,9 @@ void CommonPointController::readPoint(const pugi::xml_node& element) {
     const auto number = [&](const char* name, const char* fallback = "0") {
         return ui_parser_utils::toNumber(element.attribute(name).as_string(fallback));
     };
-    const auto integer = [&](const char* name) { return ui_parser_utils::toInteger(element.attribute(name).value()); };
+    const auto integer = [&](const char* name) {
+        return ui_parser_utils::toInteger(element.attribute(name).value());
+    };
     const auto whole = [&](const char* name) { return static_cast<float>(integer(name)); };
 
     play_point point{number("x"), number("y"), number("scale", "1"), number("rotate"), number("local_z")};

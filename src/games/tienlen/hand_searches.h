@@ -95,7 +95,9 @@ public:
     Cards checkFlush(const Cards& selection) const { return grow(tlhk::checkFlush, selection); }
     Cards checkFullHouse(const Cards& selection) const { return grow(tlhk::checkFullHouse, selection); }
     Cards checkFourOfAKind(const Cards& selection) const { return grow(tlhk::checkFourOfAKind, selection); }
-    Cards checkStraightFlush(const Cards& selection) const { return grow(tlhk::checkStraightFlush, selection); }
+    Cards checkStraightFlush(const Cards& selection) const {
+        return grow(tlhk::checkStraightFlush, selection);
+    }
 
     Cards chooseStraightMax() const { return tlhk::chooseStraightMax(held()); }
     Cards chooseFlushMax() const { return tlhk::chooseFlushMax(held()); }

@@ -13,7 +13,8 @@ using card_text::text;
 
 template <template <class> class Searches>
 struct Table : Searches<Table<Searches>> {
-    Table(const std::string& held, const std::string& played = {}) : hand(cards(held)), table(cards(played)) {}
+    Table(const std::string& held, const std::string& played = {})
+        : hand(cards(held)), table(cards(played)) {}
     const Cards& getHand() const { return hand; }
     const Cards& getTableCards() const { return table; }
 
