@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace {
 
@@ -44,6 +46,28 @@ TEST(Preferences, ADamagedOrUnwritableFileLeavesAWorkingStore) {
     test::expectWarning("Cannot write");
     store->flush();
     EXPECT_EQ(store->getInt("kept", 0), 1);
+}
+
+TEST(Preferences, AKillInTheMiddleOfAFlushLeavesTheOldValues) {
+    auto* store = Preferences::create("store", false, true);
+    store->putString("name", "old");
+    store->flush();
+
+    store->putString("name", std::string(1000, 'n'));
+    const auto flushAndDie = [&](rlim_t bytesWritten) {
+        // The system ends a process that writes past its limit.
+        const rlimit noCore{}, limit{bytesWritten, bytesWritten};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        store->flush();
+    };
+    for (const rlim_t bytesWritten : {0, 500}) {
+        EXPECT_EXIT(flushAndDie(bytesWritten), testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_EQ(stored("store"), (ValueMap{{"name", "old"}}));
+    }
+    store->flush();
+    EXPECT_EQ(Preferences::create("store", false, true)->getString("name", "").size(), 1000u);
 }
 
 TEST(UserCache, TheLoginIsRememberedAndItsPasswordIsInNoFile) {

@@ -35,10 +35,20 @@ void Tap::record(Received request) {
         received_.push_back(std::move(request));
 }
 
+std::string Tap::nameOf(const kit::Message& reply) {
+    return reply.action == kit::action::extension ? reply.params.text(kit::key::command) : builtinName(reply.action);
+}
+
 void Tap::pass(Session& session, kit::Message message) {
+    if (!filter_)
+        return applyRule(session, std::move(message));
+    for (kit::Message& filtered : filter_(std::move(message)))
+        applyRule(session, std::move(filtered));
+}
+
+void Tap::applyRule(Session& session, kit::Message message) {
     const bool extension = message.action == kit::action::extension;
-    const auto found =
-        rules_.find(extension ? message.params.text(kit::key::command) : builtinName(message.action));
+    const auto found = rules_.find(nameOf(message));
     if (found == rules_.end())
         return session.transmit(std::move(message));
 

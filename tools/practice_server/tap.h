@@ -41,6 +41,12 @@ public:
     /// Undoes all of the above for a request or reply, and sends what was held.
     void restore(const std::string& name);
 
+    /// Says what is sent in place of a message: nothing, something else, or several.
+    using Filter = std::function<std::vector<kit::Message>(kit::Message)>;
+    /// Puts every message through `filter` before any of the above; an empty one ends that.
+    void setFilter(Filter filter) { filter_ = std::move(filter); }
+    static std::string nameOf(const kit::Message& reply);
+
 private:
     friend class Server;
     friend class Session;
@@ -55,12 +61,14 @@ private:
 
     void record(Received request);
     void pass(Session& session, kit::Message message);
+    void applyRule(Session& session, kit::Message message);
     void forget(const Session& session);
 
     const bool recording_;
     std::vector<Received> received_;
     std::map<std::string, Handler> interceptors_;
     std::map<std::string, Rule> rules_;
+    Filter filter_;
 };
 
 } // namespace practice

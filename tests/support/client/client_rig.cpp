@@ -28,11 +28,11 @@ ClientRig::ClientRig(practice::Options options) : ClientSurroundings(std::move(o
     setenv("KAVREL5_HOST", "127.0.0.1", 1);
     setenv("KAVREL5_PORT", std::to_string(server_.port()).c_str(), 1);
     setenv("KAVREL5_WEB_URL", server_.web().url("").c_str(), 1);
-    setFrameHook([this] { deliver(); });
+    setFrameHook([this](float dt) { deliver(dt); });
 }
 
-void ClientRig::deliver() {
-    server_.poll(frameTime);
+void ClientRig::deliver(float dt) {
+    server_.poll(dt);
     line_.settle();
     settleWeb();
 }

@@ -99,7 +99,7 @@ public:
     void snap(std::string_view name);
 
 private:
-    void deliver();
+    void deliver(float dt);
     void settleWeb() const;
     void finishLogin();
     void tapWhenReachable(const std::function<engine::Node*()>& target, std::string_view name);

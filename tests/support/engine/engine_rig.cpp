@@ -39,10 +39,6 @@ std::string makeTemporaryDirectory() {
     return path + '/';
 }
 
-int framesIn(float seconds) {
-    return static_cast<int>(std::ceil(seconds / EngineRig::frameTime - 0.001f));
-}
-
 } // namespace
 
 EngineRig::EngineRig() : EngineRig(defaultWindowSize()) {}
@@ -84,10 +80,14 @@ void EngineRig::resizeWindow(engine::Size pixels) {
     mainLoop().window()->resize(pixels);
 }
 
+int EngineRig::framesIn(float seconds) const {
+    return static_cast<int>(std::ceil(seconds / pace_ - 0.001f));
+}
+
 void EngineRig::step(int frames, float dt) {
     for (int frame = 0; frame < frames; ++frame) {
         if (frameHook_)
-            frameHook_();
+            frameHook_(dt);
         mainLoop().step(dt);
     }
 }

@@ -45,12 +45,15 @@ public:
 
     // Time
 
-    void step(int frames = 1, float dt = frameTime);
+    /// How long each frame takes from now on, as on a slower machine.
+    void setPace(float secondsPerFrame) { pace_ = secondsPerFrame; }
+    void step(int frames = 1) { step(frames, pace_); }
+    void step(int frames, float dt);
     void stepSeconds(float seconds);
     /// Steps until the condition holds. False when it still does not after that much of the rig's time.
     [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, float seconds = 10);
-    /// Runs before each frame.
-    void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+    /// Runs before each frame, and is told its length.
+    void setFrameHook(std::function<void(float dt)> hook) { frameHook_ = std::move(hook); }
 
     // The player
 
@@ -86,8 +89,11 @@ public:
     void savePicture(std::string_view name);
 
 private:
+    int framesIn(float seconds) const;
+
     std::string directory_;
-    std::function<void()> frameHook_;
+    float pace_ = frameTime;
+    std::function<void(float)> frameHook_;
 };
 
 } // namespace test

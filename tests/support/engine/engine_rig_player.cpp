@@ -85,7 +85,7 @@ void EngineRig::tapAt(Vec2 point) {
 }
 
 void EngineRig::drag(Vec2 from, Vec2 to, float seconds) {
-    const float frames = std::max(std::round(seconds / frameTime), 1.0f);
+    const float frames = std::max(std::round(seconds / pace_), 1.0f);
     press(from);
     for (float frame = 1; frame <= frames; ++frame)
         moveTo(from + (to - from) * (frame / frames));

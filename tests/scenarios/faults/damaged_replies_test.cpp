@@ -1,0 +1,224 @@
+// Records what the server says on the way from the lobby through a real match, and says it again to the live
+// screens, damaged, while the player taps at random. KAVREL5_FAULT_SEED picks other deals, damage and taps.
+#include "app/navigation.h"
+#include "lobby/home/lobby_controller.h"
+#include "net/requests.h"
+#include "practice_server/chat.h"
+#include "practice_server/lobby.h"
+#include "practice_server/tienlen/bot.h"
+#include "practice_server/tienlen/tienlen_table.h"
+#include "scenarios/faults/fault_scenario.h"
+#include "scenarios/faults/garbler.h"
+#include "support/base/card_text.h"
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace test {
+namespace {
+
+using game_model::GameType;
+
+struct Game {
+    const char* name;
+    const GameType* type;
+    /// One of the practice server's tables, with seat 0 free.
+    int table;
+    /// Sends the request that seat 0 should make now, if any.
+    void (*move)(const practice::Table& table, Controller* sender);
+    /// Optional: stacks the deck, once the player has sat down.
+    void (*prepare)(practice::Table& table);
+};
+
+void moveAtTienLen(const practice::Table& table, Controller* sender) {
+    const auto& dealer = dynamic_cast<const practice::tienlen::TienLenTable&>(table);
+    if (!dealer.takingTurns() || dealer.match()->turn() != 0)
+        return;
+    if (const auto play = practice::tienlen::chooseMove(*dealer.match()))
+        net::sendToRoom(sender, cmd::__GAME__, cmd::__FIGHT__, {{extparamskey::__CARDS__, play->cards}});
+    else
+        net::sendToRoom(sender, cmd::__GAME__, cmd::__SKIP__);
+}
+
+void dealFourTwos(practice::Table& table) {
+    dynamic_cast<practice::tienlen::TienLenTable&>(table).fixNextDeal({{0, card_text::cards("2s 2c 2d 2h")}});
+}
+
+constexpr int forTwo = 3;
+constexpr int underWay = 4;
+
+/// A new game adds its row here.
+const Game games[] = {
+    {"dem_la", &GameType::__TIEN_LEN_DEM_LA__, underWay, moveAtTienLen},
+    {"mien_nam", &GameType::__TIEN_LEN_MIEN_NAM__, underWay, moveAtTienLen},
+    {"mien_nam_for_two", &GameType::__TIEN_LEN_MIEN_NAM__, forTwo, moveAtTienLen},
+    {"hong_kong", &GameType::__TIEN_LEN_HONG_KONG__, underWay, moveAtTienLen},
+    {"sam", &GameType::__SAM__, underWay, moveAtTienLen},
+    {"sam_won_by_the_deal", &GameType::__SAM__, underWay, moveAtTienLen, dealFourTwos},
+};
+
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << game.name;
+}
+
+/// The lobby and the room list are told their few replies over and over.
+constexpr std::size_t leastReplies = 20;
+
+std::uint32_t chosenSeed() {
+    const char* asked = std::getenv("KAVREL5_FAULT_SEED");
+    return asked ? static_cast<std::uint32_t>(std::stoul(asked)) : 1;
+}
+
+class DamagedReplies : public FaultScenario, public testing::WithParamInterface<Game> {
+protected:
+    enum Screen { lobby, roomList, table };
+
+    void SetUp() override {
+        server().dice().seed(chosenSeed());
+        server().find<practice::Lobby>()->offerAll();
+        start();
+    }
+
+    practice::Table& gameTable() { return served(GetParam().table, GetParam().type); }
+
+    /// From the screen before it.
+    void walkTo(Screen screen) {
+        setPace(slowFrame);
+        if (screen == lobby) {
+            logInAsGuest();
+            account().coins = 100 * gameTable().minimumMoney();
+        } else if (screen == roomList) {
+            openList(GetParam().type);
+        } else {
+            tapRow(GetParam().table);
+        }
+    }
+
+    void record() {
+        Screen screen = lobby;
+        server().tap().setFilter([&](kit::Message message) {
+            if (message.action == kit::action::extension || message.action == kit::action::publicMessage)
+                recorded_[screen].push_back(message);
+            return std::vector{std::move(message)};
+        });
+        walkTo(screen);
+        walkTo(screen = roomList);
+        hall().invite(session(), gameTable(), "Minh");
+        tap("no_button");
+        walkTo(screen = table);
+        playOwnMatch();
+        EXPECT_TRUE(leaveByTaps());
+        server().tap().setFilter({});
+    }
+
+    void playOwnMatch() {
+        sit(0);
+        if (GetParam().prepare)
+            GetParam().prepare(gameTable());
+        practice::say(gameTable().room(), "Minh", "Chào cả bàn!");
+        ASSERT_TRUE(stepUntil([&] { return !gameTable().playing(); }, 300));
+        ASSERT_TRUE(stepUntil([&] { return gameTable().playing(); }, 30));
+        const auto moveUntilOver = [&] {
+            GetParam().move(gameTable(), controller<InGamePanelController>());
+            return !gameTable().playing();
+        };
+        ASSERT_TRUE(stepUntil(moveUntilOver, 300));
+    }
+
+    /// What the server itself says meanwhile is damaged too, from the screen's first reply on.
+    void harass(Screen screen, std::uint32_t seed) {
+        Dice dice(seed);
+        const auto& replies = recorded_[screen];
+        const std::size_t count = std::max(replies.size(), leastReplies);
+        if (screen == table && dice.oneIn(2))
+            tryTap("seat_1");
+        for (std::size_t next = 0; next < count && !atChooser(); ++next) {
+            // Mostly in order; but the rare replies are heard more often than they were said.
+            const kit::Message& reply = dice.oneIn(4) ? anyKindOfReply(dice) : replies[next % replies.size()];
+            session().send(reply.action, reply.params);
+            setPace(dice.oneIn(3) ? slowFrame : frameTime);
+            step(static_cast<int>(dice.below(3)));
+            if (dice.oneIn(3) && !atChooser())
+                fiddle(dice);
+            watchForLeaks();
+        }
+        std::ignore = picture();
+    }
+
+    const kit::Message& anyKindOfReply(Dice& dice) const {
+        std::map<std::string, std::vector<const kit::Message*>> kinds;
+        for (const auto& replies : recorded_) {
+            for (const kit::Message& reply : replies)
+                kinds[practice::Tap::nameOf(reply)].push_back(&reply);
+        }
+        return *dice.pick(std::next(kinds.begin(), static_cast<long>(dice.below(kinds.size())))->second);
+    }
+
+    void visit(Screen goal, std::uint32_t seed) {
+        walkTo(lobby);
+        if (goal == table)
+            walkTo(roomList);
+        // The join has to get through, or there would be no table to harass.
+        server().tap().setFilter([garble = Garbler(seed)](kit::Message message) mutable {
+            return message.action == kit::action::join ? std::vector{message} : garble(std::move(message));
+        });
+        if (goal != lobby)
+            walkTo(goal);
+        harass(goal, seed);
+        server().tap().setFilter({});
+        ASSERT_TRUE(leaveByTaps());
+        expectNoLeaks();
+    }
+
+    std::vector<Controller*> controllers() const {
+        std::vector<Controller*> all{root()};
+        for (std::size_t next = 0; next < all.size(); ++next)
+            std::ranges::copy(all[next]->getSubControllers(), std::back_inserter(all));
+        return all;
+    }
+
+    void watchForLeaks() {
+        for (Controller* part : controllers())
+            seen_.insert_or_assign(part, part);
+        for (engine::Node* node : nodes())
+            seen_.insert_or_assign(node, node);
+    }
+
+    /// Nothing has been left in the trees, and whatever was taken out of them is gone.
+    void expectNoLeaks() {
+        step(40, slowFrame);
+        EXPECT_EQ(controllers().size(), controllersAtChooser_);
+        for (Controller* part : controllers())
+            seen_.erase(part);
+        for (engine::Node* node : nodes())
+            seen_.erase(node);
+        std::multiset<std::string> leaked;
+        for (const auto& [_, handle] : std::exchange(seen_, {})) {
+            if (const engine::Object* alive = handle.get())
+                leaked.insert(typeid(*alive).name());
+        }
+        EXPECT_THAT(leaked, testing::IsEmpty());
+    }
+
+    std::size_t controllersAtChooser_ = 0;
+
+private:
+    std::vector<kit::Message> recorded_[3];
+    std::map<const engine::Object*, engine::Weak<engine::Object>> seen_;
+};
+
+TEST_P(DamagedReplies, NothingBreaksOrLeaksAndThePlayerCanLeave) {
+    record();
+    controllersAtChooser_ = controllers().size();
+    allowWarning("");
+    for (const Screen screen : {lobby, roomList, table, table, table}) {
+        if (!HasFailure())
+            visit(screen, static_cast<std::uint32_t>(server().dice()()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedReplies, testing::ValuesIn(games), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace test

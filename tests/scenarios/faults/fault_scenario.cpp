@@ -1,0 +1,85 @@
+#include "scenarios/faults/fault_scenario.h"
+
+#include "platform/engine/input/input.h"
+#include "platform/engine/system/desktop.h"
+#include "platform/engine/widgets/widget.h"
+#include "screens/core/manage_user_controller.h"
+
+#include <algorithm>
+
+namespace test {
+namespace {
+
+/// From the innermost to the outermost.
+constexpr const char* waysOut[] = {"no_button",   "close",       "ok_button",      "close_chat_button",
+                                   "leave_button", "menu_button", "back_button", "log_out_button",
+                                   "exit_button"};
+constexpr int mostTapsToLeave = 40;
+
+} // namespace
+
+FaultScenario::FaultScenario() {
+    engine::setUrlOpener([](const std::string&) {});
+}
+
+FaultScenario::~FaultScenario() = default;
+
+std::vector<engine::Node*> FaultScenario::nodes() const {
+    std::vector all{scene()};
+    for (std::size_t next = 0; next < all.size(); ++next)
+        std::ranges::copy(all[next]->drawOrder(), std::back_inserter(all));
+    return all;
+}
+
+void FaultScenario::fiddle(Dice& dice) {
+    const auto anywhere = [&] {
+        const auto upTo = [&](float limit) { return static_cast<float>(dice.below(static_cast<size_t>(limit))); };
+        return engine::Vec2{upTo(visibleSize().width), upTo(visibleSize().height)};
+    };
+    std::vector<engine::Node*> targets = nodes();
+    std::erase_if(targets, [](engine::Node* node) {
+        const auto* widget = dynamic_cast<engine::Widget*>(node);
+        return !widget || !widget->touchEnabled() || !widget->visibleInScene();
+    });
+    const engine::Vec2 point =
+        targets.empty() || dice.oneIn(6) ? anywhere() : dice.pick(targets)->boundsInScene().center();
+
+    if (engine::input().focus() && dice.oneIn(2)) {
+        type("Chơi 1");
+        pressKey(engine::Key::Return);
+    } else if (dice.oneIn(30)) {
+        pressKey(engine::Key::Back);
+    } else if (dice.oneIn(8)) {
+        drag(point, anywhere(), 0.05f);
+    } else {
+        tapAt(point);
+    }
+}
+
+bool FaultScenario::tryTap(std::string_view key) {
+    engine::Node* node = find(key);
+    if (!node || !whyUnreachable(node).empty())
+        return false;
+    tap(node);
+    return true;
+}
+
+bool FaultScenario::atChooser() const {
+    return controller<ManageUserController>() != nullptr;
+}
+
+testing::AssertionResult FaultScenario::leaveByTaps() {
+    std::vector<std::string> tapped;
+    for (int taps = 0; taps < mostTapsToLeave; ++taps) {
+        step(2, slowFrame);
+        if (atChooser())
+            return testing::AssertionSuccess();
+        const auto way = std::ranges::find_if(waysOut, [this](const char* key) { return tryTap(key); });
+        tapped.emplace_back(way == std::end(waysOut) ? "nothing" : *way);
+    }
+    savePicture("no_way_out");
+    return testing::AssertionFailure() << "No way out. Tapped " << testing::PrintToString(tapped)
+                                       << ". The screen says " << testing::PrintToString(shownTexts());
+}
+
+} // namespace test

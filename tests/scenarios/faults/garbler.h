@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/kit/protocol.h"
+#include "scenarios/faults/dice.h"
+
+namespace test {
+
+/// A filter for the server's tap that damages what replies say, and repeats, swaps and loses them. The
+/// protocol's own wrapping stays whole, since the client hangs up on a server that gets that wrong.
+class Garbler {
+public:
+    explicit Garbler(std::uint32_t seed) : dice_(seed) {}
+
+    std::vector<kit::Message> operator()(kit::Message message);
+
+private:
+    void damage(kit::Object& object);
+    kit::Value damaged(const kit::Value& value);
+    template <class T>
+    std::vector<T> damagedList(std::vector<T> list);
+
+    Dice dice_;
+    /// Goes out after the next one.
+    std::optional<kit::Message> overtaken_;
+};
+
+} // namespace test
