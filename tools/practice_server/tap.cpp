@@ -36,7 +36,8 @@ void Tap::record(Received request) {
 }
 
 std::string Tap::nameOf(const kit::Message& reply) {
-    return reply.action == kit::action::extension ? reply.params.text(kit::key::command) : builtinName(reply.action);
+    return reply.action == kit::action::extension ? reply.params.text(kit::key::command)
+                                                  : builtinName(reply.action);
 }
 
 void Tap::pass(Session& session, kit::Message message) {

@@ -27,6 +27,8 @@ constexpr char texts[] = "config/ingamepanel.plist";
 constexpr float foldTime = 0.15f;
 constexpr std::uint8_t dimmed = 100;
 constexpr int unknown = -1;
+/// For how many seconds the server may leave a request to leave unanswered.
+constexpr double leavePatience = 5;
 
 /// After any other reason the player stays to watch.
 bool endsTheVisit(int reason) {
@@ -45,6 +47,7 @@ bool InGamePanelController::init(Controller* table, const game_model::GameType* 
     game_ = game;
     command_handlers.add(cmd::__PLAYER_SEAT__, this, &Self::on_player_seat);
     command_handlers.add(cmd::__PLAYER_LEAVE__, this, &Self::on_player_leaves);
+    command_handlers.add(cmd::__REQUEST_LEAVE__, [this](const connection_object&) { leaveAskedAt_.reset(); });
     setView(ui::load("xml/in_game_panel.xml"));
     bindButtons();
     buildMenu();
@@ -184,8 +187,11 @@ void InGamePanelController::on_leave() {
     net::sendToRoom(this, cmd::__GAME__, cmd::__LEAVE_ROOM__);
     if (seated_)
         table_analytics::reportSeat(game_);
-    // Whoever sits goes only when the server has freed the seat.
-    if (ownSeat_)
+    // Whoever sits goes when the server has freed the seat, or by asking again after it has said nothing.
+    const double now = engine::clock::seconds();
+    if (!leaveAskedAt_)
+        leaveAskedAt_ = now;
+    if (ownSeat_ && now - *leaveAskedAt_ < leavePatience)
         on_close();
     else
         leave();
@@ -200,6 +206,7 @@ void InGamePanelController::leave() {
 
 void InGamePanelController::setOwnSeat(std::optional<int> seat) {
     ownSeat_ = seat;
+    leaveAskedAt_.reset();
     auto* button = ui::find<engine::Widget>(this, "stand_button");
     button->setTouchEnabled(seat.has_value());
     button->setOpacity(seat ? engine::opaque : dimmed);

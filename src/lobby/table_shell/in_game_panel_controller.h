@@ -69,6 +69,8 @@ private:
     /// A sub-controller, whose view lies beside the panel's.
     SetPasswordController* passwordPopup_ = nullptr;
     std::optional<int> ownSeat_;
+    /// Set while a request to leave is unanswered.
+    std::optional<double> leaveAskedAt_;
     /// Counted from midnight.
     std::optional<int> shownMinute_;
     bool barOpen_ = false;

@@ -5,15 +5,17 @@
 #include "platform/engine/widgets/widget.h"
 #include "screens/core/manage_user_controller.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace test {
 namespace {
 
 /// From the innermost to the outermost.
-constexpr const char* waysOut[] = {"no_button",   "close",       "ok_button",      "close_chat_button",
-                                   "leave_button", "menu_button", "back_button", "log_out_button",
-                                   "exit_button"};
+constexpr const char* waysOut[] = {"no_button",         "close",          "ok_button",
+                                   "close_chat_button", "leave_button",   "menu_button",
+                                   "back_button",       "log_out_button", "exit_button"};
 constexpr int mostTapsToLeave = 40;
 
 } // namespace
@@ -21,8 +23,6 @@ constexpr int mostTapsToLeave = 40;
 FaultScenario::FaultScenario() {
     engine::setUrlOpener([](const std::string&) {});
 }
-
-FaultScenario::~FaultScenario() = default;
 
 std::vector<engine::Node*> FaultScenario::nodes() const {
     std::vector all{scene()};
@@ -33,7 +33,9 @@ std::vector<engine::Node*> FaultScenario::nodes() const {
 
 void FaultScenario::fiddle(Dice& dice) {
     const auto anywhere = [&] {
-        const auto upTo = [&](float limit) { return static_cast<float>(dice.below(static_cast<size_t>(limit))); };
+        const auto upTo = [&](float limit) {
+            return static_cast<float>(dice.below(static_cast<size_t>(limit)));
+        };
         return engine::Vec2{upTo(visibleSize().width), upTo(visibleSize().height)};
     };
     std::vector<engine::Node*> targets = nodes();
@@ -78,8 +80,9 @@ testing::AssertionResult FaultScenario::leaveByTaps() {
         tapped.emplace_back(way == std::end(waysOut) ? "nothing" : *way);
     }
     savePicture("no_way_out");
-    return testing::AssertionFailure() << "No way out. Tapped " << testing::PrintToString(tapped)
-                                       << ". The screen says " << testing::PrintToString(shownTexts());
+    return testing::AssertionFailure()
+           << fmt::format("No way out by {}. The screen says {:.30}", fmt::join(tapped, ", "),
+                          fmt::join(shownTexts(), " | "));
 }
 
 } // namespace test

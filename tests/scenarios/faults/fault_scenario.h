@@ -12,7 +12,6 @@ protected:
     static constexpr float slowFrame = 0.25f;
 
     FaultScenario();
-    ~FaultScenario() override;
 
     /// One gesture: mostly a tap on something that takes it, but also drags, keys and typing.
     void fiddle(Dice& dice);

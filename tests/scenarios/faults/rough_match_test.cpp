@@ -4,16 +4,17 @@
 namespace test {
 namespace {
 
-class RoughMatch : public TableScenario {
-protected:
-    ~RoughMatch() override { server().timers().cancelAll(this); }
-};
+class RoughMatch : public TableScenario {};
 
 TEST_F(RoughMatch, GoesOnThroughDropsThatResumeAtOnce) {
     enter(mienNam, threeBots);
     sit(0);
     const auto greetings = requests(practice::builtin::handshake).size();
-    server().timers().every(this, "drop", 1.7f, [this](float) { session().cut(); });
+    server().tap().setFilter([this, replies = 0](kit::Message message) mutable {
+        if (message.action == kit::action::extension && ++replies % 5 == 0)
+            session().cut();
+        return std::vector{std::move(message)};
+    });
     playMatch();
     EXPECT_GT(requests(practice::builtin::handshake).size(), greetings + 10);
     EXPECT_THAT(requests(practice::builtin::login), testing::SizeIs(1));
@@ -41,8 +42,8 @@ TEST_F(RoughMatch, CatchesUpAfterALongDropAndSendsWhatWasPlayedMeanwhile) {
 
     // All three bots move unseen, and it arrives in one frame.
     dropLine();
+    ASSERT_TRUE(stepUntil([&] { return dealer().match()->turn() == ownSeat(); }));
     mendLine();
-    ASSERT_EQ(dealer().match()->turn(), ownSeat());
     stepSeconds(1);
     expectScreenAgreesWithServer();
     playMatch();

@@ -59,10 +59,10 @@ TEST_P(ServerKilled, TapsIntoTheSilenceDoNoHarm) {
 INSTANTIATE_TEST_SUITE_P(, ServerKilled,
                          testing::Values(practice::builtin::handshake, practice::builtin::login,
                                          practice::builtin::join, cmd::__GET_USER_INFO__,
-                                         cmd::__GET_FULL_LIST_TABLE__, cmd::__QUICK_PLAY__, cmd::__TABLE_INFO__,
-                                         cmd::__CHOOSE_SEAT__, cmd::__PLAYER_SEAT__, cmd::__DEAL_CARD_,
-                                         cmd::__FIGHT__, cmd::__NEW_ROUND__, cmd::__FINISH_MATCH__,
-                                         cmd::__PLAYER_LEAVE__),
+                                         cmd::__GET_FULL_LIST_TABLE__, cmd::__QUICK_PLAY__,
+                                         cmd::__TABLE_INFO__, cmd::__CHOOSE_SEAT__, cmd::__PLAYER_SEAT__,
+                                         cmd::__DEAL_CARD_, cmd::__FIGHT__, cmd::__NEW_ROUND__,
+                                         cmd::__FINISH_MATCH__, cmd::__PLAYER_LEAVE__),
                          [](const auto& stage) { return stage.param.substr(stage.param.starts_with('@')); });
 
 } // namespace

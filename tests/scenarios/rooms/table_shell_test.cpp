@@ -113,6 +113,20 @@ TEST_F(TableShell, AWatcherLeavesAtOnceAndAPlayerWhenTheServerSays) {
     EXPECT_THAT(loggedLines("PLAYER_SEAT_GAME_TIEN_LEN_MIEN_NAM"), SizeIs(2));
 }
 
+TEST_F(TableShell, AskingAgainLeavesASilentServerButNotOneThatSaidToWait) {
+    host();
+    server().tap().ignore("game.leave_room");
+    chooseFromMenu("leave_button");
+    announce("request_leave", {{"permit", 0}});
+    stepSeconds(5);
+    chooseFromMenu("leave_button");
+    chooseFromMenu("leave_button");
+    stepSeconds(5);
+    EXPECT_TRUE(atTable());
+    chooseFromMenu("leave_button");
+    EXPECT_EQ(listedGame(), mienNam);
+}
+
 TEST_F(TableShell, TheReasonDecidesWhetherThePlayerStays) {
     for (const auto& [reason, stays] : {std::pair{0, false}, {4, true}, {6, false}, {7, false}, {9, true}}) {
         SCOPED_TRACE(reason);
