@@ -11,6 +11,7 @@ def draw(art):
     for number, name in enumerate(names):
         art.frame("cards", f"card_{number}.png", 112, 148, shadow + at(56, 73.5, cards.card(name)))
 
+    art.frame("cards", "card_veil.png", 112, 148, rect(2, 1.5, cards.WIDTH, cards.HEIGHT, cards.RADIUS, "#fff"))
     halo = rect(6, 6, 110, 146, 10, stroke="#ffd257", line=5, filter="url(#blur2)")
     art.frame("cards", "card_stroke.png", 122, 158, halo + rect(6.5, 6, 109, 145, 10, stroke="#ffc933", line=3.5))
     art.frame("cards", "card_mark.png", 30, 30, at(15, 15, circle(0, 0, 13.5, "jade", "gold", 2), path(star(5, 9, 4), GOLD_LIGHT)))

@@ -29,6 +29,12 @@ def empty_seat():
     return at(42, 42, circle(0, 0, 39, NIGHT, opacity=0.7), tag("g", dashes + lines, opacity=0.8))
 
 
+def turn_ring():
+    """It is tinted pure green, so it is drawn slim and in greys, which come out as deeper greens."""
+    glow = circle(50, 50, 45, stroke="#808080", line=5, opacity=0.6, filter="url(#blur2)")
+    return glow + circle(50, 50, 45.5, stroke="#6e6e6e", line=5.5) + circle(50, 50, 45.5, stroke="#d4d4d4", line=2.4)
+
+
 def clock_face():
     ticks = around(12, path("M0-33V-29", stroke=GOLD_LINE, line=2))
     return at(42, 42, circle(0, 0, 39, "panel", "gold", 4), ticks)
@@ -36,7 +42,7 @@ def clock_face():
 
 def draw(art):
     art.picture("images/table/felt.png", FELT_WIDTH, FELT_HEIGHT, felt())
-    art.picture("images/scene/border.png", 100, 100, circle(50, 50, 46.5, stroke="#fff", line=6))
+    art.picture("images/scene/border.png", 100, 100, turn_ring())
     art.picture("images/effects/sparkle.png", 32, 32, at(16, 16, circle(0, 0, 12, "glow"), path(star(4, 15, 3), "#fff")))
     art.frame("ui", "drum.png", 240, 240, use("drum", 120, 120, 1.2))
     art.frame("ui", "seat_plate.png", 40, 52, rect(0.5, 0.5, 39, 51, 12, "panel", GOLD_LINE, stroke_opacity=0.6))

@@ -13,8 +13,9 @@ namespace key = extparamskey;
 
 namespace {
 
-/// The "bg_control_N" that hold the buttons.
-enum Control { passControl = 2, playControl = 5, declineControl = 6, declareControl = 7 };
+/// The "bg_control_N" that hold the buttons of the declaration.
+constexpr int declineControl = 6;
+constexpr int declareControl = 7;
 
 constexpr float declarationSeconds = 3;
 constexpr float lastCardSeconds = 2;

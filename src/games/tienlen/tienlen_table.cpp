@@ -97,6 +97,7 @@ void TienLenTable::initPlayerInfo() {
         auto slot = std::make_shared<tldl_player_info>();
         slot->controller = addPart<PlayerController>(this, widget);
         slot->badge = addPart<FakeCardsController>(this, badge);
+        slot->badge->setNumber(variant_.handSize);
         addPlayerInfo(std::move(slot));
     }
 }
@@ -178,7 +179,9 @@ engine::Node* TienLenTable::showCaption(int seat, const std::string& text, const
                               widget.y > topSeatHeight ? -caption.offset.y : caption.offset.y};
     engine::Node* box = effects_->showText(text, widget + offset, Align::Center, engine::white, engine::black,
                                            effectTag, 0, caption.seconds);
-    box->setScale(caption.scale);
+    // On a short screen the table shrinks, and a small caption must not shrink with it.
+    const float tableScale = ui::find(this, "game_center")->parent()->scaleX();
+    box->setScale(std::min(caption.scale / tableScale, 1.0f));
     return box;
 }
 

@@ -55,6 +55,9 @@ protected:
         float scale;
     };
 
+    /// The "bg_control_N" that hold the two buttons of a turn.
+    static constexpr int passControl = 2;
+    static constexpr int playControl = 5;
     static constexpr int effectTag = 0;
     /// The "reason" of a refused play that lacks the card with which the match must open.
     static constexpr int mustPlayCard = 5;
@@ -155,7 +158,8 @@ protected:
     void settle(const Reply& reply, const std::function<SummaryLine(const SeatResult&)>& show);
     void present(const SeatResult& result, const tldl_namespace::ResultLook& look);
     void showPicture(const std::string& frame, engine::Vec2 position);
-    void showSpecialCard(const Reply& reply, const std::string& key);
+    /// Lays the reply's list `key` out at the centre, `lift` above its row.
+    void showSpecialCard(const Reply& reply, const std::string& key, float lift = 0);
     void showDeltaMoney(int seat, std::int64_t amount);
 
     const Variant variant_;

@@ -24,13 +24,18 @@ constexpr float asideX = 200;
 /// Above the special hand.
 constexpr Vec2 specialBigPosition{0, 80};
 constexpr Vec2 specialSmallPosition{-520, -200};
+constexpr float peakScale = 2;
+constexpr float restingScale = 1.5f;
+/// The room between the screen's edge and the summary; a longer amount is shown smaller.
+constexpr float widestAmount = 200;
 
 engine::Action removeAfter(float seconds) {
     return act::sequence({act::delay(seconds), act::removeSelf()});
 }
 
-engine::Action popUp() {
-    return act::sequence({act::scaleTo(0.2f, 2), act::scaleTo(0.2f, 1.5f), removeAfter(3)});
+engine::Action popUp(float fit = 1) {
+    return act::sequence(
+        {act::scaleTo(0.2f, peakScale * fit), act::scaleTo(0.2f, restingScale * fit), removeAfter(3)});
 }
 
 } // namespace
@@ -104,7 +109,7 @@ void TienLenTable::showDeltaMoney(int seat, std::int64_t amount) {
         placeEffect(number, _center_bundle_, ownDeltaMoneyKey);
     else
         placeEffect(number, seat, _show_delta_money_);
-    number->runAction(popUp());
+    number->runAction(popUp(std::min(widestAmount / (number->width() * restingScale), 1.0f)));
 }
 
 void TienLenTable::placeEffect(engine::Node* effect, int id, int key) {
@@ -142,13 +147,14 @@ int TienLenTable::specialHandKey(int size) const {
     }
 }
 
-void TienLenTable::showSpecialCard(const Reply& reply, const std::string& key) {
+void TienLenTable::showSpecialCard(const Reply& reply, const std::string& key, float lift) {
     const Cards cards = readCards(reply, key, variant_.handSize);
     takeAwayCenterCards();
     for (size_t index = 0; index < cards.size(); ++index) {
         CardController* card = data_.center_cards[index];
         card->getView()->setVisible(true);
         card->setValue(cards[index]);
+        set_node_offset(card->getView(), {.y = lift, .scale = 0}, common_point::gliding);
         link_node(card->getView(), _center_bundle_, specialHandKey(tienlen::count(cards)),
                   common_point::gliding);
     }

@@ -66,6 +66,7 @@ void TienLenTable::takeAway(CardController* card) {
     card->setBrightness(1);
     card->setHightlight(true);
     ui::find(card, "cardImage")->setColor(engine::white);
+    ui::setVisible(card, "veil", false);
 }
 
 void TienLenTable::takeAwayCenterCards() {
@@ -177,6 +178,8 @@ void TienLenTable::on_fight(const Reply& reply) {
         return;
     media_cache::play("DANH_BAI");
     dimBeatenCards();
+    for (int card : roundCards_)
+        ui::setVisible(cardWithId(card), "veil", true);
     if (isOwnSeat(seat)) {
         cardsUnTouch();
         disableTurnButtons();

@@ -1,6 +1,7 @@
 #include "games/tienlen/tldl_summary_controller.h"
 
 #include "net/requests.h"
+#include "platform/engine/core/log.h"
 #include "table/short_name.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr size_t longestName = 10;
 constexpr size_t longestRow = 28;
+constexpr float linePadding = 4;
 constexpr engine::Color yellow{255, 255, 0};
 
 std::string inTwoRows(const std::string& text) {
@@ -52,7 +54,9 @@ void TLDLSummaryController::on_exit(engine::Widget*, engine::TouchPhase phase) {
 
 void TLDLSummaryController::setLine(int index, const std::string& name, const std::string& money,
                                     const std::string& text, bool own) {
-    engine::Node* line = ui::find(this, "user_" + std::to_string(index + 1));
+    engine::Node* line = ui::findOptional(this, "user_" + std::to_string(index + 1));
+    if (!line)
+        return engine::log::warning("The summary has no line {}", index + 1);
     line->setVisible(true);
     const std::pair<const char*, std::string> columns[]{
         {"label_1", shortName(name, longestName)}, {"label_2", money}, {"label_3", inTwoRows(text)}};
@@ -63,5 +67,17 @@ void TLDLSummaryController::setLine(int index, const std::string& name, const st
         if (own)
             label->setTextColor(0, yellow);
         label->setString(0, content);
+        line->setContentSize({line->width(), std::max(line->height(), label->height() + linePadding)});
     }
+    fitPanelToLines();
+}
+
+void TLDLSummaryController::fitPanelToLines() {
+    engine::Node* lines = ui::find(this, "lines");
+    float needed = 0;
+    for (const engine::Node* line : lines->children())
+        needed += line->visible() ? line->height() : 0;
+    const float missing = std::max(needed - lines->height(), 0.0f);
+    for (engine::Node* box : {lines, ui::find(this, "summary")})
+        box->setContentSize({box->width(), box->height() + missing});
 }

@@ -20,4 +20,7 @@ public:
     void setLine(int index, const std::string& name, const std::string& money, const std::string& text,
                  bool own);
     void on_exit(engine::Widget* sender, engine::TouchPhase phase);
+
+private:
+    void fitPanelToLines();
 };

@@ -22,6 +22,8 @@ constexpr float dragDistance = 20;
 constexpr float sortSeconds = 0.02f;
 constexpr float firstPlayToastSeconds = 3;
 constexpr engine::Vec2 reshufflePosition{0, -50};
+/// The notice takes the place of the centre row, so the hand that caused it lies above.
+constexpr float reshuffledHandLift = 156;
 
 } // namespace
 
@@ -141,8 +143,10 @@ void TLHK_Controller::passNeighbour(size_t place, size_t neighbourPlace) {
 
 void TLHK_Controller::on_reshuffle(const Reply& reply) {
     dealt_ = false;
-    showSpecialCard(reply, key::__CARDS__);
+    showSpecialCard(reply, key::__CARDS__, reshuffledHandLift);
     stopTimers();
+    setControlVisible(passControl, false);
+    setControlVisible(playControl, false);
     showPicture("dark_back.png", reshufflePosition);
     showPicture("chialaibai.png", reshufflePosition);
     for (int card : hand_)

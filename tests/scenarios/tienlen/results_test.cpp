@@ -208,6 +208,11 @@ TEST_F(Results, TheSummaryTellsWhatWasLeftAndCloses) {
     EXPECT_EQ(game_model::__user_cache__->money, 8'000'000'000);
     stepSeconds(1);
     snap("table_summary");
+    const engine::Rect panel = find("summary")->boundsInScene();
+    const engine::Node* longText = find("user_2")->childNamed("label_3");
+    EXPECT_GT(longText->height(), 1.8f * find("user_1")->childNamed("label_3")->height());
+    EXPECT_LT(longText->boundsInScene().x + longText->boundsInScene().width, panel.x + panel.width);
+    EXPECT_LT(find("user_2")->boundsInScene().y - panel.y, 20) << "no room is kept for a third line";
     tap("summary_exit");
     EXPECT_FALSE(controller<TLDLSummaryController>() || shows("summary"));
 }
@@ -220,6 +225,27 @@ TEST_F(Results, ASpecialHandWinsAtTheDeal) {
     snap("table_special_win");
     ASSERT_TRUE(stepUntil([&] { return !dealer().match(); }));
     playMatch();
+}
+
+TEST_F(Results, AHongKongSpecialHandLiesClearOfItsPictureAlsoAfterAReshuffle) {
+    startWith(hongKong, "");
+    const auto rowHeight = [&] {
+        stepSeconds(0.6f);
+        return table()
+            .get_map_points(tldl_namespace::_center_bundle_, tldl_namespace::twelveCardsKey)
+            ->front()
+            .node->position()
+            .y;
+    };
+    announce("reshuffle", {{"seat", 1}, {"cards", cards(thirteenCards)}});
+    EXPECT_GT(rowHeight(), 90);
+    controller<CommonEffectController>()->clearAllEffect(0);
+    announce("finish_special", {{"finish_type", 1},
+                                {"set_special", cards(thirteenCards)},
+                                {"game_result", kit::Array{resultOf(0, 2'500'000, "")}}});
+    EXPECT_LT(rowHeight(), -40);
+    stepSeconds(0.5f);
+    snap("hong_kong_special_win");
 }
 
 TEST_F(Results, MienNamLabelsThoseWhoAreOutAlsoForALatecomer) {

@@ -99,7 +99,7 @@ TEST_F(Seats, NewMoneyOutlastsTheNextArrival) {
                             {"host_id", 1}});
     EXPECT_EQ(ui::text(playerView(1), "money"), "3B");
     EXPECT_EQ(ui::text(playerView(2), "money"), "5K");
-    EXPECT_EQ(ui::text(playerView(0), "name"), "Nguyễn Thị ..");
+    EXPECT_EQ(ui::text(playerView(0), "name"), "Nguyễn Thị..");
     stepSeconds(0.6f);
     savePicture("table_level_up");
 }
