@@ -4,7 +4,13 @@ find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 
 # Each becomes the target PkgConfig::<module>.
-foreach(module sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz pugixml libcurl libsecret-1 libutf8proc
-               cpp-httplib)
+foreach(module sdl2 glesv2 libpng freetype2 harfbuzz pugixml libutf8proc cpp-httplib)
   pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
+endforeach()
+
+# These are loaded when first called (engine/system/lazy_library.h), so each target Lazy::<module> has only headers.
+foreach(module SDL2_image SDL2_mixer libcurl libsecret-1)
+  pkg_check_modules(${module} REQUIRED QUIET ${module})
+  add_library(Lazy::${module} INTERFACE IMPORTED)
+  target_include_directories(Lazy::${module} INTERFACE ${${module}_INCLUDE_DIRS})
 endforeach()

@@ -7,6 +7,7 @@
 #include "platform/engine/files/files.h"
 #include "platform/engine/input/events.h"
 #include "platform/engine/loop/main_loop.h"
+#include "platform/engine/render/texture.h"
 #include "shell/root_view_controller.h"
 #include "ui/ui_parser.h"
 
@@ -19,11 +20,12 @@ constexpr float designWidth = 1200;
 constexpr float frameInterval = 1.0f / 60;
 constexpr float sizeTolerance = 0.016f;
 constexpr int layoutPasses = 4;
+/// What the loading screen shows.
+constexpr const char* firstPictures[] = {"images/room.png", "images/entrance/drum.png",
+                                         "images/entrance/emblem.png", "pack/ui.png"};
 
 /// False when the string table that the settings start from is missing or damaged.
 bool loadSettings() {
-    for (const char* folder : {"data/", "graphics/", "layout/"})
-        engine::files::addSearchPath(folder);
     try {
         app_configuration::setup();
     } catch (const std::out_of_range&) {
@@ -32,6 +34,15 @@ bool loadSettings() {
     app_configuration::__PACKAGE_NAME__ = DeviceInfo::getPackageName();
     game_model::load_user_cache();
     return true;
+}
+
+bool openWindow(engine::Size size) {
+    // Decoded while OpenGL starts, which takes about as long.
+    for (const char* picture : firstPictures) {
+        if (engine::files::exists(picture))
+            engine::Texture::prefetch(picture);
+    }
+    return engine::mainLoop().openWindow("Kavrel5", size);
 }
 
 bool failForMissingData() {
@@ -64,7 +75,9 @@ void resizeWatcher(engine::Node* rootNode, engine::Node* rootView) {
 
 bool AppDelegate::onLaunched() {
     auto& loop = engine::mainLoop();
-    if (!loop.window() && !loop.openWindow("Kavrel5", windowSize_))
+    for (const char* folder : {"data/", "graphics/", "layout/"})
+        engine::files::addSearchPath(folder);
+    if (!loop.window() && !openWindow(windowSize_))
         return false;
     loop.setFrameInterval(frameInterval);
     loop.setDesignWidth(designWidth);

@@ -4,8 +4,7 @@
 #include <stdexcept>
 
 void CustomUIData::setCustomAttribute(std::string_view name, std::string_view value) {
-    if (!hasCustomAttribute(name))
-        attributes_.emplace(name, std::make_shared<std::string>(value));
+    attributes_.emplace(name, std::make_shared<std::string>(value));
 }
 
 std::shared_ptr<std::string> CustomUIData::getCustomAttribute(std::string_view name) const {

@@ -1,4 +1,5 @@
 #include "platform/engine/core/shutdown.h"
+#include "support/base/sandbox.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -28,13 +29,14 @@ private:
                        benchmark::GetTimeUnitString(run.time_unit));
         }
         for (const auto& [name, counter] : run.counters)
-            fmt::print("{}: {:.4g} {}\n", name, counter.value, name.substr(name.rfind('_') + 1));
+            fmt::print("{}: {:.3f} {}\n", name, counter.value, name.substr(name.rfind('_') + 1));
     }
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const test::Sandbox sandbox;
     benchmark::Initialize(&argc, argv);
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

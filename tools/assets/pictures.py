@@ -38,6 +38,12 @@ def make_atlas(name, drawings):
     return files
 
 
+def make_loose_atlas(name, drawings):
+    frames = {frame: f"{name}/{frame}" for frame in drawings}
+    files = {f"graphics/pack/{frames[frame]}": picture for frame, picture in render_all(drawings).items()}
+    return files | {f"graphics/pack/{name}.plist": stored(plistlib.dumps({"frames": frames}))}
+
+
 def make_skeleton(path, description, drawings):
     [(sheet, picture)] = sheets_of(render_all(drawings))
     frames = {frame: " ".join(map(str, box)) for frame, box in sheet.frames.items()}
@@ -68,11 +74,16 @@ class Art:
     def __init__(self, definitions):
         self._definitions = definitions
         self._atlases = defaultdict(dict)
+        self._loose = set()
         self._products = []
 
     def frame(self, atlas, name, width, height, body):
         """The frame `name` of "pack/<atlas>.plist"."""
         self._add_frame(atlas, name, self._drawing(name, svg.document(width, height, body)))
+
+    def keep_loose(self, atlas):
+        """Leaves each frame of the atlas a file of its own, which takes memory only while it shows."""
+        self._loose.add(atlas)
 
     def picture(self, path, width, height, body):
         """A file of its own: below graphics/, or below the data folder itself when `path` starts with a slash."""
@@ -103,7 +114,8 @@ class Art:
         self._products.append(lambda: {f"graphics/{path}": source})
 
     def products(self):
-        return [partial(make_atlas, name, frames) for name, frames in self._atlases.items()] + self._products
+        return [partial(make_loose_atlas if name in self._loose else make_atlas, name, frames)
+                for name, frames in self._atlases.items()] + self._products
 
     def _drawing(self, origin, markup):
         return svg.Drawing.completed(origin, markup, self._definitions)

@@ -44,7 +44,7 @@ def draw(art):
     art.picture("images/table/felt.png", FELT_WIDTH, FELT_HEIGHT, felt())
     art.picture("images/scene/border.png", 100, 100, turn_ring())
     art.picture("images/effects/sparkle.png", 32, 32, at(16, 16, circle(0, 0, 12, "glow"), path(star(4, 15, 3), "#fff")))
-    art.frame("ui", "drum.png", 240, 240, use("drum", 120, 120, 1.2))
+    art.frame("ui", "drum.png", 310, 310, use("drum", 155, 155, 1.55))
     art.frame("ui", "seat_plate.png", 40, 52, rect(0.5, 0.5, 39, 51, 12, "panel", GOLD_LINE, stroke_opacity=0.6))
     art.frame("ui", "avatar_rim.png", 88, 88, circle(44, 44, 42, stroke="#000", line=3, opacity=0.35)
               + circle(44, 44, 40, stroke="gold", line=3.4))

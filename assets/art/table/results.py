@@ -80,6 +80,7 @@ def level_up():
 
 
 def draw(art):
+    art.keep_loose("effects")
     for words, colours, emblem, frames in RESULTS:
         for name, scale in frames.items():
             body = at(0, 0, result(words, colours, emblem), scale=scale)

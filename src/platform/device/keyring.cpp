@@ -2,14 +2,32 @@
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/files/files.h"
+#include "platform/engine/system/lazy_library.h"
 
 #include <libsecret/secret.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <mutex>
 
 namespace device {
 namespace {
+
+constexpr const char* libsecret = "libsecret-1.so.0";
+KAVREL5_LAZY(libsecret, g_cancellable_cancel);
+KAVREL5_LAZY(libsecret, g_cancellable_new);
+KAVREL5_LAZY(libsecret, g_error_free);
+KAVREL5_LAZY(libsecret, g_hash_table_lookup);
+KAVREL5_LAZY(libsecret, g_hash_table_unref);
+KAVREL5_LAZY(libsecret, g_list_free_full);
+KAVREL5_LAZY(libsecret, g_object_unref);
+KAVREL5_LAZY(libsecret, secret_password_clear_sync);
+KAVREL5_LAZY(libsecret, secret_password_search_sync);
+KAVREL5_LAZY(libsecret, secret_password_store_sync);
+KAVREL5_LAZY(libsecret, secret_retrievable_get_attributes);
+KAVREL5_LAZY(libsecret, secret_retrievable_retrieve_secret_sync);
+KAVREL5_LAZY(libsecret, secret_value_get_text);
+KAVREL5_LAZY(libsecret, secret_value_unref);
 
 /// "profile" is the writable directory, so that each set of preference files has its own passwords.
 const SecretSchema schema{
@@ -44,7 +62,7 @@ public:
         constexpr int flags = SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS;
         GError* error = nullptr;
         GList* items =
-            secret_password_search_sync(&schema, static_cast<SecretSearchFlags>(flags), cancel_.get(), &error,
+            secret_password_search_sync(&schema, static_cast<SecretSearchFlags>(flags), cancellable(), &error,
                                         "profile", profile_.c_str(), nullptr);
         report(error);
         std::map<std::string, std::string> secrets;
@@ -59,28 +77,35 @@ public:
     void write(const std::string& name, const std::string& secret) override {
         GError* error = nullptr;
         if (secret.empty()) {
-            secret_password_clear_sync(&schema, cancel_.get(), &error, "profile", profile_.c_str(), "name",
+            secret_password_clear_sync(&schema, cancellable(), &error, "profile", profile_.c_str(), "name",
                                        name.c_str(), nullptr);
         } else {
             secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, ("Kavrel5 " + name).c_str(),
-                                       secret.c_str(), cancel_.get(), &error, "profile", profile_.c_str(),
+                                       secret.c_str(), cancellable(), &error, "profile", profile_.c_str(),
                                        "name", name.c_str(), nullptr);
         }
         report(error);
     }
 
-    void cancel() override { g_cancellable_cancel(cancel_.get()); }
+    void cancel() override { g_cancellable_cancel(cancellable()); }
 
 private:
-    std::string secretOf(SecretRetrievable* item) const {
+    /// Made at the first call, so that the library is loaded on the caller's thread.
+    GCancellable* cancellable() {
+        std::call_once(made_, [this] { cancellable_ = {g_cancellable_new(), g_object_unref}; });
+        return cancellable_.get();
+    }
+
+    std::string secretOf(SecretRetrievable* item) {
         const std::unique_ptr<SecretValue, void (*)(void*)> value(
-            secret_retrievable_retrieve_secret_sync(item, cancel_.get(), nullptr), secret_value_unref);
+            secret_retrievable_retrieve_secret_sync(item, cancellable(), nullptr), secret_value_unref);
         const char* text = value ? secret_value_get_text(value.get()) : nullptr;
         return text ? text : "";
     }
 
     const std::string profile_ = engine::files::writableDirectory();
-    const std::unique_ptr<GCancellable, void (*)(void*)> cancel_{g_cancellable_new(), g_object_unref};
+    std::once_flag made_;
+    std::unique_ptr<GCancellable, void (*)(void*)> cancellable_{nullptr, nullptr};
 };
 
 } // namespace

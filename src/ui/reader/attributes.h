@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -28,7 +29,11 @@ inline bool isTrue(std::string_view word) {
 /// Reads the attributes of one element by name. Of two with the same name, the later counts.
 class Attributes {
 public:
-    explicit Attributes(const pugi::xml_node& element) : element_(element) {}
+    explicit Attributes(const pugi::xml_node& element) {
+        all_.reserve(usualCount);
+        for (auto attribute = element.last_attribute(); attribute; attribute = attribute.previous_attribute())
+            all_.emplace_back(attribute.name(), attribute.value());
+    }
 
     bool has(std::string_view name) const { return find(name) != nullptr; }
     std::string text(std::string_view name, const char* fallback = "") const {
@@ -51,11 +56,12 @@ public:
     }
 
 private:
+    static constexpr size_t usualCount = 16;
+
     const char* find(std::string_view name) const {
-        for (auto attribute = element_.last_attribute(); attribute;
-             attribute = attribute.previous_attribute()) {
-            if (name == attribute.name())
-                return attribute.value();
+        for (const auto& [own, value] : all_) {
+            if (own.size() == name.size() && own[0] == name[0] && own == name)
+                return value;
         }
         return nullptr;
     }
@@ -66,7 +72,8 @@ private:
         return value ? convert(value) : fallback;
     }
 
-    pugi::xml_node element_;
+    /// From the last to the first. A builder asks for dozens of names, most of which are not there.
+    std::vector<std::pair<std::string_view, const char*>> all_;
 };
 
 } // namespace ui

@@ -27,6 +27,27 @@ TEST_F(Textures, ShippedPicturesHaveTwoPixelsAUnitAndOthersOne) {
     EXPECT_EQ(rig.colorAt({50, 50}), white);
 }
 
+TEST_F(Textures, AShippedPictureGainsTheDetailThatANewSizeNeeds) {
+    const std::string logo = "graphics/images/logo.png";
+    const auto whole = make<Texture>(*Image::load(logo), shippedPixelsPerUnit);
+    const auto reference = make<SpriteFrame>(whole, Rect::of(whole->size()));
+    Sprite* sprite = rig.show(create<Sprite>(logo));
+    sprite->setPosition({600, 300});
+    const auto drawn = [&](SpriteFrame* frame, float scale) {
+        sprite->setFrame(frame);
+        sprite->setScale(scale);
+        return rig.picture().pixels;
+    };
+    const Ptr<SpriteFrame> shipped = SpriteFrame::load(logo);
+
+    EXPECT_TRUE(drawn(shipped, 0.75f) != drawn(reference, 0.75f)) << "it starts without its finest level";
+    EXPECT_TRUE(drawn(shipped, 2) == drawn(reference, 2));
+    EXPECT_TRUE(drawn(shipped, 0.3f) == drawn(reference, 0.3f));
+    Texture::purgeUnused();
+    Texture::purgeUnused();
+    EXPECT_TRUE(drawn(shipped, 1) == drawn(reference, 1)) << "after OpenGL has lost it";
+}
+
 TEST_F(Textures, WritesIntoOneFrameOfAnAtlasBeforeAndAfterItIsDrawn) {
     ASSERT_TRUE(filled(64, red).savePng(path("sheet.png")));
     const ValueMap frames{{"left", "0 0 32 32"}, {"right", "32 0 32 32"}, {"astray", "60 0 32 32"}};

@@ -3,6 +3,7 @@
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/shutdown.h"
 #include "platform/engine/files/files.h"
+#include "platform/engine/system/lazy_library.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,6 +15,23 @@
 
 namespace engine::audio {
 namespace {
+
+constexpr const char* mixer = "libSDL2_mixer-2.0.so.0";
+KAVREL5_LAZY(mixer, Mix_AllocateChannels);
+KAVREL5_LAZY(mixer, Mix_CloseAudio);
+KAVREL5_LAZY(mixer, Mix_FreeChunk);
+KAVREL5_LAZY(mixer, Mix_FreeMusic);
+KAVREL5_LAZY(mixer, Mix_GroupAvailable);
+KAVREL5_LAZY(mixer, Mix_GroupOldest);
+KAVREL5_LAZY(mixer, Mix_HaltChannel);
+KAVREL5_LAZY(mixer, Mix_HaltMusic);
+KAVREL5_LAZY(mixer, Mix_LoadMUS);
+KAVREL5_LAZY(mixer, Mix_LoadWAV);
+KAVREL5_LAZY(mixer, Mix_OpenAudio);
+KAVREL5_LAZY(mixer, Mix_PlayChannel);
+KAVREL5_LAZY(mixer, Mix_PlayMusic);
+KAVREL5_LAZY(mixer, Mix_Quit);
+KAVREL5_LAZY(mixer, Mix_Volume);
 
 constexpr int sampleRate = 44100;
 constexpr int stereo = 2;
@@ -81,7 +99,8 @@ bool ensureDevice() {
 }
 
 template <class Sound>
-Sound* load(Library<Sound>& library, const std::string& file, Sound* (*decode)(const char*)) {
+Sound* load(Library<Sound>& library, const std::string& file,
+            std::type_identity_t<Sound* (*)(const char*)> decode) {
     if (!ensureDevice())
         return nullptr;
     const auto path = files::resolve(file);

@@ -1,9 +1,8 @@
 #include "platform/engine/http/http.h"
 
 #include "platform/engine/core/shutdown.h"
+#include "platform/engine/http/curl.h"
 #include "platform/engine/http/transfer.h"
-
-#include <curl/curl.h>
 
 #include <atomic>
 #include <deque>
@@ -22,8 +21,6 @@ std::atomic<int> pending{0};
 class Client {
 public:
     Client() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
         thread_ = std::thread([this] { run(); });
         atShutdown([this] { stop(); });
     }
@@ -34,11 +31,24 @@ public:
             return;
         ++pending;
         (immediate ? immediate_ : queue_).push_back(std::move(request));
-        curl_multi_wakeup(multi_);
+        wake();
     }
 
 private:
+    /// Under the lock. A thread that is still setting up will look at the queues anyway.
+    void wake() {
+        if (multi_)
+            curl_multi_wakeup(multi_);
+    }
+
+    void setUp() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        const std::lock_guard lock(mutex_);
+        multi_ = curl_multi_init();
+    }
+
     void run() {
+        setUp();
         while (!stopping_) {
             startWaiting();
             int active = 0;
@@ -84,7 +94,7 @@ private:
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
-            curl_multi_wakeup(multi_);
+            wake();
         }
         thread_.join();
         for (const auto& [handle, transfer] : running_)

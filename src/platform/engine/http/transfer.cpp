@@ -2,8 +2,7 @@
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/scheduler.h"
-
-#include <curl/curl.h>
+#include "platform/engine/http/curl.h"
 
 namespace engine::http {
 namespace {

@@ -8,8 +8,6 @@
 #include "platform/engine/loop/application.h"
 #include "platform/engine/loop/window.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 
@@ -31,10 +29,6 @@ Instant now() {
     return std::chrono::steady_clock::now();
 }
 
-void waitForEvent(Seconds atMost) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(atMost.count() * 1000)));
-}
-
 } // namespace
 
 MainLoop& mainLoop() {
@@ -48,21 +42,21 @@ MainLoop::~MainLoop() = default;
 int MainLoop::run(Application& application) {
     const bool launched = launch(application) && window_;
     if (launched)
-        runFrames();
+        runFrames([] { return false; });
     shutDown();
     close();
     return launched ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-void MainLoop::runFrames() {
+void MainLoop::runFrames(const std::function<bool()>& finished) {
     Instant lastFrame = now() - Seconds(frameInterval_);
-    while (true) {
+    while (!finished()) {
         if (pollEvents())
             stillSeconds_ = 0;
         if (quitting_)
             return;
         if (!animating_) {
-            waitForEvent(waitWhileStopped);
+            window_->waitForEvent(waitWhileStopped.count());
             continue;
         }
         const float interval = std::max(frameInterval_, stillSeconds_ > stillAfter ? stillFrameInterval : 0);
@@ -70,7 +64,7 @@ void MainLoop::runFrames() {
         // Waits are in whole milliseconds; running slightly early keeps step with the screen's refresh.
         const Seconds remaining = Seconds(interval) - elapsed - std::chrono::milliseconds(1);
         if (remaining.count() > 0) {
-            waitForEvent(remaining);
+            window_->waitForEvent(remaining.count());
             continue;
         }
         lastFrame += elapsed;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/node.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,12 +64,12 @@ public:
     void setInBackground(bool inBackground);
     /// One frame: the clock, actions, jobs, layout, drawing, and the release pool.
     void step(float dt);
+    /// Handles events and steps frames in real time, until `quit` is called or `finished` says so.
+    void runFrames(const std::function<bool()>& finished);
     /// Lets go of the scene, the application and the window.
     void close();
 
 private:
-    void runFrames();
-
     std::unique_ptr<Window> window_;
     Application* application_ = nullptr;
     Ptr<Node> scene_;

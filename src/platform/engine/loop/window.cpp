@@ -173,6 +173,15 @@ Image Window::capture(Node& scene, Size designSize) {
     return image;
 }
 
+void Window::waitForEvent(double seconds) const {
+    const int milliseconds = static_cast<int>(std::ceil(seconds * 1000));
+    // With no display to wait on, SDL would wake every millisecond to look for events that cannot come.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
+        SDL_Delay(static_cast<Uint32>(milliseconds));
+    else
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 void Window::startTextEntry(const Rect& area) {
     if (!SDL_IsTextInputActive())
         SDL_StartTextInput();

@@ -41,6 +41,9 @@ public:
     /// How many frames `present` has drawn.
     int framesDrawn() const { return framesDrawn_; }
 
+    /// Returns when the window has been sent something, or the time is up.
+    void waitForEvent(double seconds) const;
+
     /// Has the desktop deliver typed text, with an input method's own popup beside `area` (in points from the
     /// top left).
     void startTextEntry(const Rect& area);

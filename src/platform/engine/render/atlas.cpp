@@ -23,25 +23,32 @@ std::optional<Rect> parseFrame(const std::string& text, const Texture& texture) 
     return rect;
 }
 
+/// A frame is a place on the sheet, or a picture file of its own.
+Ptr<SpriteFrame> readFrame(const std::string& place, Texture* sheet, const std::string& folder) {
+    if (place.ends_with(".png"))
+        return SpriteFrame::load(folder + place);
+    const auto rect = sheet ? parseFrame(place, *sheet) : std::nullopt;
+    return rect ? make<SpriteFrame>(sheet, *rect) : nullptr;
+}
+
 } // namespace
 
 Atlas::Atlas(std::string_view plistPath) {
     const ValueMap list = plist::read(plistPath);
     if (list.empty())
         return;
+    const std::string folder = files::folderOf(files::resolve(plistPath));
     const std::string picture = valueAt(list, "texture").asString();
-    if (picture.empty()) {
-        log::warning("The atlas {} names no texture", plistPath);
+    Texture* sheet = picture.empty() ? nullptr : Texture::load(folder + picture);
+    if (!picture.empty() && !sheet)
         return;
-    }
-    Texture* texture = Texture::load(files::folderOf(files::resolve(plistPath)) + picture);
-    if (!texture)
-        return;
+    if (sheet)
+        sheet->expectShrinking();
 
     const ValueMap& frames = valueAt(list, "frames").asMap();
     for (const auto& [name, place] : frames) {
-        if (const auto rect = parseFrame(place.asString(), *texture))
-            frames_.emplace(name, make<SpriteFrame>(texture, *rect));
+        if (const Ptr<SpriteFrame> frame = readFrame(place.asString(), sheet, folder))
+            frames_.emplace(name, frame);
     }
     if (frames.empty() || frames_.size() != frames.size())
         log::warning("The atlas {} has damaged frames", plistPath);

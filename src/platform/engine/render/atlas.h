@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The named frames of one packed picture.
+/// The named frames of one packed picture, or of many loose ones.
 class Atlas : public Object {
 public:
     /// Reads the atlas's property list. A missing or damaged one is warned of and leaves the atlas empty.

@@ -26,17 +26,24 @@ struct Group {
     }
 };
 
-/// The earliest group that the item can join, which leaves the most room to the items after it.
-Group* groupFor(const Item& item, std::vector<Group>& groups) {
-    Group* found = nullptr;
-    for (size_t passed = 0; passed < std::min(groups.size(), maxGroupsPassed); ++passed) {
-        Group& group = groups[groups.size() - 1 - passed];
-        if (group.takes(item))
-            found = &group;
-        if (passed + 1 == groups.size() || group.liesUnder(item))
+/// Puts the item as early as it can go, which leaves the most room to the items after it.
+void place(const Item& item, std::vector<Group>& groups) {
+    const auto limit = groups.end() - static_cast<std::ptrdiff_t>(std::min(groups.size(), maxGroupsPassed));
+    auto earliest = groups.end();
+    Group* own = nullptr;
+    for (; earliest != limit; --earliest) {
+        Group& before = *(earliest - 1);
+        if (before.takes(item))
+            own = &before;
+        if (before.liesUnder(item))
             break;
     }
-    return found;
+    if (own) {
+        own->items.push_back(&item);
+        own->bounds = united(own->bounds, item.bounds);
+    } else {
+        groups.insert(earliest, {{&item}, item.bounds});
+    }
 }
 
 std::vector<Group> grouped(const std::vector<Item>& items) {
@@ -49,14 +56,8 @@ std::vector<Group> grouped(const std::vector<Item>& items) {
     std::ranges::stable_sort(order, {}, &Item::globalZ);
 
     std::vector<Group> groups;
-    for (const Item* item : order) {
-        if (Group* group = groupFor(*item, groups)) {
-            group->items.push_back(item);
-            group->bounds = united(group->bounds, item->bounds);
-        } else {
-            groups.push_back({{item}, item->bounds});
-        }
-    }
+    for (const Item* item : order)
+        place(*item, groups);
     return groups;
 }
 

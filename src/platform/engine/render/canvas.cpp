@@ -9,6 +9,8 @@ namespace {
 /// Two pieces share an item while its bounds are at most this many times their own: tight bounds let the
 /// renderer reorder more.
 constexpr float itemSlack = 2;
+/// A picture that is stretched further than this has no detail to keep: it is a plain colour or a glow.
+constexpr float widestDetail = 4;
 
 std::array<std::uint8_t, 4> vertexColor(const DrawState& state, Blend blend) {
     const auto [r, g, b] = state.color;
@@ -58,6 +60,28 @@ void Canvas::drawTree(Node& root) {
 
 void Canvas::drawQuad(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
                       Blend blend) {
+    if (source.width > 0 && source.height > 0)
+        noteShown(texture, state.transform, {area.width / source.width, area.height / source.height});
+    addQuad(state, area, texture, source, blend);
+}
+
+void Canvas::drawPatch(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
+                       Blend blend) {
+    noteShown(texture, state.transform, {1, 1});
+    addQuad(state, area, texture, source, blend);
+}
+
+void Canvas::noteShown(Texture& texture, const Transform& transform, Vec2 stretch) const {
+    const Vec2 origin = transform.apply({});
+    const float across = (transform.apply({stretch.x, 0}) - origin).length();
+    const float up = (transform.apply({0, stretch.y}) - origin).length();
+    const bool detailed = std::max(stretch.x, stretch.y) < widestDetail;
+    texture.noteShown(std::min(across, up) * pixelsPerUnit_,
+                      detailed ? std::max(across, up) * pixelsPerUnit_ : 0);
+}
+
+void Canvas::addQuad(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
+                     Blend blend) {
     const Size whole = texture.size();
     const float left = source.x / whole.width, right = source.maxX() / whole.width;
     const float top = source.y / whole.height, bottom = source.maxY() / whole.height;
@@ -73,6 +97,8 @@ void Canvas::fillRect(const DrawState& state, const Rect& area) {
 
 void Canvas::drawTriangles(const DrawState& state, std::span<const MeshVertex> vertices, Texture* texture,
                            Blend blend) {
+    if (texture)
+        texture->noteShown(0, texture->pixelsPerUnit());
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
         MeshVertex corners[] = {vertices[0], vertices[1], vertices[2]};
         for (MeshVertex& corner : corners)

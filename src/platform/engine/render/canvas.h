@@ -60,6 +60,10 @@ public:
     /// Fills `area` of the node's space with the part `source` of the texture.
     void drawQuad(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
                   Blend blend = Blend::Premultiplied);
+    /// As `drawQuad`, for a piece of a nine-patch, whose stretching calls for no more of the picture's
+    /// detail.
+    void drawPatch(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
+                   Blend blend);
     /// Fills `area` with the state's colour.
     void fillRect(const DrawState& state, const Rect& area);
     /// Three vertices a triangle. Without a texture they are filled with the state's colour.
@@ -94,6 +98,8 @@ private:
         int mask;
     };
 
+    void noteShown(Texture& texture, const Transform& transform, Vec2 stretch) const;
+    void addQuad(const DrawState& state, const Rect& area, Texture& texture, const Rect& source, Blend blend);
     void addPolygon(const DrawState& state, std::span<const MeshVertex> corners, Texture& texture,
                     Blend blend);
     std::span<const MeshVertex> cut(std::span<const MeshVertex> polygon);

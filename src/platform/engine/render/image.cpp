@@ -3,8 +3,10 @@
 #include "platform/engine/files/files.h"
 #include "platform/engine/render/image_header.h"
 #include "platform/engine/render/warn_once.h"
+#include "platform/engine/system/lazy_library.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <memory>
@@ -16,14 +18,19 @@ namespace {
 using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+constexpr const char* codecs = "libSDL2_image-2.0.so.0";
+KAVREL5_LAZY(codecs, IMG_LoadBMP_RW);
+KAVREL5_LAZY(codecs, IMG_LoadGIF_RW);
+KAVREL5_LAZY(codecs, IMG_LoadJPG_RW);
+KAVREL5_LAZY(codecs, IMG_LoadTIF_RW);
+KAVREL5_LAZY(codecs, IMG_LoadWEBP_RW);
+
 /// The codecs keep process-wide state.
 std::mutex codecMutex;
 
 /// Left to choose, the library might take the bytes for a format whose size nobody has checked.
 SDL_Surface* decodeAs(Image::Format format, SDL_RWops* source) {
     switch (format) {
-    case Image::Format::Png:
-        return IMG_LoadPNG_RW(source);
     case Image::Format::Jpeg:
         return IMG_LoadJPG_RW(source);
     case Image::Format::Webp:
@@ -34,6 +41,7 @@ SDL_Surface* decodeAs(Image::Format format, SDL_RWops* source) {
         return IMG_LoadGIF_RW(source);
     case Image::Format::Bmp:
         return IMG_LoadBMP_RW(source);
+    case Image::Format::Png:
     case Image::Format::Unknown:
         break;
     }
@@ -47,18 +55,30 @@ Surface decodeSurface(std::string_view bytes) {
     return {source ? decodeAs(Image::detectFormat(bytes), source.get()) : nullptr, SDL_FreeSurface};
 }
 
-std::optional<std::string> encodePng(SDL_Surface& surface) {
-    std::string bytes;
-    SDL_RWops sink{};
-    sink.hidden.unknown.data1 = &bytes;
-    sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    const std::lock_guard lock(codecMutex);
-    if (IMG_SavePNG_RW(&surface, &sink, 0) != 0)
+/// All shipped pictures are PNGs. They go straight into the image, and on any number of threads at once.
+std::optional<Image> decodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
         return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image = Image::blank(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    return image;
+}
+
+std::optional<std::string> encodePng(const Image& image) {
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(image.width),
+                  .height = static_cast<png_uint_32>(image.height),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    bytes.resize(size);
     return bytes;
 }
 
@@ -85,6 +105,8 @@ Image::Format Image::detectFormat(std::string_view bytes) {
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (!claimedSize(bytes) || !looksWhole(bytes))
         return std::nullopt;
+    if (detectFormat(bytes) == Format::Png)
+        return decodePng(bytes);
     Surface surface = decodeSurface(bytes);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -107,13 +129,7 @@ std::optional<Image> Image::load(std::string_view path) {
 }
 
 bool Image::savePng(const std::string& fullPath) const {
-    if (empty())
-        return false;
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width,
-                                                             height, channels * 8, width * channels,
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    const auto bytes = surface ? encodePng(*surface) : std::nullopt;
+    const auto bytes = empty() ? std::nullopt : encodePng(*this);
     return bytes && files::write(fullPath, *bytes);
 }
 

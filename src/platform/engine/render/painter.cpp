@@ -96,6 +96,9 @@ Painter::~Painter() {
 
 int Painter::paint(const Canvas& canvas, const Viewport& viewport) {
     batches_.arrange(canvas);
+    // New pictures are decoded side by side.
+    for (const auto& batch : batches_.calls())
+        batch.texture->prepare();
     uploadVertices();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_BLEND);

@@ -2,8 +2,12 @@
 
 #include "platform/engine/render/painter.h"
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
+
+constexpr int returnedBlockBytes = 128 * 1024;
 
 Renderer* currentRenderer = nullptr;
 std::function<void()> starter;
@@ -49,6 +53,8 @@ struct Renderer::State {
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {
     currentRenderer = this;
+    // Left alone, the allocator learns from the first freed picture to keep blocks that large for good.
+    mallopt(M_MMAP_THRESHOLD, returnedBlockBytes);
 }
 
 Renderer::~Renderer() {

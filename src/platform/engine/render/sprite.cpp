@@ -63,7 +63,7 @@ void Sprite::drawPatches(Canvas& canvas, const DrawState& state) const {
                              row.shownLength};
             const Rect source{frame.x + column.source, frame.y + row.source, column.sourceLength,
                               row.sourceLength};
-            canvas.drawQuad(state, shown, *frame_->texture(), source, blend_);
+            canvas.drawPatch(state, shown, *frame_->texture(), source, blend_);
         }
     }
 }

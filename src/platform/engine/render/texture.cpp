@@ -1,21 +1,31 @@
 #include "platform/engine/render/texture.h"
 
 #include "platform/engine/core/log.h"
+#include "platform/engine/core/shutdown.h"
 #include "platform/engine/files/files.h"
 #include "platform/engine/render/gl.h"
 #include "platform/engine/render/image_header.h"
 #include "platform/engine/render/pixels.h"
 
 #include <GLES2/gl2ext.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
+#include <future>
 #include <map>
+#include <span>
 
 namespace engine {
 namespace {
 
 /// Beyond this level the frames of an atlas run into each other.
 constexpr int lastUsefulLevel = 2;
+/// Up to this many window pixels to one of the picture's, the finest mipmap level adds next to nothing.
+constexpr float halvedUpTo = 0.42f;
+/// From this many on, the shader's bias has it read the finest level alone.
+constexpr float finestAloneFrom = 0.66f;
+/// In pixels: about half a frame's time.
+constexpr int quickToDecode = 1 << 19;
 
 /// Tells a file from the one that had its name before: inode, size, and the time of writing.
 using Edition = std::tuple<ino_t, off_t, time_t, long>;
@@ -41,16 +51,38 @@ std::uint64_t nextRevision() {
     return ++last;
 }
 
-void setSampling(bool mipmapped) {
+/// A premultiplied picture and, if wanted, all its mipmaps.
+std::vector<Image> levelsOf(Image image, bool mipmapped) {
+    std::vector<Image> levels;
+    levels.push_back(std::move(image));
+    while (mipmapped && std::max(levels.back().width, levels.back().height) > 1)
+        levels.push_back(pixels::halved(levels.back()));
+    return levels;
+}
+
+/// For any thread.
+std::vector<Image> decodeLevels(const std::string& path, int width, int height) {
+    auto image = Image::load(path);
+    if (!image || image->width != width || image->height != height)
+        image = Image::blank(width, height);
+    pixels::premultiply(*image);
+    return levelsOf(std::move(*image), true);
+}
+
+void setSampling(bool mipmapped, int lastLevel) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (mipmapped && gl::supports("GL_APPLE_texture_max_level"))
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastUsefulLevel);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, lastLevel);
 }
 
 } // namespace
+
+struct Texture::Decoding {
+    std::future<std::vector<Image>> levels;
+};
 
 Texture::Texture(int pixelWidth, int pixelHeight, float pixelsPerUnit, bool mipmapped)
     : width_(std::max(pixelWidth, 1)), height_(std::max(pixelHeight, 1)), pixelsPerUnit_(pixelsPerUnit),
@@ -64,8 +96,7 @@ Texture::Texture(Image image, float pixelsPerUnit) : Texture(image.width, image.
 }
 
 Texture::~Texture() {
-    if (context_ == gl::contextNumber())
-        glDeleteTextures(1, &handle_);
+    unload();
 }
 
 Texture* Texture::load(std::string_view path) {
@@ -89,15 +120,35 @@ Ptr<Texture> Texture::read(std::string_view path) {
     // A shipped file will still be there when it is first drawn, so checking it is enough for now.
     const bool shipped = files::isShipped(path);
     if (const auto bytes = shipped ? files::read(path) : std::nullopt; bytes && isIntactPng(*bytes)) {
-        if (const auto size = claimedSize(*bytes))
-            return make<Texture>(size->width, size->height, shippedPixelsPerUnit, true);
+        if (const auto size = claimedSize(*bytes)) {
+            auto texture = make<Texture>(size->width, size->height, shippedPixelsPerUnit, true);
+            texture->restorable_ = true;
+            return texture;
+        }
     }
     auto image = Image::load(path);
     return image ? make<Texture>(std::move(*image), shipped ? shippedPixelsPerUnit : 1) : nullptr;
 }
 
+void Texture::prefetch(std::string_view path) {
+    if (const Ptr<Texture> texture = load(path)) {
+        texture->prepare();
+        atShutdown([held = Weak<Texture>(texture)] {
+            if (held)
+                held->decoding_.reset();
+        });
+    }
+}
+
 void Texture::purgeUnused() {
     std::erase_if(cache(), [](const auto& entry) { return entry.second.texture->referenceCount() == 1; });
+    for (const auto& [path, cached] : cache()) {
+        Texture& texture = *cached.texture;
+        if (!std::exchange(texture.shownSincePurge_, false) && texture.restorable_ &&
+            texture.width_ * texture.height_ <= quickToDecode)
+            texture.unload();
+    }
+    malloc_trim(0);
 }
 
 Texture& Texture::plain() {
@@ -120,6 +171,7 @@ void Texture::write(const Rect& area, const Image& image) {
         return;
     }
 
+    restorable_ = false;
     Image premultiplied = image;
     pixels::premultiply(premultiplied);
     std::erase_if(patches_, [&](const Patch& old) {
@@ -133,8 +185,31 @@ bool Texture::lost() const {
     return handle_ != 0 && context_ != gl::contextNumber() && path_.empty();
 }
 
+void Texture::noteShown(float least, float most) {
+    shownSincePurge_ = true;
+    leastShown_ = std::min(leastShown_, least);
+    mostShown_ = std::max(mostShown_, most);
+}
+
+Texture::Detail Texture::neededDetail() const {
+    if (!restorable_)
+        return {.mipmapped = mipmapped_};
+    const bool halved = mostShown_ <= halvedUpTo * pixelsPerUnit_ && std::min(width_, height_) > 1;
+    const float finest = halved ? pixelsPerUnit_ / 2 : pixelsPerUnit_;
+    return {halved, mipmapped_ && leastShown_ < finestAloneFrom * finest};
+}
+
+bool Texture::uploaded() const {
+    return context_ == gl::contextNumber() && detail_ == neededDetail();
+}
+
+void Texture::prepare() {
+    if (!uploaded() && !decoding_ && !path_.empty() && !startsWithWholePicture())
+        decoding_ = std::make_unique<Decoding>(Decoding{std::async(decodeLevels, path_, width_, height_)});
+}
+
 void Texture::bind() {
-    if (context_ == gl::contextNumber())
+    if (uploaded())
         glBindTexture(GL_TEXTURE_2D, handle_);
     else
         upload();
@@ -142,37 +217,44 @@ void Texture::bind() {
         upload(std::move(patch));
 }
 
-Image Texture::takeFirstPicture() {
-    const auto isWhole = [this](const Image& image) {
-        return image.width == width_ && image.height == height_;
-    };
-    if (!patches_.empty() && isWhole(patches_.front().image)) {
-        Image image = std::move(patches_.front().image);
-        patches_.erase(patches_.begin());
-        return image;
-    }
-    auto image = path_.empty() ? std::nullopt : Image::load(path_);
-    if (!image || !isWhole(*image))
-        return Image::blank(width_, height_);
-    pixels::premultiply(*image);
-    return std::move(*image);
+bool Texture::startsWithWholePicture() const {
+    return !patches_.empty() && patches_.front().image.width == width_ &&
+           patches_.front().image.height == height_;
+}
+
+std::vector<Image> Texture::takeFirstLevels() {
+    prepare();
+    if (decoding_)
+        return std::exchange(decoding_, {})->levels.get();
+    if (!startsWithWholePicture())
+        return levelsOf(Image::blank(width_, height_), mipmapped_);
+    Image image = std::move(patches_.front().image);
+    patches_.erase(patches_.begin());
+    return levelsOf(std::move(image), mipmapped_);
 }
 
 void Texture::upload() {
-    context_ = gl::contextNumber();
     mipmapped_ = mipmapped_ && gl::supports("GL_OES_texture_npot");
+    const std::vector<Image> levels = takeFirstLevels();
+    unload();
+    context_ = gl::contextNumber();
+    detail_ = neededDetail();
+    const int skipped = detail_.halved ? 1 : 0;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
-    setSampling(mipmapped_);
+    setSampling(detail_.mipmapped, lastUsefulLevel - skipped);
 
-    Image image = takeFirstPicture();
-    for (int level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    GLint level = 0;
+    for (const Image& image :
+         std::span(levels).subspan(skipped, detail_.mipmapped ? std::dynamic_extent : 1)) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
-        if (!mipmapped_ || std::max(image.width, image.height) == 1)
-            break;
-        image = pixels::halved(image);
     }
+}
+
+void Texture::unload() {
+    if (std::exchange(context_, 0) == gl::contextNumber())
+        glDeleteTextures(1, &handle_);
 }
 
 void Texture::upload(Patch patch) const {

@@ -4,6 +4,8 @@
 #include "platform/engine/core/object.h"
 #include "platform/engine/render/image.h"
 
+#include <limits>
+#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -14,6 +16,7 @@ inline constexpr float shippedPixelsPerUnit = 2;
 /// pictures have two pixels to the unit, any other file one.
 ///
 /// Nothing reaches OpenGL until the texture is first drawn, and no copy of the pixels is kept after that.
+/// Of a shipped picture OpenGL gets only the mipmap levels that its sizes on the screen have called for.
 class Texture : public Object {
 public:
     /// A transparent texture to write into. Without mipmaps it suits only drawing at about its own size.
@@ -24,7 +27,10 @@ public:
     /// The cached texture of a file. Null for a missing or damaged one, which is warned of once. A file that
     /// has been written since gets a new texture; whoever holds the old one keeps the old picture.
     static Texture* load(std::string_view path);
-    /// Drops the cached textures that nothing else holds.
+    /// Loads a texture that is about to be drawn, and starts decoding it.
+    static void prefetch(std::string_view path);
+    /// Drops the cached textures that nothing else holds, and takes from OpenGL the small ones that have not
+    /// shown since the last call.
     static void purgeUnused();
     /// One white pixel, for plain fills.
     static Texture& plain();
@@ -39,6 +45,12 @@ public:
     std::uint64_t revision() const { return revision_; }
     /// Whether its pixels went with an earlier renderer, and no file can bring them back.
     bool lost() const;
+    /// For the canvas: it shows, with between so few and so many window pixels to one of its own units.
+    void noteShown(float least, float most);
+    /// Has it start with its mipmaps: for a picture too large to decode again when they come to be needed.
+    void expectShrinking() { leastShown_ = 0; }
+    /// For the renderer: starts decoding on a thread of its own, if the next `bind` needs the file.
+    void prepare();
     /// For the renderer: brings the OpenGL texture up to date and binds it.
     void bind();
 
@@ -50,16 +62,37 @@ private:
         Image image;
     };
 
+    /// Which levels OpenGL has.
+    struct Detail {
+        /// It starts at half the picture's size.
+        bool halved = false;
+        bool mipmapped = false;
+
+        bool operator==(const Detail&) const = default;
+    };
+    struct Decoding;
+
     static Ptr<Texture> read(std::string_view path);
-    Image takeFirstPicture();
+    Detail neededDetail() const;
+    bool uploaded() const;
+    bool startsWithWholePicture() const;
+    std::vector<Image> takeFirstLevels();
     void upload();
+    void unload();
     void upload(Patch patch) const;
 
     int width_;
     int height_;
     float pixelsPerUnit_;
     bool mipmapped_;
+    /// Whether the file has all its pixels.
+    bool restorable_ = false;
+    bool shownSincePurge_ = false;
+    float leastShown_ = std::numeric_limits<float>::max();
+    float mostShown_ = 0;
+    Detail detail_;
     std::string path_;
+    std::unique_ptr<Decoding> decoding_;
     std::vector<Patch> patches_;
     std::uint64_t revision_;
     unsigned handle_ = 0;

@@ -39,17 +39,17 @@ const GlyphAtlas::Entry& GlyphAtlas::add(const Key& key, const Image& picture, V
 GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
     height = (height + shelfStep - 1) / shelfStep * shelfStep;
     for (Shelf& shelf : shelves_) {
-        if (shelf.height == height && shelf.used + width <= pageSide)
+        if (shelf.height == height && shelf.used + width <= side_)
             return shelf;
     }
-    const int top = shelves_.empty() ? pageSide : shelves_.back().y + shelves_.back().height;
-    if (top + height <= pageSide)
+    const int top = shelves_.empty() ? side_ : shelves_.back().y + shelves_.back().height;
+    if (top + height <= side_ && width <= side_)
         return shelves_.emplace_back(Shelf{top, height, 0});
-    startPage();
+    startPage(pages_.empty() && std::max(width, height) <= firstPageSide ? firstPageSide : pageSide);
     return shelves_.emplace_back(Shelf{0, height, 0});
 }
 
-void GlyphAtlas::startPage() {
+void GlyphAtlas::startPage(int side) {
     if (pages_.size() == maxPages) {
         Texture* oldest = pages_.front();
         // This frame's canvas may already show glyphs of it.
@@ -58,7 +58,8 @@ void GlyphAtlas::startPage() {
                       [&](const auto& entry) { return !entry.second.page || entry.second.page == oldest; });
         pages_.pop_front();
     }
-    pages_.push_back(make<Texture>(pageSide, pageSide, 1.0f, false));
+    pages_.push_back(make<Texture>(side, side, 1.0f, false));
+    side_ = side;
     shelves_.clear();
 }
 

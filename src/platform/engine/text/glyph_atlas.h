@@ -12,6 +12,8 @@ namespace engine {
 class GlyphAtlas {
 public:
     static constexpr int pageSide = 1024;
+    /// A small window seldom needs more.
+    static constexpr int firstPageSide = 512;
     static constexpr size_t maxPages = 3;
 
     struct Key {
@@ -51,12 +53,13 @@ private:
     };
 
     Shelf& shelfFor(int width, int height);
-    void startPage();
+    void startPage(int side);
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::deque<Ptr<Texture>> pages_;
     /// Of the newest page.
     std::vector<Shelf> shelves_;
+    int side_ = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,96 @@
+#include "bench/support/player.h"
+
+#include "bench/support/measures.h"
+#include "games/tienlen/tienlen_table.h"
+#include "lobby/home/lobby_controller.h"
+#include "lobby/rooms/room_list_controller.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/loop/main_loop.h"
+#include "platform/engine/loop/window.h"
+#include "support/view/shown.h"
+#include "ui/view.h"
+
+#include <GLES2/gl2.h>
+
+#include <stdexcept>
+
+namespace bench {
+namespace {
+
+// Real time, and only reached when something is wrong.
+constexpr double patienceMilliseconds = 30'000;
+
+} // namespace
+
+Player::Player() {
+    engine::mainLoop().window()->setPresenting(true);
+    rig_.launch(application_);
+    tap("guest_button");
+    waitFor<LobbyController>("the lobby");
+}
+
+void Player::step(float dt) {
+    server_.step(dt);
+    const Stopwatch frame;
+    engine::mainLoop().step(dt);
+    glFinish();
+    lastFrame_ = frame.milliseconds();
+}
+
+void Player::waitUntil(const std::function<bool()>& condition, const std::string& what, float dt) {
+    for (const Stopwatch waiting; !condition(); step(dt)) {
+        if (waiting.milliseconds() > patienceMilliseconds) {
+            rig_.savePicture("bench_stuck");
+            throw std::runtime_error("Waited in vain for " + what + ": see screens/bench_stuck.png");
+        }
+    }
+}
+
+void Player::tap(const std::string& key) {
+    tap([&] { return test::findShown(key); }, key);
+}
+
+void Player::tap(const std::function<engine::Node*()>& target, const std::string& what) {
+    engine::Vec2 center;
+    const auto atRestInReach = [&] {
+        engine::Node* node = target();
+        return rig_.whyUnreachable(node).empty() &&
+               std::exchange(center, node->boundsInScene().center()) == node->boundsInScene().center();
+    };
+    waitUntil(atRestInReach, what);
+    engine::input().beginTouch(center);
+    engine::input().endTouch(center);
+}
+
+void Player::openRoomList() {
+    waitUntil([] { return !test::findShown("loading_game_view"); }, "the games on offer");
+    tap("tlmn");
+    waitFor<RoomListController>("the room list");
+}
+
+void Player::join(TableNumber number) {
+    const auto row = [&]() -> engine::Node* {
+        for (engine::Node* listed :
+             ui::find(controller<RoomListController>(), "table/itemlist")->children()) {
+            if (ui::text(listed, "title") == std::to_string(number))
+                return listed;
+        }
+        return nullptr;
+    };
+    tap(row, "the table's row");
+    waitUntil([this] { return controller<TienLenTable>() != nullptr; }, "the table",
+              test::EngineRig::frameTime);
+}
+
+void Player::leaveTable() {
+    tap("menu_button");
+    tap("leave_button");
+    waitFor<RoomListController>("the way back to the room list");
+}
+
+void Player::leaveRoomList() {
+    tap("back_button");
+    waitFor<LobbyController>("the way back to the lobby");
+}
+
+} // namespace bench

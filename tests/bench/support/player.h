@@ -1,0 +1,54 @@
+#pragma once
+
+#include "bench/support/program.h"
+#include "shell/app_delegate.h"
+#include "shell/root_view_controller.h"
+#include "support/engine/engine_rig.h"
+
+namespace bench {
+
+/// The whole client in this process, in a window of its usual size, and somebody who taps their way through
+/// it. Every changed frame is rasterised. A screen that does not come is thrown.
+class Player {
+public:
+    /// The practice server's tables.
+    enum TableNumber { threeBots = 1, nobody = 2 };
+
+    /// A coarse frame, for getting somewhere quickly.
+    static constexpr float stride = 0.25f;
+
+    /// Logs in as a guest, and stops in the lobby.
+    Player();
+
+    template <class T>
+    T* controller() const {
+        return application_.root()->findDescendant<T>();
+    }
+
+    /// One frame for the server and the client.
+    void step(float dt = stride);
+    /// What the client took for the last frame, until its picture was done.
+    double lastFrameMilliseconds() const { return lastFrame_; }
+    void waitUntil(const std::function<bool()>& condition, const std::string& what, float dt = stride);
+    template <class T>
+    void waitFor(const std::string& what) {
+        waitUntil([this] { return controller<T>() != nullptr; }, what);
+    }
+    void tap(const std::string& key);
+
+    void openRoomList();
+    /// Stops after the frame that gets the join's answer, builds the table and draws it.
+    void join(TableNumber number);
+    void leaveTable();
+    void leaveRoomList();
+
+private:
+    void tap(const std::function<engine::Node*()>& target, const std::string& what);
+
+    ServerProgram server_;
+    AppDelegate application_;
+    test::EngineRig rig_{AppDelegate::usualWindowSize};
+    double lastFrame_ = 0;
+};
+
+} // namespace bench

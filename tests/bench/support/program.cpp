@@ -1,0 +1,88 @@
+#include "bench/support/program.h"
+
+#include "platform/engine/files/files.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <sstream>
+#include <stdexcept>
+
+namespace bench {
+namespace {
+
+struct Pipe {
+    int from = -1;
+    int to = -1;
+};
+
+Pipe makePipe() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("Cannot make a pipe");
+    return {ends[0], ends[1]};
+}
+
+std::string pathOf(const std::string& name) {
+    return engine::files::dataRoot() + "../bin/" + name;
+}
+
+} // namespace
+
+Program::Program(const std::string& name, const std::string& preloaded) : name_(name) {
+    const Pipe input = makePipe(), output = makePipe();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input.from, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output.to, STDOUT_FILENO);
+    if (!preloaded.empty())
+        setenv("LD_PRELOAD", pathOf(preloaded).c_str(), 1);
+    std::string path = pathOf(name);
+    char* const arguments[] = {path.data(), nullptr};
+    const int error = posix_spawn(&id_, path.c_str(), &actions, nullptr, arguments, environ);
+    unsetenv("LD_PRELOAD");
+    posix_spawn_file_actions_destroy(&actions);
+    close(input.from);
+    close(output.to);
+    if (error != 0)
+        throw std::runtime_error("Cannot start " + path);
+    input_ = input.to;
+    output_ = fdopen(output.from, "r");
+}
+
+Program::~Program() {
+    kill(id_, SIGTERM);
+    waitpid(id_, nullptr, 0);
+    close(input_);
+    std::fclose(output_);
+}
+
+std::string Program::readLine() {
+    std::array<char, 256> line;
+    if (!std::fgets(line.data(), line.size(), output_))
+        throw std::runtime_error(name_ + " has ended");
+    return line.data();
+}
+
+void Program::writeLine(const std::string& line) {
+    dprintf(input_, "%s\n", line.c_str());
+}
+
+ServerProgram::ServerProgram() : Program("stepped_server") {
+    std::string port, webPort;
+    std::istringstream(readLine()) >> port >> webPort;
+    setenv("KAVREL5_HOST", "127.0.0.1", 1);
+    setenv("KAVREL5_PORT", port.c_str(), 1);
+    setenv("KAVREL5_WEB_URL", ("http://127.0.0.1:" + webPort).c_str(), 1);
+}
+
+void ServerProgram::step(float seconds) {
+    writeLine(std::to_string(seconds));
+    readLine();
+}
+
+} // namespace bench

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <string>
+
+namespace bench {
+
+/// Another program of this build, running for as long as the object lives. Failures are thrown.
+class Program {
+public:
+    explicit Program(const std::string& name, const std::string& preloaded = {});
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    pid_t id() const { return id_; }
+    /// Waits for the next line of its standard output.
+    std::string readLine();
+    void writeLine(const std::string& line);
+
+private:
+    std::string name_;
+    pid_t id_ = 0;
+    std::FILE* output_ = nullptr;
+    int input_ = -1;
+};
+
+/// A program with a window. The constructor returns when its first frame shows.
+class WindowProgram : public Program {
+public:
+    explicit WindowProgram(const std::string& name) : Program(name, "frame_probe.so") { readLine(); }
+};
+
+/// The practice server, in a process of its own so that its time and memory are not the client's. Clients
+/// that start after it find it through the environment.
+class ServerProgram : private Program {
+public:
+    ServerProgram();
+
+    /// Lets time pass for it, and returns when it has handled what has arrived.
+    void step(float seconds);
+};
+
+} // namespace bench

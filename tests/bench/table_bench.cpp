@@ -1,0 +1,140 @@
+// One visit to the hall: a whole match, a rest, and many trips to a table and back.
+#include "bench/support/measures.h"
+#include "bench/support/player.h"
+#include "games/tienlen/tienlen_table.h"
+#include "games/tienlen/tldl_summary_controller.h"
+#include "platform/engine/loop/main_loop.h"
+#include "platform/engine/loop/window.h"
+#include "platform/engine/render/batches.h"
+#include "platform/engine/render/renderer.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace {
+
+using bench::Player;
+using benchmark::UserCounters;
+using engine::mainLoop;
+
+constexpr float frameTime = test::EngineRig::frameTime;
+/// Long enough for animations to end, and for the last screen's textures to be purged.
+constexpr float settlingSeconds = 11;
+constexpr int dealFrames = 48;
+constexpr int warmTrips = 20;
+constexpr int allTrips = 200;
+constexpr double stillMilliseconds = 4000;
+
+double ownKilobytes() {
+    return bench::residentKilobytes(getpid());
+}
+
+void rest(Player& player, float seconds) {
+    for (; seconds > 0; seconds -= Player::stride)
+        player.step();
+}
+
+/// All that a frame does before it calls OpenGL.
+double unrasterisedFrameMilliseconds(Player& player, engine::Canvas& canvas, engine::Batches& batches) {
+    player.step(frameTime);
+    const bench::Stopwatch drawing;
+    const engine::Size size = mainLoop().visibleSize();
+    canvas.begin(size, mainLoop().window()->pixelSize().width / size.width);
+    canvas.drawTree(*mainLoop().scene());
+    benchmark::DoNotOptimize(engine::Renderer::current()->needsDraw(canvas));
+    batches.arrange(canvas);
+    return player.lastFrameMilliseconds() + drawing.milliseconds();
+}
+
+double dealFrameMilliseconds(Player& player) {
+    engine::Canvas canvas;
+    engine::Batches batches;
+    std::vector<double> frames;
+    mainLoop().window()->setPresenting(false);
+    const auto holdsCards = [&] { return !player.controller<TienLenTable>()->getHand().empty(); };
+    player.waitUntil(holdsCards, "the deal", frameTime);
+    for (int frame = 0; frame < dealFrames; ++frame)
+        frames.push_back(unrasterisedFrameMilliseconds(player, canvas, batches));
+    mainLoop().window()->setPresenting(true);
+    return bench::median(frames);
+}
+
+/// The player sits among three bots and lets every turn run out. Memory and draw calls are the most seen, the
+/// memory up to the end of the results.
+void measureMatch(Player& player, UserCounters& figures) {
+    player.join(Player::threeBots);
+    player.tap("seat_1");
+    figures["table_frame_ms"] = dealFrameMilliseconds(player);
+
+    double kilobytes = 0;
+    int drawCalls = 0;
+    const auto watch = [&] {
+        kilobytes = std::max(kilobytes, ownKilobytes());
+        drawCalls = std::max(drawCalls, engine::Renderer::current()->drawCalls());
+        const auto* summary = player.controller<TLDLSummaryController>();
+        return summary && summary->getView()->inScene();
+    };
+    player.waitUntil(watch, "the results");
+    figures["table_draw_calls"] = std::exchange(drawCalls, 0);
+    player.waitUntil(std::not_fn(watch), "the end of the results");
+    player.leaveTable();
+
+    const double bareKilobytes = bench::residentKilobytes(bench::WindowProgram("bare_window").id());
+    figures["bare_memory_kb"] = bareKilobytes;
+    figures["table_memory_kb"] = kilobytes;
+    figures["table_memory_ratio"] = kilobytes / bareKilobytes;
+    figures["results_draw_calls"] = drawCalls;
+}
+
+/// Watching an empty table, with the real loop in real time and all threads counted.
+void measureStillScreen(Player& player, UserCounters& figures) {
+    player.join(Player::nobody);
+    mainLoop().pollEvents();
+    rest(player, settlingSeconds);
+    const int framesBefore = mainLoop().window()->framesDrawn();
+    const double processorBefore = bench::processorMilliseconds();
+    const bench::Stopwatch stopwatch;
+    mainLoop().runFrames([&] { return stopwatch.milliseconds() > stillMilliseconds; });
+    figures["still_cpu_percent"] =
+        100 * (bench::processorMilliseconds() - processorBefore) / stopwatch.milliseconds();
+    if (mainLoop().window()->framesDrawn() != framesBefore)
+        throw std::runtime_error("Something moved on the still screen");
+    player.leaveTable();
+}
+
+void measureTrips(Player& player, UserCounters& figures) {
+    std::vector<double> openings;
+    const auto settledKilobytes = [&] {
+        rest(player, settlingSeconds);
+        return ownKilobytes();
+    };
+    double warmKilobytes = 0;
+    for (int trip = 1; trip <= allTrips; ++trip) {
+        player.openRoomList();
+        player.join(Player::threeBots);
+        openings.push_back(player.lastFrameMilliseconds());
+        rest(player, 0.5f);
+        player.leaveTable();
+        player.leaveRoomList();
+        if (trip == warmTrips)
+            warmKilobytes = settledKilobytes();
+    }
+    figures["round_trip_growth_kb"] = settledKilobytes() - warmKilobytes;
+    figures["table_open_ms"] = bench::median(openings);
+}
+
+void visit(benchmark::State& state) {
+    Player player;
+    for ([[maybe_unused]] auto iteration : state) {
+        player.openRoomList();
+        measureMatch(player, state.counters);
+        measureStillScreen(player, state.counters);
+        player.leaveRoomList();
+        measureTrips(player, state.counters);
+    }
+}
+BENCHMARK(visit)->Iterations(1);
+
+} // namespace
