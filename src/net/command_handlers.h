@@ -7,8 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-/// A controller's table from command word to handler, kept as its member `command_handlers`. Fill it in
-/// `init`, and call `dispatch` from `listen`.
+/// A controller's table from command word to handler. `Listening` keeps one, and dispatches to it.
 class CommandHandlers {
 public:
     using Handler = std::function<void(const connection_object& params)>;

@@ -10,9 +10,8 @@
 /// How a controller talks to the game server.
 namespace net {
 
-/// Registers the controller and the connector with each other: for `onLinked`.
+/// Registers the controller and the connector with each other, as `Listening` does once it is linked.
 void attach(Controller* controller);
-/// Undoes `attach`: for `onRemove`.
 void detach(Controller* controller);
 
 /// `net::send<join_room_input>(this, name, password)`. The sender must be attached.

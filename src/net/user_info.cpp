@@ -26,8 +26,7 @@ void readPlayer(const connection_object& reply) {
 }
 
 void readLink(const connection_object& reply, const std::string& name, std::string& link) {
-    if (reply.containsKey(name))
-        link = *reply.getString(name);
+    link = reply.textOr(name, link);
 }
 
 void readPaymentSwitches(const connection_object& reply) {

@@ -52,8 +52,8 @@ bool failForMissingData() {
 
 void fill(engine::Node* node, engine::Size size) {
     node->setContentSize(size);
-    node->setAnchor({0.5f, 0.5f});
-    node->setPosition({size.width / 2, size.height / 2});
+    node->setAnchor(engine::centerAnchor);
+    node->setPosition(size.center());
 }
 
 void fitToWindow(engine::Node* rootNode, engine::Node* rootView) {

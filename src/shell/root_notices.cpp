@@ -83,6 +83,6 @@ void RootViewController::on_recharge_card(const connection_object& result) {
     reportRecharge(amount);
     auto& user = *game_model::__user_cache__;
     user.money = result.getLong(key::__NEW_MONEY__);
-    user.is_vip = result.containsKey(key::__IS_VIP__) && result.getInt(key::__IS_VIP__) == 1;
+    user.is_vip = result.intOr(key::__IS_VIP__, 0) == 1;
     navigation::openMessage(this, rechargeReceipt(amount, user));
 }

@@ -7,7 +7,6 @@
 #include "app/user_cache.h"
 #include "net/app_connector.h"
 #include "net/connection_controller.h"
-#include "net/requests.h"
 #include "platform/engine/core/scheduler.h"
 #include "platform/engine/files/files.h"
 #include "platform/engine/render/texture.h"
@@ -81,20 +80,6 @@ void RootViewController::addCommandHandlers() {
     handlers.add(cmd::__MINIGAME_TAIXIU_FINISH_MATCH__, this,
                  &RootViewController::on_minigame_taixiu_finish_match);
     handlers.add(cmd::__RECHARGE_CARD__, this, &RootViewController::on_recharge_card);
-}
-
-void RootViewController::onLinked() {
-    scheduleUpdate();
-    net::attach(this);
-}
-
-void RootViewController::onRemove() {
-    unscheduleUpdate();
-    net::detach(this);
-}
-
-void RootViewController::listen(Observer*, engine::Object* data) {
-    command_handlers.dispatch(data);
 }
 
 void RootViewController::onLoadingDone() {

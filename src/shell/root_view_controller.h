@@ -1,22 +1,20 @@
 #pragma once
 
 #include "app/controller.h"
-#include "net/command_handlers.h"
+#include "app/updating.h"
+#include "net/listening.h"
 
 #include <optional>
 
 /// The top of the controller tree. It owns the current screen and what outlasts screens (the connection
 /// controller, the toast, the notice banner), and answers the server commands that may come on any screen.
-class RootViewController : public Controller {
+class RootViewController : public Updating<Listening<Controller>> {
 public:
     /// Null when the root layout is missing.
     static RootViewController* create();
 
     bool init() override;
-    void onLinked() override;
-    void onRemove() override;
     void update(float dt) override;
-    void listen(Observer* from, engine::Object* data) override;
 
     /// The slot machines' jackpots; null until the server has sent them.
     std::shared_ptr<const connection_array> jackpot_list;
@@ -29,7 +27,6 @@ private:
     void on_minigame_taixiu_finish_match(const connection_object& result);
     void on_recharge_card(const connection_object& result);
 
-    CommandHandlers command_handlers;
     std::optional<connection_object> dailyBonus_;
     std::optional<connection_object> weeklyBonus_;
     float sinceTexturePurge_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/updating.h"
 #include "net/game_room_controller.h"
 
 #include <functional>
@@ -7,11 +8,9 @@
 class TextNumber;
 
 /// The big countdown before a match: each second shows and fades.
-class ClockWaitingController : public GameRoomController {
+class ClockWaitingController : public Updating<GameRoomController> {
 public:
     bool init() override;
-    void onLinked() override { scheduleUpdate(); }
-    void onRemove() override { unscheduleUpdate(); }
     void update(float dt) override;
 
     /// Replaces a count that is running.

@@ -1,14 +1,12 @@
 #include "table/common_effect_controller.h"
 
 #include "app/app_function.h"
-#include "platform/engine/actions/actions.h"
 #include "platform/engine/text/label.h"
 #include "ui/adapter.h"
+#include "ui/transitions.h"
 #include "ui/widgets.h"
 
 #include <fmt/core.h>
-
-namespace act = engine::act;
 
 namespace {
 
@@ -83,8 +81,7 @@ engine::Node* CommonEffectController::showText(const std::string& text, engine::
                                                engine::Color boxColor, engine::Color textColor, int tag,
                                                float width, float seconds) {
     auto* box = makeCaption(text, "fontgame/SF-UI-Text-Medium.otf", textColor, boxColor, width);
-    place(box, position, align, tag,
-          seconds > 0 ? act::sequence({act::delay(seconds), act::removeSelf()}) : engine::Action{});
+    place(box, position, align, tag, seconds > 0 ? ui::removeAfter(seconds) : engine::Action{});
     return box;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/connection_object.h"
+#include "table/seat.h"
 
 #include <memory>
 #include <unordered_map>
@@ -15,8 +16,6 @@ class Widget;
 } // namespace engine
 
 namespace common_game_card {
-
-inline constexpr int noSeat = -1;
 
 // The keys that every seat's bundle has
 

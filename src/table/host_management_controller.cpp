@@ -1,7 +1,5 @@
 #include "table/host_management_controller.h"
 
-#include "net/requests.h"
-
 namespace key = extparamskey;
 using Delegate = HostManagementDelegate;
 
@@ -20,19 +18,7 @@ bool HostManagementController::init() {
     command_handlers.add(cmd::__NEW_PLAYER__, this, &Self::on_host_named);
     command_handlers.add(cmd::__PLAYER_SEAT__, this, &Self::on_player_seat);
     command_handlers.add(cmd::__PLAYER_LEAVE__, this, &Self::on_player_leave);
-    return Controller::init();
-}
-
-void HostManagementController::onLinked() {
-    net::attach(this);
-}
-
-void HostManagementController::onRemove() {
-    net::detach(this);
-}
-
-void HostManagementController::listen(Observer*, engine::Object* data) {
-    command_handlers.dispatch(data);
+    return true;
 }
 
 void HostManagementController::on_match_start(const connection_object&) {
@@ -71,7 +57,7 @@ void HostManagementController::on_player_seat(const connection_object& reply) {
 void HostManagementController::on_player_leave(const connection_object& reply) {
     if (!reply.containsKey(key::__SEAT__) || reply.getInt(key::__SEAT__) != ownSeat_)
         return report(&Delegate::on_player_leave, playing_);
-    ownSeat_ = -1;
+    ownSeat_ = common_game_card::noSeat;
     report(&Delegate::on_user_leave, playing_);
 }
 

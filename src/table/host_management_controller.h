@@ -1,7 +1,8 @@
 #pragma once
 
-#include "net/command_handlers.h"
 #include "net/game_room_controller.h"
+#include "net/listening.h"
+#include "table/seat.h"
 
 /// `playing` tells whether a match is under way.
 class HostManagementDelegate {
@@ -22,13 +23,10 @@ protected:
 
 /// Follows, beside a table, whether a match is being played, where the local player sits and who is host, and
 /// tells its delegate.
-class HostManagementController : public GameRoomController {
+class HostManagementController : public Listening<GameRoomController> {
 public:
     static HostManagementController* create();
     bool init() override;
-    void onLinked() override;
-    void onRemove() override;
-    void listen(Observer* from, engine::Object* data) override;
 
     /// Not held: as a rule it is this controller's parent.
     void setDelegate(HostManagementDelegate* delegate) { delegate_ = delegate; }
@@ -46,8 +44,7 @@ private:
     void report(void (HostManagementDelegate::*event)(bool), bool flag);
 
     bool playing_ = false;
-    int ownSeat_ = -1;
-    int hostSeat_ = -1;
+    int ownSeat_ = common_game_card::noSeat;
+    int hostSeat_ = common_game_card::noSeat;
     HostManagementDelegate* delegate_ = nullptr;
-    CommandHandlers command_handlers;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/updating.h"
 #include "net/game_room_controller.h"
 #include "platform/engine/input/touch.h"
 
@@ -15,15 +16,13 @@ class Widget;
 
 /// The widget of one seated player: avatar, name, money, host mark and turn ring. Its view is a style such as
 /// "xml/style/seat.xml", and the table's slot opens and closes it.
-class PlayerController : public GameRoomController {
+class PlayerController : public Updating<GameRoomController> {
 public:
     PlayerController();
     ~PlayerController() override;
 
     bool init() override;
     void setView(engine::Node* view) override;
-    void onLinked() override { scheduleUpdate(); }
-    void onRemove() override { unscheduleUpdate(); }
     void update(float dt) override;
 
     void setName(const std::string& name);

@@ -13,8 +13,8 @@ constexpr const char* numberAtlas = "pack/numbers.plist";
 constexpr engine::Size gapSize{20, 10};
 
 constexpr float pressShrink = 0.05f;
-constexpr float pressTime = 0.05f;
-constexpr float releaseTime = 0.1f;
+constexpr float pressSeconds = 0.05f;
+constexpr float releaseSeconds = 0.1f;
 constexpr int pressTag = 1;
 
 /// Empty for a digit.
@@ -73,13 +73,13 @@ void Adapter::addOnClickListener(engine::Widget* widget, float scale, std::funct
         sender->stopAction(pressTag);
         switch (phase) {
         case engine::TouchPhase::Began:
-            return sender->runAction(act::scaleTo(pressTime, scale - pressShrink), pressTag);
+            return sender->runAction(act::scaleTo(pressSeconds, scale - pressShrink), pressTag);
         case engine::TouchPhase::Moved:
             return sender->setScale(scale);
         case engine::TouchPhase::Cancelled:
-            return sender->runAction(act::scaleTo(releaseTime, scale));
+            return sender->runAction(act::scaleTo(releaseSeconds, scale));
         case engine::TouchPhase::Ended:
-            return sender->runAction(act::sequence({act::scaleTo(releaseTime, scale), act::call(action)}));
+            return sender->runAction(act::sequence({act::scaleTo(releaseSeconds, scale), act::call(action)}));
         }
     });
 }

@@ -118,6 +118,13 @@ void setText(View view, std::string_view key, std::string_view text) {
         warnOfMissing(view, "label", key);
 }
 
+void setFittedText(View view, std::string_view key, std::string_view text) {
+    auto* label = find<CustomRichText>(view, key);
+    label->setString(0, text);
+    const float room = number(label, "fit_width");
+    label->setScale(label->width() > room ? room / label->width() : 1);
+}
+
 std::string text(View view, std::string_view key) {
     engine::Node* node = findOptional(view, key);
     if (const CustomRichText* label = labelOf(node))

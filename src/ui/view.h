@@ -73,6 +73,8 @@ T* find(View view, std::string_view key) {
 void setVisible(View view, std::string_view key, bool visible);
 /// Writes a label's first text. The key may also name a style whose label has the key "text".
 void setText(View view, std::string_view key, std::string_view text);
+/// Writes a label, and scales it down if it is then wider than its "fit_width".
+void setFittedText(View view, std::string_view key, std::string_view text);
 /// What a label, such a style or an edit box says.
 std::string text(View view, std::string_view key);
 
@@ -141,9 +143,17 @@ void onTextChanged(Controller* owner, std::string_view key, std::function<void(c
 /// Makes `child` a sub-controller of `parent`, and its view a child of `container` or else of the parent's
 /// view.
 void attach(Controller* parent, Controller* child, engine::Node* container = nullptr);
+/// Makes a sub-controller of `host` to drive `node`, which is in the host's view already and stays there.
+template <class T>
+T* drive(Controller* host, engine::Node* node) {
+    T* driver = engine::createAndInit<T>();
+    driver->setView(node);
+    host->addSubController(driver);
+    return driver;
+}
 /// `attach`, then `refresh`.
 void openPopup(Controller* host, Controller* popup);
-/// Stops and empties the controller's view, takes it out of the scene and lets go of it. For `onRemove`.
+/// Stops and empties the controller's view, takes it out of the scene and lets go of it.
 void closeView(Controller* controller);
 /// `closeView`, then takes the controller with its sub-controllers out of the tree.
 void close(Controller* controller);

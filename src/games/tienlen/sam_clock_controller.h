@@ -1,13 +1,12 @@
 #pragma once
 
+#include "app/updating.h"
 #include "net/game_room_controller.h"
 
 /// The shrinking bar that shows how long there is left to declare Sâm.
-class Sam_Clock_Controller : public GameRoomController {
+class Sam_Clock_Controller : public Updating<GameRoomController> {
 public:
     bool init() override;
-    void onLinked() override { scheduleUpdate(); }
-    void onRemove() override { unscheduleUpdate(); }
     void update(float dt) override;
 
     void startCountClock(int seconds);

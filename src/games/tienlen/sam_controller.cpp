@@ -144,8 +144,7 @@ void Sam_Controller::on_finish_sam(const Reply& reply) {
 }
 
 void Sam_Controller::on_fight(const Reply& reply) {
-    if (reply.getInt(key::__CAN_FIGHT__) == 1 && reply.containsKey(key::__NOTIFY_ONE_CARD__) &&
-        reply.getBool(key::__NOTIFY_ONE_CARD__))
+    if (reply.getInt(key::__CAN_FIGHT__) == 1 && reply.boolOr(key::__NOTIFY_ONE_CARD__, false))
         announce(reply.getInt(key::__PLAYER_FIGHT__), "BAO_1", lastCardSeconds);
     TienLenTable::on_fight(reply);
 }

@@ -37,7 +37,7 @@ std::string SeatResult::unplayedSetsText() const {
 }
 
 std::string SeatResult::noteText() const {
-    const std::string note = record.containsKey(key::__NOTE__) ? *record.getString(key::__NOTE__) : "";
+    const std::string note = record.textOr(key::__NOTE__, "");
     return note.empty() ? "" : text("CHAM") + note;
 }
 

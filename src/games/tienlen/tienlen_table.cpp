@@ -3,7 +3,6 @@
 #include "app/analytics.h"
 #include "app/navigation.h"
 #include "games/tienlen/fake_cards_controller.h"
-#include "net/requests.h"
 #include "table/card_controller.h"
 #include "table/clock_waiting_controller.h"
 #include "table/common_effect_controller.h"
@@ -20,14 +19,6 @@ constexpr std::uint8_t disabledOpacity = 150;
 constexpr std::uint8_t enabledAbove = 240;
 /// A widget above this height is at the top of the table.
 constexpr float topSeatHeight = 100;
-
-template <class T>
-T* addPart(Controller* table, engine::Node* view) {
-    T* part = engine::createAndInit<T>();
-    table->addSubController(part);
-    part->setView(view);
-    return part;
-}
 
 } // namespace
 
@@ -95,8 +86,8 @@ void TienLenTable::initPlayerInfo() {
         ui::find(this, "game_center")->addChild(badge);
 
         auto slot = std::make_shared<tldl_player_info>();
-        slot->controller = addPart<PlayerController>(this, widget);
-        slot->badge = addPart<FakeCardsController>(this, badge);
+        slot->controller = ui::drive<PlayerController>(this, widget);
+        slot->badge = ui::drive<FakeCardsController>(this, badge);
         slot->badge->setNumber(variant_.handSize);
         addPlayerInfo(std::move(slot));
     }
@@ -120,7 +111,7 @@ CardController* TienLenTable::addCard(engine::Node* view) {
     view->setPosition({});
     view->setVisible(false);
     ui::find(this, "game_center")->addChild(view);
-    auto* card = addPart<CardController>(this, view);
+    auto* card = ui::drive<CardController>(this, view);
     card->setModel(std::make_shared<game_model::Card>());
     return card;
 }
@@ -139,18 +130,6 @@ void TienLenTable::initSeats() {
             addSeatNodes(holder);
         }
     }
-}
-
-void TienLenTable::onLinked() {
-    net::attach(this);
-}
-
-void TienLenTable::onRemove() {
-    net::detach(this);
-}
-
-void TienLenTable::listen(Observer*, engine::Object* data) {
-    command_handlers.dispatch(data);
 }
 
 void TienLenTable::visibleAllButtonControl(bool visible) {
@@ -186,7 +165,7 @@ engine::Node* TienLenTable::showCaption(int seat, const std::string& text, const
 }
 
 void TienLenTable::on_request_leave(const Reply& reply) {
-    if (reply.containsKey(extparamskey::__PERMIT__) && reply.getInt(extparamskey::__PERMIT__) != 1)
+    if (reply.intOr(extparamskey::__PERMIT__, 1) != 1)
         navigation::toast(text("REQUEST_LEAVE"));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/tienlen/seat_result.h"
-#include "net/command_handlers.h"
+#include "net/listening.h"
 #include "table/common_game_card_controller.h"
 
 class ClockWaitingController;
@@ -14,15 +14,12 @@ class GameType;
 /// The table of the games in which players beat the last play or pass until somebody is out of cards. The
 /// server deals, judges and pays; the table shows it and helps to pick cards. It works as Tiến lên đếm lá
 /// does unless a game overrides a step. Every view is made once and serves all matches.
-class TienLenTable : public CommonGameCardController {
+class TienLenTable : public Listening<CommonGameCardController> {
 public:
     using Cards = tienlen::Cards;
 
     using CommonGameCardController::init;
     virtual bool init(long maxPlayer);
-    void onLinked() override;
-    void onRemove() override;
-    void listen(Observer* from, engine::Object* data) override;
 
     /// In the order shown.
     const Cards& getHand() const { return hand_; }
@@ -163,7 +160,6 @@ protected:
     void showDeltaMoney(int seat, std::int64_t amount);
 
     const Variant variant_;
-    CommandHandlers command_handlers;
     Cards hand_;
     Cards selection_;
     Cards tableCards_;

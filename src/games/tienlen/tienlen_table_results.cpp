@@ -7,6 +7,7 @@
 #include "table/card_controller.h"
 #include "table/common_effect_controller.h"
 #include "table/player_controller.h"
+#include "ui/transitions.h"
 #include "ui/view.h"
 
 using namespace tldl_namespace;
@@ -29,13 +30,9 @@ constexpr float restingScale = 1.5f;
 /// The room between the screen's edge and the summary; a longer amount is shown smaller.
 constexpr float widestAmount = 200;
 
-engine::Action removeAfter(float seconds) {
-    return act::sequence({act::delay(seconds), act::removeSelf()});
-}
-
 engine::Action popUp(float fit = 1) {
     return act::sequence(
-        {act::scaleTo(0.2f, peakScale * fit), act::scaleTo(0.2f, restingScale * fit), removeAfter(3)});
+        {act::scaleTo(0.2f, peakScale * fit), act::scaleTo(0.2f, restingScale * fit), ui::removeAfter(3)});
 }
 
 } // namespace
@@ -44,7 +41,7 @@ void TienLenTable::settle(const Reply& reply, const std::function<SummaryLine(co
     TLDLSummaryController* summary = TLDLSummaryController::create();
     summary->updateRoomId(getRoomId(), false);
     ui::attach(this, summary);
-    summary->getView()->runAction(removeAfter(summarySeconds));
+    summary->getView()->runAction(ui::removeAfter(summarySeconds));
     visibleAllButtonControl(false);
     hideBadges();
     stopTimers();
@@ -93,7 +90,7 @@ void TienLenTable::showCardsLeft(const SeatResult& result, bool withCount) {
     engine::Node* box = effects_->showText(std::to_string(result.cardsLeft.size()) + text("LA"), {},
                                            Align::Center, engine::white, engine::black, effectTag, 0, 0);
     placeEffect(box, result.seat, cardsLeftTextKey);
-    box->runAction(removeAfter(cardsLeftTextSeconds));
+    box->runAction(ui::removeAfter(cardsLeftTextSeconds));
 }
 
 void TienLenTable::showPicture(const std::string& frame, Vec2 position) {

@@ -11,15 +11,13 @@
 
 using namespace tldl_namespace;
 using common_point::atOnce;
+using enum common_game_card::LeaveReason;
 namespace key = extparamskey;
 
 namespace {
 
 /// The "state" of a player who holds cards.
 constexpr int playing = 1;
-
-/// Why a player lost the seat.
-enum LeaveReason { idle = 0, stoodUp = 3, outOfMoney = 4, weakConnection = 6 };
 
 const char* leaveNotice(int reason) {
     switch (reason) {
@@ -39,8 +37,7 @@ void cacheLocalUser(const connection_object& info) {
     user.nick_name = *info.getString(key::__NICK_NAME__);
     user.avatar = *info.getString(key::__AVATAR_IMG__);
     user.is_vip = info.getInt(key::__IS_VIP__) == 1;
-    if (info.containsKey(key::__USER_ID__))
-        user.user_id = *info.getString(key::__USER_ID__);
+    user.user_id = info.textOr(key::__USER_ID__, user.user_id);
 }
 
 FakeCardsController* badgeOf(const common_game_card::player_info& slot) {
@@ -48,8 +45,7 @@ FakeCardsController* badgeOf(const common_game_card::player_info& slot) {
 }
 
 bool holdsCards(const common_game_card::player_info& slot) {
-    return slot.record && slot.record->containsKey(key::__STATE__) &&
-           slot.record->getInt(key::__STATE__) == playing;
+    return slot.record && slot.record->intOr(key::__STATE__, 0) == playing;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "games/tienlen/tldl_summary_controller.h"
 
-#include "net/requests.h"
+#include "app/player_text.h"
 #include "platform/engine/core/log.h"
-#include "table/short_name.h"
+#include "platform/engine/text/utf8.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -29,27 +29,14 @@ TLDLSummaryController* TLDLSummaryController::create() {
 
 bool TLDLSummaryController::init() {
     setView(ui::load("xml/game/tienlen/tienlen_sumary.xml"));
-    ui::onTouch(this, "exit", &TLDLSummaryController::on_exit);
+    ui::onTap(this, "exit", &TLDLSummaryController::on_exit);
+    for (const char* command : {cmd::__NEW_MATCH__, cmd::__RESET_MATCH__})
+        command_handlers.add(command, [this](const connection_object&) { removeSelf(true); });
     return true;
 }
 
-void TLDLSummaryController::onLinked() {
-    net::attach(this);
-}
-
-void TLDLSummaryController::onRemove() {
-    net::detach(this);
-    ui::closeView(this);
-}
-
-void TLDLSummaryController::listen(Observer*, engine::Object* data) {
-    if (net::replyTo(data, cmd::__NEW_MATCH__) || net::replyTo(data, cmd::__RESET_MATCH__))
-        removeSelf(true);
-}
-
-void TLDLSummaryController::on_exit(engine::Widget*, engine::TouchPhase phase) {
-    if (phase == engine::TouchPhase::Ended)
-        removeSelf(true);
+void TLDLSummaryController::on_exit() {
+    removeSelf(true);
 }
 
 void TLDLSummaryController::setLine(int index, const std::string& name, const std::string& money,

@@ -155,9 +155,7 @@ void TLHK_Controller::on_reshuffle(const Reply& reply) {
 
 void TLHK_Controller::on_finish_match(const Reply& reply) {
     dealt_ = false;
-    const int payingSeat = reply.containsKey(key::__PENALTY_NOTIFY_ONE__)
-                               ? reply.getInt(key::__PENALTY_NOTIFY_ONE__)
-                               : common_game_card::noSeat;
+    const int payingSeat = reply.intOr(key::__PENALTY_NOTIFY_ONE__, common_game_card::noSeat);
     settle(reply, [&](const SeatResult& result) {
         showResult(result, payingSeat);
         return SummaryLine{result.outcomeText(), result.change};

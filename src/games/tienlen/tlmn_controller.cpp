@@ -3,13 +3,14 @@
 #include "app/game_type.h"
 #include "net/cmd.h"
 #include "net/extparamskey.h"
-#include "platform/engine/actions/actions.h"
+#include "ui/transitions.h"
 
 using namespace tldl_namespace;
-namespace act = engine::act;
 namespace key = extparamskey;
 
 namespace {
+
+constexpr float rankLingerSeconds = 0.2f;
 
 enum Rank { shutOut = -2, last = -1, unranked = 0, first = 1, second = 2, third = 3 };
 
@@ -90,7 +91,7 @@ void TLMN_Controller::showRankLabel(int seat, int rank) {
 
 void TLMN_Controller::clearRankLabels() {
     for (engine::Node* label : std::exchange(rankLabels_, {}))
-        label->runAction(act::sequence({act::delay(0.2f), act::removeSelf()}));
+        label->runAction(ui::removeAfter(rankLingerSeconds));
 }
 
 void TLMN_Controller::on_finish_match(const Reply& reply) {

@@ -5,6 +5,7 @@
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/scheduler.h"
 #include "platform/engine/loop/main_loop.h"
+#include "ui/transitions.h"
 #include "ui/view.h"
 
 namespace act = engine::act;
@@ -26,15 +27,11 @@ void BackPanel::bind(Controller* host) {
 void BackPanel::toggle() {
     if (isFading())
         return;
-    engine::Node* bar = buttonBar();
     back_panel_open = !back_panel_open;
-    if (back_panel_open) {
-        bar->setOpacity(0);
-        bar->setVisible(true);
-        bar->runAction(act::fadeIn(fadeSeconds));
-    } else {
-        bar->runAction(act::sequence({act::fadeOut(fadeSeconds), act::hide()}));
-    }
+    if (back_panel_open)
+        ui::reveal(buttonBar(), act::fadeIn(fadeSeconds));
+    else
+        ui::conceal(buttonBar(), act::fadeOut(fadeSeconds));
 }
 
 engine::Node* BackPanel::buttonBar() const {

@@ -4,18 +4,9 @@
 
 #include <algorithm>
 
-/// Scales a node down, never up, to the room that it has.
-namespace fit {
-
-inline void toWidth(engine::Node* node, float room) {
-    node->setScale(node->width() > room ? room / node->width() : 1);
-}
-
-/// For what lies between the top row and the bottom bar of a screen.
-inline void betweenBars(engine::Node* node, const engine::Node* screen) {
+/// Scales a node down, never up, to the room between the top row and the bottom bar of a screen.
+inline void fitBetweenBars(engine::Node* node, const engine::Node* screen) {
     constexpr float barsHeight = 182;
     constexpr float smallestScale = 0.25f;
     node->setScale(std::clamp((screen->height() - barsHeight) / node->height(), smallestScale, 1.0f));
 }
-
-} // namespace fit

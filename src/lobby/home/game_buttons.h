@@ -15,9 +15,7 @@ struct GameButton {
     const char* name;
     Leads leads = Leads::ToRoomList;
 
-    // What analytics are told of a tap, if anything
-    const char* event = nullptr;
-    const char* eventValue = nullptr;
+    /// Reported on a tap, unless it is null.
     const char* screenName = nullptr;
 };
 

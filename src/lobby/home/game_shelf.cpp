@@ -100,7 +100,7 @@ void show(ui::View lobby, const std::vector<int>& gameIds) {
 
 void fitToScreen(ui::View lobby) {
     engine::Node* shelf = ui::find(lobby, "shelf");
-    fit::betweenBars(shelf, lobby.node);
+    fitBetweenBars(shelf, lobby.node);
     const float contents = ui::number(shelf, "games_left") + ui::find(lobby, "game_grid")->width();
     const float width = std::min(contents, lobby.node->width() / shelf->scaleX());
     if (width > 0 && width != shelf->width())

@@ -3,8 +3,8 @@
 
 #include "app/game_type.h"
 #include "app/navigation.h"
+#include "app/payment_switches.h"
 #include "app/user_cache.h"
-#include "lobby/home/payment_switches.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/system/desktop.h"
@@ -24,21 +24,21 @@ constexpr float halfOpen = 0.5f;
 } // namespace
 
 void LobbyBottomBarController::bindTouches() {
-    using Bar = LobbyBottomBarController;
-    ui::onTap(this, "user_click", &Bar::on_user_touch);
-    ui::onTap(this, "touch_xep_hang", &Bar::on_touch_xep_hang);
-    ui::onTap(this, "payment_click", &Bar::on_payment_touch);
-    ui::onTap(this, "download_payment", &Bar::on_download_payment_touch);
-    ui::onTap(this, "event_click", &Bar::on_event_click);
-    ui::onTap(this, "vip_click", &Bar::on_vip_click);
-    ui::onTap(this, "nhan_xu_click", &Bar::on_nhan_xu_click);
-    ui::onTap(this, "present_click", &Bar::on_present_touch);
-    ui::onTap(this, "mini_game_click", &Bar::on_mini_game_click);
-    ui::onTap(this, "mini_game_bau_cua_click", &Bar::on_bau_cua_click);
-    ui::onTap(this, "mini_game_tai_xiu_click", &Bar::on_tai_xiu_click);
-    ui::onTap(this, "mini_game_mini_poker_click", &Bar::on_mini_poker_click);
+    using Self = LobbyBottomBarController;
+    ui::onTap(this, "user_click", &Self::on_user_touch);
+    ui::onTap(this, "touch_xep_hang", &Self::on_touch_xep_hang);
+    ui::onTap(this, "payment_click", &Self::on_payment_touch);
+    ui::onTap(this, "download_payment", &Self::on_download_payment_touch);
+    ui::onTap(this, "event_click", &Self::on_event_click);
+    ui::onTap(this, "vip_click", &Self::on_vip_click);
+    ui::onTap(this, "nhan_xu_click", &Self::on_nhan_xu_click);
+    ui::onTap(this, "present_click", &Self::on_present_touch);
+    ui::onTap(this, "mini_game_click", &Self::on_mini_game_click);
+    ui::onTap(this, "mini_game_bau_cua_click", &Self::on_bau_cua_click);
+    ui::onTap(this, "mini_game_tai_xiu_click", &Self::on_tai_xiu_click);
+    ui::onTap(this, "mini_game_mini_poker_click", &Self::on_mini_poker_click);
     if (engine::Node* hostView = getView()->parent(); ui::hasDelegate(hostView, "setting_click"))
-        ui::onTap(this, hostView, "setting_click", &Bar::on_setting_touch);
+        ui::onTap(this, hostView, "setting_click", &Self::on_setting_touch);
 }
 
 void LobbyBottomBarController::on_user_touch() {

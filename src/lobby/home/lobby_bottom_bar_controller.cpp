@@ -6,9 +6,8 @@
 #include "app/atlas_cache.h"
 #include "app/game_type.h"
 #include "app/navigation.h"
+#include "app/payment_switches.h"
 #include "app/user_cache.h"
-#include "lobby/home/fit.h"
-#include "lobby/home/payment_switches.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "ui/view.h"
@@ -28,12 +27,6 @@ constexpr engine::Color chipColor{0xa9, 0xcd, 0xfb};
 constexpr float avatarFadeSeconds = 0.15f;
 constexpr const char* defaultAvatar = "images/scene/avatar_default.png";
 
-void writeFitted(Controller* bar, std::string_view key, const std::string& text) {
-    auto* label = ui::find<CustomRichText>(bar, key);
-    label->setString(0, text);
-    fit::toWidth(label, ui::number(label, "fit_width"));
-}
-
 /// Gives a balance the mark and the colour of coins or of chips.
 void dressBalance(Controller* bar, const std::string& key, bool chips) {
     auto* mark = ui::find<CustomUIImageView>(bar, key + "_mark");
@@ -52,16 +45,13 @@ void showPicture(CustomUIImageView* avatar, const std::string& path) {
 } // namespace
 
 LobbyBottomBarController* LobbyBottomBarController::addTo(Controller* host) {
-    auto* bar = engine::createAndInit<LobbyBottomBarController>();
-    bar->setView(ui::find(host, "lobbybottombar"));
-    host->addSubController(bar);
-    return bar;
+    return ui::drive<LobbyBottomBarController>(host, ui::find(host, "lobbybottombar"));
 }
 
 bool LobbyBottomBarController::init() {
     command_handlers.add(cmd::__GET_USER_INFO__, [this](const connection_object&) { updateInfo(); });
     command_handlers.add(cmd::__GET_EXTERNAL_LINK__, this, &LobbyBottomBarController::on_external_link);
-    return Controller::init();
+    return true;
 }
 
 void LobbyBottomBarController::setView(engine::Node* view) {
@@ -77,14 +67,8 @@ void LobbyBottomBarController::setView(engine::Node* view) {
 }
 
 void LobbyBottomBarController::onLinked() {
-    scheduleUpdate();
-    net::attach(this);
+    Updating::onLinked();
     net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_GIFT_INFO__);
-}
-
-void LobbyBottomBarController::onRemove() {
-    unscheduleUpdate();
-    net::detach(this);
 }
 
 void LobbyBottomBarController::listen(Observer*, engine::Object* data) {
@@ -146,19 +130,19 @@ void LobbyBottomBarController::putChipsFirst(bool first) {
 
 void LobbyBottomBarController::updateMoney() {
     shown_money = __user_cache__->money;
-    writeFitted(this, chipsFirst_ ? "free_chip_money" : "money", app_utils::getSplitMoney(shown_money));
+    ui::setFittedText(this, chipsFirst_ ? "free_chip_money" : "money", app_utils::getSplitMoney(shown_money));
     updateNickName();
 }
 
 void LobbyBottomBarController::updateFreeMoney() {
     shown_free_chip_money = __user_cache__->free_chip_money;
-    writeFitted(this, chipsFirst_ ? "money" : "free_chip_money",
-                app_utils::getSplitMoney(shown_free_chip_money));
+    ui::setFittedText(this, chipsFirst_ ? "money" : "free_chip_money",
+                      app_utils::getSplitMoney(shown_free_chip_money));
     updateNickName();
 }
 
 void LobbyBottomBarController::updateNickName() {
-    writeFitted(this, "username", __user_cache__->nick_name);
+    ui::setFittedText(this, "username", __user_cache__->nick_name);
 }
 
 void LobbyBottomBarController::updateInfo() {
@@ -195,7 +179,7 @@ void LobbyBottomBarController::updateAvatar() {
 
 void LobbyBottomBarController::updatePayment() {
     ui::setVisible(this, "add_coin_button", isStoreOpen());
-    ui::setVisible(this, "doi_thuong_button", isPaymentOn() && config::__OPEN_EXCHANGE__ == 1);
+    ui::setVisible(this, "doi_thuong_button", isExchangeOpen());
     ui::setVisible(this, "doi_thuong_download_payment", !isPaymentOn());
 }
 

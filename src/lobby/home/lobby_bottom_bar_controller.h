@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/controller.h"
+#include "app/updating.h"
 #include "lobby/mini_games/mini_game_opener.h"
-#include "net/command_handlers.h"
+#include "net/listening.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,7 @@
 /// What belongs to the top of the screen is in the host's layout, and may be absent: "logo_icon",
 /// "back_button", "mail_button" and the quick-play buttons. A host's settings button is bound here when it
 /// reports to "setting_click".
-class LobbyBottomBarController : public Controller {
+class LobbyBottomBarController : public Updating<Listening<Controller>> {
 public:
     /// Builds a bar on the node "lobbybottombar" of the host's view, as the host's sub-controller.
     static LobbyBottomBarController* addTo(Controller* host);
@@ -23,7 +24,6 @@ public:
     bool init() override;
     void setView(engine::Node* view) override;
     void onLinked() override;
-    void onRemove() override;
     void update(float dt) override;
     void listen(Observer* from, engine::Object* data) override;
 
@@ -63,7 +63,6 @@ private:
     void on_mini_poker_click();
     void on_external_link(const connection_object& reply);
 
-    CommandHandlers command_handlers;
     MiniGameOpener miniGames_{this};
     std::int64_t shown_money = 0;
     std::int64_t shown_free_chip_money = 0;

@@ -3,10 +3,10 @@
 #include "app/analytics.h"
 #include "app/device_info.h"
 #include "app/navigation.h"
+#include "app/payment_switches.h"
 #include "lobby/home/game_shelf.h"
 #include "lobby/home/lobby_bottom_bar_controller.h"
 #include "lobby/home/mail_requests.h"
-#include "lobby/home/payment_switches.h"
 #include "platform/engine/system/desktop.h"
 #include "screens/core/dialog_controller.h"
 #include "ui/view.h"
@@ -83,16 +83,10 @@ void LobbyController::on_facebook_touch() {
 }
 
 void LobbyController::onLinked() {
-    net::attach(this);
-    scheduleUpdate();
+    Updating::onLinked();
     enterLobbyRoom();
     requestMail(this);
     update(0);
-}
-
-void LobbyController::onRemove() {
-    net::detach(this);
-    unscheduleUpdate();
 }
 
 void LobbyController::listen(Observer*, engine::Object* data) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/updating.h"
 #include "lobby/home/back_panel.h"
-#include "net/command_handlers.h"
 #include "net/game_room_controller.h"
+#include "net/listening.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,11 +14,10 @@ struct GameButton;
 
 /// The screen after the login: the games that the server offers, the administrator's notice and the slot
 /// machine's jackpot, over the bottom bar. It is bound to a room only on its way to Tài xỉu.
-class LobbyController : public GameRoomController {
+class LobbyController : public Updating<Listening<GameRoomController>> {
 public:
     bool init() override;
     void onLinked() override;
-    void onRemove() override;
     void update(float dt) override;
     void listen(Observer* from, engine::Object* data) override;
 
@@ -55,7 +55,6 @@ private:
 
     void addSubControllers();
 
-    CommandHandlers command_handlers;
     BackPanel backPanel_;
     std::optional<connection_object> message_params;
     bool joiningLobbyRoom_ = false;

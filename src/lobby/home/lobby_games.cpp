@@ -6,6 +6,7 @@
 #include "app/device_info.h"
 #include "app/game_type.h"
 #include "app/navigation.h"
+#include "lobby/game_analytics.h"
 #include "lobby/home/game_buttons.h"
 #include "lobby/home/game_shelf.h"
 #include "net/connection_controller.h"
@@ -78,7 +79,7 @@ void LobbyController::on_game_view(const connection_object& reply) {
 }
 
 void LobbyController::on_gamebutton_touch(const GameButton& button) {
-    AppsFlyerManager::trackingEventJNI(button.event, button.eventValue);
+    game_analytics::reportChoice(button.game);
     if (button.screenName)
         __log_game_screen(button.screenName);
     if (!game_view_received)

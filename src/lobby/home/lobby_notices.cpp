@@ -3,7 +3,6 @@
 
 #include "app/app_utils.h"
 #include "app/navigation.h"
-#include "lobby/home/fit.h"
 #include "lobby/home/jackpots.h"
 #include "net/extparamskey.h"
 #include "platform/engine/actions/actions.h"
@@ -91,9 +90,7 @@ void LobbyController::writeJackpot() {
     const std::string amount = app_utils::getSplitMoney3(jackpot_shown);
     const bool big = jackpot_shown > largestPlainJackpot;
     for (const auto& [key, shown] : {std::pair{"husao_text", !big}, std::pair{"husao_text_big", big}}) {
-        auto* label = ui::find<CustomRichText>(this, key);
-        label->setString(0, amount);
-        label->setVisible(shown);
-        fit::toWidth(label, ui::number(label, "fit_width"));
+        ui::setFittedText(this, key, amount);
+        ui::setVisible(this, key, shown);
     }
 }

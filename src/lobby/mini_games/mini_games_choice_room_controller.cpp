@@ -1,7 +1,6 @@
 #include "lobby/mini_games/mini_games_choice_room_controller.h"
 
 #include "app/game_type.h"
-#include "net/requests.h"
 #include "ui/view.h"
 
 using game_model::GameType;
@@ -21,16 +20,6 @@ void MiniGames_ChoiceRoom_Controller::setView(engine::Node* view) {
     removeUnlessActive("bau_cua", GameType::__BAU_CUA__);
     removeUnlessActive("tai_xiu", GameType::__TAI_XIU__);
     removeUnlessActive("mini_poker", GameType::__MINI_POKER__);
-}
-
-void MiniGames_ChoiceRoom_Controller::onLinked() {
-    scheduleUpdate();
-    net::attach(this);
-}
-
-void MiniGames_ChoiceRoom_Controller::onRemove() {
-    unscheduleUpdate();
-    net::detach(this);
 }
 
 void MiniGames_ChoiceRoom_Controller::update(float dt) {

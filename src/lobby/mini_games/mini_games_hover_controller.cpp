@@ -3,7 +3,6 @@
 #include "app/app_configuration.h"
 #include "app/atlas_cache.h"
 #include "app/game_type.h"
-#include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -68,7 +67,6 @@ MiniGames_Hover_Controller* MiniGames_Hover_Controller::create() {
 }
 
 bool MiniGames_Hover_Controller::init() {
-    Controller::init();
     setView(ui::load("xml/game/mini_games/minigames_hover.xml"));
     ui::onTouch(this, "hover", &MiniGames_Hover_Controller::onHover);
     ui::onTap(this, "icon_touch", &MiniGames_Hover_Controller::icon_touch);
@@ -102,17 +100,6 @@ void MiniGames_Hover_Controller::fillRing() {
         ring_->addChild(button);
     }
     ui::setVisible(this, "empty_ring", games.empty());
-}
-
-void MiniGames_Hover_Controller::onLinked() {
-    scheduleUpdate();
-    net::attach(this);
-}
-
-void MiniGames_Hover_Controller::onRemove() {
-    unscheduleUpdate();
-    net::detach(this);
-    ui::closeView(this);
 }
 
 void MiniGames_Hover_Controller::update(float dt) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/controller.h"
+#include "app/updating.h"
 #include "lobby/mini_games/mini_game_opener.h"
 #include "platform/engine/input/touch.h"
+#include "screens/core/listening_controller.h"
 
 namespace engine {
 class Widget;
@@ -10,13 +11,11 @@ class Widget;
 
 /// The launcher that floats over a table: an icon that the player drags anywhere, and that opens a ring of
 /// mini games on a tap. Its view fills its parent, and leaves with it, as do the games that it has opened.
-class MiniGames_Hover_Controller : public Controller {
+class MiniGames_Hover_Controller : public Updating<ListeningController> {
 public:
     static MiniGames_Hover_Controller* create();
 
     bool init() override;
-    void onLinked() override;
-    void onRemove() override;
     void update(float dt) override;
     void listen(Observer* from, engine::Object* data) override;
 

@@ -1,8 +1,8 @@
 #include "lobby/rooms/ask_password_controller.h"
 
-#include "lobby/fade_in.h"
 #include "net/messages.h"
 #include "screens/core/form.h"
+#include "ui/transitions.h"
 #include "ui/view.h"
 
 bool AskPasswordController::init() {
@@ -10,7 +10,7 @@ bool AskPasswordController::init() {
     ui::onTap(this, "exit", &AskPasswordController::on_exit_touch);
     ui::onTap(this, "ok", &AskPasswordController::on_ok_touch);
     ui::onReturn(this, "box", [this] { on_ok_touch(); });
-    fadeInPopup(getView());
+    ui::fadeInPopup(getView());
     return true;
 }
 

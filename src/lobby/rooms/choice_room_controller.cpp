@@ -3,9 +3,9 @@
 #include "app/app_utils.h"
 #include "app/game_type.h"
 #include "app/navigation.h"
+#include "lobby/game_analytics.h"
 #include "lobby/home/lobby_bottom_bar_controller.h"
 #include "lobby/mini_games/mini_games_choice_room_controller.h"
-#include "lobby/table_shell/table_analytics.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -27,7 +27,8 @@ bool ChoiceRoomController::init(const game_model::GameType* game) {
     ui::find<CustomUIImageView>(this, "game_name_icon")
         ->setSpriteFrame(game_model::GameType::getGameIconMini(game->id));
     addBottomBar();
-    addMiniGameTiles();
+    if (engine::Node* tiles = ui::findOptional(this, "minigames_choiceroom"))
+        ui::drive<MiniGames_ChoiceRoom_Controller>(this, tiles);
     bindView();
     navigation::addJackpotBanner(this, false);
     return true;
@@ -42,15 +43,6 @@ void ChoiceRoomController::addBottomBar() {
     bar->show_quickplay_button_intopbar(true);
 }
 
-void ChoiceRoomController::addMiniGameTiles() {
-    engine::Node* view = ui::findOptional(this, "minigames_choiceroom");
-    if (!view)
-        return;
-    auto* tiles = engine::createAndInit<MiniGames_ChoiceRoom_Controller>();
-    tiles->setView(view);
-    addSubController(tiles);
-}
-
 void ChoiceRoomController::takeTables(const connection_object& reply) {
     tables = game_model::readTables(reply);
 }
@@ -61,7 +53,7 @@ RoomListController::Stakes ChoiceRoomController::stakesOf(const game_model::Tabl
 }
 
 void ChoiceRoomController::enterTable(int roomId) {
-    table_analytics::reportJoin(game_type);
+    game_analytics::reportJoin(game_type);
     navigation::showTable(this, game_type, *selected_table, roomId, navigation::RoomList::Plain);
 }
 

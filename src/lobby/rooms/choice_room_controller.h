@@ -24,7 +24,6 @@ private:
     void on_setting() override;
 
     void addBottomBar();
-    void addMiniGameTiles();
 
     /// False while an invitation is open, and for good once the player has asked for no more.
     static inline bool invite_dialog_allowed = true;

@@ -6,7 +6,6 @@
 #include "app/game_type.h"
 #include "app/navigation.h"
 #include "lobby/home/mail_requests.h"
-#include "net/requests.h"
 #include "platform/engine/system/desktop.h"
 #include "ui/view.h"
 
@@ -49,18 +48,16 @@ engine::Node* RoomListController::listArea() const {
 }
 
 void RoomListController::onLinked() {
-    ListeningRoomController::onLinked();
-    scheduleUpdate();
+    Updating::onLinked();
     load();
     requestMail(this);
 }
 
 void RoomListController::onRemove() {
-    unscheduleUpdate();
     // An invitation that was never answered must not keep the later ones away.
     if (invitationOpen_)
         invitationsAllowed() = true;
-    ListeningRoomController::onRemove();
+    Updating::onRemove();
 }
 
 void RoomListController::update(float) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/updating.h"
 #include "lobby/home/back_panel.h"
 #include "lobby/rooms/row_window.h"
 #include "lobby/rooms/table_record.h"
-#include "screens/core/listening_room_controller.h"
+#include "screens/core/listening_controller.h"
 
 #include <optional>
 
@@ -21,7 +22,7 @@ struct FilterMoneyData {
 
 /// What the two room lists share: the rows of one game's tables with their filters, quick play, invitations,
 /// and joining a table, which then takes the list's place. It asks for the tables once it is linked.
-class RoomListController : public ListeningRoomController {
+class RoomListController : public Updating<ListeningRoomController> {
 public:
     void onLinked() override;
     void onRemove() override;
@@ -43,7 +44,7 @@ protected:
         std::string min;
     };
 
-    static constexpr char texts[] = "config/choiceroom.plist";
+    static constexpr const char* texts = "config/choiceroom.plist";
 
     void loadView(const std::string& layout, const game_model::GameType* game);
     /// For `init`, once the sub-controllers that live in the view have been added.

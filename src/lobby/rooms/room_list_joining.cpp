@@ -3,14 +3,13 @@
 #include "app/app_string.h"
 #include "app/app_utils.h"
 #include "app/game_type.h"
-#include "lobby/one_line.h"
+#include "app/player_text.h"
 #include "lobby/rooms/ask_password_controller.h"
 #include "lobby/rooms/room_list_controller.h"
 #include "net/connection_controller.h"
 #include "net/requests.h"
 #include "screens/core/form.h"
 #include "screens/core/yes_no_dialog_controller.h"
-#include "table/short_name.h"
 #include "ui/view.h"
 
 #include <fmt/core.h>

@@ -3,10 +3,10 @@
 #include "app/app_utils.h"
 #include "app/game_type.h"
 #include "app/user_cache.h"
-#include "lobby/fade_in.h"
 #include "lobby/rooms/room_list_controller.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
+#include "ui/transitions.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -19,12 +19,12 @@ namespace key = extparamskey;
 
 namespace {
 
-constexpr float loadingFadeTime = 0.35f;
+constexpr float loadingFadeSeconds = 0.35f;
 constexpr float loadingEaseRate = 1.5f;
-constexpr float feeMenuFadeTime = 0.1f;
+constexpr float feeMenuFadeSeconds = 0.1f;
 constexpr float rowStagger = 0.025f;
-constexpr float rowFadeTime = 0.1f;
-constexpr float scrollTime = 0.25f;
+constexpr float rowFadeSeconds = 0.1f;
+constexpr float scrollSeconds = 0.25f;
 
 void changeTop(engine::Node* header, const std::string& up, const std::string& bottom) {
     ui::setText(header, "up", up);
@@ -36,18 +36,6 @@ void showFill(engine::Node* bar, const game_model::Table& table) {
     bar->setVisible(taken > 0);
     if (taken > 0)
         bar->setContentSize({static_cast<float>(bar->width() * std::min(taken, 1.0)), bar->height()});
-}
-
-void fadeInAnew(engine::Node* node, const engine::Action& fade) {
-    node->stopAllActions();
-    node->setVisible(true);
-    node->setOpacity(0);
-    node->runAction(fade);
-}
-
-void fadeOutAndHide(engine::Node* node, const engine::Action& fade) {
-    node->stopAllActions();
-    node->runAction(act::sequence({fade, act::hide()}));
 }
 
 } // namespace
@@ -86,8 +74,8 @@ void RoomListController::refresh(game_model::Tables tables) {
     keptTables() = std::move(tables);
     const bool loaded = list_reply || !keptTables().empty();
     if (loaded)
-        fadeOutAndHide(ui::find(this, "card_loading"),
-                       act::easeInOut(act::fadeOut(loadingFadeTime), loadingEaseRate));
+        ui::conceal(ui::find(this, "card_loading"),
+                    act::easeInOut(act::fadeOut(loadingFadeSeconds), loadingEaseRate));
     showHeaders(headerTexts());
 
     const std::int64_t fee = selectedFee().value;
@@ -100,8 +88,8 @@ void RoomListController::refresh(game_model::Tables tables) {
 
     rowWindow_.reset(static_cast<int>(shownTables_.size()));
     for (const auto& [position, row] : rowWindow_.rows())
-        fadeInRow(row, position, rowStagger, rowFadeTime);
-    ui::find<CustomUIListView>(listArea(), "item_list_view")->scrollToTop(scrollTime);
+        ui::fadeInRow(row, position, rowStagger, rowFadeSeconds);
+    ui::find<CustomUIListView>(listArea(), "item_list_view")->scrollToTop(scrollSeconds);
 }
 
 void RoomListController::showHeaders(const char* table) {
@@ -133,7 +121,7 @@ void RoomListController::on_touch_refresh() {
         return;
     load();
     ui::setVisible(listArea(), "no_tables", false);
-    fadeInAnew(loading, act::easeInOut(act::fadeIn(loadingFadeTime), loadingEaseRate));
+    ui::reveal(loading, act::easeInOut(act::fadeIn(loadingFadeSeconds), loadingEaseRate));
 }
 
 void RoomListController::on_touch_filter_state() {
@@ -150,7 +138,7 @@ void RoomListController::on_touch_filter_money() {
     if (menu->visible())
         return closeFeeMenu();
 
-    fadeInAnew(menu, act::fadeIn(feeMenuFadeTime));
+    ui::reveal(menu, act::fadeIn(feeMenuFadeSeconds));
     engine::Node* entries = ui::find(listArea(), "filter_money_layout");
     entries->removeAllChildren();
     for (size_t index = 0; index < filter_money.size(); ++index) {
@@ -170,5 +158,5 @@ void RoomListController::on_touch_filter_money_item(size_t index) {
 }
 
 void RoomListController::closeFeeMenu() {
-    fadeOutAndHide(ui::find(listArea(), "filter_money_group"), act::fadeOut(feeMenuFadeTime));
+    ui::conceal(ui::find(listArea(), "filter_money_group"), act::fadeOut(feeMenuFadeSeconds));
 }

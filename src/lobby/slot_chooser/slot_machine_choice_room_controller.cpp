@@ -34,10 +34,6 @@ constexpr float darkest = 0.25f;
 constexpr float smallestScale = 0.75f;
 constexpr float scaleEasing = 0.075f;
 
-engine::Vec2 centerOf(const Node* node) {
-    return {node->width() / 2, node->height() / 2};
-}
-
 std::uint8_t toByte(float fraction) {
     return static_cast<std::uint8_t>(fraction * 255);
 }
@@ -57,7 +53,6 @@ Chooser* Chooser::create() {
 }
 
 bool Chooser::init() {
-    Controller::init();
     setView(ui::load("xml/slotmachine_choice_room.xml"));
     command_handlers.add(cmd::__SLOTMACHINE_UPDATE_JACKPOT__, this, &Chooser::on_slotmachine_update_jackpot);
     ui::onTap(this, "touchback", &Chooser::on_back);
@@ -72,20 +67,14 @@ bool Chooser::init() {
 }
 
 void Chooser::onLinked() {
-    net::attach(this);
-    scheduleUpdate();
+    Updating::onLinked();
     requestMail(this);
     if (const auto list = navigation::jackpotList(this))
         jackpots = readJackpots(*list);
 }
 
-void Chooser::onRemove() {
-    net::detach(this);
-    unscheduleUpdate();
-}
-
 void Chooser::update(float dt) {
-    fit::betweenBars(pages(), getView());
+    fitBetweenBars(pages(), getView());
     if (jackpots && pages()->pageCount() == 0)
         buildPages();
     update_jackpot();
@@ -130,7 +119,7 @@ CustomUILayout* Chooser::addPage(const char* templateKey, const Machine& machine
     auto* page = &dynamic_cast<CustomUILayout&>(*ui::buildCopy(this, templateKey));
     pages()->attach_node(page);
     if (effect) {
-        effect->setPosition(centerOf(page));
+        effect->setPosition(page->contentSize().center());
         page->addChild(effect);
     }
     page->setCascadeColor(true);
@@ -143,11 +132,12 @@ CustomUILayout* Chooser::addPage(const char* templateKey, const Machine& machine
 }
 
 float Chooser::distanceFromCenter(Node* page) const {
-    return std::abs(ui::find(page, "main_machine")->toScene(centerOf(page)).x - centerOf(getView()).x);
+    return std::abs(ui::find(page, "main_machine")->toScene(page->contentSize().center()).x -
+                    getView()->contentSize().center().x);
 }
 
 void Chooser::shade(Node* page, Node* effect) const {
-    const float nearness = 1 - distanceFromCenter(page) / centerOf(getView()).x;
+    const float nearness = 1 - distanceFromCenter(page) / getView()->contentSize().center().x;
     const std::uint8_t grey = toByte(std::clamp(nearness * brightnessGain, darkest, 1.0f));
     page->setColor({grey, grey, grey});
 
@@ -184,9 +174,8 @@ void Chooser::update_jackpot() {
 }
 
 void Chooser::writeJackpot(std::size_t level) {
-    auto* label = ui::find<CustomRichText>(pages()->children()[firstCoinPage + level], "money");
-    label->setString(0, app_utils::getSplitMoney(shown_jackpots[level]));
-    fit::toWidth(label, ui::number(label, "fit_width"));
+    ui::setFittedText(pages()->children()[firstCoinPage + level], "money",
+                      app_utils::getSplitMoney(shown_jackpots[level]));
 }
 
 // Leaving

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/controller.h"
+#include "app/updating.h"
 #include "lobby/home/jackpots.h"
 #include "lobby/mini_games/play_request.h"
-#include "net/command_handlers.h"
+#include "net/listening.h"
 
 #include <optional>
 
@@ -12,13 +13,12 @@ class CustomUIPageView;
 
 /// The way into the slot machine: a page for free play, then one for each bet level, with its jackpot. Only
 /// the page in the middle of the screen is lit and can be chosen.
-class SlotMachineChoiceRoomController : public Controller {
+class SlotMachineChoiceRoomController : public Updating<Listening<Controller>> {
 public:
     static SlotMachineChoiceRoomController* create();
 
     bool init() override;
     void onLinked() override;
-    void onRemove() override;
     void update(float dt) override;
     void listen(Observer* from, engine::Object* data) override;
 
@@ -49,7 +49,6 @@ private:
     void on_back();
     void on_mail();
 
-    CommandHandlers command_handlers;
     /// The highest bet first; absent until the server has sent a list.
     std::optional<std::vector<Jackpot>> jackpots;
     /// One for each coin page.

@@ -1,10 +1,11 @@
 #include "lobby/table_shell/chat_controller.h"
 
+#include "app/player_text.h"
 #include "app/user_cache.h"
-#include "lobby/one_line.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "screens/core/form.h"
+#include "ui/transitions.h"
 #include "ui/ui_parser_utils.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -17,9 +18,9 @@ namespace act = engine::act;
 namespace {
 
 constexpr size_t mostLines = 100;
-constexpr float fadeTime = 0.2f;
-constexpr float growTime = 0.5f;
-constexpr float scrollTime = 0.5f;
+constexpr float fadeSeconds = 0.2f;
+constexpr float growSeconds = 0.5f;
+constexpr float scrollSeconds = 0.5f;
 constexpr float easeRate = 1.5f;
 constexpr int framesBeforeScrolling = 4;
 /// A reader who has scrolled further up than this is left in peace.
@@ -53,16 +54,6 @@ bool ChatController::init() {
     return true;
 }
 
-void ChatController::onLinked() {
-    scheduleUpdate();
-    ListeningRoomController::onLinked();
-}
-
-void ChatController::onRemove() {
-    unscheduleUpdate();
-    ListeningRoomController::onRemove();
-}
-
 void ChatController::listen(Observer*, engine::Object* data) {
     if (const auto* said = dynamic_cast<public_message_output*>(data))
         receive(onOneLine(said->senderName), onOneLine(said->message));
@@ -70,7 +61,7 @@ void ChatController::listen(Observer*, engine::Object* data) {
 
 void ChatController::update(float) {
     if (scrollCountdown_ > 0 && --scrollCountdown_ == 0)
-        list()->scrollToBottom(scrollTime);
+        list()->scrollToBottom(scrollSeconds);
 }
 
 CustomUIListView* ChatController::list() const {
@@ -79,17 +70,14 @@ CustomUIListView* ChatController::list() const {
 
 void ChatController::on_open() {
     engine::Node* window = ui::find(this, "container");
-    if (window->visible() || window->runningActionCount() > 0)
-        return;
-    window->setVisible(true);
-    window->setOpacity(0);
-    window->runAction(act::easeInOut(act::fadeIn(fadeTime), easeRate));
+    if (!window->visible() && window->runningActionCount() == 0)
+        ui::reveal(window, act::easeInOut(act::fadeIn(fadeSeconds), easeRate));
 }
 
 void ChatController::on_close() {
     engine::Node* window = ui::find(this, "container");
     if (window->visible() && window->runningActionCount() == 0)
-        window->runAction(act::sequence({act::easeInOut(act::fadeOut(fadeTime), easeRate), act::hide()}));
+        ui::conceal(window, act::easeInOut(act::fadeOut(fadeSeconds), easeRate));
 }
 
 void ChatController::on_send() {
@@ -160,6 +148,6 @@ void ChatController::bringIntoView(engine::Node* line, bool reused) {
         list()->setInnerPosition({0, -line->height()});
 
     line->setScale(0);
-    line->runAction(act::easeInOut(act::scaleTo(growTime, 1), easeRate));
+    line->runAction(act::easeInOut(act::scaleTo(growSeconds, 1), easeRate));
     scrollCountdown_ += framesBeforeScrolling;
 }

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "app/updating.h"
 #include "platform/engine/core/geometry.h"
-#include "screens/core/listening_room_controller.h"
+#include "screens/core/listening_controller.h"
 
 class CustomUIListView;
 
 /// The table's chat: a ticker with the last message, and a window with the last hundred. The player's own
 /// messages show when the server echoes them.
-class ChatController : public ListeningRoomController {
+class ChatController : public Updating<ListeningRoomController> {
 public:
     static ChatController* create();
 
     bool init() override;
-    void onLinked() override;
-    void onRemove() override;
     void listen(Observer* from, engine::Object* data) override;
     void update(float dt) override;
 

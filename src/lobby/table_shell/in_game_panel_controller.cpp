@@ -3,14 +3,16 @@
 #include "app/app_string.h"
 #include "app/device_info.h"
 #include "app/navigation.h"
+#include "lobby/game_analytics.h"
 #include "lobby/table_shell/set_password_controller.h"
-#include "lobby/table_shell/table_analytics.h"
 #include "net/app_connector.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/clock.h"
 #include "platform/engine/input/events.h"
 #include "table/in_game_panel_delegate.h"
+#include "table/seat.h"
+#include "ui/transitions.h"
 #include "ui/view.h"
 
 #include <fmt/core.h>
@@ -23,17 +25,17 @@ using Self = InGamePanelController;
 
 namespace {
 
-constexpr char texts[] = "config/ingamepanel.plist";
-constexpr float foldTime = 0.15f;
+constexpr const char* texts = "config/ingamepanel.plist";
+constexpr float foldSeconds = 0.15f;
 constexpr std::uint8_t dimmed = 100;
-constexpr int unknown = -1;
+constexpr int noReason = -1;
 /// For how many seconds the server may leave a request to leave unanswered.
 constexpr double leavePatience = 5;
 
 /// After any other reason the player stays to watch.
 bool endsTheVisit(int reason) {
-    enum { timedOut = 0, leftRoom = 5, slowLine = 6, sentOut = 7 };
-    return reason == timedOut || reason == leftRoom || reason == slowLine || reason == sentOut;
+    using enum common_game_card::LeaveReason;
+    return reason == idle || reason == leftRoom || reason == weakConnection || reason == sentOut;
 }
 
 } // namespace
@@ -51,7 +53,7 @@ bool InGamePanelController::init(Controller* table, const game_model::GameType* 
     setView(ui::load("xml/in_game_panel.xml"));
     bindButtons();
     buildMenu();
-    addHelpers();
+    addSubControllers();
     showNetwork();
     listenForBackKey();
     return true;
@@ -76,7 +78,7 @@ void InGamePanelController::buildMenu() {
     ui::setText(this, "close_button/label", app_string::text(texts, "CLOSE"));
 }
 
-void InGamePanelController::addHelpers() {
+void InGamePanelController::addSubControllers() {
     auto* hostTracker = HostManagementController::create();
     addSubController(hostTracker);
     hostTracker->setDelegate(this);
@@ -103,16 +105,14 @@ void InGamePanelController::listenForBackKey() {
 }
 
 void InGamePanelController::onLinked() {
-    ListeningRoomController::onLinked();
+    Updating::onLinked();
     getParent()->getView()->addChild(passwordPopup_->getView());
-    scheduleUpdate();
     update(0);
 }
 
 void InGamePanelController::onRemove() {
-    unscheduleUpdate();
     AppConnectorBuilder::getInstance()->clearRoomCache(getRoomId());
-    ListeningRoomController::onRemove();
+    Updating::onRemove();
 }
 
 void InGamePanelController::update(float) {
@@ -140,11 +140,10 @@ bool InGamePanelController::barFolding() const {
 void InGamePanelController::foldBar(bool out) {
     barOpen_ = out;
     engine::Node* bar = ui::find(this, "button_bar");
-    if (!out)
-        return bar->runAction(act::sequence({act::fadeOut(foldTime), act::hide()}));
-    bar->setOpacity(0);
-    bar->setVisible(true);
-    bar->runAction(act::fadeIn(foldTime));
+    if (out)
+        ui::reveal(bar, act::fadeIn(foldSeconds));
+    else
+        ui::conceal(bar, act::fadeOut(foldSeconds));
 }
 
 void InGamePanelController::on_back() {
@@ -173,7 +172,7 @@ void InGamePanelController::on_stand() {
     if (delegate_)
         delegate_->on_stand_clicked();
     net::sendToRoom(this, cmd::__GAME__, cmd::__STAND_UP__);
-    table_analytics::reportSeat(game_);
+    game_analytics::reportSeat(game_);
     on_close();
 }
 
@@ -186,7 +185,7 @@ void InGamePanelController::on_leave() {
         delegate_->on_leave_clicked();
     net::sendToRoom(this, cmd::__GAME__, cmd::__LEAVE_ROOM__);
     if (seated_)
-        table_analytics::reportSeat(game_);
+        game_analytics::reportSeat(game_);
     // Whoever sits goes when the server has freed the seat, or by asking again after it has said nothing.
     const double now = engine::clock::seconds();
     if (!leaveAskedAt_)
@@ -218,10 +217,10 @@ void InGamePanelController::on_player_seat(const connection_object& reply) {
 }
 
 void InGamePanelController::on_player_leaves(const connection_object& reply) {
-    if (ownSeat_ != reply.intOr(key::__SEAT__, unknown))
+    if (ownSeat_ != reply.intOr(key::__SEAT__, common_game_card::noSeat))
         return;
     setOwnSeat(std::nullopt);
-    if (endsTheVisit(reply.intOr(key::__REASON__, unknown)))
+    if (endsTheVisit(reply.intOr(key::__REASON__, noReason)))
         leave();
 }
 

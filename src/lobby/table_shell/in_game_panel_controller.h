@@ -1,6 +1,7 @@
 #pragma once
 
-#include "screens/core/listening_room_controller.h"
+#include "app/updating.h"
+#include "screens/core/listening_controller.h"
 #include "table/host_management_controller.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ class GameType;
 /// The controls that lie over every table: the menu for standing up and leaving, the invitation and password
 /// buttons, the table's name and the clock. It is the table's sibling under the root, and goes when the table
 /// gives way to a room list.
-class InGamePanelController : public ListeningRoomController, public HostManagementDelegate {
+class InGamePanelController : public Updating<ListeningRoomController>, public HostManagementDelegate {
 public:
     static InGamePanelController* create(Controller* table, const game_model::GameType* game);
 
@@ -45,7 +46,7 @@ public:
 private:
     void bindButtons();
     void buildMenu();
-    void addHelpers();
+    void addSubControllers();
     void showNetwork();
     void listenForBackKey();
 

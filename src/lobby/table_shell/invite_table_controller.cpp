@@ -2,21 +2,20 @@
 
 #include "app/app_string.h"
 #include "app/app_utils.h"
-#include "lobby/fade_in.h"
-#include "lobby/one_line.h"
+#include "app/player_text.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "screens/core/layers.h"
-#include "table/short_name.h"
+#include "ui/transitions.h"
 #include "ui/view.h"
 
 namespace key = extparamskey;
 
 namespace {
 
-constexpr char texts[] = "config/invite.plist";
+constexpr const char* texts = "config/invite.plist";
 constexpr float rowStagger = 0.1f;
-constexpr float fadeTime = 0.25f;
+constexpr float fadeSeconds = 0.25f;
 constexpr std::uint8_t dimmed = 100;
 
 } // namespace
@@ -31,7 +30,7 @@ bool InviteTableController::init() {
     ui::onTap(this, "exit", &InviteTableController::on_exit);
     ui::onTap(this, "invite", &InviteTableController::on_invite);
     command_handlers.add(cmd::__GET_LIST_INVITE__, this, &InviteTableController::on_get_list_invite);
-    fadeInPopup(getView());
+    ui::fadeInPopup(getView());
     return true;
 }
 
@@ -61,7 +60,7 @@ void InviteTableController::on_get_list_invite(const connection_object& reply) {
 void InviteTableController::addRow(const connection_object& player, int position) {
     engine::Node* row = ui::buildRow(this, position % 2 == 0 ? "player_item" : "player_item_2");
     ui::find(this, "player_list")->addChild(row);
-    fadeInRow(row, position, rowStagger, fadeTime);
+    ui::fadeInRow(row, position, rowStagger, fadeSeconds);
 
     engine::Node* button = ui::find(row, "button");
     players_.emplace(button, player);
@@ -78,7 +77,7 @@ void InviteTableController::on_invite(engine::Widget* button) {
                     {{key::__NAME__, *player->second.getString(key::__NAME__)}});
     button->stopAllActions();
     button->setTouchEnabled(false);
-    button->runAction(engine::act::fadeTo(fadeTime, dimmed));
+    button->runAction(engine::act::fadeTo(fadeSeconds, dimmed));
 }
 
 void InviteTableController::on_exit() {

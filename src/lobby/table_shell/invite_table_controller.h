@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/core/listening_room_controller.h"
+#include "screens/core/listening_controller.h"
 
 #include <unordered_map>
 

@@ -1,10 +1,10 @@
 #include "lobby/table_shell/set_password_controller.h"
 
-#include "lobby/fade_in.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "screens/core/form.h"
 #include "screens/core/layers.h"
+#include "ui/transitions.h"
 #include "ui/view.h"
 
 namespace act = engine::act;
@@ -12,7 +12,7 @@ namespace key = extparamskey;
 
 namespace {
 
-constexpr char texts[] = "config/setpass.plist";
+constexpr const char* texts = "config/setpass.plist";
 constexpr size_t fewestBytes = 3;
 constexpr float boxDelay = 0.25f;
 
@@ -29,9 +29,8 @@ bool SetPasswordController::init() {
 }
 
 void SetPasswordController::open() {
-    getView()->setVisible(true);
     ui::setText(this, "box", "");
-    fadeInPopup(getView());
+    ui::fadeInPopup(getView());
     engine::Node* box = ui::find(this, "box");
     box->setVisible(false);
     box->runAction(act::sequence({act::delay(boxDelay), act::show()}));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/core/listening_room_controller.h"
+#include "screens/core/listening_controller.h"
 
 /// Locks the table with a password, and unlocks it. The panel keeps one, hidden between uses.
 class SetPasswordController : public ListeningRoomController {

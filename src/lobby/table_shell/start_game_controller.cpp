@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+using common_game_card::noSeat;
 namespace key = extparamskey;
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "screens/core/listening_room_controller.h"
+#include "screens/core/listening_controller.h"
+#include "table/seat.h"
 
 #include <vector>
 
@@ -21,8 +22,6 @@ public:
     void refreshSeat(long seat, bool add);
 
 private:
-    static constexpr int noSeat = -1;
-
     void on_table_info(const connection_object& reply);
     void on_deal_card(const connection_object& reply);
     void on_new_match(const connection_object& reply);
@@ -40,7 +39,7 @@ private:
     const game_model::GameType* game_ = nullptr;
     /// Only a "new_match" lifts it.
     bool startBlocked_ = true;
-    int ownSeat_ = noSeat;
-    int hostSeat_ = noSeat;
+    int ownSeat_ = common_game_card::noSeat;
+    int hostSeat_ = common_game_card::noSeat;
     std::vector<int> occupiedSeats_;
 };

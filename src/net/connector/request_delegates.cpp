@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr char chatOrigin[] = "incomming-msg";
+constexpr const char* chatOrigin = "incomming-msg";
 
 bool leavesFloatingTaiXiu(const std::string& command) {
     return command.find(std::string(".") + cmd::__MINIGAME_TAIXIU_LEAVE_ROOM__) != std::string::npos;

@@ -12,7 +12,7 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr float popUpTime = 0.35f;
+constexpr float popUpSeconds = 0.35f;
 
 bool isFailure(const engine::Object* message) {
     if (const auto* result = dynamic_cast<const login_output*>(message))
@@ -43,7 +43,7 @@ void AccountScreen::popUp(engine::Node* board) {
     board->stopAllActions();
     board->setVisible(true);
     board->setScale(0);
-    board->runAction(act::easeBackOut(act::scaleTo(popUpTime, 1)));
+    board->runAction(act::easeBackOut(act::scaleTo(popUpSeconds, 1)));
 }
 
 void AccountScreen::listen(Observer* from, engine::Object* data) {

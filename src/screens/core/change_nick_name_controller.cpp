@@ -1,11 +1,11 @@
 #include "screens/core/change_nick_name_controller.h"
 
+#include "app/navigation.h"
 #include "app/user_cache.h"
 #include "net/connection_controller.h"
 #include "net/requests.h"
 #include "platform/engine/core/scheduler.h"
 #include "screens/core/form.h"
-#include "screens/core/toast_controller.h"
 #include "ui/view.h"
 
 namespace {
@@ -33,7 +33,7 @@ void ChangeNickNameController::on_ok() {
 
 void ChangeNickNameController::on_change_nick(const connection_object& reply) {
     if (!reply.getBool(extparamskey::__IS_SUCCESS__))
-        return ToastController::getInstance()->toast(*reply.getString(extparamskey::__MESSAGE__));
+        return navigation::toast(*reply.getString(extparamskey::__MESSAGE__));
     game_model::__user_cache__->nick_name = *reply.getString(extparamskey::__NEW_NICK__);
     ConnectionController::getInstance()->get_user_info();
     engine::postToMainThread(engine::whileAlive(this, [this] { removeSelf(true); }));

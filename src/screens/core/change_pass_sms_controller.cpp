@@ -31,10 +31,6 @@ bool ChangePassSMSController::init(const std::string& number, const std::string&
     return true;
 }
 
-void ChangePassSMSController::onRemove() {
-    ui::closeView(this);
-}
-
 void ChangePassSMSController::on_ok() {
     const std::string account = form::field(this, "input");
     if (account.empty())

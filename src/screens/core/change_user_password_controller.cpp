@@ -1,8 +1,8 @@
 #include "screens/core/change_user_password_controller.h"
 
+#include "app/navigation.h"
 #include "net/requests.h"
 #include "screens/core/form.h"
-#include "screens/core/toast_controller.h"
 #include "ui/view.h"
 
 namespace {
@@ -49,5 +49,5 @@ void ChangeUserPasswordController::on_change_pass(const connection_object& reply
     if (reply.getBool(extparamskey::__IS_SUCCESS__))
         form::tell(texts, "SUCCESS");
     else
-        ToastController::getInstance()->toast(*reply.getString(extparamskey::__REASON__));
+        navigation::toast(*reply.getString(extparamskey::__REASON__));
 }

@@ -7,9 +7,7 @@ CheckBoxController* CheckBoxController::create() {
 }
 
 CheckBoxController* CheckBoxController::addTo(Controller* host, engine::Node* view, bool checked) {
-    auto* box = create();
-    box->setView(view);
-    host->addSubController(box);
+    auto* box = ui::drive<CheckBoxController>(host, view);
     box->show(checked);
     return box;
 }

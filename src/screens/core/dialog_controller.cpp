@@ -12,7 +12,7 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr float fadeTime = 0.25f;
+constexpr float fadeSeconds = 0.25f;
 constexpr std::uint8_t dimmed = 150;
 
 void present(engine::Node* view, bool shown) {
@@ -56,10 +56,10 @@ void DialogController::on_dialog(const connection_object& announcement) {
 
 void DialogController::appear() {
     present(getView(), true);
-    getView()->runAction(act::fadeTo(fadeTime, dimmed));
+    getView()->runAction(act::fadeTo(fadeSeconds, dimmed));
     engine::Node* board = ui::find(this, "main_content");
     board->setOpacity(0);
-    board->runAction(act::fadeIn(fadeTime));
+    board->runAction(act::fadeIn(fadeSeconds));
     ui::setVisible(this, "content", true);
 }
 

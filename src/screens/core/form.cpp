@@ -2,7 +2,7 @@
 
 #include "app/app_function.h"
 #include "app/app_string.h"
-#include "screens/core/toast_controller.h"
+#include "app/navigation.h"
 #include "ui/view.h"
 
 namespace form {
@@ -14,7 +14,7 @@ std::string field(const Controller* owner, std::string_view key) {
 }
 
 void tell(std::string_view table, std::string_view key) {
-    ToastController::getInstance()->toast(app_string::text(table, key));
+    navigation::toast(app_string::text(table, key));
 }
 
 } // namespace form

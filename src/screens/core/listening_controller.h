@@ -1,17 +1,10 @@
 #pragma once
 
-#include "app/controller.h"
-#include "net/command_handlers.h"
+#include "net/game_room_controller.h"
+#include "net/listening.h"
+#include "ui/closing_view.h"
 
-/// A screen or popup that talks to the server while it is in the tree, and takes its view along when it
-/// leaves.
-class ListeningController : public Controller {
-public:
-    void onLinked() override;
-    void onRemove() override;
-    /// Runs the handler of a reply.
-    void listen(Observer* from, engine::Object* data) override;
-
-protected:
-    CommandHandlers command_handlers;
-};
+/// The usual base of a screen or popup: it talks to the server, and has a view of its own.
+using ListeningController = ClosingView<Listening<Controller>>;
+/// The same, bound to a room.
+using ListeningRoomController = ClosingView<Listening<GameRoomController>>;

@@ -9,7 +9,7 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr float fadeTime = 0.5f;
+constexpr float fadeSeconds = 0.5f;
 constexpr float longestWait = 10;
 
 } // namespace
@@ -18,16 +18,8 @@ bool LoadingViewController::init() {
     setView(ui::load("xml/loading.xml"));
     engine::Node* cover = ui::find(this, "over");
     cover->setOpacity(engine::opaque);
-    cover->runAction(act::fadeOut(fadeTime));
+    cover->runAction(act::fadeOut(fadeSeconds));
     return true;
-}
-
-void LoadingViewController::onLinked() {
-    scheduleUpdate();
-}
-
-void LoadingViewController::onRemove() {
-    unscheduleUpdate();
 }
 
 void LoadingViewController::update(float dt) {
@@ -39,7 +31,7 @@ void LoadingViewController::update(float dt) {
     done_ = true;
     engine::Node* cover = ui::find(this, "over");
     cover->stopAllActions();
-    cover->runAction(act::sequence({act::fadeIn(fadeTime), act::call([this] { finish(); })}));
+    cover->runAction(act::sequence({act::fadeIn(fadeSeconds), act::call([this] { finish(); })}));
 }
 
 void LoadingViewController::finish() {

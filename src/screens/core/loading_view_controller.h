@@ -1,15 +1,14 @@
 #pragma once
 
 #include "app/controller.h"
+#include "app/updating.h"
 
 #include <functional>
 
 /// The first screen. It shows until the remote configuration is in, or has been waited for long enough.
-class LoadingViewController : public Controller {
+class LoadingViewController : public Updating<Controller> {
 public:
     bool init() override;
-    void onLinked() override;
-    void onRemove() override;
     void update(float dt) override;
 
     void setOnLoadingViewCallback(std::function<void()> callback) { onDone_ = std::move(callback); }

@@ -1,22 +1,22 @@
 #include "screens/core/manage_user_controller.h"
 
 #include "app/analytics.h"
-#include "app/app_configuration.h"
 #include "app/facebook_bridge.h"
+#include "app/payment_switches.h"
 #include "app/user_cache.h"
 #include "net/connection_controller.h"
 #include "platform/engine/actions/actions.h"
 #include "screens/core/login_controller.h"
 #include "screens/core/register_controller.h"
+#include "ui/transitions.h"
 #include "ui/view.h"
 
 namespace act = engine::act;
-namespace config = app_configuration;
 
 namespace {
 
-constexpr float dimTime = 0.5f;
-constexpr float shrinkTime = 0.35f;
+constexpr float dimSeconds = 0.5f;
+constexpr float shrinkSeconds = 0.35f;
 constexpr std::uint8_t dimmed = 150;
 
 } // namespace
@@ -37,10 +37,8 @@ bool ManageUserController::init() {
 }
 
 void ManageUserController::showPaymentButtons() {
-    const bool payment = config::__USE_PAYMENT__ && config::__PAYMENT_PERMISSION__;
-    const bool coinsOnSale = config::__OPEN_RECHARGE__ == 1 || config::__OPEN_IAP__ == 1;
-    ui::setVisible(this, "add_coin_button", payment && coinsOnSale);
-    ui::setVisible(this, "doi_thuong_button", payment && config::__OPEN_EXCHANGE__ == 1);
+    ui::setVisible(this, "add_coin_button", isStoreOpen());
+    ui::setVisible(this, "doi_thuong_button", isExchangeOpen());
 }
 
 void ManageUserController::on_guest() {
@@ -76,20 +74,11 @@ void ManageUserController::openForm(Controller* form) {
 }
 
 void ManageUserController::on_open_manage_user() {
-    engine::Node* background = ui::find(this, "manage_board_background");
-    background->stopAllActions();
-    background->setVisible(true);
-    background->setOpacity(0);
-    background->runAction(act::fadeTo(dimTime, dimmed));
+    ui::reveal(ui::find(this, "manage_board_background"), act::fadeTo(dimSeconds, dimmed));
     popUp(ui::find(this, "manage_board"));
 }
 
 void ManageUserController::on_close_manage() {
-    const auto leave = [this](const char* key, const engine::Action& exit) {
-        engine::Node* node = ui::find(this, key);
-        node->stopAllActions();
-        node->runAction(act::sequence({exit, act::hide()}));
-    };
-    leave("manage_board_background", act::fadeOut(dimTime));
-    leave("manage_board", act::easeBackIn(act::scaleTo(shrinkTime, 0)));
+    ui::conceal(ui::find(this, "manage_board_background"), act::fadeOut(dimSeconds));
+    ui::conceal(ui::find(this, "manage_board"), act::easeBackIn(act::scaleTo(shrinkSeconds, 0)));
 }

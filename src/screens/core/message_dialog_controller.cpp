@@ -17,10 +17,6 @@ bool MessageDialogController::init(Callback onOk, const std::string& text) {
     return true;
 }
 
-void MessageDialogController::onRemove() {
-    ui::closeView(this);
-}
-
 void MessageDialogController::on_ok() {
     if (onOk_)
         onOk_();

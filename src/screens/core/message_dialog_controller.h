@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/controller.h"
+#include "ui/closing_view.h"
 
 #include <functional>
 #include <string>
 
 /// A text that the player must acknowledge. It closes itself after running its callback.
-class MessageDialogController : public Controller {
+class MessageDialogController : public ClosingView<Controller> {
 public:
     using Callback = std::function<void()>;
 
@@ -14,7 +15,6 @@ public:
 
     using Controller::init;
     virtual bool init(Callback onOk, const std::string& text);
-    void onRemove() override;
 
 private:
     void on_ok();

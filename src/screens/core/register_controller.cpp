@@ -1,9 +1,9 @@
 #include "screens/core/register_controller.h"
 
+#include "app/navigation.h"
 #include "net/connection_controller.h"
 #include "net/requests.h"
 #include "screens/core/form.h"
-#include "screens/core/toast_controller.h"
 #include "ui/view.h"
 
 namespace {
@@ -35,5 +35,5 @@ void RegisterController::on_register_reply(const connection_object& reply) {
     if (reply.getBool(extparamskey::__IS_SUCCESS__))
         return;
     setConnecting(false);
-    ToastController::getInstance()->toast(*reply.getString(extparamskey::__REASON__));
+    navigation::toast(*reply.getString(extparamskey::__REASON__));
 }

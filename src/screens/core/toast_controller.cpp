@@ -9,8 +9,8 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr float fadeTime = 0.25f;
-constexpr float hideAfterFades = 0.6f;
+constexpr float fadeSeconds = 0.25f;
+constexpr float secondsForFades = 0.6f;
 
 bool isBlank(std::string text) {
     app_function::trim(text);
@@ -21,7 +21,7 @@ void fadeInAndOut(engine::Node* node, std::uint8_t opacity, float seconds) {
     node->stopAllActions();
     node->setOpacity(0);
     node->runAction(
-        act::sequence({act::fadeTo(fadeTime, opacity), act::delay(seconds), act::fadeOut(fadeTime)}));
+        act::sequence({act::fadeTo(fadeSeconds, opacity), act::delay(seconds), act::fadeOut(fadeSeconds)}));
 }
 
 } // namespace
@@ -52,6 +52,6 @@ void ToastController::toast(const std::string& text, float seconds) {
     fadeInAndOut(ui::find(this, "content"), engine::opaque, seconds);
     view->stopAllActions();
     view->setVisible(true);
-    view->runAction(act::sequence({act::delay(seconds + hideAfterFades), act::hide()}));
+    view->runAction(act::sequence({act::delay(seconds + secondsForFades), act::hide()}));
     ui::refresh();
 }

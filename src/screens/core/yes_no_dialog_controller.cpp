@@ -24,10 +24,6 @@ bool YesNoDialogController::init(Callback onAnswer, const std::string& text, boo
     return true;
 }
 
-void YesNoDialogController::onRemove() {
-    ui::closeView(this);
-}
-
 void YesNoDialogController::addCheckBox() {
     auto* box = CheckBoxController::addTo(this, ui::find(this, "checkbox"), false);
     ui::onTap(this, "check_box", [this, box] { checked_ = box->isChecked(); });

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/controller.h"
+#include "ui/closing_view.h"
 
 #include <functional>
 #include <string>
 
 /// A question, with a never-show-again box if asked for. It closes itself after reporting the answer.
-class YesNoDialogController : public Controller {
+class YesNoDialogController : public ClosingView<Controller> {
 public:
     using Callback = std::function<void(bool yes, bool checked)>;
 
@@ -14,7 +15,6 @@ public:
 
     using Controller::init;
     virtual bool init(Callback onAnswer, const std::string& text, bool showCheckBox);
-    void onRemove() override;
 
 private:
     void addCheckBox();

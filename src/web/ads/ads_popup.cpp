@@ -47,7 +47,7 @@ AdsPopup::AdsPopup(std::function<void()> onClicked, std::function<void()> onClos
 void AdsPopup::showOver(engine::Node& scene, const std::string& picturePath) {
     pauseTree(scene);
     setContentSize(scene.contentSize());
-    const engine::Vec2 center{width() / 2, height() / 2};
+    const engine::Vec2 center = contentSize().center();
 
     // Every advertisement has the same file, so the texture of the last one must go first.
     engine::Texture::purgeUnused();

@@ -11,3 +11,7 @@ inline bool isStoreOpen() {
     return isPaymentOn() &&
            (app_configuration::__OPEN_RECHARGE__ == 1 || app_configuration::__OPEN_IAP__ == 1);
 }
+
+inline bool isExchangeOpen() {
+    return isPaymentOn() && app_configuration::__OPEN_EXCHANGE__ == 1;
+}

@@ -1,9 +1,9 @@
-#include "lobby/table_shell/table_analytics.h"
+#include "lobby/game_analytics.h"
 
 #include "app/analytics.h"
 #include "app/game_type.h"
 
-namespace table_analytics {
+namespace game_analytics {
 namespace {
 
 using game_model::GameType;
@@ -45,6 +45,10 @@ void report(const std::string& prefix, const GameType* game) {
 
 } // namespace
 
+void reportChoice(const GameType* game) {
+    report("CHOICE_GAME_", game);
+}
+
 void reportJoin(const GameType* game) {
     report("JOIN_GAME_", game);
 }
@@ -53,4 +57,4 @@ void reportSeat(const GameType* game) {
     report("PLAYER_SEAT_GAME_", game);
 }
 
-} // namespace table_analytics
+} // namespace game_analytics

@@ -1,0 +1,11 @@
+#pragma once
+
+// The numbers with which the server speaks of seats, at every kind of table.
+namespace common_game_card {
+
+inline constexpr int noSeat = -1;
+
+/// The "reason" of a "player_leave".
+enum LeaveReason { idle = 0, stoodUp = 3, outOfMoney = 4, leftRoom = 5, weakConnection = 6, sentOut = 7 };
+
+} // namespace common_game_card
