@@ -10,27 +10,27 @@ void addJackpotBanner(Controller*, bool) {
 }
 
 GameRoomController* createTaiXiu() {
-    return absent("Tài xỉu");
+    return notYet("Tài xỉu");
 }
 
 GameRoomController* createSlotMachine(int, int, int) {
-    return absent("slot machine");
+    return notYet("slot machine");
 }
 
 GameRoomController* createMiniTaiXiu() {
-    return absent("floating Tài xỉu");
+    return notYet("floating Tài xỉu");
 }
 
 GameRoomController* createBauCua() {
-    return absent("Bầu cua");
+    return notYet("Bầu cua");
 }
 
 GameRoomController* createXeng() {
-    return absent("Xèng");
+    return notYet("Xèng");
 }
 
 GameRoomController* createMiniPoker(const std::string&) {
-    return absent("mini poker");
+    return notYet("mini poker");
 }
 
 } // namespace navigation

@@ -6,55 +6,55 @@
 namespace navigation {
 
 void openProfile(Controller*, const std::string&, const std::string&, const std::string&, bool) {
-    absent("player profile");
+    notYet("player profile");
 }
 
 void openPrivacyPolicy(Controller*) {
-    absent("privacy policy");
+    notYet("privacy policy");
 }
 
 void openSettingsMenu(Controller*) {
-    absent("settings menu");
+    notYet("settings menu");
 }
 
 void openSettings(Controller*) {
-    absent("settings popup");
+    notYet("settings popup");
 }
 
 void openHelp(Controller*) {
-    absent("help popup");
+    notYet("help popup");
 }
 
 void openMail(Controller*) {
-    absent("mail popup");
+    notYet("mail popup");
 }
 
 void openClassicMail(Controller*) {
-    absent("mail screen");
+    notYet("mail screen");
 }
 
 void openVipPage(Controller*) {
-    absent("VIP page");
+    notYet("VIP page");
 }
 
 void openEventPage(Controller*) {
-    absent("event page");
+    notYet("event page");
 }
 
 void openFreeCoinPage(Controller*) {
-    absent("free-coin page");
+    notYet("free-coin page");
 }
 
 void openStore(Controller*) {
-    absent("store");
+    notYet("store");
 }
 
 void openPrizeExchange(Controller*) {
-    absent("prize exchange");
+    notYet("prize exchange");
 }
 
 void openRanking(Controller*) {
-    absent("ranking popup");
+    notYet("ranking popup");
 }
 
 void openRatingRequest(Controller*) {

@@ -13,7 +13,7 @@ Account& Accounts::add(const std::string& name, const std::string& password) {
     const Account fresh{.name = name,
                         .password = password,
                         .nick = name,
-                        .avatar = web_.avatarUrl(accounts_.size()),
+                        .avatar = web_.playerAvatarUrl(accounts_.size()),
                         .coins = startingCoins,
                         .chips = startingChips};
     return accounts_.try_emplace(name, fresh).first->second;

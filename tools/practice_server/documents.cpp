@@ -29,7 +29,7 @@ constexpr char notice[] = "Máy chủ tập chơi không có sự kiện, hạng
 
 std::string configuration(const std::string& zone, int port) {
     return fmt::format(R"({{"server_primary_host": "127.0.0.1", "server_primary_port": {}, "zone": "{}", )"
-                       R"("maintainance": false, "payment_permission": false}})",
+                       R"("maintainance": false, "payment_permission": true}})",
                        port, zone);
 }
 

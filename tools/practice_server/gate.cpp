@@ -124,8 +124,10 @@ void Gate::loginAsGuest(Session& session, const std::string& deviceId) {
     }
     for (int number = firstGuestNumber; !guest; ++number) {
         const std::string name = fmt::format("khach{}", number);
-        if (!server_.accounts().find(name))
-            guest = guestsByDevice_.emplace(deviceId, &server_.accounts().add(name))->second;
+        if (server_.accounts().find(name))
+            continue;
+        guest = guestsByDevice_.emplace(deviceId, &server_.accounts().add(name))->second;
+        guest->nick = fmt::format("Khách {}", number);
     }
     admit(session, *guest, {{"$FS_NEW_LOGIN_NAME", guest->name}});
 }

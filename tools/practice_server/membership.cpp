@@ -24,7 +24,7 @@ void registerAccount(Accounts& accounts, const Request& request) {
     request.reply({{"is_success", true}});
 }
 
-// Nothing can be bought here, so every payment switch is off.
+// Nothing can be bought here. The switches are on because a client without them offers a download instead.
 kit::Object userInfo(const Account& account, const Web& web) {
     return {{"nick_name", account.nick},
             {"avatar", account.avatar},
@@ -36,11 +36,11 @@ kit::Object userInfo(const Account& account, const Web& web) {
             {"link_control_payment", web.url(path::notice)},
             {"link_event", web.url(path::notice)},
             {"link_vip_policy", web.url(path::notice)},
-            {"open_money", 0},
-            {"app_store_open", 0},
+            {"open_money", 1},
+            {"app_store_open", 1},
             {"open_iap", 0},
-            {"open_recharge", 0},
-            {"open_exchange", 0},
+            {"open_recharge", 1},
+            {"open_exchange", 1},
             {"card_types", ""},
             {"card_value", ""},
             {"slotmachine_jackpot", kit::Array()}};

@@ -20,8 +20,11 @@ constexpr int notFound = 404;
 constexpr std::size_t workers = 8;
 constexpr std::size_t maxUploadSize = 8 << 20;
 
+constexpr std::size_t botAvatars = 8;
+constexpr std::size_t playerAvatars = 4;
+
 std::string avatarPath(std::size_t number) {
-    return fmt::format("/avatars/{}.png", number % Web::avatarCount + 1);
+    return fmt::format("/avatars/{}.png", number + 1);
 }
 
 std::filesystem::path pictureFolder() {
@@ -87,7 +90,7 @@ struct Web::Impl {
 };
 
 Web::Web(int port) : impl_(std::make_unique<Impl>()) {
-    for (std::size_t number = 0; number < avatarCount; ++number) {
+    for (std::size_t number = 0; number < botAvatars + playerAvatars; ++number) {
         if (std::ifstream file{pictureFolder().concat(avatarPath(number)), std::ios::binary})
             set(avatarPath(number), {std::istreambuf_iterator<char>(file), {}});
     }
@@ -112,8 +115,12 @@ std::string Web::url(const std::string& path) const {
     return fmt::format("http://{}:{}{}", host, port(), path);
 }
 
-std::string Web::avatarUrl(std::size_t number) const {
-    return url(avatarPath(number));
+std::string Web::botAvatarUrl(std::size_t number) const {
+    return url(avatarPath(number % botAvatars));
+}
+
+std::string Web::playerAvatarUrl(std::size_t number) const {
+    return url(avatarPath(botAvatars + number % playerAvatars));
 }
 
 void Web::set(const std::string& path, std::string body, int status) {

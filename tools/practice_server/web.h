@@ -21,7 +21,6 @@ inline constexpr char notice[] = "/notice";
 /// may be changed from any thread.
 class Web {
 public:
-    static constexpr std::size_t avatarCount = 8;
 
     /// Port 0 picks a free one. Throws when the port cannot be had.
     explicit Web(int port);
@@ -29,8 +28,9 @@ public:
 
     int port() const;
     std::string url(const std::string& path) const;
-    /// Any number gives one of the avatars.
-    std::string avatarUrl(std::size_t number) const;
+    /// Any number gives an avatar, and no player looks like a bot.
+    std::string botAvatarUrl(std::size_t number) const;
+    std::string playerAvatarUrl(std::size_t number) const;
 
     /// From now on a GET or POST of `path` gets this answer.
     void set(const std::string& path, std::string body, int status = 200);

@@ -133,6 +133,12 @@ def banner(game, slogan):
     return ground + at(305, 102, game.scene, scale=1.07) + words + invitation + rect(*outline, stroke="gold", line=2)
 
 
+def poster(game, slogan):
+    """The scene on a medallion above the slogan, for beside the game's list of tables."""
+    medallion = circle(0, 0, 104, game.colour, "gold", 4) + circle(0, 0, 96, "glow", opacity=0.3) + use("drum", scale=0.97, opacity=0.24)
+    return at(124, 108, medallion, at(0, 0, game.scene, scale=1.12)) + text(slogan, 124, 246, SMALL_PRINT, GOLD_LIGHT, font=SERIF)
+
+
 def icon(game, size):
     ground = rect(-97, -97, 194, 194, 40, game.colour, "gold", 5)
     return at(size / 2, size / 2, ground, game.scene, scale=size / 200)
@@ -159,6 +165,7 @@ def draw(art):
         art.frame("gameicons", f"{game.icon}.png", ICON_SIZE, ICON_SIZE, icon(game, ICON_SIZE))
     for name, slogan in SLOGANS.items():
         art.picture(f"images/lobby/banner_{name}.png", BANNER_WIDTH, TILE_HEIGHT, banner(GAMES[name], slogan))
+        art.picture(f"images/lobby/poster_{name}.png", 248, 256, poster(GAMES[name], slogan))
     small_icons = {f"icon_{short}_small": name for short, name in SMALL_ICONS.items()} | {"icon-xeng": "xeng"}
     for frame, name in small_icons.items():
         art.frame("select_room", f"{frame}.png", SMALL_ICON_SIZE, SMALL_ICON_SIZE, icon(GAMES[name], SMALL_ICON_SIZE))

@@ -50,7 +50,8 @@ def face(name):
     red = suit in ("heart", "diamond")
     colour = RED if red else INK
     if rank == "10":
-        index = text(rank, -28.5, -35, 37, colour, font_weight=700, letter_spacing=-3)
+        # Condensed, to fit the strip that the next card of a row leaves free.
+        index = text(rank, 0, 0, 37, colour, font_weight=700, letter_spacing=-3, transform="translate(-32.5 -35) scale(0.86 1)")
     else:
         index = text(rank, -32, -35, 37, colour, font_weight=700)
     if rank in COURT:

@@ -3,6 +3,8 @@
 from shared.palette import BROWN, EGGSHELL, GOLD_LIGHT, GOLD_LINE, NIGHT
 from shared.shapes import at, circle, mirrored, path, rect, star, tag
 
+WELL = "#1c090b"
+
 
 def plate(width, height, radius, fill, edge, line=1.5, **attributes):
     """A rounded rectangle whose edge lies just inside the frame."""
@@ -25,6 +27,12 @@ def flourish():
     return at(160, 7, mirrored(wing), path("M0-6L7 0L0 6L-7 0Z", "gold"))
 
 
+def fade():
+    """Laid on a solid pill, it lets a running text melt away to the left."""
+    stops = tag("stop", offset=0.05, stop_color=WELL) + tag("stop", offset=1, stop_color=WELL, stop_opacity=0)
+    return tag("linearGradient", stops, id="melt") + rect(0, 0, 36, 36, 0, "melt")
+
+
 def draw(art):
     def frame(name, width, height, body):
         art.frame("ui", f"{name}.png", width, height, body)
@@ -36,6 +44,8 @@ def draw(art):
     frame("popup", 120, 120, popup())
     frame("panel", 64, 64, plate(64, 64, 20, "panel", "gold"))
     frame("pill", 52, 44, rect(0, 0, 52, 44, 22, "#000", opacity=0.42))
+    frame("pill_solid", 52, 44, plate(52, 44, 22, WELL, GOLD_LINE, 1, stroke_opacity=0.3))
+    frame("pill_fade", 36, 36, fade())
     frame("pill_light", 44, 36, rect(0, 0, 44, 36, 18, EGGSHELL))
     frame("bar", 16, 64, rect(0, 0, 16, 64, 0, "panel") + rect(0, 0, 16, 1.5, 0, GOLD_LINE, opacity=0.8))
     frame("field", 40, 40, plate(40, 40, 14, "#0d0405", GOLD_LINE, stroke_opacity=0.45))

@@ -2,7 +2,7 @@
 
 import math
 
-from shared.palette import BROWN
+from shared.palette import BROWN, GOLD_LINE
 from shared.shapes import outlined_text, rect, text_width
 
 COIN_SIZE, COIN_HEIGHT, COIN_BASELINE = 32, 42, 32
@@ -18,5 +18,5 @@ def coin_glyph(character):
 
 def draw(art):
     art.picture("/data/primitive/border_stroke_100x100.png", 100, 100, rect(1, 1, 98, 98, 16, stroke="#fff", line=2))
-    art.picture("images/border_white_32x32.png", 32, 32, rect(0, 0, 32, 32, 6, "#fff"))
+    art.picture("images/border_white_32x32.png", 32, 32, rect(0.75, 0.75, 30.5, 30.5, 5.25, "#fff", GOLD_LINE, 1.5))
     art.font("coin_font", COIN_SIZE, COIN_HEIGHT, COIN_BASELINE, {c: coin_glyph(c) for c in COIN_CHARACTERS})

@@ -7,9 +7,9 @@ from shared.palette import BROWN, NIGHT
 from shared.shapes import SERIF, around, at, circle, ellipse, outlined_text, path, star, tag, text_width
 
 WIDTH, HEIGHT = 200, 116
-BIG, MEDIUM, SMALL = 1, 0.72, 0.56
+BIG, MEDIUM, SMALL = 1, 0.72, 0.52
 # Empty room under a picture that is laid on a seat: it lifts the ribbon off the player's name.
-FOOT = 31
+FOOT = 33
 LETTERING_SIZE, LETTERING_WIDTH = 26, 154
 
 # The ribbon's fill and edge, and the lettering's fill.

@@ -5,9 +5,15 @@
 #include "app/device_info.h"
 #include "app/game_type.h"
 #include "app/navigation.h"
+#include "lobby/home/game_buttons.h"
 #include "lobby/home/mail_requests.h"
 #include "platform/engine/system/desktop.h"
 #include "ui/view.h"
+#include "ui/widgets.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 using Self = RoomListController;
 
@@ -16,6 +22,10 @@ void RoomListController::loadView(const std::string& layout, const game_model::G
     DeviceInfo::setDeviceScreenMode(DeviceInfo::AllowSleep);
     setView(ui::load(layout));
     ui::setText(this, "game_name", game_model::GameType::getGameName(game->id));
+    const auto buttons = gameButtons();
+    if (const auto button = std::ranges::find(buttons, game, &GameButton::game); button != buttons.end())
+        ui::find<CustomUIImageView>(this, "poster")
+            ->setImage(fmt::format("images/lobby/poster_{}.png", button->name));
 }
 
 void RoomListController::bindView() {

@@ -65,6 +65,7 @@ TEST_F(BottomBar, ShowsTheAvatarOrElseItsOwnPicture) {
 
 TEST_F(BottomBar, FollowsThePaymentSwitches) {
     enter();
+    EXPECT_TRUE(shows("add_coin_button")) << "The practice server opens the store";
     struct Case {
         bool on;
         int recharge, iap, exchange;
@@ -73,13 +74,14 @@ TEST_F(BottomBar, FollowsThePaymentSwitches) {
     for (const Case& c : {Case{false, 1, 1, 1, false, false}, Case{true, 0, 0, 0, false, false},
                           Case{true, 0, 1, 0, true, false}, Case{true, 1, 0, 1, true, true}}) {
         switchPayment(c.on, c.recharge, c.iap, c.exchange);
+        // The lobby never hides it again.
+        find("advertise_container")->setVisible(false);
         step();
         EXPECT_EQ(shows("add_coin_button"), c.store);
         EXPECT_EQ(shows("doi_thuong_button"), c.prizes);
         EXPECT_EQ(shows("doi_thuong_download_payment"), !c.on);
         EXPECT_EQ(shows("advertise_container"), c.on);
     }
-    snap("lobby_with_payment");
     config::__GAME_LINK_CONTROL_PAYMENT__.clear();
     step();
     EXPECT_FALSE(shows("nhan_xu_group"));
@@ -87,6 +89,7 @@ TEST_F(BottomBar, FollowsThePaymentSwitches) {
 
 TEST_F(BottomBar, EveryButtonLeadsToItsService) {
     enter();
+    switchPayment(true, 1, 1, 0);
     tap("nhan_xu_group");
     EXPECT_FALSE(test::logged("free-coin page")) << "The exchange is closed";
 
@@ -101,11 +104,14 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
         tap(button);
         EXPECT_THAT(test::loggedLines(std::string("has no ") + service), SizeIs(1)) << button;
     }
+    EXPECT_TRUE(showsText("Mục này chưa mở"));
 }
 
 TEST_F(BottomBar, AsksOnceForTheDownloadLinkAndOpensNoneUnasked) {
     enter();
+    switchPayment(false, 0, 0, 0);
     push("get_external_link", {{"link", "https://example.org/unasked"}});
+    snap("lobby_without_payment");
     server().tap().ignore("lobby.get_external_link");
     tap("doi_thuong_download_payment");
     tap("doi_thuong_download_payment");

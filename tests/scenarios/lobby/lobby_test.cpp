@@ -30,7 +30,8 @@ TEST_F(Lobby, ShowsTheGamesThatThePracticeServerCanPlay) {
     EXPECT_FALSE(shows("loading_game_view"));
     EXPECT_EQ(list()->maxOffset(), 0);
     EXPECT_THAT(requests("lobby.get_admin_message"), SizeIs(1));
-    EXPECT_EQ(requests("lobby.get_user_message").at(0).text("user_name"), account().nick);
+    // Until the user info comes, a guest's nick is the account's name.
+    EXPECT_EQ(requests("lobby.get_user_message").at(0).text("user_name"), account().name);
     snap("lobby");
 }
 

@@ -24,7 +24,7 @@ bool Bots::take(Account& bot) {
 
 void Bots::hire() {
     // Men and women in turn, as the avatars are.
-    constexpr std::array nicks{"Quốc Bảo", "Minh Anh", "Văn Hùng", "Thu Hà",   "Đức Huy", "Lan Chi",
+    constexpr std::array nicks{"Quốc Bảo", "Minh Anh", "Văn Hùng", "Thu Hà",   "Đức Huy", "Hồng Nhung",
                                "Tấn Lộc",  "Mỹ Linh",  "Gia Phúc", "Kim Ngân", "Hải Nam", "Bảo Trâm",
                                "Anh Tú",   "Thuý Vy",  "Chí Dũng", "Ngọc Mai"};
     constexpr std::int64_t moneyStep = 35'000;
@@ -33,7 +33,7 @@ void Bots::hire() {
     // The colon keeps the name apart from any that can be registered.
     idle_.push_back(&accounts_.emplace_back(Account{.name = "bot:" + std::to_string(number),
                                                     .nick = nicks[number % nicks.size()],
-                                                    .avatar = web_.avatarUrl(number),
+                                                    .avatar = web_.botAvatarUrl(number),
                                                     .coins = money,
                                                     .chips = money}));
 }
