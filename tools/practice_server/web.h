@@ -21,7 +21,6 @@ inline constexpr char notice[] = "/notice";
 /// may be changed from any thread.
 class Web {
 public:
-
     /// Port 0 picks a free one. Throws when the port cannot be had.
     explicit Web(int port);
     ~Web();

@@ -66,6 +66,9 @@ TEST_F(BottomBar, ShowsTheAvatarOrElseItsOwnPicture) {
 TEST_F(BottomBar, FollowsThePaymentSwitches) {
     enter();
     EXPECT_TRUE(shows("add_coin_button")) << "The practice server opens the store";
+    ASSERT_TRUE(shows("advertise_container"));
+    // The lobby never hides it again.
+    find("advertise_container")->setVisible(false);
     struct Case {
         bool on;
         int recharge, iap, exchange;
@@ -74,8 +77,6 @@ TEST_F(BottomBar, FollowsThePaymentSwitches) {
     for (const Case& c : {Case{false, 1, 1, 1, false, false}, Case{true, 0, 0, 0, false, false},
                           Case{true, 0, 1, 0, true, false}, Case{true, 1, 0, 1, true, true}}) {
         switchPayment(c.on, c.recharge, c.iap, c.exchange);
-        // The lobby never hides it again.
-        find("advertise_container")->setVisible(false);
         step();
         EXPECT_EQ(shows("add_coin_button"), c.store);
         EXPECT_EQ(shows("doi_thuong_button"), c.prizes);
