@@ -1,7 +1,5 @@
 // Records what the server says on the way from the lobby through a real match, and says it again to the live
-// screens, damaged, while the player taps at random. KAVREL5_FAULT_SEED picks other deals, damage and taps.
-#include "app/navigation.h"
-#include "lobby/home/lobby_controller.h"
+// screens, damaged, while the player taps at random. KAVREL5_TEST_SEED picks other deals, damage and taps.
 #include "net/requests.h"
 #include "practice_server/chat.h"
 #include "practice_server/lobby.h"
@@ -12,6 +10,7 @@
 #include "support/base/card_text.h"
 
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -63,10 +62,10 @@ void PrintTo(const Game& game, std::ostream* out) {
 }
 
 /// The lobby and the room list are told their few replies over and over.
-constexpr std::size_t leastReplies = 20;
+constexpr std::size_t leastReplies = 40;
 
 std::uint32_t chosenSeed() {
-    const char* asked = std::getenv("KAVREL5_FAULT_SEED");
+    const char* asked = std::getenv("KAVREL5_TEST_SEED");
     return asked ? static_cast<std::uint32_t>(std::stoul(asked)) : 1;
 }
 
@@ -110,6 +109,7 @@ protected:
         playOwnMatch();
         EXPECT_TRUE(leaveByTaps());
         server().tap().setFilter({});
+        controllersAtChooser_ = controllers().size();
     }
 
     void playOwnMatch() {
@@ -126,49 +126,58 @@ protected:
         ASSERT_TRUE(stepUntil(moveUntilOver, 300));
     }
 
-    /// What the server itself says meanwhile is damaged too, from the screen's first reply on.
-    void harass(Screen screen, std::uint32_t seed) {
-        Dice dice(seed);
+    /// Says all that was recorded on a screen. A player who falls out on the way comes back for the rest.
+    void replay(Screen screen) {
         const auto& replies = recorded_[screen];
-        const std::size_t count = std::max(replies.size(), leastReplies);
-        if (screen == table && dice.oneIn(2))
-            tryTap("seat_1");
-        for (std::size_t next = 0; next < count && !atChooser(); ++next) {
-            // Mostly in order; but the rare replies are heard more often than they were said.
-            const kit::Message& reply = dice.oneIn(4) ? anyKindOfReply(dice) : replies[next % replies.size()];
-            session().send(reply.action, reply.params);
-            setPace(dice.oneIn(3) ? slowFrame : frameTime);
-            step(static_cast<int>(dice.below(3)));
-            if (dice.oneIn(3) && !atChooser())
-                fiddle(dice);
-            watchForLeaks();
+        std::deque<const kit::Message*> script;
+        for (std::size_t next = 0; next < std::max(replies.size(), leastReplies); ++next) {
+            // Mostly in order; but rare replies get more turns, and on screens that do not expect them.
+            if (dice_.oneIn(4))
+                script.push_back(&anyKindOfReply());
+            script.push_back(&replies[next % replies.size()]);
         }
-        std::ignore = picture();
+        while (!script.empty() && !HasFailure()) {
+            arriveAt(screen);
+            do {
+                harass(*script.front());
+                script.pop_front();
+            } while (!script.empty() && (screen == table ? atTable() : !atChooser()));
+            // Drawing has to bear it too.
+            std::ignore = picture();
+            server().tap().setFilter({});
+            ASSERT_TRUE(leaveByTaps());
+            expectNoLeaks();
+        }
     }
 
-    const kit::Message& anyKindOfReply(Dice& dice) const {
+    /// From the last step on, all that the server says is damaged, be it live or recorded.
+    void arriveAt(Screen screen) {
+        walkTo(lobby);
+        if (screen == table)
+            walkTo(roomList);
+        server().tap().setFilter(Garbler(dice_));
+        if (screen != lobby)
+            walkTo(screen);
+        if (screen == table && dice_.oneIn(2))
+            tryTap("seat_1");
+    }
+
+    void harass(const kit::Message& reply) {
+        session().send(reply.action, reply.params);
+        setPace(dice_.oneIn(3) ? slowFrame : frameTime);
+        step(static_cast<int>(dice_.below(3)));
+        if (dice_.oneIn(3))
+            fiddle(dice_);
+        watchForLeaks();
+    }
+
+    const kit::Message& anyKindOfReply() {
         std::map<std::string, std::vector<const kit::Message*>> kinds;
         for (const auto& replies : recorded_) {
             for (const kit::Message& reply : replies)
                 kinds[practice::Tap::nameOf(reply)].push_back(&reply);
         }
-        return *dice.pick(std::next(kinds.begin(), static_cast<long>(dice.below(kinds.size())))->second);
-    }
-
-    void visit(Screen goal, std::uint32_t seed) {
-        walkTo(lobby);
-        if (goal == table)
-            walkTo(roomList);
-        // The join has to get through, or there would be no table to harass.
-        server().tap().setFilter([garble = Garbler(seed)](kit::Message message) mutable {
-            return message.action == kit::action::join ? std::vector{message} : garble(std::move(message));
-        });
-        if (goal != lobby)
-            walkTo(goal);
-        harass(goal, seed);
-        server().tap().setFilter({});
-        ASSERT_TRUE(leaveByTaps());
-        expectNoLeaks();
+        return *dice_.pick(std::next(kinds.begin(), static_cast<long>(dice_.below(kinds.size())))->second);
     }
 
     std::vector<Controller*> controllers() const {
@@ -201,21 +210,18 @@ protected:
         EXPECT_THAT(leaked, testing::IsEmpty());
     }
 
-    std::size_t controllersAtChooser_ = 0;
-
 private:
+    Dice dice_{chosenSeed(), GetParam().name};
+    std::size_t controllersAtChooser_ = 0;
     std::vector<kit::Message> recorded_[3];
     std::map<const engine::Object*, engine::Weak<engine::Object>> seen_;
 };
 
 TEST_P(DamagedReplies, NothingBreaksOrLeaksAndThePlayerCanLeave) {
-    record();
-    controllersAtChooser_ = controllers().size();
+    ASSERT_NO_FATAL_FAILURE(record());
     allowWarning("");
-    for (const Screen screen : {lobby, roomList, table, table, table}) {
-        if (!HasFailure())
-            visit(screen, static_cast<std::uint32_t>(server().dice()()));
-    }
+    for (const Screen screen : {lobby, roomList, table})
+        replay(screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedReplies, testing::ValuesIn(games), testing::PrintToStringParamName());

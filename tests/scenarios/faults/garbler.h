@@ -9,7 +9,8 @@ namespace test {
 /// protocol's own wrapping stays whole, since the client hangs up on a server that gets that wrong.
 class Garbler {
 public:
-    explicit Garbler(std::uint32_t seed) : dice_(seed) {}
+    /// The dice must outlive it.
+    explicit Garbler(Dice& dice) : dice_(dice) {}
 
     std::vector<kit::Message> operator()(kit::Message message);
 
@@ -19,7 +20,7 @@ private:
     template <class T>
     std::vector<T> damagedList(std::vector<T> list);
 
-    Dice dice_;
+    Dice& dice_;
     /// Goes out after the next one.
     std::optional<kit::Message> overtaken_;
 };

@@ -48,7 +48,7 @@ TEST_P(ServerKilled, ThePlayerIsToldAndCanLeave) {
 
 TEST_P(ServerKilled, TapsIntoTheSilenceDoNoHarm) {
     ASSERT_NO_FATAL_FAILURE(walkUntilItDies());
-    Dice dice(1);
+    Dice dice(1, GetParam());
     const std::string lost = text("connection", "CONNECTION_LOST");
     for (int gestures = 0; gestures < 40 && !atChooser() && !showsText(lost); ++gestures)
         fiddle(dice);

@@ -30,4 +30,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
 #endif
+
+#if __has_feature(thread_sanitizer)
+// The stand-in web servers' library comes ready built, so the sanitizer cannot see the guards of its statics.
+// This leaves out that library's own calls to the C library, and none of our handlers'.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so";
+}
+#endif
 #endif

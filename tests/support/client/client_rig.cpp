@@ -32,6 +32,8 @@ ClientRig::ClientRig(practice::Options options) : ClientSurroundings(std::move(o
 }
 
 void ClientRig::deliver(float dt) {
+    // The last frame's requests come before the server's timers, however late their thread sent them.
+    line_.settle();
     server_.poll(dt);
     line_.settle();
     settleWeb();
