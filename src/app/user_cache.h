@@ -13,6 +13,9 @@ constexpr int __USER__ = 0;
 constexpr int __FACEBOOK__ = 1;
 constexpr int __QUICK__ = 2;
 
+/// Shown for a player whose picture is missing or still on its way.
+constexpr const char* defaultAvatar = "images/scene/avatar_default.png";
+
 /// What the client knows of its own player. Only the first four fields outlast the run.
 struct UserCache {
     std::string account;

@@ -121,11 +121,11 @@ const connection_data_wrapper* connection_object::find(const std::string& key) c
     return found == entries_->rend() ? nullptr : &found->value;
 }
 
-std::shared_ptr<const connection_object> connection_array::getObject(std::size_t index) const {
+std::shared_ptr<const connection_object> connection_array::getObject(size_t index) const {
     return read<connection_object>(find(index), index);
 }
 
-std::shared_ptr<const std::vector<int>> connection_array::getIntArray(std::size_t index) const {
+std::shared_ptr<const std::vector<int>> connection_array::getIntArray(size_t index) const {
     return read<std::vector<int>>(find(index), index);
 }
 
@@ -141,6 +141,6 @@ std::vector<connection_object> connection_array::objects() const {
     return found;
 }
 
-const connection_data_wrapper* connection_array::find(std::size_t index) const {
+const connection_data_wrapper* connection_array::find(size_t index) const {
     return index < size() ? &(*this)[index] : nullptr;
 }

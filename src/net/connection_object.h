@@ -97,8 +97,8 @@ private:
 /// A list of values, which may differ in type. Its getters fail as those of `connection_object` do.
 class connection_array : public std::vector<connection_data_wrapper> {
 public:
-    std::shared_ptr<const connection_object> getObject(std::size_t index) const;
-    std::shared_ptr<const std::vector<int>> getIntArray(std::size_t index) const;
+    std::shared_ptr<const connection_object> getObject(size_t index) const;
+    std::shared_ptr<const std::vector<int>> getIntArray(size_t index) const;
     /// The elements that are objects; any other is skipped with a warning.
     std::vector<connection_object> objects() const;
 
@@ -110,5 +110,5 @@ public:
     void put(const connection_object& object, connection_data_wrapper::type) { put(object); }
 
 private:
-    const connection_data_wrapper* find(std::size_t index) const;
+    const connection_data_wrapper* find(size_t index) const;
 };

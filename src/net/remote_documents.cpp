@@ -17,7 +17,7 @@ namespace config = app_configuration;
 
 namespace {
 
-constexpr std::size_t shortestHost = 2;
+constexpr size_t shortestHost = 2;
 
 bool holdsText(const JsonReader& document, std::string_view key) {
     return engine::valueAt(document.members(), key).type() == engine::Value::Type::String;

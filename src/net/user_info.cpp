@@ -47,7 +47,7 @@ void readCardTypes(const connection_object& reply) {
     app_function::split(*reply.getString(key::__CARD_VALUE__), ',', values);
 
     app_info::_card_type_to_values.clear();
-    for (std::size_t i = 0; i < std::min(types.size(), values.size()); ++i)
+    for (size_t i = 0; i < std::min(types.size(), values.size()); ++i)
         app_info::_card_type_to_values.emplace(types[i], values[i]);
 }
 

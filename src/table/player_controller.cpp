@@ -4,6 +4,7 @@
 #include "app/app_utils.h"
 #include "app/navigation.h"
 #include "app/player_text.h"
+#include "app/user_cache.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/effects/particle_effect.h"
@@ -21,7 +22,6 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr const char* defaultAvatar = "images/scene/avatar_default.png";
 constexpr const char* ringJob = "time";
 constexpr engine::Color ringColor{0, 255, 0};
 constexpr std::uint8_t ringOpacity = 240;
@@ -132,7 +132,7 @@ void PlayerController::loadAvatar(const std::string& url) {
             engine::log::debug("load default avatar");
         avatar()->stopAllActions();
         avatar()->setOpacity(engine::opaque);
-        showAvatar(defaultAvatar, false);
+        showAvatar(game_model::defaultAvatar, false);
     }
     if (isAddress)
         requestAvatar();

@@ -81,10 +81,6 @@ engine::Node* buildCopy(View view, std::string_view templateKey) {
     return build(view, std::string(templateKey), false);
 }
 
-bool hasTemplate(View view, std::string_view templateKey) {
-    return parserWithTemplate(view, std::string(templateKey)) != nullptr;
-}
-
 bool hasDelegate(View view, std::string_view delegate) {
     return askParsers(view, [&](UIParser& parser) { return parser.getTouchDelegates().at(delegate); }) !=
            nullptr;

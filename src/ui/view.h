@@ -37,7 +37,6 @@ engine::Node* load(const std::string& file, UIParserCallback* callback = nullptr
 engine::Node* buildRow(View view, std::string_view templateKey);
 /// Like `buildRow`, but the copy has touch delegates of its own.
 engine::Node* buildCopy(View view, std::string_view templateKey);
-bool hasTemplate(View view, std::string_view templateKey);
 bool hasDelegate(View view, std::string_view delegate);
 /// Applies the layout constraints now, so that new or changed views are not drawn unmeasured.
 void refresh(int passes = 2);

@@ -7,7 +7,7 @@
 namespace {
 
 kit::Bytes tableListFrame(int count) {
-    constexpr std::size_t compressAbove = 1024;
+    constexpr size_t compressAbove = 1024;
     kit::Array tables;
     for (int id = 0; id < count; ++id) {
         tables.emplace_back(kit::Object{{"table_id", id},

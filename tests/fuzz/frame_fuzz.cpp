@@ -7,9 +7,9 @@
 namespace {
 
 void readStream(kit::ByteView bytes) {
-    constexpr std::size_t piece = 61;
+    constexpr size_t piece = 61;
     kit::FrameReader reader;
-    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+    for (size_t at = 0; at < bytes.size(); at += piece) {
         reader.feed(bytes.subspan(at, std::min(piece, bytes.size() - at)));
         while (const auto object = reader.next())
             convertSMFObject(*object);
@@ -27,7 +27,7 @@ void readPayload(kit::ByteView bytes) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     for (const auto read : {readStream, readPayload}) {
         try {
             read({data, size});

@@ -66,7 +66,7 @@ TEST_F(Openers, TheRingOpensEachMiniGameInItsRoom) {
     Controller* launcher = addLauncher();
     for (const Case& c : cases) {
         const bool xeng = c.id == 15;
-        const std::size_t roomsBefore = session().rooms().size();
+        const size_t roomsBefore = session().rooms().size();
         chooseOnRing(c.id);
         ASSERT_NO_FATAL_FAILURE(expectOpen(c.description, c.room, c.firstRequest));
         EXPECT_EQ(game()->getParent(), launcher);
@@ -109,7 +109,7 @@ TEST_F(Openers, TheBarAsksForOneGameAtATimeAndNotForOneThatIsOpen) {
 }
 
 TEST_F(Openers, TilesAndBarThatAskTogetherOpenOneGame) {
-    hall().offer({10, 12, 23});
+    servedLobby().offer({10, 12, 23});
     enter();
     tapAndSettle("tlmn");
     ASSERT_NE(controller<MiniGames_ChoiceRoom_Controller>(), nullptr);

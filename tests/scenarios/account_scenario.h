@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/app_string.h"
 #include "app/navigation.h"
 #include "app/user_cache.h"
 #include "lobby/home/lobby_controller.h"
@@ -18,9 +17,6 @@ protected:
 
     static ConnectionController& connection() { return *ConnectionController::getInstance(); }
     static game_model::UserCache& user() { return *game_model::__user_cache__; }
-    static std::string text(const std::string& table, std::string_view key) {
-        return app_string::text("config/" + table + ".plist", key);
-    }
 
     static void unplugNetwork() {
         device::java::define(device::java::isWifi, {});

@@ -10,18 +10,6 @@
 
 #include <gmock/gmock.h>
 
-namespace engine {
-
-inline void PrintTo(const Size& size, std::ostream* out) {
-    *out << size.width << " x " << size.height;
-}
-
-inline void PrintTo(const Color& color, std::ostream* out) {
-    *out << +color.r << ' ' << +color.g << ' ' << +color.b;
-}
-
-} // namespace engine
-
 /// Builds layouts that are written out in the test.
 class LayoutTest : public testing::Test {
 protected:

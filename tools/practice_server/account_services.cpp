@@ -8,8 +8,8 @@
 namespace practice {
 namespace {
 
-constexpr std::size_t fewestNickBytes = 4;
-constexpr std::size_t mostNickBytes = 20;
+constexpr size_t fewestNickBytes = 4;
+constexpr size_t mostNickBytes = 20;
 
 const char* whyNotRename(const Accounts& accounts, const Account& own, const std::string& nick) {
     if (nick.size() < fewestNickBytes || nick.size() > mostNickBytes)

@@ -28,7 +28,7 @@ struct Account {
 class Accounts {
 public:
     /// Of any name that a client supplies.
-    static constexpr std::size_t maxNameLength = 64;
+    static constexpr size_t maxNameLength = 64;
     static constexpr std::int64_t startingCoins = 1'000'000;
     static constexpr std::int64_t startingChips = 500'000;
 

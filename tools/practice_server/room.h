@@ -24,7 +24,7 @@ public:
 
     /// Empty for an open room.
     std::string password;
-    std::size_t capacity = 1000;
+    size_t capacity = 1000;
 
 private:
     friend class Server;

@@ -162,7 +162,7 @@ void Server::logOut(Session& session) {
 }
 
 void Server::removeEnded() {
-    for (std::size_t i = 0; i < sessions_.size();) {
+    for (size_t i = 0; i < sessions_.size();) {
         Session& session = *sessions_[i];
         const bool awaited = session.loggedIn() && session.secondsOffline_ < options_.resumeSeconds;
         if (!session.ended_ && (session.connected() || awaited)) {

@@ -25,14 +25,16 @@ constexpr float asideX = 200;
 /// Above the special hand.
 constexpr Vec2 specialBigPosition{0, 80};
 constexpr Vec2 specialSmallPosition{-520, -200};
+constexpr float popSeconds = 0.2f;
+constexpr float restingSeconds = 3;
 constexpr float peakScale = 2;
 constexpr float restingScale = 1.5f;
 /// The room between the screen's edge and the summary; a longer amount is shown smaller.
 constexpr float widestAmount = 200;
 
 engine::Action popUp(float fit = 1) {
-    return act::sequence(
-        {act::scaleTo(0.2f, peakScale * fit), act::scaleTo(0.2f, restingScale * fit), ui::removeAfter(3)});
+    return act::sequence({act::scaleTo(popSeconds, peakScale * fit),
+                          act::scaleTo(popSeconds, restingScale * fit), ui::removeAfter(restingSeconds)});
 }
 
 } // namespace

@@ -21,11 +21,10 @@ using game_model::GameType;
 namespace {
 
 // Anything shorter is the number of a built-in avatar.
-constexpr std::size_t shortestAvatarUrl = 4;
+constexpr size_t shortestAvatarUrl = 4;
 constexpr engine::Color coinColor{0xe9, 0xc4, 0x6a};
 constexpr engine::Color chipColor{0xa9, 0xcd, 0xfb};
 constexpr float avatarFadeSeconds = 0.15f;
-constexpr const char* defaultAvatar = "images/scene/avatar_default.png";
 
 /// Gives a balance the mark and the colour of coins or of chips.
 void dressBalance(Controller* bar, const std::string& key, bool chips) {
@@ -156,7 +155,7 @@ void LobbyBottomBarController::updateInfo() {
 void LobbyBottomBarController::updateAvatar() {
     shown_avatar = __user_cache__->avatar;
     auto* avatar = ui::find<CustomUIImageView>(this, "avatar");
-    showPicture(avatar, defaultAvatar);
+    showPicture(avatar, game_model::defaultAvatar);
     avatar->setOpacity(engine::opaque);
     if (shown_avatar.size() < shortestAvatarUrl)
         return;

@@ -89,7 +89,7 @@ bool MiniGames_Hover_Controller::init() {
 
 void MiniGames_Hover_Controller::fillRing() {
     const std::vector<int>& games = app_configuration::__LIST_ACTIVE_MINI_GAME__;
-    for (std::size_t i = 0; i < games.size(); ++i) {
+    for (size_t i = 0; i < games.size(); ++i) {
         const float degrees = static_cast<float>(i) * 360 / static_cast<float>(games.size());
         const float angle = degrees * radiansPerDegree;
         engine::Node* button = ui::buildRow(this, "icon_minigames");

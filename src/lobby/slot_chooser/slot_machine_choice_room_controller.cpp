@@ -98,7 +98,7 @@ CustomUIPageView* Chooser::pages() const {
 void Chooser::buildPages() {
     Node* freePage = addPage("slotmachine_item_free", {freePlay, 0, freeSlot}, nullptr);
     ui::setText(freePage, "bet", app_string::text(texts, "FREE"));
-    for (std::size_t level = 0; level < jackpots->size(); ++level)
+    for (size_t level = 0; level < jackpots->size(); ++level)
         addCoinPage(level);
     shown_jackpots.resize(jackpots->size());
     restartCounters();
@@ -107,10 +107,10 @@ void Chooser::buildPages() {
     ui::refresh(layoutPasses);
 }
 
-void Chooser::addCoinPage(std::size_t level) {
+void Chooser::addCoinPage(size_t level) {
     const int bet = (*jackpots)[level].bet;
     const SlotType type = level <= bigSlot ? static_cast<SlotType>(level) : megaSlot;
-    const char* look = coinTemplates[std::min<std::size_t>(level, bigSlot)];
+    const char* look = coinTemplates[std::min<size_t>(level, bigSlot)];
     Node* page = addPage(look, {coins, bet, type}, createMachineEffect());
     ui::setText(page, "bet", fmt::format("{} {}", app_string::text(texts, "MUC_CUOC"), bet));
 }
@@ -156,7 +156,7 @@ void Chooser::on_slotmachine_update_jackpot(const connection_object& params) {
 }
 
 void Chooser::restartCounters() {
-    for (std::size_t level = 0; level < std::min(shown_jackpots.size(), jackpots->size()); ++level) {
+    for (size_t level = 0; level < std::min(shown_jackpots.size(), jackpots->size()); ++level) {
         shown_jackpots[level] = std::max<std::int64_t>((*jackpots)[level].amount - Jackpot::runUp, 0);
         writeJackpot(level);
     }
@@ -165,7 +165,7 @@ void Chooser::restartCounters() {
 void Chooser::update_jackpot() {
     if (!jackpots)
         return;
-    for (std::size_t level = 0; level < std::min(shown_jackpots.size(), jackpots->size()); ++level) {
+    for (size_t level = 0; level < std::min(shown_jackpots.size(), jackpots->size()); ++level) {
         if (shown_jackpots[level] < (*jackpots)[level].amount) {
             ++shown_jackpots[level];
             writeJackpot(level);
@@ -173,7 +173,7 @@ void Chooser::update_jackpot() {
     }
 }
 
-void Chooser::writeJackpot(std::size_t level) {
+void Chooser::writeJackpot(size_t level) {
     ui::setFittedText(pages()->children()[firstCoinPage + level], "money",
                       app_utils::getSplitMoney(shown_jackpots[level]));
 }

@@ -34,7 +34,7 @@ private:
 
     CustomUIPageView* pages() const;
     void buildPages();
-    void addCoinPage(std::size_t level);
+    void addCoinPage(size_t level);
     CustomUILayout* addPage(const char* templateKey, const Machine& machine, engine::Node* effect);
     float distanceFromCenter(engine::Node* page) const;
     void shade(engine::Node* page, engine::Node* effect) const;
@@ -42,7 +42,7 @@ private:
     void on_slotmachine_update_jackpot(const connection_object& params);
     void restartCounters();
     void update_jackpot();
-    void writeJackpot(std::size_t level);
+    void writeJackpot(size_t level);
 
     void choose(engine::Node* page, const Machine& machine);
     void openSlotMachine(int roomId);

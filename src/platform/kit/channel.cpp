@@ -8,10 +8,10 @@
 namespace kit {
 namespace {
 
-constexpr std::size_t readSize = 16 << 10;
-constexpr std::size_t maxOutboxSize = 4 * maxPayloadSize;
+constexpr size_t readSize = 16 << 10;
+constexpr size_t maxOutboxSize = 4 * maxPayloadSize;
 // A poll stops decoding after this much, so that a flood neither fills the memory nor holds up the caller.
-constexpr std::size_t maxDecodedPerPoll = 1 << 20;
+constexpr size_t maxDecodedPerPoll = 1 << 20;
 
 } // namespace
 
@@ -50,7 +50,7 @@ void Channel::flush() {
 
 void Channel::receive(std::vector<Message>& messages) {
     std::array<std::uint8_t, readSize> buffer;
-    const std::size_t enough = reader_.decodedSize() + maxDecodedPerPoll;
+    const size_t enough = reader_.decodedSize() + maxDecodedPerPoll;
     while (reader_.decodedSize() < enough) {
         if (auto frame = reader_.next()) {
             messages.push_back(unpack(std::move(*frame)));

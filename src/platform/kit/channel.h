@@ -36,10 +36,10 @@ private:
     FrameLimits limits_;
     FrameReader reader_;
     Bytes outbox_;
-    std::size_t sent_ = 0;
-    std::size_t received_ = 0;
+    size_t sent_ = 0;
+    size_t received_ = 0;
     /// These count as received once every frame that they complete has been handed out.
-    std::size_t lastReadSize_ = 0;
+    size_t lastReadSize_ = 0;
     bool broken_ = false;
 };
 

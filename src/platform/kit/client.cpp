@@ -16,9 +16,9 @@ double secondsSince(double moment) {
     return engine::clock::seconds() - moment;
 }
 
-std::size_t sizeLimit(const Object& handshake, const char* key) {
+size_t sizeLimit(const Object& handshake, const char* key) {
     const int size = handshake.integer(key);
-    return size > 0 ? static_cast<std::size_t>(size) : maxPayloadSize;
+    return size > 0 ? static_cast<size_t>(size) : maxPayloadSize;
 }
 
 /// A room is a list that starts with its id and its name.

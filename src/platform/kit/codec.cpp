@@ -7,7 +7,7 @@
 namespace kit {
 namespace {
 
-constexpr std::size_t typeCount = std::variant_size_v<Value::Variant>;
+constexpr size_t typeCount = std::variant_size_v<Value::Variant>;
 constexpr std::uint8_t objectType = 18;
 // Two further types are read as an object and as a string.
 constexpr std::uint8_t classType = 19;
@@ -56,7 +56,7 @@ private:
             write(element);
     }
 
-    void writeCount(std::size_t count) {
+    void writeCount(size_t count) {
         if (count > maxCount)
             throw ProtocolError("a text or list is too long to send");
         write(static_cast<std::uint16_t>(count));
@@ -105,7 +105,7 @@ private:
 
     template <class T>
     std::vector<T> read(Tag<std::vector<T>>) {
-        const std::size_t count = readCount();
+        const size_t count = readCount();
         values_ += count;
         if (values_ > maxValues)
             throw ProtocolError("the payload holds too many values");
@@ -119,7 +119,7 @@ private:
         return elements;
     }
 
-    template <std::size_t... type>
+    template <size_t... type>
     static constexpr std::array<Value (*)(Reader&), typeCount> bodyReaders(std::index_sequence<type...>) {
         return {&readBody<std::variant_alternative_t<type, Value::Variant>>...};
     }
@@ -141,25 +141,25 @@ private:
         throw ProtocolError("a value has an unknown type");
     }
 
-    std::size_t readCount() {
+    size_t readCount() {
         const auto count = read<std::uint16_t>();
         if (count > maxCount)
             throw ProtocolError("a text or list is too long");
         return count;
     }
 
-    std::string readText(std::size_t length) {
+    std::string readText(size_t length) {
         return {reinterpret_cast<const char*>(take(length).data()), length};
     }
 
-    ByteView take(std::size_t length) {
+    ByteView take(size_t length) {
         if (length > in_.size())
             throw ProtocolError("the payload is cut short");
         return std::exchange(in_, in_.subspan(length)).first(length);
     }
 
     ByteView in_;
-    std::size_t values_ = 0;
+    size_t values_ = 0;
     int depth_ = 0;
 };
 

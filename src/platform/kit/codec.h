@@ -15,10 +15,10 @@ struct ProtocolError : std::runtime_error {
 };
 
 /// The most that a string, an array or an object holds.
-inline constexpr std::size_t maxCount = 32'767;
+inline constexpr size_t maxCount = 32'767;
 // Our own limits, which bound what a hostile peer can make us allocate.
-inline constexpr std::size_t maxPayloadSize = 8 << 20;
-inline constexpr std::size_t maxValues = 1 << 20;
+inline constexpr size_t maxPayloadSize = 8 << 20;
+inline constexpr size_t maxValues = 1 << 20;
 inline constexpr int maxDepth = 64;
 
 /// An object as a frame's payload. Both throw `ProtocolError`.

@@ -26,7 +26,7 @@ Bytes deflated(ByteView plain) {
 }
 
 Bytes inflated(ByteView packed) {
-    constexpr std::size_t firstSize = 4096;
+    constexpr size_t firstSize = 4096;
 
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
@@ -38,7 +38,7 @@ Bytes inflated(ByteView packed) {
     Bytes plain;
     int status = Z_OK;
     while (status == Z_OK && stream.total_out <= maxPayloadSize) {
-        plain.resize(std::clamp<std::size_t>(2 * stream.total_out, firstSize, maxPayloadSize + 1));
+        plain.resize(std::clamp<size_t>(2 * stream.total_out, firstSize, maxPayloadSize + 1));
         stream.next_out = plain.data() + stream.total_out;
         stream.avail_out = static_cast<uInt>(plain.size() - stream.total_out);
         status = inflate(&stream, Z_NO_FLUSH);
@@ -88,11 +88,11 @@ std::optional<Object> FrameReader::next() {
         throw ProtocolError("a frame is encrypted");
 
     const bool longLength = flags & longLengthFlag;
-    const std::size_t headerSize = 1 + (longLength ? sizeof(std::uint32_t) : sizeof(std::uint16_t));
+    const size_t headerSize = 1 + (longLength ? sizeof(std::uint32_t) : sizeof(std::uint16_t));
     if (waiting.size() < headerSize)
         return std::nullopt;
-    const std::size_t length = longLength ? readBigEndian<std::uint32_t>(waiting.subspan(1))
-                                          : readBigEndian<std::uint16_t>(waiting.subspan(1));
+    const size_t length = longLength ? readBigEndian<std::uint32_t>(waiting.subspan(1))
+                                     : readBigEndian<std::uint16_t>(waiting.subspan(1));
     if (length > maxPayloadSize)
         throw ProtocolError("a frame is too long");
     if (waiting.size() < headerSize + length)

@@ -6,8 +6,8 @@ namespace kit {
 
 /// What the handshake settles about the frames that follow, in bytes of payload.
 struct FrameLimits {
-    std::size_t compressAbove = maxPayloadSize;
-    std::size_t maxSize = maxPayloadSize;
+    size_t compressAbove = maxPayloadSize;
+    size_t maxSize = maxPayloadSize;
 };
 
 /// A flag byte, a length and the payload. Throws `ProtocolError` for what is too long.
@@ -21,12 +21,12 @@ public:
     std::optional<Object> next();
 
     /// The payload bytes decoded so far, after inflating.
-    std::size_t decodedSize() const { return decodedSize_; }
+    size_t decodedSize() const { return decodedSize_; }
 
 private:
     Bytes buffer_;
-    std::size_t consumed_ = 0;
-    std::size_t decodedSize_ = 0;
+    size_t consumed_ = 0;
+    size_t decodedSize_ = 0;
 };
 
 } // namespace kit

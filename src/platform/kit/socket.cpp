@@ -101,17 +101,17 @@ int Socket::clientPort() const {
     return impl_->clientPort;
 }
 
-std::size_t Socket::read(std::span<std::uint8_t> into) {
+size_t Socket::read(std::span<std::uint8_t> into) {
     if (impl_->state != State::Open)
         return 0;
     error_code failure;
-    const std::size_t size = impl_->socket.read_some(asio::buffer(into.data(), into.size()), failure);
+    const size_t size = impl_->socket.read_some(asio::buffer(into.data(), into.size()), failure);
     if (failure && failure != asio::error::would_block && failure != asio::error::interrupted)
         impl_->state = State::Closed;
     return size;
 }
 
-std::size_t Socket::write(ByteView bytes) {
+size_t Socket::write(ByteView bytes) {
     if (impl_->state != State::Open)
         return 0;
     error_code ignored;

@@ -24,8 +24,8 @@ public:
 
     /// Both give the number of bytes moved, which may be none. Only reading finds that the peer has gone,
     /// so that its last words are not lost.
-    std::size_t read(std::span<std::uint8_t> into);
-    std::size_t write(ByteView bytes);
+    size_t read(std::span<std::uint8_t> into);
+    size_t write(ByteView bytes);
 
 private:
     friend class Listener;

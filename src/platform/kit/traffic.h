@@ -9,8 +9,8 @@ namespace kit {
 struct Traffic {
     /// The same at both ends; 0 while connecting.
     int clientPort = 0;
-    std::size_t sent = 0;
-    std::size_t received = 0;
+    size_t sent = 0;
+    size_t received = 0;
 };
 
 } // namespace kit

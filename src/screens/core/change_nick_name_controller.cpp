@@ -11,8 +11,8 @@
 namespace {
 
 constexpr const char* texts = "config/changenick.plist";
-constexpr std::size_t fewestBytes = 4;
-constexpr std::size_t mostBytes = 20;
+constexpr size_t fewestBytes = 4;
+constexpr size_t mostBytes = 20;
 
 } // namespace
 

@@ -63,7 +63,7 @@ void DialogController::appear() {
     ui::setVisible(this, "content", true);
 }
 
-void DialogController::on_button_touch(std::size_t tab) {
+void DialogController::on_button_touch(size_t tab) {
     if (std::exchange(current_, tab) != tab)
         ui::find<CustomUIListView>(this, "content_list")->jumpToTop();
     ui::setText(this, "content", tabs_[tab].content);

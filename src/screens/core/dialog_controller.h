@@ -22,8 +22,8 @@ private:
 
     void on_dialog(const connection_object& announcement);
     void appear();
-    void on_button_touch(std::size_t tab);
+    void on_button_touch(size_t tab);
 
     std::vector<Tab> tabs_;
-    std::size_t current_ = 0;
+    size_t current_ = 0;
 };

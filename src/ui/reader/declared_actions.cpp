@@ -1,11 +1,12 @@
 #include "ui/reader/declared_actions.h"
 
 #include "platform/engine/actions/actions.h"
-#include "platform/engine/core/log.h"
 #include "ui/reader/attributes.h"
 #include "ui/reader/builders.h"
 #include "ui/reader/layout_file.h"
 #include "ui/widgets/layout.h"
+
+#include <fmt/format.h>
 
 #include <sstream>
 

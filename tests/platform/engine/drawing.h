@@ -6,16 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include <ostream>
-
-namespace engine {
-
-inline void PrintTo(Color color, std::ostream* out) {
-    *out << int{color.r} << ' ' << int{color.g} << ' ' << int{color.b};
-}
-
-} // namespace engine
-
 /// What the tests of drawing share.
 namespace test {
 

@@ -15,7 +15,7 @@ protected:
         engine::setUrlOpener([this](const std::string& url) { openedUrls.push_back(url); });
     }
 
-    practice::Lobby& hall() { return *server().find<practice::Lobby>(); }
+    practice::Lobby& servedLobby() { return *server().find<practice::Lobby>(); }
 
     void enter() {
         logInAsGuest();
@@ -23,7 +23,7 @@ protected:
         settle();
     }
     void enterWithAllGames() {
-        hall().offerAll();
+        servedLobby().offerAll();
         enter();
     }
     /// Lets the exchanges with the server and every short animation run their course.

@@ -50,7 +50,7 @@ TEST_F(Lobby, OpensNothingUntilTheGamesAreKnown) {
 }
 
 TEST_F(Lobby, FollowsTheServersOrderAndKeepsTaiXiuAsTileAndMiniGame) {
-    hall().offer({4, 99, 12, 15, 0, 7, 8, 11});
+    servedLobby().offer({4, 99, 12, 15, 0, 7, 8, 11});
     enter();
     EXPECT_THAT(config::__LIST_ACTIVE_GAME_VIEW__, ElementsAre(4, 99, 12, 15, 0, 7, 8, 11));
     EXPECT_THAT(config::__LIST_ACTIVE_MINI_GAME__, ElementsAre(12, 15));

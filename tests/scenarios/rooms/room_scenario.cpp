@@ -1,6 +1,5 @@
 #include "scenarios/rooms/room_scenario.h"
 
-#include "app/app_string.h"
 #include "app/navigation.h"
 #include "lobby/home/lobby_controller.h"
 #include "ui/view.h"
@@ -8,10 +7,6 @@
 #include <algorithm>
 
 namespace test {
-
-std::string RoomScenario::text(const std::string& table, std::string_view key) {
-    return app_string::text("config/" + table + ".plist", key);
-}
 
 void RoomScenario::openList(const GameType* game) {
     if (!root() || !controller<LobbyController>()) {
@@ -84,8 +79,8 @@ const game_model::GameType* RoomScenario::listedGame() const {
 
 bool RoomScenario::fitsScreen(const engine::Node* node) const {
     const engine::Rect box = node->boundsInScene();
-    return box.x >= 0 && box.y >= 0 && box.x + box.width <= visibleSize().width &&
-           box.y + box.height <= visibleSize().height;
+    return box.x >= 0 && box.y >= 0 && box.maxX() <= visibleSize().width &&
+           box.maxY() <= visibleSize().height;
 }
 
 } // namespace test

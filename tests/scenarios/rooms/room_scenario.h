@@ -20,8 +20,6 @@ protected:
     static constexpr const GameType* mienNam = &GameType::__TIEN_LEN_MIEN_NAM__;
     static constexpr char ownNick[] = "Lan Chi";
 
-    static std::string text(const std::string& table, std::string_view key);
-
     practice::Hall& hall() { return *server().find<practice::Hall>(); }
     practice::Table& served(int number, const GameType* game = mienNam) {
         return *hall().table(game->id, number);

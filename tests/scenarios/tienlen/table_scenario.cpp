@@ -157,9 +157,10 @@ void TableScenario::playMatch(const std::string& prefix) {
         savePicture(prefix + "_result");
     for (const auto& [seat, player] : dealer().match()->players()) {
         EXPECT_EQ(ui::text(playerView(seat), "money"), app_utils::checkDisplayMoney(dealer().balance(seat)));
-        if (seat != ownSeat())
+        if (seat != ownSeat()) {
             EXPECT_THAT(cardsAt(seat, _show_card_finish_key_),
                         testing::UnorderedElementsAreArray(player.hand));
+        }
     }
     ASSERT_TRUE(stepUntil([&] { return !dealer().match() && !shows("summary"); }, 15));
 }
@@ -168,10 +169,11 @@ void TableScenario::expectScreenAgreesWithServer() {
     const practice::tienlen::Match& match = *dealer().match();
     for (const auto& [seat, player] : match.players()) {
         SCOPED_TRACE(testing::Message() << "seat " << seat);
-        if (seat == ownSeat())
+        if (seat == ownSeat()) {
             EXPECT_THAT(cardsAt(seat, _card_on_hand_key_), testing::UnorderedElementsAreArray(player.hand));
-        else if (match.isIn(seat) || player.hand.empty())
+        } else if (match.isIn(seat) || player.hand.empty()) {
             EXPECT_EQ(badgeAt(seat), player.hand.empty() ? "" : std::to_string(player.hand.size()));
+        }
         EXPECT_EQ(table().playerAt(seat)->getMoney(), dealer().balance(seat));
         EXPECT_EQ(table().playerAt(seat)->getTurnRing()->visible(), seat == match.turn());
         EXPECT_EQ(ui::find(playerView(seat), "host_flag")->visible(), seat == dealer().host());

@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <vector>
 
 namespace test {
@@ -23,20 +21,13 @@ void forgetDeployment() {
 
 } // namespace
 
-Sandbox::Sandbox() : dataHome_(std::filesystem::temp_directory_path() / "kavrel5-home-XXXXXX") {
-    if (!mkdtemp(dataHome_.data()))
-        throw std::runtime_error("Cannot make " + dataHome_);
-    setenv("XDG_DATA_HOME", dataHome_.c_str(), 1);
+Sandbox::Sandbox() {
+    setenv("XDG_DATA_HOME", dataHome_.path().c_str(), 1);
     // These are the two ways to the message bus, and so to the keyring.
-    setenv("XDG_RUNTIME_DIR", dataHome_.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", dataHome_.path().c_str(), 1);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     forgetDeployment();
-}
-
-Sandbox::~Sandbox() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dataHome_, ignored);
 }
 
 } // namespace test

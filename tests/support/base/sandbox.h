@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "support/base/temporary_directory.h"
 
 namespace test {
 
@@ -9,12 +9,9 @@ namespace test {
 class Sandbox {
 public:
     Sandbox();
-    Sandbox(const Sandbox&) = delete;
-    Sandbox& operator=(const Sandbox&) = delete;
-    ~Sandbox();
 
 private:
-    std::string dataHome_;
+    TemporaryDirectory dataHome_;
 };
 
 } // namespace test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_string.h"
 #include "shell/app_delegate.h"
 #include "shell/root_view_controller.h"
 #include "support/base/log_watch.h"
@@ -110,6 +111,12 @@ private:
 };
 
 /// A fixture whose tests speak as the rig.
-class Scenario : public testing::Test, public ClientRig {};
+class Scenario : public testing::Test, public ClientRig {
+protected:
+    /// A text of the string table "config/`table`.plist".
+    static std::string text(const std::string& table, std::string_view key) {
+        return app_string::text("config/" + table + ".plist", key);
+    }
+};
 
 } // namespace test

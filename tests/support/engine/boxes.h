@@ -1,17 +1,9 @@
 #pragma once
 
 #include "platform/engine/widgets/layout.h"
+#include "support/base/printers.h"
 
-#include <ostream>
 #include <string>
-
-namespace engine {
-
-inline void PrintTo(const Vec2& point, std::ostream* out) {
-    *out << '(' << point.x << ", " << point.y << ')';
-}
-
-} // namespace engine
 
 namespace test {
 

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 namespace test {
@@ -32,20 +31,13 @@ engine::Size defaultWindowSize() {
     return {1200, 675};
 }
 
-std::string makeTemporaryDirectory() {
-    std::string path = std::filesystem::temp_directory_path() / "kavrel5-test-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw std::runtime_error("Cannot make " + path);
-    return path + '/';
-}
-
 } // namespace
 
 EngineRig::EngineRig() : EngineRig(defaultWindowSize()) {}
 
-EngineRig::EngineRig(engine::Size windowPixels) : directory_(makeTemporaryDirectory()) {
+EngineRig::EngineRig(engine::Size windowPixels) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::files::setWritableDirectory(directory_);
+    engine::files::setWritableDirectory(directory_.path());
     engine::files::setSearchPaths({"data/", "graphics/", "layout/"});
     engine::clock::set(std::chrono::system_clock::from_time_t(startTime));
     engine::random::seed(seed);
@@ -58,8 +50,6 @@ EngineRig::EngineRig(engine::Size windowPixels) : directory_(makeTemporaryDirect
 
 EngineRig::~EngineRig() {
     mainLoop().close();
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
 }
 
 void EngineRig::launch(engine::Application& application) {

@@ -3,6 +3,8 @@
 #include "platform/engine/input/key.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/scene/node.h"
+#include "support/base/printers.h"
+#include "support/base/temporary_directory.h"
 
 #include <functional>
 #include <string>
@@ -34,7 +36,7 @@ public:
     engine::Size visibleSize() const;
     void resizeWindow(engine::Size pixels);
     /// Ends with a slash, and is removed with the rig.
-    const std::string& writableDirectory() const { return directory_; }
+    const std::string& writableDirectory() const { return directory_.path(); }
 
     /// Adds a node to the scene, and gives it back.
     template <class T>
@@ -91,7 +93,7 @@ public:
 private:
     int framesIn(float seconds) const;
 
-    std::string directory_;
+    TemporaryDirectory directory_;
     float pace_ = frameTime;
     std::function<void(float)> frameHook_;
 };

@@ -29,8 +29,8 @@ MD5::MD5(std::string_view text) {
     finalize();
 }
 
-void MD5::update(const void* bytes, std::size_t length) {
-    for (std::size_t i = 0; !finalized_ && i < length; ++i)
+void MD5::update(const void* bytes, size_t length) {
+    for (size_t i = 0; !finalized_ && i < length; ++i)
         append(static_cast<const std::uint8_t*>(bytes)[i]);
 }
 
@@ -66,7 +66,7 @@ void MD5::append(std::uint8_t byte) {
 
 void MD5::digestBlock() {
     std::array<std::uint32_t, 16> words{};
-    for (std::size_t i = 0; i < blockSize; ++i)
+    for (size_t i = 0; i < blockSize; ++i)
         words[i / 4] |= std::uint32_t{block_[i]} << i % 4 * 8;
 
     auto [a, b, c, d] = state_;

@@ -17,13 +17,13 @@ public:
     explicit MD5(std::string_view text);
 
     /// Does nothing after `finalize`.
-    void update(const void* bytes, std::size_t length);
+    void update(const void* bytes, size_t length);
     MD5& finalize();
     /// 32 lower-case hexadecimal characters; empty before `finalize`.
     std::string hexdigest() const;
 
 private:
-    static constexpr std::size_t blockSize = 64;
+    static constexpr size_t blockSize = 64;
 
     void append(std::uint8_t byte);
     void digestBlock();

@@ -31,7 +31,7 @@ struct Request {
     std::function<void(Response)> onResponse;
 
     std::chrono::milliseconds timeout = std::chrono::seconds(60);
-    std::size_t maxResponseBytes = 16 * 1024 * 1024;
+    size_t maxResponseBytes = 16 * 1024 * 1024;
 };
 
 /// Joins the queue, whose requests run one at a time in the order sent.

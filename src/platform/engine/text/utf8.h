@@ -14,9 +14,9 @@ std::u32string decode(std::string_view text);
 std::string encode(char32_t character);
 std::string encode(std::u32string_view characters);
 
-std::size_t length(std::string_view text);
+size_t length(std::string_view text);
 /// Up to `count` characters from character `first` on; empty when the text is shorter than that.
-std::string substring(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
+std::string substring(std::string_view text, size_t first, size_t count = std::string::npos);
 
 /// Valid UTF-8 in normalization form C: letters and their combining marks become single characters.
 std::string normalize(std::string_view text);

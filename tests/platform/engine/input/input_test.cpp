@@ -12,7 +12,7 @@ namespace {
 using test::box;
 using testing::HasSubstr;
 
-struct InputTest : testing::Test {
+struct InputRouting : testing::Test {
     Widget* button(const std::string& name, Node* parent = nullptr) {
         Widget* widget = test::recorded(box({0, 0, 100, 100}), name, log);
         (parent ? parent : rig.scene())->addChild(widget);
@@ -29,7 +29,7 @@ struct InputTest : testing::Test {
     test::EngineRig rig;
 };
 
-TEST_F(InputTest, ATouchGoesFromFrontToBackUntilSwallowed) {
+TEST_F(InputRouting, ATouchGoesFromFrontToBackUntilSwallowed) {
     Widget* back = button("back");
     Widget* front = button("front");
     EXPECT_EQ(tapped(), "front:began front:ended ");
@@ -45,7 +45,7 @@ TEST_F(InputTest, ATouchGoesFromFrontToBackUntilSwallowed) {
     EXPECT_EQ(tapped(), "back:began back:ended ");
 }
 
-TEST_F(InputTest, HiddenDisabledFlattenedAndClippedWidgetsTakeNoTouch) {
+TEST_F(InputRouting, HiddenDisabledFlattenedAndClippedWidgetsTakeNoTouch) {
     Layout* parent = rig.show(box({0, 0, 40, 40}));
     Widget* child = button("child", parent);
     EXPECT_NE(tapped(), "");
@@ -67,7 +67,7 @@ TEST_F(InputTest, HiddenDisabledFlattenedAndClippedWidgetsTakeNoTouch) {
     EXPECT_THAT(rig.whyUnreachable(child), HasSubstr("off the screen"));
 }
 
-TEST_F(InputTest, ATouchIsCancelledWhenReleasedOutsideOrInterrupted) {
+TEST_F(InputRouting, ATouchIsCancelledWhenReleasedOutsideOrInterrupted) {
     Widget* widget = button("a");
     rig.drag({50, 50}, {150, 50});
     EXPECT_EQ(log, "a:began a:cancelled ");
@@ -84,7 +84,7 @@ TEST_F(InputTest, ATouchIsCancelledWhenReleasedOutsideOrInterrupted) {
     EXPECT_EQ(log, "a:began a:cancelled a:began a:cancelled ");
 }
 
-TEST_F(InputTest, NodesMayGoInTheMiddleOfATouch) {
+TEST_F(InputRouting, NodesMayGoInTheMiddleOfATouch) {
     button("behind");
     Widget* front = button("front");
     front->setSwallowTouches(false);
@@ -97,7 +97,7 @@ TEST_F(InputTest, NodesMayGoInTheMiddleOfATouch) {
     EXPECT_EQ(log, "removed ");
 }
 
-TEST_F(InputTest, ListenersHearFrontFirstAndOnlyInTheScene) {
+TEST_F(InputRouting, ListenersHearFrontFirstAndOnlyInTheScene) {
     const auto listening = [&](const std::string& name, bool consumes) {
         Node* node = rig.show(create<Node>());
         events::listen(node, "wake", [this, name] { log += name + ":wake "; });

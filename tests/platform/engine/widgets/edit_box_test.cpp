@@ -23,8 +23,8 @@ struct Recorder : Object, EditBoxDelegate {
     std::string log;
 };
 
-struct EditBoxTest : testing::Test {
-    EditBoxTest() {
+struct EditBoxes : testing::Test {
+    EditBoxes() {
         field->setDelegate(recorder.get());
         rig.tap(field);
     }
@@ -39,7 +39,7 @@ struct EditBoxTest : testing::Test {
     Ptr<EditBox> field = rig.show(box<EditBox>({100, 100, 300, 60}));
 };
 
-TEST_F(EditBoxTest, EditsByCharacterAtTheCaret) {
+TEST_F(EditBoxes, EditsByCharacterAtTheCaret) {
     rig.type("Tie\u0302\u0301n lên");
     EXPECT_EQ(field->text(), "Tiến lên");
     press({Key::Left, Key::Backspace});
@@ -56,7 +56,7 @@ TEST_F(EditBoxTest, EditsByCharacterAtTheCaret) {
     EXPECT_EQ(field->text(), "Tinh lớn quá");
 }
 
-TEST_F(EditBoxTest, TellsItsDelegateWhileThatLives) {
+TEST_F(EditBoxes, TellsItsDelegateWhileThatLives) {
     field->setText("a");
     rig.type("b");
     press({Key::Delete, Key::Return});
@@ -71,7 +71,7 @@ TEST_F(EditBoxTest, TellsItsDelegateWhileThatLives) {
     EXPECT_EQ(field->text(), "abc");
 }
 
-TEST_F(EditBoxTest, KeepsToItsModeAndLength) {
+TEST_F(EditBoxes, KeepsToItsModeAndLength) {
     const std::pair<InputMode, const char*> cases[] = {{InputMode::Numeric, "125"},
                                                        {InputMode::Decimal, "12.5"},
                                                        {InputMode::Phone, "+1 25"},
@@ -90,7 +90,7 @@ TEST_F(EditBoxTest, KeepsToItsModeAndLength) {
     EXPECT_EQ(field->text(), "đầyủ");
 }
 
-TEST_F(EditBoxTest, ShowsThePlaceholderComposedTextAndTheMask) {
+TEST_F(EditBoxes, ShowsThePlaceholderComposedTextAndTheMask) {
     field->setPlaceholder("Mật khẩu");
     EXPECT_EQ(field->shownText(), "Mật khẩu");
     input().composeText("đi");
@@ -102,7 +102,7 @@ TEST_F(EditBoxTest, ShowsThePlaceholderComposedTextAndTheMask) {
     EXPECT_EQ(field->shownText(), "••••");
 }
 
-TEST_F(EditBoxTest, KeepsKeysFromListenersOnlyWhileFocused) {
+TEST_F(EditBoxes, KeepsKeysFromListenersOnlyWhileFocused) {
     int heard = 0;
     events::listenForKeys(rig.scene(), [&](const KeyEvent&) { return ++heard > 0; });
     press({Key::Backspace, Key::Delete, Key::Back});
@@ -115,13 +115,13 @@ TEST_F(EditBoxTest, KeepsKeysFromListenersOnlyWhileFocused) {
     EXPECT_EQ(heard, 2);
 }
 
-TEST_F(EditBoxTest, AHeldReturnSubmitsOnce) {
+TEST_F(EditBoxes, AHeldReturnSubmitsOnce) {
     for (const bool repeated : {false, true, true})
         input().pressKey(Key::Return, repeated);
     EXPECT_EQ(recorder->log, "begin return ");
 }
 
-TEST_F(EditBoxTest, LeavesTheKeysToAPopupThatCoversIt) {
+TEST_F(EditBoxes, LeavesTheKeysToAPopupThatCoversIt) {
     rig.show(box({200, 100, 200, 60}))->setTouchEnabled(true);
     rig.type("a");
 
@@ -138,7 +138,7 @@ TEST_F(EditBoxTest, LeavesTheKeysToAPopupThatCoversIt) {
     EXPECT_EQ(recorder->log, "begin a ac ");
 }
 
-TEST_F(EditBoxTest, TabGoesRoundTheBoxesThatCanBeReached) {
+TEST_F(EditBoxes, TabGoesRoundTheBoxesThatCanBeReached) {
     rig.show(box<EditBox>({100, 200, 300, 60}));
     rig.show(box({100, 200, 300, 60}))->setTouchEnabled(true);
     const EditBox* second = rig.show(box<EditBox>({100, 300, 300, 60}));
@@ -149,7 +149,7 @@ TEST_F(EditBoxTest, TabGoesRoundTheBoxesThatCanBeReached) {
     EXPECT_TRUE(third->focused());
 }
 
-TEST_F(EditBoxTest, ALongTextSlidesWithinTheBox) {
+TEST_F(EditBoxes, ALongTextSlidesWithinTheBox) {
     rig.type(std::string(60, 'M') + std::string(60, ' '));
     const Image picture = rig.picture();
     const float unitsPerPixel = rig.visibleSize().width / static_cast<float>(picture.width);

@@ -9,8 +9,8 @@ namespace {
 
 using test::box;
 
-struct ListViewTest : testing::Test {
-    ListViewTest() {
+struct ListViews : testing::Test {
+    ListViews() {
         addRows(20);
         rig.step();
     }
@@ -30,7 +30,7 @@ struct ListViewTest : testing::Test {
     ListView* list = rig.show(box<ListView>({0, 0, 400, 300}));
 };
 
-TEST_F(ListViewTest, LinesItemsUpFromTheTop) {
+TEST_F(ListViews, LinesItemsUpFromTheTop) {
     list->setItemMargin(10);
     rig.step();
     EXPECT_EQ(list->innerSize(), (Size{400, 20 * 50 + 19 * 10}));
@@ -46,7 +46,7 @@ TEST_F(ListViewTest, LinesItemsUpFromTheTop) {
     EXPECT_EQ(list->offset(), 0);
 }
 
-TEST_F(ListViewTest, ATapReachesARowButAScrollCancelsIt) {
+TEST_F(ListViews, ATapReachesARowButAScrollCancelsIt) {
     rig.drag({200, 220}, {200, 225});
     EXPECT_EQ(log, "1:began 1:ended ");
     EXPECT_EQ(list->offset(), 0);
@@ -62,7 +62,7 @@ TEST_F(ListViewTest, ATapReachesARowButAScrollCancelsIt) {
     rig.tap(list->childNamed("19"));
 }
 
-TEST_F(ListViewTest, AHeldDragDoesNotCoastAndATouchOnlyStopsACoastingList) {
+TEST_F(ListViews, AHeldDragDoesNotCoastAndATouchOnlyStopsACoastingList) {
     rig.press({200, 100});
     rig.moveTo({200, 200});
     rig.stepSeconds(0.5f);
@@ -79,7 +79,7 @@ TEST_F(ListViewTest, AHeldDragDoesNotCoastAndATouchOnlyStopsACoastingList) {
     EXPECT_NEAR(list->offset(), caughtAt, 1);
 }
 
-TEST_F(ListViewTest, GoesPastItsEndOnlyWhenItBouncesAndComesBack) {
+TEST_F(ListViews, GoesPastItsEndOnlyWhenItBouncesAndComesBack) {
     for (const bool bounces : {false, true}) {
         list->setBounces(bounces);
         rig.press({200, 250});
@@ -94,7 +94,7 @@ TEST_F(ListViewTest, GoesPastItsEndOnlyWhenItBouncesAndComesBack) {
     EXPECT_EQ(list->offset(), list->maxOffset());
 }
 
-TEST_F(ListViewTest, ADragOutlivesTheRowThatItBeganOn) {
+TEST_F(ListViews, ADragOutlivesTheRowThatItBeganOn) {
     rig.press({200, 100});
     list->removeAllChildren();
     addRows(20);
@@ -106,7 +106,7 @@ TEST_F(ListViewTest, ADragOutlivesTheRowThatItBeganOn) {
     EXPECT_EQ(list->offset(), 0);
 }
 
-TEST_F(ListViewTest, TheWheelAddsUpAndAGlideFollowsAGrowingEnd) {
+TEST_F(ListViews, TheWheelAddsUpAndAGlideFollowsAGrowingEnd) {
     rig.wheel({200, 150}, -1);
     rig.wheel({200, 150}, -1);
     comeToRest();
@@ -119,7 +119,7 @@ TEST_F(ListViewTest, TheWheelAddsUpAndAGlideFollowsAGrowingEnd) {
     EXPECT_EQ(list->offset(), 25 * 50 - 300);
 }
 
-TEST_F(ListViewTest, KeepsItsPlaceThroughResizingAndRefilling) {
+TEST_F(ListViews, KeepsItsPlaceThroughResizingAndRefilling) {
     list->jumpTo(400);
     list->setContentSize({500, 200});
     list->removeAllChildren();
@@ -135,7 +135,7 @@ TEST_F(ListViewTest, KeepsItsPlaceThroughResizingAndRefilling) {
     EXPECT_EQ(list->offset(), 0);
 }
 
-TEST_F(ListViewTest, APositionSetBeforeTheItemsHaveTheirSizesHolds) {
+TEST_F(ListViews, APositionSetBeforeTheItemsHaveTheirSizesHolds) {
     auto* strip = rig.show(create<ListView>());
     strip->setDirection(Direction::Horizontal);
     strip->addChild(box({0, 0, 1000, 50}));
@@ -145,7 +145,7 @@ TEST_F(ListViewTest, APositionSetBeforeTheItemsHaveTheirSizesHolds) {
     EXPECT_EQ(strip->innerPosition(), (Vec2{-250, 0}));
 }
 
-TEST_F(ListViewTest, VisitsOnlyTheRowsNearTheView) {
+TEST_F(ListViews, VisitsOnlyTheRowsNearTheView) {
     struct Row : Widget {
         void draw(Canvas&, const DrawState&) override { ++*visits; }
         int* visits = nullptr;
