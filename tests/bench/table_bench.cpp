@@ -69,23 +69,22 @@ void measureMatch(Player& player, UserCounters& figures) {
     figures["table_frame_ms"] = dealFrameMilliseconds(player);
 
     double kilobytes = 0;
-    int drawCalls = 0;
-    const auto watch = [&] {
-        kilobytes = std::max(kilobytes, ownKilobytes());
-        drawCalls = std::max(drawCalls, engine::Renderer::current()->drawCalls());
+    const auto showsResults = [&] {
         const auto* summary = player.controller<TLDLSummaryController>();
-        return summary && summary->getView()->inScene();
+        const bool results = summary && summary->getView()->inScene();
+        double& calls = figures[results ? "results_draw_calls" : "table_draw_calls"].value;
+        calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
+        kilobytes = std::max(kilobytes, ownKilobytes());
+        return results;
     };
-    player.waitUntil(watch, "the results");
-    figures["table_draw_calls"] = std::exchange(drawCalls, 0);
-    player.waitUntil(std::not_fn(watch), "the end of the results");
+    player.waitUntil(showsResults, "the results");
+    player.waitUntil(std::not_fn(showsResults), "the end of the results");
     player.leaveTable();
 
     const double bareKilobytes = bench::residentKilobytes(bench::WindowProgram("bare_window").id());
     figures["bare_memory_kb"] = bareKilobytes;
     figures["table_memory_kb"] = kilobytes;
     figures["table_memory_ratio"] = kilobytes / bareKilobytes;
-    figures["results_draw_calls"] = drawCalls;
 }
 
 /// Watching an empty table, with the real loop in real time and all threads counted.

@@ -40,7 +40,7 @@ def draw(art):
     frame("button_main", 68, 60, button("gold", GOLD_LIGHT, 1))
     frame("button_second", 68, 60, button("panel", GOLD_LINE, 0.3))
     frame("button_red", 68, 60, button("red", GOLD_LINE, 0.6))
-    frame("button_round", 56, 56, circle(28, 28, 27, "panel", GOLD_LINE, 1.5, stroke_opacity=0.65))
+    frame("button_round", 70, 70, circle(35, 35, 33.75, "panel", GOLD_LINE, 1.9, stroke_opacity=0.65))
     frame("popup", 120, 120, popup())
     frame("panel", 64, 64, plate(64, 64, 20, "panel", "gold"))
     frame("pill", 52, 44, rect(0, 0, 52, 44, 22, "#000", opacity=0.42))

@@ -24,6 +24,8 @@ constexpr int lastUsefulLevel = 2;
 constexpr float halvedUpTo = 0.42f;
 /// From this many on, the shader's bias has it read the finest level alone.
 constexpr float finestAloneFrom = 0.66f;
+/// In pixels: a smaller picture is uploaded whole, and so never twice.
+constexpr int worthReducing = 100'000;
 /// In pixels: about half a frame's time.
 constexpr int quickToDecode = 1 << 19;
 
@@ -192,7 +194,7 @@ void Texture::noteShown(float least, float most) {
 }
 
 Texture::Detail Texture::neededDetail() const {
-    if (!restorable_)
+    if (!restorable_ || width_ * height_ < worthReducing)
         return {.mipmapped = mipmapped_};
     const bool halved = mostShown_ <= halvedUpTo * pixelsPerUnit_ && std::min(width_, height_) > 1;
     const float finest = halved ? pixelsPerUnit_ / 2 : pixelsPerUnit_;
