@@ -98,7 +98,8 @@ void measureStillScreen(Player& player, UserCounters& figures) {
     mainLoop().runFrames([&] { return stopwatch.milliseconds() > stillMilliseconds; });
     figures["still_cpu_percent"] =
         100 * (bench::processorMilliseconds() - processorBefore) / stopwatch.milliseconds();
-    if (mainLoop().window()->framesDrawn() != framesBefore)
+    // The table's clock may have moved on by a minute.
+    if (mainLoop().window()->framesDrawn() > framesBefore + 1)
         throw std::runtime_error("Something moved on the still screen");
     player.leaveTable();
 }
