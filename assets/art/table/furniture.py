@@ -41,7 +41,9 @@ def clock_face():
 
 
 def draw(art):
-    art.picture("images/table/felt.png", FELT_WIDTH, FELT_HEIGHT, felt())
+    # As the frame of an atlas it stays in memory between tables, which then open without decoding it.
+    art.keep_loose("table")
+    art.frame("table", "felt.png", FELT_WIDTH, FELT_HEIGHT, felt())
     art.picture("images/scene/border.png", 100, 100, turn_ring())
     art.picture("images/effects/sparkle.png", 32, 32, at(16, 16, circle(0, 0, 12, "glow"), path(star(4, 15, 3), "#fff")))
     art.frame("ui", "drum.png", 310, 310, use("drum", 155, 155, 1.55))

@@ -4,6 +4,7 @@
 #include "platform/engine/render/canvas.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/scene/node.h"
+#include "platform/engine/system/lazy_library.h"
 
 #include <SDL.h>
 
@@ -64,7 +65,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size points) {
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window(title, points, false));
-    return window->startDrawing() ? std::move(window) : nullptr;
+    if (!window->startDrawing())
+        return nullptr;
+    postponeLibraryLoads();
+    return window;
 }
 
 std::unique_ptr<Window> Window::openOffscreen(Size pixels) {
@@ -159,7 +163,8 @@ bool Window::present(Node& scene, Size designSize) {
         return false;
     renderer_->draw(*canvas_);
     SDL_GL_SwapWindow(surface_);
-    ++framesDrawn_;
+    if (++framesDrawn_ == 1)
+        resumeLibraryLoads();
     return true;
 }
 

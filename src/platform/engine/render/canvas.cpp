@@ -37,6 +37,13 @@ std::array<Vec2, 4> cornersOf(const Rect& area, const Transform& transform) {
             transform.apply({area.maxX(), area.maxY()}), transform.apply({area.x, area.maxY()})};
 }
 
+bool canShare(const Canvas::Mask& known, const Canvas::Mask& added) {
+    return known.parent == added.parent && known.alphaThreshold == added.alphaThreshold &&
+           !known.shape.empty() && !added.shape.empty() &&
+           known.shape.front().texture.get() == added.shape.front().texture.get() &&
+           std::ranges::none_of(known.shapeBounds, [&](const Rect& own) { return shareArea(own, added.bounds); });
+}
+
 MeshVertex between(const MeshVertex& a, const MeshVertex& b, float t) {
     return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t};
 }
@@ -140,8 +147,18 @@ void Canvas::pushMask(const DrawState& state, Node& shape, float alphaThreshold)
     for (const Item& item : mask.shape)
         mask.bounds = united(mask.bounds, item.bounds);
     pushClip({}, mask.bounds);
-    clips_.back().mask = static_cast<int>(masks_.size());
-    masks_.push_back(std::move(mask));
+    clips_.back().mask = addMask(std::move(mask));
+}
+
+/// Shapes that share a mask are drawn into the stencil by one call, as a table's avatars are.
+int Canvas::addMask(Mask mask) {
+    auto shared = std::ranges::find_if(masks_, [&](const Mask& other) { return canShare(other, mask); });
+    if (shared == masks_.end())
+        shared = masks_.insert(shared, {mask.parent, mask.alphaThreshold, {}, mask.bounds});
+    shared->shape.insert(shared->shape.end(), mask.shape.begin(), mask.shape.end());
+    shared->bounds = united(shared->bounds, mask.bounds);
+    shared->shapeBounds.push_back(mask.bounds);
+    return static_cast<int>(shared - masks_.begin());
 }
 
 void Canvas::popClip() {

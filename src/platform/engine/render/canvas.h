@@ -42,11 +42,13 @@ public:
         size_t vertexCount;
         Rect bounds;
     };
+    /// One shape, or several alike that lie apart: what each masks is also clipped to that shape's own bounds.
     struct Mask {
         int parent;
         float alphaThreshold;
         std::vector<Item> shape;
         Rect bounds;
+        std::vector<Rect> shapeBounds;
     };
 
     /// Empties the canvas for a frame of this design size.
@@ -98,6 +100,7 @@ private:
         int mask;
     };
 
+    int addMask(Mask mask);
     void noteShown(Texture& texture, const Transform& transform, Vec2 stretch) const;
     void addQuad(const DrawState& state, const Rect& area, Texture& texture, const Rect& source, Blend blend);
     void addPolygon(const DrawState& state, std::span<const MeshVertex> corners, Texture& texture,

@@ -8,6 +8,11 @@ namespace engine {
 /// when it is not there, as it would have at its start had it been linked.
 void* findInLibrary(const char* library, const char* name);
 
+/// Has other threads wait with loading libraries until `resumeLibraryLoads`, though never for long. The loader
+/// serves one thread at a time, and OpenGL needs it until the first frame is drawn.
+void postponeLibraryLoads();
+void resumeLibraryLoads();
+
 /// Stands for a function of a library that is loaded at the first call, from any thread. Some libraries bring
 /// dozens of others along, and linking them would hold up the first frame by a third.
 template <class Function>
