@@ -93,6 +93,21 @@ TEST_F(Render, MasksNestAndHonourTheirThreshold) {
     EXPECT_EQ(rig.colorAt({285, 285}), white);
 }
 
+TEST_F(Render, EachOfSeveralMasksShowsOnlyItsOwnChildren) {
+    const auto showDisc = [&](Vec2 center, Color color) {
+        rig.show(create<ClipNode>(Shape::circle(center, 50, 45)))->addChild(box(everywhere, color));
+    };
+    showDisc({100, 100}, red);
+    showDisc({300, 100}, green);
+    showDisc({180, 180}, blue);
+
+    EXPECT_EQ(rig.colorAt({100, 100}), red);
+    EXPECT_EQ(rig.colorAt({300, 100}), green);
+    EXPECT_EQ(rig.colorAt({180, 180}), blue);
+    EXPECT_EQ(rig.colorAt({133, 133}), red) << "within the bounds of the third, but not on it";
+    EXPECT_EQ(rig.colorAt({255, 55}), black);
+}
+
 TEST_F(Render, ANinePatchKeepsItsBordersUntilTheyNoLongerFit) {
     Image framed = filled(60, red);
     paint(framed, {10, 30, 20, 20}, green);

@@ -41,7 +41,8 @@ bool canShare(const Canvas::Mask& known, const Canvas::Mask& added) {
     return known.parent == added.parent && known.alphaThreshold == added.alphaThreshold &&
            !known.shape.empty() && !added.shape.empty() &&
            known.shape.front().texture.get() == added.shape.front().texture.get() &&
-           std::ranges::none_of(known.shapeBounds, [&](const Rect& own) { return shareArea(own, added.bounds); });
+           std::ranges::none_of(known.shapeBounds,
+                                [&](const Rect& own) { return shareArea(own, added.bounds); });
 }
 
 MeshVertex between(const MeshVertex& a, const MeshVertex& b, float t) {

@@ -42,7 +42,8 @@ public:
         size_t vertexCount;
         Rect bounds;
     };
-    /// One shape, or several alike that lie apart: what each masks is also clipped to that shape's own bounds.
+    /// One shape, or several alike that lie apart: what each masks is also clipped to that shape's own
+    /// bounds.
     struct Mask {
         int parent;
         float alphaThreshold;

@@ -8,8 +8,8 @@ namespace engine {
 /// when it is not there, as it would have at its start had it been linked.
 void* findInLibrary(const char* library, const char* name);
 
-/// Has other threads wait with loading libraries until `resumeLibraryLoads`, though never for long. The loader
-/// serves one thread at a time, and OpenGL needs it until the first frame is drawn.
+/// Has other threads wait with loading libraries until `resumeLibraryLoads`, though never for long. The
+/// loader serves one thread at a time, and OpenGL needs it until the first frame is drawn.
 void postponeLibraryLoads();
 void resumeLibraryLoads();
 
