@@ -20,9 +20,15 @@ constexpr float designWidth = 1200;
 constexpr float frameInterval = 1.0f / 60;
 constexpr float sizeTolerance = 0.016f;
 constexpr int layoutPasses = 4;
+
+struct Picture {
+    const char* path;
+    float scale = 1;
+};
+
 /// What the loading screen shows.
-constexpr const char* firstPictures[] = {"images/room.png", "images/entrance/drum.png",
-                                         "images/entrance/emblem.png", "pack/ui.png"};
+constexpr Picture firstPictures[] = {
+    {"images/room.png", 2}, {"images/entrance/drum.png"}, {"images/entrance/emblem.png"}, {"pack/ui.png"}};
 
 /// False when the string table that the settings start from is missing or damaged.
 bool loadSettings() {
@@ -38,9 +44,9 @@ bool loadSettings() {
 
 bool openWindow(engine::Size size) {
     // Decoded while OpenGL starts, which takes about as long.
-    for (const char* picture : firstPictures) {
-        if (engine::files::exists(picture))
-            engine::Texture::prefetch(picture);
+    for (const auto& [path, scale] : firstPictures) {
+        if (engine::files::exists(path))
+            engine::Texture::prefetch(path, scale * size.width / designWidth);
     }
     return engine::mainLoop().openWindow("Kavrel5", size);
 }

@@ -36,13 +36,15 @@ def plan(assets):
 
 def make_all(products):
     """Returns {path in the data folder: the file that holds its content}."""
+    import halves
+
     files = {}
     with ThreadPoolExecutor() as pool:
         for made in pool.map(lambda product: product(), products):
             for name, source in made.items():
                 if files.setdefault(name, source) != source:
                     raise AssetError(f"two sources make {name}")
-    return files
+    return files | halves.twins_of(files)
 
 
 def install(files, share, installed):

@@ -24,6 +24,8 @@ constexpr int lastUsefulLevel = 2;
 constexpr float halvedUpTo = 0.42f;
 /// From this many on, the shader's bias has it read the finest level alone.
 constexpr float finestAloneFrom = 0.66f;
+/// The build puts a twin of half the size beside each large picture.
+constexpr const char* halfSuffix = ".half";
 /// In pixels: a smaller picture is uploaded whole, and so never twice.
 constexpr int worthReducing = 100'000;
 /// In pixels: about half a frame's time.
@@ -62,13 +64,23 @@ std::vector<Image> levelsOf(Image image, bool mipmapped) {
     return levels;
 }
 
-/// For any thread.
-std::vector<Image> decodeLevels(const std::string& path, int width, int height) {
+std::optional<Image> loadPremultiplied(const std::string& path, int width, int height) {
     auto image = Image::load(path);
     if (!image || image->width != width || image->height != height)
-        image = Image::blank(width, height);
+        return std::nullopt;
     pixels::premultiply(*image);
-    return levelsOf(std::move(*image), true);
+    return image;
+}
+
+/// For any thread.
+std::vector<Image> decodeLevels(const std::string& path, int width, int height, bool halved) {
+    if (const std::string twin = path + halfSuffix; halved && files::exists(twin)) {
+        if (auto half = loadPremultiplied(twin, width / 2, height / 2))
+            return levelsOf(std::move(*half), true);
+    }
+    auto loaded = loadPremultiplied(path, width, height);
+    Image image = loaded ? std::move(*loaded) : Image::blank(width, height);
+    return levelsOf(halved ? pixels::halved(image) : std::move(image), true);
 }
 
 void setSampling(bool mipmapped, int lastLevel) {
@@ -83,6 +95,7 @@ void setSampling(bool mipmapped, int lastLevel) {
 } // namespace
 
 struct Texture::Decoding {
+    bool halved;
     std::future<std::vector<Image>> levels;
 };
 
@@ -132,8 +145,9 @@ Ptr<Texture> Texture::read(std::string_view path) {
     return image ? make<Texture>(std::move(*image), shipped ? shippedPixelsPerUnit : 1) : nullptr;
 }
 
-void Texture::prefetch(std::string_view path) {
+void Texture::prefetch(std::string_view path, float pixelsPerUnit) {
     if (const Ptr<Texture> texture = load(path)) {
+        texture->noteShown(pixelsPerUnit, pixelsPerUnit);
         texture->prepare();
         atShutdown([held = Weak<Texture>(texture)] {
             if (held)
@@ -206,8 +220,12 @@ bool Texture::uploaded() const {
 }
 
 void Texture::prepare() {
-    if (!uploaded() && !decoding_ && !path_.empty() && !startsWithWholePicture())
-        decoding_ = std::make_unique<Decoding>(Decoding{std::async(decodeLevels, path_, width_, height_)});
+    if (uploaded() || path_.empty() || startsWithWholePicture())
+        return;
+    if (const bool halved = neededDetail().halved; !decoding_ || decoding_->halved != halved) {
+        auto levels = std::async(decodeLevels, path_, width_, height_, halved);
+        decoding_ = std::make_unique<Decoding>(Decoding{halved, std::move(levels)});
+    }
 }
 
 void Texture::bind() {
@@ -241,14 +259,13 @@ void Texture::upload() {
     unload();
     context_ = gl::contextNumber();
     detail_ = neededDetail();
-    const int skipped = detail_.halved ? 1 : 0;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
-    setSampling(detail_.mipmapped, lastUsefulLevel - skipped);
+    setSampling(detail_.mipmapped, detail_.halved ? lastUsefulLevel - 1 : lastUsefulLevel);
 
     GLint level = 0;
     for (const Image& image :
-         std::span(levels).subspan(skipped, detail_.mipmapped ? std::dynamic_extent : 1)) {
+         std::span(levels).first(detail_.mipmapped ? levels.size() : 1)) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
     }
