@@ -264,8 +264,7 @@ void Texture::upload() {
     setSampling(detail_.mipmapped, detail_.halved ? lastUsefulLevel - 1 : lastUsefulLevel);
 
     GLint level = 0;
-    for (const Image& image :
-         std::span(levels).first(detail_.mipmapped ? levels.size() : 1)) {
+    for (const Image& image : std::span(levels).first(detail_.mipmapped ? levels.size() : 1)) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
     }
