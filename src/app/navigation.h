@@ -22,7 +22,8 @@ struct Table;
 ///
 /// A `show…` puts a screen in the place of `current`, which leaves the tree. An `open…` or `add…` makes its
 /// popup a sub-controller of `owner`, over `owner`'s view. A `create…` leaves the placing to the caller. For
-/// a screen that this build does not have, they only log, and a `create…` gives null.
+/// a screen that this build does not have, they log that, toast it if the player asked for the screen, and a
+/// `create…` gives null.
 namespace navigation {
 
 // Shared popups, for the code below `screens/core`

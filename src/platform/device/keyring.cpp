@@ -21,9 +21,13 @@ KAVREL5_LAZY(libsecret, g_hash_table_lookup);
 KAVREL5_LAZY(libsecret, g_hash_table_unref);
 KAVREL5_LAZY(libsecret, g_list_free_full);
 KAVREL5_LAZY(libsecret, g_object_unref);
+// GCC would warn that a function's type loses the mark which has its arguments end in a null.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wignored-attributes"
 KAVREL5_LAZY(libsecret, secret_password_clear_sync);
 KAVREL5_LAZY(libsecret, secret_password_search_sync);
 KAVREL5_LAZY(libsecret, secret_password_store_sync);
+#pragma GCC diagnostic pop
 KAVREL5_LAZY(libsecret, secret_retrievable_get_attributes);
 KAVREL5_LAZY(libsecret, secret_retrievable_retrieve_secret_sync);
 KAVREL5_LAZY(libsecret, secret_value_get_text);
