@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/app_string.h"
-#include "app/navigation.h"
 #include "platform/engine/core/log.h"
 
 #include <cstddef>
@@ -12,12 +10,6 @@ namespace navigation {
 inline std::nullptr_t absent(std::string_view screen) {
     engine::log::info("This build has no {}", screen);
     return nullptr;
-}
-
-/// The same for a screen that the player asked for, whose button must not seem broken.
-inline std::nullptr_t notYet(std::string_view screen) {
-    toast(app_string::text("config/strings.plist", "NOT_YET"));
-    return absent(screen);
 }
 
 } // namespace navigation

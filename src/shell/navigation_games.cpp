@@ -10,27 +10,27 @@ void addJackpotBanner(Controller*, bool) {
 }
 
 GameRoomController* createTaiXiu() {
-    return notYet("Tài xỉu");
+    return absent("Tài xỉu");
 }
 
 GameRoomController* createSlotMachine(int, int, int) {
-    return notYet("slot machine");
+    return absent("slot machine");
 }
 
 GameRoomController* createMiniTaiXiu() {
-    return notYet("floating Tài xỉu");
+    return absent("floating Tài xỉu");
 }
 
 GameRoomController* createBauCua() {
-    return notYet("Bầu cua");
+    return absent("Bầu cua");
 }
 
 GameRoomController* createXeng() {
-    return notYet("Xèng");
+    return absent("Xèng");
 }
 
 GameRoomController* createMiniPoker(const std::string&) {
-    return notYet("mini poker");
+    return absent("mini poker");
 }
 
 } // namespace navigation

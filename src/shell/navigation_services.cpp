@@ -6,55 +6,55 @@
 namespace navigation {
 
 void openProfile(Controller*, const std::string&, const std::string&, const std::string&, bool) {
-    notYet("player profile");
+    absent("player profile");
 }
 
 void openPrivacyPolicy(Controller*) {
-    notYet("privacy policy");
+    absent("privacy policy");
 }
 
 void openSettingsMenu(Controller*) {
-    notYet("settings menu");
+    absent("settings menu");
 }
 
 void openSettings(Controller*) {
-    notYet("settings popup");
+    absent("settings popup");
 }
 
 void openHelp(Controller*) {
-    notYet("help popup");
+    absent("help popup");
 }
 
 void openMail(Controller*) {
-    notYet("mail popup");
+    absent("mail popup");
 }
 
 void openClassicMail(Controller*) {
-    notYet("mail screen");
+    absent("mail screen");
 }
 
 void openVipPage(Controller*) {
-    notYet("VIP page");
+    absent("VIP page");
 }
 
 void openEventPage(Controller*) {
-    notYet("event page");
+    absent("event page");
 }
 
 void openFreeCoinPage(Controller*) {
-    notYet("free-coin page");
+    absent("free-coin page");
 }
 
 void openStore(Controller*) {
-    notYet("store");
+    absent("store");
 }
 
 void openPrizeExchange(Controller*) {
-    notYet("prize exchange");
+    absent("prize exchange");
 }
 
 void openRanking(Controller*) {
-    notYet("ranking popup");
+    absent("ranking popup");
 }
 
 void openRatingRequest(Controller*) {

@@ -1,3 +1,4 @@
+#include "practice_server/tables/bots.h"
 #include "practice_server/tables/hall.h"
 #include "practice_server/tienlen/bot.h"
 #include "practice_server/tienlen/tienlen_table.h"
@@ -73,6 +74,16 @@ TEST_P(PracticeTable, AnIdlePlayerLosesTheSeatAndABotMakesRoomForANewcomer) {
     EXPECT_EQ(idler.replies("player_leave").back(), (kit::Object{{"seat", 0}, {"reason", 0}}));
     EXPECT_TRUE(watcher.replies("player_seat").empty());
     EXPECT_TRUE(watcher.replies("deal_card").front().integers("cards").empty());
+}
+
+TEST_P(PracticeTable, NoBotSitsDownBesideItsTwin) {
+    Bots bots(server.web());
+    const Account& first = bots.takeUnlike({});
+    for (int count = 0; count < 20; ++count) {
+        const Account& next = bots.takeUnlike({&first});
+        EXPECT_NE(next.avatar, first.avatar);
+        EXPECT_NE(next.nick, first.nick);
+    }
 }
 
 TEST_P(PracticeTable, LeavingInTheMiddleIsPaidForAndTheOthersPlayOn) {

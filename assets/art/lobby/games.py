@@ -172,5 +172,4 @@ def draw(art):
     for frame, (colour, scene) in MINI_GAMES.items():
         art.frame("mini_games", f"{frame}.png", MINI_GAME_SIZE, MINI_GAME_SIZE, mini_game_button(colour, scene))
     art.picture("images/lobby/jackpot_drum.png", 220, 220, jackpot_drum())
-    art.picture("images/lobby/jackpot_jar.png", 140, 140, at(70, 74, props.treasure_jar(), scale=1.2))
     art.picture("images/lobby/launcher_ring.png", 380, 380, launcher_ring())

@@ -51,7 +51,7 @@ def face(name):
     colour = RED if red else INK
     if rank == "10":
         # Condensed, to fit the strip that the next card of a row leaves free.
-        index = text(rank, 0, 0, 37, colour, font_weight=700, letter_spacing=-3, transform="translate(-32.5 -35) scale(0.86 1)")
+        index = text(rank, 0, 0, 37, colour, font_weight=700, letter_spacing=-3, transform="translate(-31 -35) scale(0.84 1)")
     else:
         index = text(rank, -32, -35, 37, colour, font_weight=700)
     if rank in COURT:

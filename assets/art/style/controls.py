@@ -50,7 +50,6 @@ def draw(art):
     frame("bar", 16, 64, rect(0, 0, 16, 64, 0, "panel") + rect(0, 0, 16, 1.5, 0, GOLD_LINE, opacity=0.8))
     frame("field", 40, 40, plate(40, 40, 14, "#0d0405", GOLD_LINE, stroke_opacity=0.45))
     frame("row", 40, 40, plate(40, 40, 14, "#ffd9c4", GOLD_LINE, 1, fill_opacity=0.07, stroke_opacity=0.16))
-    frame("row_lit", 40, 40, plate(40, 40, 14, GOLD_LINE, GOLD_LINE, fill_opacity=0.16, stroke_opacity=0.8))
     frame("tab", 40, 56, plate(40, 56, 14, "#000", GOLD_LINE, 1, fill_opacity=0.3, stroke_opacity=0.22))
     frame("tab_active", 40, 56, plate(40, 56, 14, "red", "gold", 2))
     frame("check_off", 36, 36, plate(36, 36, 9, "#0d0405", GOLD_LINE, 2, stroke_opacity=0.7))

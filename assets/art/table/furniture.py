@@ -35,11 +35,6 @@ def turn_ring():
     return glow + circle(50, 50, 45.5, stroke="#6e6e6e", line=5.5) + circle(50, 50, 45.5, stroke="#d4d4d4", line=2.4)
 
 
-def clock_face():
-    ticks = around(12, path("M0-33V-29", stroke=GOLD_LINE, line=2))
-    return at(42, 42, circle(0, 0, 39, "panel", "gold", 4), ticks)
-
-
 def draw(art):
     # As the frame of an atlas it stays in memory between tables, which then open without decoding it.
     art.keep_loose("table")
@@ -52,4 +47,3 @@ def draw(art):
               + circle(44, 44, 40, stroke="gold", line=3.4))
     art.frame("ui", "host.png", 32, 32, at(16, 16, circle(0, 0, 14.5, NIGHT, "gold", 2), at(0, 0, crown(), scale=0.22)))
     art.frame("ui", "seat_empty.png", 84, 84, empty_seat())
-    art.frame("ui", "clock_face.png", 84, 84, clock_face())

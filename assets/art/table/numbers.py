@@ -6,7 +6,7 @@ from shared.palette import BROWN
 from shared.shapes import outlined_text, text_width
 
 DIGITS = "0123456789"
-SIGNS = {"dot": ".", "minus": "-", "plus": "+", "k": "K", "m": "M", "b": "B"}
+SIGNS = {"dot": ".", "minus": "−", "plus": "+", "k": "K", "m": "M", "b": "B"}
 
 
 def add_glyph(art, name, character, size, fill, outline):

@@ -105,7 +105,6 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
         tap(button);
         EXPECT_THAT(test::loggedLines(std::string("has no ") + service), SizeIs(1)) << button;
     }
-    EXPECT_TRUE(showsText("Mục này chưa mở"));
 }
 
 TEST_F(BottomBar, AsksOnceForTheDownloadLinkAndOpensNoneUnasked) {

@@ -2,6 +2,7 @@
 
 #include "practice_server/web.h"
 
+#include <algorithm>
 #include <array>
 
 namespace practice {
@@ -12,10 +13,16 @@ std::vector<Account*> Bots::idle(size_t count) {
     return {idle_.begin(), idle_.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
-Account& Bots::take() {
-    Account& bot = *idle(1).front();
-    take(bot);
-    return bot;
+Account& Bots::takeUnlike(const std::vector<const Account*>& company) {
+    // At a table so large that every face is there, the last one tried will do.
+    constexpr size_t mostTries = 64;
+    for (size_t tries = 1;; ++tries) {
+        Account& bot = *idle(tries).back();
+        if (tries == mostTries || std::ranges::count(company, bot.avatar, &Account::avatar) == 0) {
+            take(bot);
+            return bot;
+        }
+    }
 }
 
 bool Bots::take(Account& bot) {
@@ -26,7 +33,7 @@ void Bots::hire() {
     // Men and women in turn, as the avatars are.
     constexpr std::array nicks{"Quốc Bảo", "Minh Anh", "Văn Hùng", "Thu Hà",   "Đức Huy", "Hồng Nhung",
                                "Tấn Lộc",  "Mỹ Linh",  "Gia Phúc", "Kim Ngân", "Hải Nam", "Bảo Trâm",
-                               "Anh Tú",   "Thuý Vy",  "Chí Dũng", "Ngọc Mai"};
+                               "Anh Tú",   "Thúy Vy",  "Chí Dũng", "Ngọc Mai"};
     constexpr std::int64_t moneyStep = 35'000;
     const size_t number = accounts_.size();
     const auto money = Accounts::startingCoins + moneyStep * static_cast<std::int64_t>(number % nicks.size());

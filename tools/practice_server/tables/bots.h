@@ -14,8 +14,8 @@ public:
 
     /// Some bots that sit nowhere.
     std::vector<Account*> idle(size_t count);
-    /// Takes any idle bot to a table.
-    Account& take();
+    /// Takes an idle bot to a table. Names and faces repeat, so it is one that looks like none of `company`.
+    Account& takeUnlike(const std::vector<const Account*>& company);
     /// False when this one sits somewhere already.
     bool take(Account& bot);
     void release(Account& bot) { idle_.push_back(&bot); }

@@ -122,7 +122,10 @@ void Table::seatBot(Account& bot) {
 bool Table::moveOneBot() {
     const int surplus = static_cast<int>(players_.size()) - countPeople() - wantedBots();
     if (surplus < 0) {
-        seatBot(bots_.take());
+        std::vector<const Account*> seated;
+        for (const auto& [_, player] : players_)
+            seated.push_back(player.account);
+        seatBot(bots_.takeUnlike(seated));
         return true;
     }
     const auto mayGo = [this](const auto& entry) { return isBot(entry.first) && !takesPart(entry.first); };
