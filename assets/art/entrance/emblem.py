@@ -33,7 +33,7 @@ def stakes():
 
 def glints():
     coins = ((78, 168, 0.36, -20), (584, 150, 0.42, 24), (116, 84, 0.24, 10), (548, 70, 0.22, -30))
-    sparks = ((48, 226, 10), (150, 36, 8), (618, 212, 12), (506, 30, 9))
+    sparks = ((48, 226, 10), (68, 104, 8), (618, 212, 12), (506, 30, 9))
     return ("".join(at(x, y, coin(), scale=size, turn=turn) for x, y, size, turn in coins)
             + "".join(at(x, y, path(star(4, size, size / 5), GOLD_LIGHT)) for x, y, size in sparks))
 
