@@ -2,7 +2,6 @@
 
 #include "platform/engine/core/object.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,8 +22,8 @@ public:
     /// A value that is already stored stays.
     void setCustomAttribute(std::string_view name, std::string_view value);
     /// Throws `std::out_of_range` for a missing name; `ui::attribute` does not.
-    std::shared_ptr<std::string> getCustomAttribute(std::string_view name) const;
-    bool hasCustomAttribute(std::string_view name) const { return attributes_.contains(name); }
+    std::shared_ptr<const std::string> getCustomAttribute(std::string_view name) const;
+    bool hasCustomAttribute(std::string_view name) const { return findAttribute(name) != nullptr; }
 
     /// Holds the object, once.
     void addCustomUIData(engine::Object* object);
@@ -38,8 +37,17 @@ public:
     void setWeightSum(float sum) { weightSum_ = sum; }
 
 private:
+    struct Attribute {
+        std::string name;
+        std::string value;
+    };
+
+    const Attribute* findAttribute(std::string_view name) const;
+
     std::vector<engine::Ptr<engine::Object>> attached_;
-    std::map<std::string, std::shared_ptr<std::string>, std::less<>> attributes_;
+    /// A plain list, since a table's cards store thousands and read few. Of two with one name the first
+    /// counts.
+    std::vector<Attribute> attributes_;
     float weight_ = noWeight;
     float weightSum_ = noWeight;
 };

@@ -16,6 +16,28 @@ constexpr int documentDepth = -1;
 /// The files that are being built, the outermost first.
 std::vector<std::string> openFiles;
 
+template <class Builder>
+engine::Ptr<UIParserDelegate> makeBuilder(UIParser* parser) {
+    return engine::make<Builder>(parser);
+}
+
+const std::map<std::string_view, engine::Ptr<UIParserDelegate> (*)(UIParser*)> builderMakers{
+    {"img", makeBuilder<UIParserImgDelegate>},
+    {"layout", makeBuilder<UIParserLayoutDelegate>},
+    {"label", makeBuilder<UIParserLabelDelegate>},
+    {"button", makeBuilder<UIParserButtonDelegate>},
+    {"group", makeBuilder<UIParserButtonDelegate>},
+    {"listview", makeBuilder<UIParserListViewDelegate>},
+    {"pageview", makeBuilder<UIParserPageViewDelegate>},
+    {"spine", makeBuilder<UIParserSpineDelegate>},
+    {"", makeBuilder<UIParserTextDelegate>},
+    {"action", makeBuilder<UIParserActionDelegate>},
+    {"touchdelegate", makeBuilder<UIParserTouchDelegateDelegate>},
+    {"textfield", makeBuilder<UIParserTextFieldDelegate>},
+    {"changetexture", makeBuilder<UIParserChangeTextureDelegate>},
+    {"changepreserve", makeBuilder<UIParser_Change_Preserve_Atlas_Delegate>},
+};
+
 /// Takes the list by value, because a callback may add to it.
 template <class Callbacks, class... Args>
 void callEach(Callbacks callbacks, const Args&... args) {
@@ -44,22 +66,6 @@ UIParser* UIParser::create() {
 
 bool UIParser::init() {
     ui_parser_custom::ui_parser_manager_update::require();
-    builders_ = {
-        {"img", engine::create<UIParserImgDelegate>(this)},
-        {"layout", engine::create<UIParserLayoutDelegate>(this)},
-        {"label", engine::create<UIParserLabelDelegate>(this)},
-        {"button", engine::create<UIParserButtonDelegate>(this)},
-        {"group", engine::create<UIParserButtonDelegate>(this)},
-        {"listview", engine::create<UIParserListViewDelegate>(this)},
-        {"pageview", engine::create<UIParserPageViewDelegate>(this)},
-        {"spine", engine::create<UIParserSpineDelegate>(this)},
-        {"", engine::create<UIParserTextDelegate>(this)},
-        {"action", engine::create<UIParserActionDelegate>(this)},
-        {"touchdelegate", engine::create<UIParserTouchDelegateDelegate>(this)},
-        {"textfield", engine::create<UIParserTextFieldDelegate>(this)},
-        {"changetexture", engine::create<UIParserChangeTextureDelegate>(this)},
-        {"changepreserve", engine::create<UIParser_Change_Preserve_Atlas_Delegate>(this)},
-    };
     return true;
 }
 
@@ -144,25 +150,35 @@ void UIParser::walk(pugi::xml_node element, engine::Node* parentNode, int depth)
         callback_->end_parse_node(element);
 }
 
-engine::Node* UIParser::start_parse_node(const pugi::xml_node& element, engine::Node* parentNode, int depth) {
-    const auto found = builders_.find(element.name());
-    if (found == builders_.end())
+// Made when their tag first occurs: every row and style has a parser of its own, and needs few of them.
+UIParserDelegate* UIParser::builderFor(std::string_view tag) {
+    const auto maker = builderMakers.find(tag);
+    if (maker == builderMakers.end())
         return nullptr;
-    UIParserDelegate& builder = *found->second;
+    auto& builder = builders_[maker->first];
+    if (!builder)
+        builder = maker->second(this);
+    return builder;
+}
+
+engine::Node* UIParser::start_parse_node(const pugi::xml_node& element, engine::Node* parentNode, int depth) {
+    UIParserDelegate* builder = builderFor(element.name());
+    if (!builder)
+        return nullptr;
 
     // Below an outermost element that made no node, the first node stands in as the root.
     if (!parentNode && depth > 0)
         parentNode = root_;
 
-    engine::Node* node = builder.createNode(element);
+    engine::Node* node = builder->createNode(element);
     if (parentNode) {
         if (node)
             attach(node, parentNode);
-        builder.constraintWithParent(element, element.parent(), parentNode, node);
+        builder->constraintWithParent(element, element.parent(), parentNode, node);
     } else if (node) {
         root_ = node;
     }
-    builder.processCommonConstraint(element, node);
+    builder->processCommonConstraint(element, node);
     return node;
 }
 

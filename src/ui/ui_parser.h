@@ -80,6 +80,7 @@ public:
 private:
     static UIParser* prepare(UIParser* parent, UIParserCallback* callback, std::string description);
     void walk(pugi::xml_node element, engine::Node* parentNode, int depth);
+    UIParserDelegate* builderFor(std::string_view tag);
     engine::Node* start_parse_node(const pugi::xml_node& element, engine::Node* parentNode, int depth);
     engine::Node* finish();
 

@@ -19,14 +19,18 @@ using Instant = std::chrono::time_point<std::chrono::steady_clock, Seconds>;
 
 // After a stall the game goes on from where it was, and does not leap ahead.
 constexpr float longestFrame = 0.25f;
-// A screen that has been still for a while is looked at less often, until it changes or the player acts.
-constexpr float stillAfter = 0.25f;
-constexpr float stillFrameInterval = 1.0f / 20;
 // Bounds how long a signal to end can go unnoticed.
 constexpr Seconds waitWhileStopped{0.1};
 
 Instant now() {
     return std::chrono::steady_clock::now();
+}
+
+// The longer a screen has been still, the less often it is looked at, until it changes or the player acts.
+float restingInterval(float stillSeconds) {
+    constexpr float dozeAfter = 0.25f;
+    constexpr float sleepAfter = 2;
+    return stillSeconds > sleepAfter ? 1.0f / 10 : stillSeconds > dozeAfter ? 1.0f / 20 : 0;
 }
 
 } // namespace
@@ -59,7 +63,7 @@ void MainLoop::runFrames(const std::function<bool()>& finished) {
             window_->waitForEvent(waitWhileStopped.count());
             continue;
         }
-        const float interval = std::max(frameInterval_, stillSeconds_ > stillAfter ? stillFrameInterval : 0);
+        const float interval = std::max(frameInterval_, restingInterval(stillSeconds_));
         const Seconds elapsed = now() - lastFrame;
         // Waits are in whole milliseconds; running slightly early keeps step with the screen's refresh.
         const Seconds remaining = Seconds(interval) - elapsed - std::chrono::milliseconds(1);
