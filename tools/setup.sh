@@ -36,10 +36,10 @@ configure() {
         cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@"
 }
 
-# build FOLDER [TARGET]...
+# build FOLDER [TARGET]...   (KAVREL5_JOBS caps the jobs of the build and the tests)
 build() {
     local folder=$1
     shift
     # With paths relative to the project, another checkout of it finds its objects in the compiler cache.
-    CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 ninja -C "$folder" "$@"
+    CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 ninja -C "$folder" ${KAVREL5_JOBS:+-j "$KAVREL5_JOBS"} "$@"
 }
