@@ -118,9 +118,9 @@ void InGamePanelController::onRemove() {
 void InGamePanelController::update(float) {
     const std::tm now = engine::clock::localTime();
     const int minute = now.tm_hour * 60 + now.tm_min;
+    // The 24-hour clock, without a suffix, as players here read the time.
     if (std::exchange(shownMinute_, minute) != minute)
-        ui::setText(this, "time",
-                    fmt::format("{:02}:{:02} {}", now.tm_hour, now.tm_min, now.tm_hour < 12 ? "AM" : "PM"));
+        ui::setText(this, "time", fmt::format("{:02}:{:02}", now.tm_hour, now.tm_min));
 }
 
 void InGamePanelController::set_table_name(const std::string& text) {

@@ -80,12 +80,15 @@ TEST_F(TableShell, TheMenuFoldsByButtonAndKey) {
 TEST_F(TableShell, ShowsClockAndNetwork) {
     setClock(0, 0);
     enter(threeBots);
-    EXPECT_EQ(textOf("time"), "00:00 AM");
+    EXPECT_EQ(textOf("time"), "00:00");
     EXPECT_TRUE(shows("wifi_icon"));
     EXPECT_FALSE(shows("3g_icon"));
-    setClock(14, 5);
-    step();
-    EXPECT_EQ(textOf("time"), "14:05 PM");
+    for (const auto& [hour, minute, shown] :
+         {std::tuple{9, 7, "09:07"}, {14, 5, "14:05"}, {23, 46, "23:46"}}) {
+        setClock(hour, minute);
+        step();
+        EXPECT_EQ(textOf("time"), shown);
+    }
 }
 
 TEST_F(TableShell, AWatcherLeavesAtOnceAndAPlayerWhenTheServerSays) {
