@@ -19,6 +19,8 @@ namespace {
 
 /// A touch that moves less is a tap.
 constexpr float dragDistance = 20;
+/// Over the buttons, while the finger holds the card.
+constexpr int draggedCardZ = 1000;
 constexpr float sortSeconds = 0.02f;
 constexpr float firstPlayToastSeconds = 3;
 constexpr engine::Vec2 reshufflePosition{0, -50};
@@ -117,6 +119,9 @@ void TLHK_Controller::on_card_touch(engine::Widget* sender, TouchPhase phase) {
     } else {
         if (phase == TouchPhase::Cancelled)
             setRaised(card, false);
+        // A quick hand outruns the move events, so the card takes the place where it was let go.
+        else if (dragged)
+            dragCard(card, finger);
         force_attched_node_to_point(sender, gliding);
     }
 }
@@ -125,14 +130,26 @@ void TLHK_Controller::dragCard(int card, engine::Vec2 finger) {
     engine::Node* view = viewOf(card);
     const engine::Vec2 position = view->parent()->fromScene(finger);
     auto place = static_cast<size_t>(std::find(hand_.begin(), hand_.end(), card) - hand_.begin());
-    if (place > 0 && viewOf(hand_[place - 1])->position().x > position.x) {
+    // The points stand still while the cards glide, so they, not the cards, tell the places apart.
+    const size_t target = placeUnder(position.x);
+    for (; place > target; --place)
         passNeighbour(place, place - 1);
-    } else {
-        for (; place + 1 < hand_.size() && viewOf(hand_[place + 1])->position().x < position.x; ++place)
-            passNeighbour(place, place + 1);
-    }
+    for (; place < target; ++place)
+        passNeighbour(place, place + 1);
     force_attched_node_to_point(view, common_point::atOnce);
     view->setPosition(position);
+    view->setLocalZ(draggedCardZ);
+}
+
+size_t TLHK_Controller::placeUnder(float x) {
+    const auto points = get_map_points(tableData_.own_seat, _card_on_hand_key_);
+    const size_t places = std::min(hand_.size(), points->size());
+    size_t nearest = 0;
+    for (size_t place = 1; place < places; ++place) {
+        if (std::abs((*points)[place].x - x) < std::abs((*points)[nearest].x - x))
+            nearest = place;
+    }
+    return nearest;
 }
 
 void TLHK_Controller::passNeighbour(size_t place, size_t neighbourPlace) {

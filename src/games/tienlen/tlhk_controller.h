@@ -27,6 +27,8 @@ private:
     void on_card_touch(engine::Widget* sender, engine::TouchPhase phase) override;
     void on_xep_bai_touch(engine::Widget* sender, engine::TouchPhase phase);
     void dragCard(int card, engine::Vec2 finger);
+    /// The place in the hand whose point lies nearest to `x`.
+    size_t placeUnder(float x);
     void passNeighbour(size_t place, size_t neighbourPlace);
 
     void on_reshuffle(const Reply& reply);

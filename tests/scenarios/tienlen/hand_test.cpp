@@ -9,6 +9,7 @@ namespace {
 using card_text::card;
 using card_text::cards;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 using Hand = TableScenario;
@@ -97,8 +98,32 @@ TEST_F(Hand, HongKongSortsAndDrags) {
     EXPECT_THAT(shownHand(), StartsWith("4d 5c 6d 3s 6h"));
     EXPECT_EQ(raisedCards(), "3s Ah");
     dragOver("9c", "4d", -15);
+    EXPECT_THAT(shownHand(), StartsWith("9c 4d 5c 6d 3s 6h 6s Td"));
+
+    // A flick outruns the move events; the card still lands where it is let go, and the finger is what
+    // counts.
+    const auto flick = [&](const char* moved, engine::Vec2 to) {
+        drag(cardView(card(moved))->toScene({28, 70}), to, 0.05f);
+        stepSeconds(0.5f);
+    };
+    flick("Ah", cardView(card("9c"))->toScene({-30, 70}));
+    EXPECT_THAT(shownHand(), StartsWith("Ah 9c 4d 5c"));
+    flick("Ah", cardView(card("3s"))->toScene({56, 140}));
+    EXPECT_THAT(shownHand(), StartsWith("9c 4d 5c 6d 3s Ah 6h"));
+    flick("9c", cardView(card("Ks"))->toScene({200, 70}));
+    EXPECT_THAT(shownHand(), EndsWith("Kc Ks 9c"));
+
+    const engine::Vec2 grip = cardView(card("Kc"))->toScene({28, 70});
+    const engine::Vec2 target = cardView(card("3s"))->toScene({56, 160});
+    press(grip);
+    for (float step = 1; step <= 6; ++step)
+        moveTo(grip + (target - grip) * (step / 6));
+    stepSeconds(0.3f);
+    savePicture("hong_kong_drag");
+    release(target);
+    stepSeconds(0.5f);
     const std::string arranged = shownHand();
-    EXPECT_THAT(arranged, StartsWith("9c 4d 5c 6d 3s 6h 6s Td"));
+    EXPECT_EQ(arranged, "4d 5c 6d Kc 3s Ah 6h 6s Td Js Qh Ks 9c");
 
     announce("fight", {{"can_fight", 1}, {"player_fight", 1}, {"cards", cards("7s 7h")}});
     announce("fight_turn", {{"fight_turn", 0}, {"can_skip", 1}});
