@@ -8,6 +8,7 @@
 #include "platform/engine/input/events.h"
 #include "platform/engine/loop/main_loop.h"
 #include "platform/engine/render/texture.h"
+#include "shell/game_families.h"
 #include "shell/root_view_controller.h"
 #include "ui/ui_parser.h"
 
@@ -80,6 +81,7 @@ void resizeWatcher(engine::Node* rootNode, engine::Node* rootView) {
 } // namespace
 
 bool AppDelegate::onLaunched() {
+    games::registerFamilies();
     auto& loop = engine::mainLoop();
     for (const char* folder : {"data/", "graphics/", "layout/"})
         engine::files::addSearchPath(folder);

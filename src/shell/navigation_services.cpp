@@ -1,7 +1,7 @@
 // The ways to the player services.
 
+#include "app/absent.h"
 #include "app/navigation.h"
-#include "shell/absent.h"
 
 namespace navigation {
 

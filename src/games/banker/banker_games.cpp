@@ -1,0 +1,29 @@
+// The records of the tables where the house or a player holds the bank.
+#include "app/game_registry.h"
+#include "app/game_type.h"
+
+namespace games {
+
+void register_banker() {
+    using game_model::GameRecord;
+    using game_model::GameType;
+    using game_model::registerGame;
+    // Its rounds start by themselves, and it has no invitations.
+    registerGame({.type = &GameType::__XOC_DIA__,
+                  .hostStartsMatches = false,
+                  .invitations = false,
+                  .tile = {"xocdia", "choose_xoc_dia_screen"},
+                  .analytics = {"XOC_DIA", "__XOC_DIA__"}});
+    registerGame(
+        {.type = &GameType::__ROULETTE__, .tile = {"roulette"}, .analytics = {"ROULETTE", "__ROULETTE__"}});
+    registerGame({.type = &GameType::__BLACKJACK__,
+                  .leads = GameRecord::Leads::CoinAndChipList,
+                  .tile = {"blackjack"},
+                  .analytics = {"BLACKJACK", "__BLACKJACK___"}});
+    registerGame({.type = &GameType::__POKER_THREE_CARD__,
+                  .leads = GameRecord::Leads::CoinAndChipList,
+                  .tile = {"poker_three_card"},
+                  .analytics = {"POKER_THREE_CARD", "__POKER_THREE_CARD__"}});
+}
+
+} // namespace games

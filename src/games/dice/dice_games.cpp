@@ -1,0 +1,32 @@
+// The records of Tài xỉu, which has a room and screen of its own and floats as well, and of Bầu cua.
+#include "app/game_registry.h"
+#include "app/game_type.h"
+#include "net/cmd.h"
+
+namespace games {
+
+void register_dice() {
+    using game_model::GameRecord;
+    using game_model::GameType;
+    using game_model::registerGame;
+    registerGame({.type = &GameType::__TAI_XIU__,
+                  .absentAs = "Tài xỉu",
+                  .leads = GameRecord::Leads::OwnScreen,
+                  .jackpotBanner = false,
+                  .floating = {.playCommand = cmd::__PLAY_TAIXIU__,
+                               .acceptsEveryRoom = false,
+                               .group = cmd::__MINIGAME_TAIXIU__,
+                               .firstRequest = cmd::__MINIGAME_TAIXIU_GET_TABLE_INFO__,
+                               .ringPicture = "icon-tai-xiu.png",
+                               .absentAs = "floating Tài xỉu"},
+                  .tile = {"taixiu"},
+                  .analytics = {"TAI_XIU", "__TAI_XIU__"}});
+    registerGame({.type = &GameType::__BAU_CUA__,
+                  .floating = {.playCommand = cmd::__PLAY_BAUCUA__,
+                               .group = cmd::__BAUCUA__,
+                               .firstRequest = cmd::__BAUCUA_GET_TABLE_INFO__,
+                               .ringPicture = "icon-bau-cua-ca.png",
+                               .absentAs = "Bầu cua"}});
+}
+
+} // namespace games

@@ -1,0 +1,25 @@
+// The records of Phỏm, Mậu binh and Ba cây, and of Chắn, which has no table in this client but keeps its
+// attribution events.
+#include "app/game_registry.h"
+#include "app/game_type.h"
+
+namespace games {
+
+void register_phom_maubinh_bacay() {
+    using game_model::GameType;
+    using game_model::registerGame;
+    registerGame({.type = &GameType::__TA_LA__,
+                  .tile = {"tala", "choose_tala_screen"},
+                  .analytics = {"TA_LA", "__TA_LA__"}});
+    // No launcher stands at its table.
+    registerGame({.type = &GameType::__MAU_BINH__,
+                  .miniGameLauncher = false,
+                  .tile = {"maubinh", "choose_maubinh_screen"},
+                  .analytics = {"MAU_BINH", "__MAU_BINH__"}});
+    registerGame({.type = &GameType::__BA_CAY__,
+                  .tile = {"bacay", "choose_bacay_screen"},
+                  .analytics = {"BA_CAY", "__BA_CAY__"}});
+    registerGame({.type = &GameType::__CHAN__, .analytics = {"CHAN", "__CHAN___"}});
+}
+
+} // namespace games

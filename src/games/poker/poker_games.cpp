@@ -1,0 +1,24 @@
+// The records of the betting tables. Their matches start by themselves, so no start button stands there.
+#include "app/game_registry.h"
+#include "app/game_type.h"
+
+namespace games {
+
+void register_poker() {
+    using game_model::GameType;
+    using game_model::registerGame;
+    registerGame({.type = &GameType::__POKER__,
+                  .hostStartsMatches = false,
+                  .tile = {"poker", "choose_poker_screen"},
+                  .analytics = {"POKER", "__POKER__"}});
+    registerGame({.type = &GameType::__LIENG__,
+                  .hostStartsMatches = false,
+                  .tile = {"lieng", "choose_lieng_screen"},
+                  .analytics = {"LIENG", "__LIENG___"}});
+    registerGame({.type = &GameType::__XI_TO__,
+                  .hostStartsMatches = false,
+                  .tile = {"xito", "choose_xito_screen"},
+                  .analytics = {"XI_TO", "__XI_TO__"}});
+}
+
+} // namespace games

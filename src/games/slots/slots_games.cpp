@@ -1,0 +1,41 @@
+// The records of the slot machine, Xèng and mini poker.
+#include "app/game_registry.h"
+#include "app/game_type.h"
+#include "net/cmd.h"
+
+namespace games {
+
+void register_slots() {
+    using game_model::GameRecord;
+    using game_model::GameType;
+    using game_model::registerGame;
+    // A screen of its own, which only its chooser opens: the launcher's ring asks for it and floats nothing.
+    registerGame({.type = &GameType::__SLOT_MACHINE__,
+                  .absentAs = "slot machine",
+                  .leads = GameRecord::Leads::SlotChooser,
+                  .jackpotBanner = false,
+                  .floating = {.playCommand = cmd::__PLAY_SLOT_MACHINE__,
+                               .isMiniGame = false,
+                               .ringPicture = "icon-mini777.png"},
+                  .tile = {"slot_machine"},
+                  .analytics = {"SLOT_MACHINE", "__SLOT_MACHINE__"}});
+    // It floats beside the launcher, over the whole screen.
+    registerGame({.type = &GameType::__XENG__,
+                  .leads = GameRecord::Leads::SlotChooser,
+                  .floating = {.playCommand = cmd::__PLAY_XENG__,
+                               .leavesLastRoom = true,
+                               .group = cmd::__XENG__,
+                               .firstRequest = cmd::__XENG_GET_TABLE_INFO__,
+                               .inLauncherView = false,
+                               .ringPicture = "icon-minixeng.png",
+                               .absentAs = "Xèng"},
+                  .tile = {"xeng"},
+                  .analytics = {"XENG", "__XENG__"}});
+    // It asks for its table by itself.
+    registerGame({.type = &GameType::__MINI_POKER__,
+                  .floating = {.playCommand = cmd::__MINIPOKER_PLAY__,
+                               .ringPicture = "icon_minipoker.png",
+                               .absentAs = "mini poker"}});
+}
+
+} // namespace games
