@@ -46,8 +46,6 @@ struct game_card_data {
     std::unordered_map<int, CardController*> cards;
     std::unordered_map<const engine::Node*, CardController*> cards_by_view;
     std::vector<engine::Widget*> seat_nodes;
-    int own_seat = noSeat;
-    int host_seat = noSeat;
 };
 
 } // namespace common_game_card

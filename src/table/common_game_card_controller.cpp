@@ -26,8 +26,21 @@ void showHolder(engine::Widget* holder, bool localPlayerSits) {
 
 } // namespace
 
+CommonGameCardController::CommonGameCardController() : seats_(std::make_shared<SeatState>()) {
+    seats_->setSeatCheck([this](int seat) { return isSeat(seat); });
+    seats_->watch(this);
+}
+
+// The shell may hold the seat state a little longer.
+CommonGameCardController::~CommonGameCardController() {
+    seats_->unwatch(this);
+    seats_->setSeatCheck({});
+}
+
 bool CommonGameCardController::init() {
     tableData_ = {};
+    command_handlers.add(cmd::__CHOOSE_SEAT__,
+                         [this](const connection_object& reply) { on_choose_seat(reply); });
     return CommonPointController::init();
 }
 
@@ -58,10 +71,6 @@ bool CommonGameCardController::checkSeat(int seat) const {
     return isSeat(seat);
 }
 
-bool CommonGameCardController::isOwnSeat(int seat) const {
-    return seat != noSeat && seat == tableData_.own_seat;
-}
-
 void CommonGameCardController::addSeatNodes(engine::Widget* holder) {
     tableData_.seat_nodes.push_back(holder);
 }
@@ -77,7 +86,7 @@ void CommonGameCardController::refreshSeats() {
         if (taken)
             holder->runAction(act::sequence({act::fadeOut(holderFadeSeconds), act::hide()}));
         else
-            showHolder(holder, tableData_.own_seat != noSeat);
+            showHolder(holder, seated());
     }
 }
 

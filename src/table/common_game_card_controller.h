@@ -1,17 +1,30 @@
 #pragma once
 
+#include "net/listening.h"
 #include "table/common_game_card.h"
 #include "table/common_point_controller.h"
+#include "table/seat_state.h"
 
 #include <cstdint>
 
 /// A table with players: who sits where, the holders of the empty seats, and the cards by their ids. Seats
 /// are always the server's numbers; `rotateSeats` decides where each is shown.
-class CommonGameCardController : public CommonPointController {
+///
+/// It hears its room for every table: it keeps the `SeatState`, relays an accepted "choose_seat" as
+/// "player_seat", takes the local player's nick name, avatar, VIP flag and user id from the "player_info"
+/// of "table_info", and shows the layout's "viewing" exactly while the local player does not sit. A table
+/// derives from it directly and fills `command_handlers` in its `init`, after this class's `init`.
+class CommonGameCardController : public Listening<CommonPointController>, private SeatObserver {
 public:
     using Slot = common_game_card::player_info;
 
+    CommonGameCardController();
+    ~CommonGameCardController() override;
+
     bool init() override;
+    /// Takes each reply into the seat state around the table's own handler. Tables fill `command_handlers`
+    /// instead of overriding it.
+    void listen(Observer* from, engine::Object* data) final;
     /// Players and cards glide to their new places, the seat holders jump.
     void set_id_relevance(const std::vector<common_point::id_relavance>& relevance) override;
     /// Shows `bottomSeat` at bundle 0 and the others in order after it. The shared bundles stay where they
@@ -29,7 +42,16 @@ public:
     PlayerController* playerAt(int seat) const;
     /// Null for an id that was not added.
     CardController* cardWithId(int id) const;
-    bool isOwnSeat(int seat) const;
+
+    /// Shared with the shell around the table, which watches it.
+    const std::shared_ptr<SeatState>& seatState() const { return seats_; }
+    int ownSeat() const { return seats_->ownSeat(); }
+    int hostSeat() const { return seats_->hostSeat(); }
+    bool seated() const { return seats_->seated(); }
+    bool isOwnSeat(int seat) const { return seats_->isOwnSeat(seat); }
+    /// Seated, and in the host's seat.
+    bool isHost() const { return seats_->isHost(); }
+    bool playing() const { return seats_->playing(); }
 
     // Each takes the server's reply of that kind.
 
@@ -41,9 +63,11 @@ public:
     void updatePlayerState(const std::vector<connection_object>& records);
 
     void setPlayerObject(Slot& slot, const connection_object& record);
-    /// A new balance: for the widget, the record and, at the own seat, the user cache.
+    /// A seat's new money: for the widget, the record and, at the own seat of a game whose seat money is the
+    /// account balance, the user cache.
     void setPlayerMoney(int seat, std::int64_t money);
-    /// While on, the own widget follows the user cache, which other screens write too.
+    /// While on, the own widget follows the user cache, which other screens write too, if the seat money is
+    /// the account balance.
     void setUpdateMoneyWithCache(bool on);
     void showHostMark();
     void refreshSeats();
@@ -58,6 +82,12 @@ public:
                               const Callback& arrived = {});
 
 protected:
+    /// "choose_seat": an accepted seat is asked for with "player_seat", a refusal toasted. A table whose
+    /// players buy in first says so here.
+    virtual void on_choose_seat(const connection_object& reply);
+    /// True where a seat's money is the player's account balance, which the user cache keeps. False where it
+    /// is what the player brought to the table (a stack, chips), which must never reach the user cache.
+    virtual bool seatMoneyIsBalance() const { return true; }
     /// By default there is one seat for each slot, counted from 0.
     virtual bool isSeat(int seat) const;
     /// `isSeat` for a number that the server sent: it warns of a bad one.
@@ -66,7 +96,11 @@ protected:
     common_game_card::game_card_data tableData_;
 
 private:
+    void seatsChanged(const SeatState& seats, const SeatChange& change) override;
+
     void refreshPlayer(const std::shared_ptr<Slot>& slot, const std::vector<connection_object>& records);
     bool seatNewcomer(const connection_object& record, float delay);
     engine::Node* showCard(int card);
+
+    std::shared_ptr<SeatState> seats_;
 };

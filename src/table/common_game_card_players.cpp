@@ -124,14 +124,17 @@ void CommonGameCardController::addPlayer(connection_object record) {
 }
 
 void CommonGameCardController::playerSeat(connection_object reply) {
-    tableData_.host_seat = reply.intOr(key::__HOST_ID__, tableData_.host_seat);
+    if (reply.containsKey(key::__HOST_ID__))
+        seats_->nameHost(reply.getInt(key::__HOST_ID__));
     if (reply.getInt(key::__CAN_SEAT__) == 1 && checkSeat(seatIn(reply))) {
         const game_model::UserCache& user = *game_model::__user_cache__;
         reply.putString(key::__AVATAR__, user.avatar);
         reply.putString(key::__USER_ID__, user.user_id);
         reply.putString(key::__NICK__, user.nick_name);
-        reply.put(key::__MONEY__, reply.getLong(key::__TOTAL_MONEY__));
-        tableData_.own_seat = seatIn(reply);
+        // A table of stacks shows what the player brought to it.
+        const bool stack = !seatMoneyIsBalance() && reply.containsKey(key::__MONEY_JOIN__);
+        reply.put(key::__MONEY__, reply.getLong(stack ? key::__MONEY_JOIN__ : key::__TOTAL_MONEY__));
+        seats_->sit(seatIn(reply));
         addPlayer(reply);
     }
     refreshSeats();
@@ -139,8 +142,7 @@ void CommonGameCardController::playerSeat(connection_object reply) {
 
 void CommonGameCardController::removePlayer(const connection_object& record) {
     const int seat = seatIn(record);
-    if (isOwnSeat(seat))
-        tableData_.own_seat = noSeat;
+    seats_->leave(seat, record.intOr(key::__REASON__, common_game_card::noReason));
     if (const auto slot = get_player_info_at(seat)) {
         tableData_.seated.erase(seat);
         slot->record = nullptr;
@@ -180,7 +182,7 @@ void CommonGameCardController::setPlayerMoney(int seat, std::int64_t money) {
         return;
     slot->record->put(key::__MONEY__, money);
     slot->controller->setMoney(money);
-    if (isOwnSeat(seat))
+    if (isOwnSeat(seat) && seatMoneyIsBalance())
         game_model::__user_cache__->money = money;
 }
 
@@ -188,12 +190,13 @@ void CommonGameCardController::setUpdateMoneyWithCache(bool on) {
     if (!on)
         return getView()->unschedule(moneyJob);
     getView()->schedule(moneyJob, engine::whileAlive(this, [this](float) {
-                            if (PlayerController* own = playerAt(tableData_.own_seat))
+                            PlayerController* own = playerAt(ownSeat());
+                            if (own && seatMoneyIsBalance())
                                 own->setMoney(game_model::__user_cache__->money);
                         }));
 }
 
 void CommonGameCardController::showHostMark() {
     for (const auto& [seat, slot] : tableData_.seated)
-        slot->controller->setHost(seat == tableData_.host_seat);
+        slot->controller->setHost(seat == hostSeat());
 }

@@ -1,72 +1,40 @@
 #include "table/host_management_controller.h"
 
-namespace key = extparamskey;
-using Delegate = HostManagementDelegate;
-
-HostManagementController* HostManagementController::create() {
-    return engine::createAndInit<HostManagementController>();
+HostManagementController* HostManagementController::create(std::shared_ptr<SeatState> seats) {
+    return engine::createAndInit<HostManagementController>(std::move(seats));
 }
 
-bool HostManagementController::init() {
-    using Self = HostManagementController;
-    command_handlers.add(cmd::__DEAL_CARD_, this, &Self::on_match_start);
-    command_handlers.add(cmd::__START_BET_MONEY__, this, &Self::on_match_start);
-    command_handlers.add(cmd::__NEW_MATCH__, this, &Self::on_new_match);
-    command_handlers.add(cmd::__RESET_MATCH__, this, &Self::on_reset_match);
-    command_handlers.add(cmd::__UPDATE_HOST__, this, &Self::on_host_named);
-    command_handlers.add(cmd::__UPDATE_MASTER__, this, &Self::on_host_named);
-    command_handlers.add(cmd::__NEW_PLAYER__, this, &Self::on_host_named);
-    command_handlers.add(cmd::__PLAYER_SEAT__, this, &Self::on_player_seat);
-    command_handlers.add(cmd::__PLAYER_LEAVE__, this, &Self::on_player_leave);
+bool HostManagementController::init(std::shared_ptr<SeatState> seats) {
+    watchSeats(std::move(seats));
     return true;
 }
 
-void HostManagementController::on_match_start(const connection_object&) {
-    playing_ = true;
-    if (delegate_)
-        delegate_->on_playing();
-}
-
-void HostManagementController::on_new_match(const connection_object&) {
-    playing_ = false;
-    report(&Delegate::on_stop_playing, seated() && ownSeat_ == hostSeat_);
-}
-
-void HostManagementController::on_reset_match(const connection_object&) {
-    playing_ = false;
-    if (seated())
-        report(&Delegate::on_user_is_host, false);
-}
-
-void HostManagementController::on_host_named(const connection_object& reply) {
-    if (!reply.containsKey(key::__HOST_ID__))
+void HostManagementController::seatsChanged(const SeatState& seats, const SeatChange& change) {
+    if (!delegate_)
         return;
-    hostSeat_ = reply.getInt(key::__HOST_ID__);
-    reportHost();
+    const bool playing = seats.playing();
+    if (change.matchStarted)
+        delegate_->on_playing();
+    if (change.matchEnded)
+        delegate_->on_stop_playing(seats.isHost());
+    if (change.matchReset && seats.seated())
+        delegate_->on_user_is_host(false);
+    if (change.userSeated)
+        delegate_->on_user_seat(playing);
+    // A seat reply asks the question again, even when it gave no seat.
+    if (change.hostNamed || change.seatAnswered)
+        reportHost(seats);
+    if (change.userLeft)
+        delegate_->on_user_leave(playing);
+    if (change.playerLeft)
+        delegate_->on_player_leave(playing);
 }
 
-void HostManagementController::on_player_seat(const connection_object& reply) {
-    if (reply.getInt(key::__CAN_SEAT__) == 1 && reply.containsKey(key::__SEAT__)) {
-        ownSeat_ = reply.getInt(key::__SEAT__);
-        hostSeat_ = reply.intOr(key::__HOST_ID__, hostSeat_);
-        report(&Delegate::on_user_seat, playing_);
-    }
-    reportHost();
-}
-
-void HostManagementController::on_player_leave(const connection_object& reply) {
-    if (!reply.containsKey(key::__SEAT__) || reply.getInt(key::__SEAT__) != ownSeat_)
-        return report(&Delegate::on_player_leave, playing_);
-    ownSeat_ = common_game_card::noSeat;
-    report(&Delegate::on_user_leave, playing_);
-}
-
-void HostManagementController::reportHost() {
-    if (seated())
-        report(ownSeat_ == hostSeat_ ? &Delegate::on_user_is_host : &Delegate::on_user_is_not_host, playing_);
-}
-
-void HostManagementController::report(void (Delegate::*event)(bool), bool flag) {
-    if (delegate_)
-        (delegate_->*event)(flag);
+void HostManagementController::reportHost(const SeatState& seats) {
+    if (!seats.seated())
+        return;
+    if (seats.isHost())
+        delegate_->on_user_is_host(seats.playing());
+    else
+        delegate_->on_user_is_not_host(seats.playing());
 }

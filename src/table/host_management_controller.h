@@ -2,7 +2,7 @@
 
 #include "net/game_room_controller.h"
 #include "net/listening.h"
-#include "table/seat.h"
+#include "table/watching_seats.h"
 
 /// `playing` tells whether a match is under way.
 class HostManagementDelegate {
@@ -21,30 +21,22 @@ protected:
     ~HostManagementDelegate() = default;
 };
 
-/// Follows, beside a table, whether a match is being played, where the local player sits and who is host, and
-/// tells its delegate.
-class HostManagementController : public Listening<GameRoomController> {
+/// Tells its delegate, beside a table, when a match starts or ends, when the local player sits down or leaves
+/// and whether the local player is the host: what the table's seat state hears, in seven events.
+class HostManagementController : public WatchingSeats<Listening<GameRoomController>> {
 public:
-    static HostManagementController* create();
-    bool init() override;
+    /// Without the table's `seats`, it follows the replies by itself.
+    static HostManagementController* create(std::shared_ptr<SeatState> seats = nullptr);
+
+    using Listening::init;
+    bool init(std::shared_ptr<SeatState> seats);
 
     /// Not held: as a rule it is this controller's parent.
     void setDelegate(HostManagementDelegate* delegate) { delegate_ = delegate; }
 
 private:
-    void on_match_start(const connection_object& reply);
-    void on_new_match(const connection_object& reply);
-    void on_reset_match(const connection_object& reply);
-    void on_host_named(const connection_object& reply);
-    void on_player_seat(const connection_object& reply);
-    void on_player_leave(const connection_object& reply);
+    void seatsChanged(const SeatState& seats, const SeatChange& change) override;
+    void reportHost(const SeatState& seats);
 
-    bool seated() const { return ownSeat_ >= 0; }
-    void reportHost();
-    void report(void (HostManagementDelegate::*event)(bool), bool flag);
-
-    bool playing_ = false;
-    int ownSeat_ = common_game_card::noSeat;
-    int hostSeat_ = common_game_card::noSeat;
     HostManagementDelegate* delegate_ = nullptr;
 };

@@ -53,7 +53,6 @@ void TienLenTable::bindHandlers() {
     const std::pair<const char*, void (Self::*)(const Reply&)> handlers[]{
         {cmd::__TABLE_INFO__, &Self::on_table_info},
         {cmd::__PLAYER_LEAVE__, &Self::on_player_leave},
-        {cmd::__CHOOSE_SEAT__, &Self::on_choose_seat},
         {cmd::__PLAYER_SEAT__, &Self::on_player_seat},
         {cmd::__NEW_PLAYER__, &Self::on_new_player},
         {cmd::__FIGHT__, &Self::on_fight},

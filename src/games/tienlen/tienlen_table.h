@@ -1,7 +1,6 @@
 #pragma once
 
 #include "games/tienlen/seat_result.h"
-#include "net/listening.h"
 #include "table/common_game_card_controller.h"
 
 class ClockWaitingController;
@@ -14,7 +13,7 @@ class GameType;
 /// The table of the games in which players beat the last play or pass until somebody is out of cards. The
 /// server deals, judges and pays; the table shows it and helps to pick cards. It works as Tiến lên đếm lá
 /// does unless a game overrides a step. Every view is made once and serves all matches.
-class TienLenTable : public Listening<CommonGameCardController> {
+class TienLenTable : public CommonGameCardController {
 public:
     using Cards = tienlen::Cards;
 
@@ -78,7 +77,6 @@ protected:
     // Seats and players (tienlen_table_seats.cpp)
 
     void on_table_info(const Reply& reply);
-    void on_choose_seat(const Reply& reply);
     void on_player_seat(const Reply& reply);
     void on_new_player(const Reply& reply);
     void on_player_leave(const Reply& reply);
@@ -90,7 +88,6 @@ protected:
     /// count.
     virtual int restorePlayer(int seat, const connection_object& state);
 
-    bool seated() const { return tableData_.own_seat != common_game_card::noSeat; }
     void reseating(int ownSeat);
     void movePlayerToSeat(int seat);
     void movePlayerToPlayingSeat(int seat, bool force = false);

@@ -53,7 +53,7 @@ void TienLenTable::dealCards(const Cards& cards) {
     for (int number : cards) {
         CardController* card = cardWithId(number);
         card->setDownFlop(true);
-        flyFromDeck(card->getView(), order++, tableData_.own_seat, _card_on_hand_key_,
+        flyFromDeck(card->getView(), order++, ownSeat(), _card_on_hand_key_,
                     engine::whileAlive(card, [card] { card->setDownFlop(false); }));
     }
     visibleAllButtonControl(true);

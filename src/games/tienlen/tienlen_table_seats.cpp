@@ -2,9 +2,7 @@
 
 #include "app/media_cache.h"
 #include "app/navigation.h"
-#include "app/user_cache.h"
 #include "games/tienlen/fake_cards_controller.h"
-#include "net/requests.h"
 #include "platform/engine/core/log.h"
 #include "table/player_controller.h"
 #include "ui/view.h"
@@ -32,14 +30,6 @@ const char* leaveNotice(int reason) {
     }
 }
 
-void cacheLocalUser(const connection_object& info) {
-    game_model::UserCache& user = *game_model::__user_cache__;
-    user.nick_name = *info.getString(key::__NICK_NAME__);
-    user.avatar = *info.getString(key::__AVATAR_IMG__);
-    user.is_vip = info.getInt(key::__IS_VIP__) == 1;
-    user.user_id = info.textOr(key::__USER_ID__, user.user_id);
-}
-
 FakeCardsController* badgeOf(const common_game_card::player_info& slot) {
     return static_cast<const tldl_player_info&>(slot).badge;
 }
@@ -51,12 +41,9 @@ bool holdsCards(const common_game_card::player_info& slot) {
 } // namespace
 
 void TienLenTable::on_table_info(const Reply& reply) {
-    ui::setVisible(this, "viewing", true);
     data_.table_info = reply;
-    cacheLocalUser(*reply.getObject(key::__PLAYER_INFO__));
     const auto players = reply.getObjects(key::__LIST_PLAYERS__);
     setPlayerDatas(players);
-    tableData_.host_seat = reply.getInt(key::__HOST_ID__);
     showHostMark();
     navigation::toast(text(std::ssize(players) < maxPlayer_ ? "NGOI_XUONG_DE_BAT_DAU" : "BAN_CHOI_DA_DAY"));
 
@@ -88,26 +75,17 @@ int TienLenTable::restorePlayer(int seat, const connection_object& state) {
     return state.getInt(key::__NUMBER_RAMAINS_CARDS__);
 }
 
-void TienLenTable::on_choose_seat(const Reply& reply) {
-    if (reply.getInt(key::__CAN_SEAT__) == 1)
-        net::sendToRoom(this, cmd::__GAME__, cmd::__PLAYER_SEAT__,
-                        {{key::__SEAT__, reply.getInt(key::__SEAT__)}});
-    else
-        navigation::toast(*reply.getString(key::__DES__));
-}
-
 void TienLenTable::on_player_seat(const Reply& reply) {
     if (reply.getInt(key::__CAN_SEAT__) != 1)
         return;
     playerSeat(reply);
     if (!seated())
         return;
-    ui::setVisible(this, "viewing", false);
     showHostMark();
-    rotatedSeat_ = tableData_.own_seat;
+    rotatedSeat_ = ownSeat();
     // The table does not turn under a running match.
     if (!reply.getBool(key::__IS_PLAYING__)) {
-        reseating(tableData_.own_seat);
+        reseating(ownSeat());
         media_cache::play("BAT_DAU_GAME");
     }
 }
@@ -140,7 +118,6 @@ void TienLenTable::on_player_leave(const Reply& reply) {
 }
 
 void TienLenTable::returnToWatching() {
-    ui::setVisible(this, "viewing", true);
     ui::setVisible(this, "arrow", false);
     visibleAllButtonControl(false);
     cardsUnTouch();
@@ -150,10 +127,9 @@ void TienLenTable::returnToWatching() {
 }
 
 void TienLenTable::on_update_host(const Reply& reply) {
-    tableData_.host_seat = reply.getInt(key::__HOST_ID__);
     showHostMark();
     // The host has a button to start the match instead.
-    if (!reply.getBool(key::__IS_PLAYING__) && isOwnSeat(tableData_.host_seat))
+    if (!reply.getBool(key::__IS_PLAYING__) && isHost())
         stopStartText();
 }
 

@@ -28,9 +28,9 @@ constexpr engine::Color beatenColor{100, 100, 100};
 } // namespace
 
 void TienLenTable::on_new_match(const Reply&) {
-    reseating(seated() ? tableData_.own_seat : rotatedSeat_);
+    reseating(seated() ? ownSeat() : rotatedSeat_);
     clearMatch();
-    if (!isOwnSeat(tableData_.host_seat))
+    if (!isHost())
         showStartText();
 }
 
@@ -102,7 +102,7 @@ void TienLenTable::deal(const Reply& reply) {
     clearCards();
     if (seated()) {
         hand_ = sortListCard(readCards(reply, key::__CARDS__, variant_.handSize));
-        reseating(tableData_.own_seat);
+        reseating(ownSeat());
         dealCards(hand_);
     }
     hideBadges();
@@ -166,7 +166,7 @@ void TienLenTable::on_danh_touch(engine::Widget*, engine::TouchPhase phase) {
     if (selection_.empty())
         return navigation::toast(text("CHUA_CHON_BAI"));
     net::sendToRoom(this, cmd::__GAME__, cmd::__FIGHT__,
-                    {{key::__SEAT__, tableData_.own_seat}, {key::__CARDS__, selection_}});
+                    {{key::__SEAT__, ownSeat()}, {key::__CARDS__, selection_}});
     ui::setVisible(this, "arrow", false);
 }
 
@@ -217,7 +217,7 @@ void TienLenTable::showRefusal(const Reply& reply) {
 void TienLenTable::on_boluot_touch(engine::Widget*, engine::TouchPhase phase) {
     if (!isPressed("button_boluot", phase))
         return;
-    net::sendToRoom(this, cmd::__GAME__, cmd::__SKIP__, {{key::__SEAT__, tableData_.own_seat}});
+    net::sendToRoom(this, cmd::__GAME__, cmd::__SKIP__, {{key::__SEAT__, ownSeat()}});
     cardsUnTouch();
     ui::setVisible(this, "arrow", false);
 }

@@ -99,7 +99,7 @@ void TLHK_Controller::on_xep_bai_touch(engine::Widget*, TouchPhase phase) {
     hand_ = nextSortBySuit_ ? sortListCardBySuit(hand_) : sortListCard(hand_);
     nextSortBySuit_ = !nextSortBySuit_;
     for (int card : hand_)
-        move_card(card, tableData_.own_seat, _card_on_hand_key_, gliding, {}, sortSeconds);
+        move_card(card, ownSeat(), _card_on_hand_key_, gliding, {}, sortSeconds);
 }
 
 void TLHK_Controller::on_card_touch(engine::Widget* sender, TouchPhase phase) {
@@ -142,7 +142,7 @@ void TLHK_Controller::dragCard(int card, engine::Vec2 finger) {
 }
 
 size_t TLHK_Controller::placeUnder(float x) {
-    const auto points = get_map_points(tableData_.own_seat, _card_on_hand_key_);
+    const auto points = get_map_points(ownSeat(), _card_on_hand_key_);
     const size_t places = std::min(hand_.size(), points->size());
     size_t nearest = 0;
     for (size_t place = 1; place < places; ++place) {

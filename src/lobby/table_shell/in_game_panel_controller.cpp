@@ -10,8 +10,8 @@
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/clock.h"
 #include "platform/engine/input/events.h"
+#include "table/common_game_card_controller.h"
 #include "table/in_game_panel_delegate.h"
-#include "table/seat.h"
 #include "ui/transitions.h"
 #include "ui/view.h"
 
@@ -28,7 +28,6 @@ namespace {
 constexpr const char* texts = "config/ingamepanel.plist";
 constexpr float foldSeconds = 0.15f;
 constexpr std::uint8_t dimmed = 100;
-constexpr int noReason = -1;
 /// For how many seconds the server may leave a request to leave unanswered.
 constexpr double leavePatience = 5;
 
@@ -47,8 +46,8 @@ InGamePanelController* InGamePanelController::create(Controller* table, const ga
 bool InGamePanelController::init(Controller* table, const game_model::GameType* game) {
     table_ = table;
     game_ = game;
-    command_handlers.add(cmd::__PLAYER_SEAT__, this, &Self::on_player_seat);
-    command_handlers.add(cmd::__PLAYER_LEAVE__, this, &Self::on_player_leaves);
+    if (const auto* cardTable = dynamic_cast<const CommonGameCardController*>(table))
+        watchSeats(cardTable->seatState());
     command_handlers.add(cmd::__REQUEST_LEAVE__, [this](const connection_object&) { leaveAskedAt_.reset(); });
     setView(ui::load("xml/in_game_panel.xml"));
     bindButtons();
@@ -72,14 +71,14 @@ void InGamePanelController::buildMenu() {
     engine::Node* bar = ui::find(this, "button_bar");
     bar->setOpacity(0);
     bar->setVisible(false);
-    setOwnSeat(std::nullopt);
+    showOwnSeat();
     ui::setText(this, "stand_button/label", app_string::text(texts, "STAND"));
     ui::setText(this, "leave_button/label", app_string::text(texts, "LEAVE"));
     ui::setText(this, "close_button/label", app_string::text(texts, "CLOSE"));
 }
 
 void InGamePanelController::addSubControllers() {
-    auto* hostTracker = HostManagementController::create();
+    auto* hostTracker = HostManagementController::create(seatState());
     addSubController(hostTracker);
     hostTracker->setDelegate(this);
 
@@ -105,14 +104,14 @@ void InGamePanelController::listenForBackKey() {
 }
 
 void InGamePanelController::onLinked() {
-    Updating::onLinked();
+    WatchingSeats::onLinked();
     getParent()->getView()->addChild(passwordPopup_->getView());
     update(0);
 }
 
 void InGamePanelController::onRemove() {
     AppConnectorBuilder::getInstance()->clearRoomCache(getRoomId());
-    Updating::onRemove();
+    WatchingSeats::onRemove();
 }
 
 void InGamePanelController::update(float) {
@@ -165,7 +164,7 @@ void InGamePanelController::on_close() {
 }
 
 void InGamePanelController::on_stand() {
-    if (!ownSeat_ || barFolding())
+    if (!seats().seated() || barFolding())
         return;
     if (delegate_ && !delegate_->can_stand())
         return on_close();
@@ -184,13 +183,13 @@ void InGamePanelController::on_leave() {
     if (delegate_)
         delegate_->on_leave_clicked();
     net::sendToRoom(this, cmd::__GAME__, cmd::__LEAVE_ROOM__);
-    if (seated_)
+    if (seats().seated())
         game_analytics::reportSeat(game_);
     // Whoever sits goes when the server has freed the seat, or by asking again after it has said nothing.
     const double now = engine::clock::seconds();
     if (!leaveAskedAt_)
         leaveAskedAt_ = now;
-    if (ownSeat_ && now - *leaveAskedAt_ < leavePatience)
+    if (seats().seated() && now - *leaveAskedAt_ < leavePatience)
         on_close();
     else
         leave();
@@ -203,30 +202,20 @@ void InGamePanelController::leave() {
 
 // The own seat
 
-void InGamePanelController::setOwnSeat(std::optional<int> seat) {
-    ownSeat_ = seat;
-    leaveAskedAt_.reset();
+void InGamePanelController::showOwnSeat() {
+    const bool seated = seats().seated();
     auto* button = ui::find<engine::Widget>(this, "stand_button");
-    button->setTouchEnabled(seat.has_value());
-    button->setOpacity(seat ? engine::opaque : dimmed);
+    button->setTouchEnabled(seated);
+    button->setOpacity(seated ? engine::opaque : dimmed);
 }
 
-void InGamePanelController::on_player_seat(const connection_object& reply) {
-    if (reply.getInt(key::__CAN_SEAT__) == 1)
-        setOwnSeat(reply.getInt(key::__SEAT__));
-}
-
-void InGamePanelController::on_player_leaves(const connection_object& reply) {
-    if (ownSeat_ != reply.intOr(key::__SEAT__, common_game_card::noSeat))
+void InGamePanelController::seatsChanged(const SeatState&, const SeatChange& change) {
+    if (!change.userSeated && !change.userLeft)
         return;
-    setOwnSeat(std::nullopt);
-    if (endsTheVisit(reply.intOr(key::__REASON__, noReason)))
+    leaveAskedAt_.reset();
+    showOwnSeat();
+    if (change.userLeft && endsTheVisit(change.reason))
         leave();
-}
-
-void InGamePanelController::on_user_leave(bool) {
-    hideInviteButton();
-    seated_ = false;
 }
 
 // Invitations and the password

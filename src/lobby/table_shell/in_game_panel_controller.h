@@ -15,8 +15,9 @@ class GameType;
 
 /// The controls that lie over every table: the menu for standing up and leaving, the invitation and password
 /// buttons, the table's name and the clock. It is the table's sibling under the root, and goes when the table
-/// gives way to a room list.
-class InGamePanelController : public Updating<ListeningRoomController>, public HostManagementDelegate {
+/// gives way to a room list. It follows the table's seat state, and hands it to the host tracker.
+class InGamePanelController : public WatchingSeats<Updating<ListeningRoomController>>,
+                              public HostManagementDelegate {
 public:
     static InGamePanelController* create(Controller* table, const game_model::GameType* game);
 
@@ -37,8 +38,8 @@ public:
 
     void on_playing() override { hideInviteButton(); }
     void on_stop_playing(bool) override { neverShowInvite(inviteNeverShown_); }
-    void on_user_seat(bool) override { seated_ = true; }
-    void on_user_leave(bool) override;
+    void on_user_seat(bool) override {}
+    void on_user_leave(bool) override { hideInviteButton(); }
     void on_player_leave(bool) override {}
     void on_user_is_host(bool) override { neverShowInvite(inviteNeverShown_); }
     void on_user_is_not_host(bool) override { hideInviteButton(); }
@@ -56,12 +57,12 @@ private:
     void on_back();
     void on_invite_touch();
     void on_password_touch();
-    void on_player_seat(const connection_object& reply);
-    void on_player_leaves(const connection_object& reply);
+    /// Lights the stand-up button while the player sits, and goes when the server sends the player away.
+    void seatsChanged(const SeatState& seats, const SeatChange& change) override;
 
     bool barFolding() const;
     void foldBar(bool out);
-    void setOwnSeat(std::optional<int> seat);
+    void showOwnSeat();
     void hideInviteButton();
 
     engine::Weak<Controller> table_;
@@ -69,13 +70,10 @@ private:
     InGamePanelDelegate* delegate_ = nullptr;
     /// A sub-controller, whose view lies beside the panel's.
     SetPasswordController* passwordPopup_ = nullptr;
-    std::optional<int> ownSeat_;
     /// Set while a request to leave is unanswered.
     std::optional<double> leaveAskedAt_;
     /// Counted from midnight.
     std::optional<int> shownMinute_;
     bool barOpen_ = false;
-    /// As the host tracker sees it.
-    bool seated_ = false;
     bool inviteNeverShown_ = false;
 };

@@ -1,45 +1,32 @@
 #pragma once
 
 #include "screens/core/listening_controller.h"
-#include "table/seat.h"
-
-#include <vector>
+#include "table/watching_seats.h"
 
 namespace game_model {
 class GameType;
 }
 
-/// The button with which the host has the cards dealt. It follows seats and host by itself, and shows only to
-/// the host, between matches, and with company.
-class StartGameController : public ListeningRoomController {
+/// The button with which the host has the cards dealt. It follows the table's seat state, and shows only to
+/// the host, between matches, and with company. Standing by itself, it follows the replies.
+class StartGameController : public WatchingSeats<ListeningRoomController> {
 public:
     static StartGameController* create(const game_model::GameType* game);
 
     using ListeningRoomController::init;
     bool init(const game_model::GameType* game);
-
-    /// Notes that a seat was taken or freed, unless it is negative, and decides about the button.
-    void refreshSeat(long seat, bool add);
+    /// Takes the seat state of the in-game panel over it, if there is one.
+    void onLinked() override;
 
 private:
     void on_table_info(const connection_object& reply);
-    void on_deal_card(const connection_object& reply);
-    void on_new_match(const connection_object& reply);
-    void on_update_host(const connection_object& reply);
-    void on_new_player(const connection_object& reply);
-    void on_player_seat(const connection_object& reply);
-    void on_player_leave(const connection_object& reply);
     void on_start();
+    void seatsChanged(const SeatState& seats, const SeatChange& change) override;
 
-    void noteHost(const connection_object& reply);
     void blockStart();
     void decideButton();
-    bool isHost() const { return ownSeat_ >= 0 && ownSeat_ == hostSeat_; }
 
     const game_model::GameType* game_ = nullptr;
     /// Only a "new_match" lifts it.
     bool startBlocked_ = true;
-    int ownSeat_ = common_game_card::noSeat;
-    int hostSeat_ = common_game_card::noSeat;
-    std::vector<int> occupiedSeats_;
 };

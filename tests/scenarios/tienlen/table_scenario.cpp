@@ -204,7 +204,7 @@ Cards TableScenario::cardsAt(int id, int key) const {
 }
 
 std::string TableScenario::shownHand() const {
-    return card_text::text(cardsAt(table().getTableData().own_seat, _card_on_hand_key_));
+    return card_text::text(cardsAt(table().ownSeat(), _card_on_hand_key_));
 }
 
 std::string TableScenario::raisedCards() const {
