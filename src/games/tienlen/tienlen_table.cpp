@@ -15,8 +15,6 @@ using namespace tldl_namespace;
 
 namespace {
 
-constexpr std::uint8_t disabledOpacity = 150;
-constexpr std::uint8_t enabledAbove = 240;
 /// A widget above this height is at the top of the table.
 constexpr float topSeatHeight = 100;
 
@@ -141,11 +139,15 @@ void TienLenTable::setControlVisible(int number, bool visible) {
 }
 
 void TienLenTable::enableButton(std::string_view key, bool enabled) {
-    ui::find(this, key)->setOpacity(enabled ? engine::opaque : disabledOpacity);
+    auto button = turnButtons_.find(key);
+    if (button == turnButtons_.end())
+        button = turnButtons_.emplace(std::string(key), TurnButton(ui::find(this, key))).first;
+    button->second.setEnabled(enabled);
 }
 
 bool TienLenTable::isPressed(std::string_view key, engine::TouchPhase phase) const {
-    return phase == engine::TouchPhase::Ended && ui::find(this, key)->opacity() > enabledAbove;
+    const auto button = turnButtons_.find(key);
+    return button != turnButtons_.end() && button->second.pressed(phase);
 }
 
 engine::Node* TienLenTable::showCaption(int seat, const std::string& text, const Caption& caption) {

@@ -2,6 +2,9 @@
 
 #include "games/tienlen/seat_result.h"
 #include "table/common_game_card_controller.h"
+#include "table/turn_button.h"
+
+#include <map>
 
 class ClockWaitingController;
 class CommonEffectController;
@@ -67,7 +70,9 @@ protected:
     void initSeats();
     void visibleAllButtonControl(bool visible);
     void setControlVisible(int number, bool visible);
+    /// Lights or dims the turn button under the key.
     void enableButton(std::string_view key, bool enabled);
+    /// A touch ended on the button while it was lit.
     bool isPressed(std::string_view key, engine::TouchPhase phase) const;
     /// Null when nobody sits there.
     engine::Node* showCaption(int seat, const std::string& text, const Caption& caption);
@@ -191,6 +196,7 @@ private:
     tldl_namespace::tldl_data data_;
     CommonEffectController* effects_ = nullptr;
     ClockWaitingController* countdown_ = nullptr;
+    std::map<std::string, TurnButton, std::less<>> turnButtons_;
     long maxPlayer_ = 0;
     /// The seat that is shown at the bottom, or will be from the next match on.
     int rotatedSeat_ = 0;
