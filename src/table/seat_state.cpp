@@ -103,12 +103,14 @@ void SeatState::sit(int seat) {
 }
 
 void SeatState::leave(int seat, int reason) {
+    const bool pending = leaving_ && *leaving_ == seat;
+    if (!pending && !isOwnSeat(seat) && std::ranges::find(taken_, seat) == taken_.end())
+        return;
     const bool alone = !change_;
     if (alone)
         change_ = std::make_unique<SeatChange>(SeatChange{.leftSeat = seat, .reason = reason});
-    else if (leaving_ && *leaving_ != seat)
-        return;
-    leaving_.reset();
+    if (pending)
+        leaving_.reset();
     freeSeat(seat);
     if (isOwnSeat(seat)) {
         ownSeat_ = noSeat;

@@ -1,4 +1,5 @@
 #include "app/user_cache.h"
+#include "net/messages.h"
 #include "support/client/client_rig.h"
 #include "table/common_game_card_controller.h"
 #include "table/player_controller.h"
@@ -14,10 +15,16 @@ connection_object player(int seat, const std::string& name) {
     return {{"seat", seat}, {"user_id", name}, {"nick", name}, {"money", std::int64_t{500}}};
 }
 
+/// A table whose seats hold what the players brought to it.
+struct StackTable : CommonGameCardController {
+    bool seatMoneyIsBalance() const override { return false; }
+};
+
 /// A table of nine whose bundle N stands at x = N.
-class Players : public test::Scenario {
+template <class Table>
+class SeatedTable : public test::Scenario {
 protected:
-    Players() {
+    SeatedTable() {
         start();
         table->setView(engine::create<engine::Node>());
         ui::attach(root(), table);
@@ -43,8 +50,11 @@ protected:
         return places;
     }
 
-    engine::Ptr<CommonGameCardController> table = engine::createAndInit<CommonGameCardController>();
+    engine::Ptr<Table> table = engine::createAndInit<Table>();
 };
+
+using Players = SeatedTable<CommonGameCardController>;
+using Stacks = SeatedTable<StackTable>;
 
 TEST_F(Players, AFullListKeepsWhoStaysAndGivesTheLastFreeSlotToANewcomer) {
     table->setPlayerDatas({player(8, "an"), player(2, "binh")});
@@ -74,6 +84,36 @@ TEST_F(Players, ARecordWithoutASeatIsNotAboutSeatZero) {
     table->removePlayer({{"reason", 0}});
     EXPECT_EQ(shown(), "a........");
     EXPECT_EQ(table->playerAt(0)->getMoney(), 500);
+}
+
+TEST_F(Players, TakesTheOwnUserIdAsTextWhetherTheServerSendsTextOrANumber) {
+    for (const auto& [sent, cached] :
+         {std::pair{connection_data_wrapper::of("lanchi"), "lanchi"},
+          {connection_data_wrapper::of(42), "42"},
+          {connection_data_wrapper::of(std::int64_t{9'000'000'000}), "9000000000"}}) {
+        const connection_object info{
+            {"nick_name", "Lan Chi"}, {"avatar_img", "7"}, {"is_vip", 1}, {"user_id", sent}};
+        table->listen(nullptr,
+                      engine::make<extension_data>("table_info", connection_object{{"player_info", info}}));
+        EXPECT_EQ(game_model::__user_cache__->user_id, cached);
+    }
+    EXPECT_EQ(game_model::__user_cache__->nick_name, "Lan Chi");
+    EXPECT_TRUE(game_model::__user_cache__->is_vip);
+}
+
+TEST_F(Stacks, TheOwnStackNeverReachesTheAccountBalance) {
+    game_model::__user_cache__->money = 1'000'000;
+    table->playerSeat({{"can_seat", 1},
+                       {"seat", 4},
+                       {"total_money", std::int64_t{1'000'000}},
+                       {"money_join", std::int64_t{20'000}}});
+    table->setUpdateMoneyWithCache(true);
+    step();
+    EXPECT_EQ(table->playerAt(4)->getMoney(), 20'000);
+    table->setPlayerMoney(4, 35'000);
+    step();
+    EXPECT_EQ(table->playerAt(4)->getMoney(), 35'000);
+    EXPECT_EQ(game_model::__user_cache__->money, 1'000'000);
 }
 
 } // namespace

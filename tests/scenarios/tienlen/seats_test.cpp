@@ -1,6 +1,9 @@
 #include "scenarios/tienlen/table_scenario.h"
 
 #include "app/user_cache.h"
+#include "lobby/table_shell/in_game_panel_controller.h"
+#include "lobby/table_shell/start_game_controller.h"
+#include "net/requests.h"
 #include "practice_server/tienlen/bot.h"
 #include "support/base/card_text.h"
 #include "table/clock_waiting_controller.h"
@@ -82,6 +85,28 @@ TEST_F(Seats, LosingTheSeatTakesTheHandAwayAndSaysWhy) {
     EXPECT_TRUE(shows("viewing") && shows("seat_1/seat"));
     EXPECT_FALSE(shows("button_danh") || cardView(card_text::card("3s"))->visible());
     EXPECT_TRUE(table().getSelection().empty());
+}
+
+TEST_F(Seats, TheWatchingMarkShowsExactlyWhileThePlayerStands) {
+    enter(demLa, threeBots);
+    EXPECT_TRUE(shows("viewing"));
+    const int seat = dealer().freeSeats().front();
+    sit(seat);
+    EXPECT_FALSE(shows("viewing"));
+    // The shell around the table reads the table's own record of the seats.
+    for (const auto& seats :
+         {controller<InGamePanelController>()->seatState(), controller<StartGameController>()->seatState(),
+          controller<HostManagementController>()->seatState()})
+        EXPECT_EQ(seats, table().seatState());
+    net::sendToRoom(&table(), cmd::__GAME__, cmd::__GET_TABLE_INFO__);
+    settle();
+    EXPECT_FALSE(shows("viewing")) << "a table described again still has the player";
+
+    chooseFromMenu("stand_button");
+    EXPECT_TRUE(shows("viewing"));
+    sit(seat);
+    announce("player_leave", {{"seat", seat}, {"reason", 9}});
+    EXPECT_TRUE(atTable() && shows("viewing"));
 }
 
 TEST_F(Seats, NewMoneyOutlastsTheNextArrival) {
