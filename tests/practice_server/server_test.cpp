@@ -142,6 +142,19 @@ TEST_F(PracticeServer, TellsModulesOfASessionsWholeLife) {
                 ElementsAre("login", "+The Lobby", "informed", "-The Lobby", "+table", "-table", "gone"));
 }
 
+TEST_F(PracticeServer, OffersEveryGameThatAModuleServes) {
+    struct DiceRooms : practice::Module {
+        explicit DiceRooms(practice::Server&) {}
+        std::vector<int> games() const override { return {23, 10}; }
+    };
+    server.add<DiceRooms>();
+    test::Peer& peer = line.logIn("an");
+    peer.client.joinRoom(practice::lobbyRoom);
+    peer.client.sendExtension("lobby.user_info", {});
+    line.settle();
+    EXPECT_EQ(peer.replies("game_view").at(0).integers("game"), (std::vector{10, 2, 1, 7, 23}));
+}
+
 TEST_F(PracticeServer, LetsATestEditHoldAndDropReplies) {
     test::Peer& peer = line.logIn("an");
     server.tap().edit("held", [](kit::Object& params) { params.put("n", params.integer("n") + 1); });

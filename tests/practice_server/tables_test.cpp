@@ -89,7 +89,7 @@ TEST_P(PracticeTable, NoBotSitsDownBesideItsTwin) {
 TEST_P(PracticeTable, LeavingInTheMiddleIsPaidForAndTheOthersPlayOn) {
     test::Peer& peer = enter("an");
     send(peer, "player_seat", {{"seat", 0}});
-    wait(5.5f);
+    wait(table.rules().countdownSeconds + 0.5f);
     ASSERT_TRUE(table.playing());
 
     send(peer, "stand_up");
@@ -127,8 +127,22 @@ TEST_P(PracticeTable, PlaysOnForAClientThatSitsWithoutAskingForTheTable) {
     test::Peer& peer = line.logIn("an");
     peer.client.joinRoom(table.room().name());
     send(peer, "player_seat", {{"seat", 0}});
-    wait(5.5f);
+    wait(table.rules().countdownSeconds + 0.5f);
     EXPECT_TRUE(table.playing());
+}
+
+TEST_P(PracticeTable, SittingDuringTheCountdownKeepsTheDealWhenTheCountSaid) {
+    test::Peer& peer = enter("an");
+    ASSERT_EQ(peer.replies("new_match").size(), 1u);
+    const float countdown = table.rules().countdownSeconds;
+    wait(countdown - 5);
+    send(peer, "player_seat", {{"seat", 0}});
+    EXPECT_EQ(peer.replies("new_match").size(), 1u);
+    wait(4.5f);
+    EXPECT_FALSE(table.playing());
+    wait(1);
+    EXPECT_TRUE(table.playing());
+    EXPECT_EQ(peer.replies("deal_card").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, PracticeTable, testing::Values(1, 2, 7, 10));

@@ -1,7 +1,6 @@
 #include "practice_server/lobby.h"
 
 #include "practice_server/server.h"
-#include "practice_server/tables/hall.h"
 
 namespace practice {
 namespace {
@@ -53,7 +52,7 @@ void Lobby::onUserInfo(Session&, kit::Object& reply) {
 }
 
 void Lobby::afterUserInfo(Session& session) {
-    session.send("game_view", {{"game", offered_.value_or(server_.find<Hall>()->games())}});
+    session.send("game_view", {{"game", offered_.value_or(server_.games())}});
     session.send("message_title", {{"admin_mesage", notice}, {"link_ad", server_.web().url(path::notice)}});
 }
 

@@ -16,7 +16,7 @@ public:
 
     explicit Lobby(Server& server);
 
-    /// Offers these from now on, in place of the games that have tables.
+    /// Offers these from now on, in place of the games that the modules serve.
     void offer(std::vector<int> gameIds) { offered_ = std::move(gameIds); }
     void offerAll();
 

@@ -2,6 +2,8 @@
 
 #include "platform/kit/value.h"
 
+#include <vector>
+
 namespace practice {
 
 class Room;
@@ -13,6 +15,9 @@ class Session;
 class Module {
 public:
     virtual ~Module() = default;
+
+    /// The ids of the games that it serves, tables or rooms, in the order in which the lobby offers them.
+    virtual std::vector<int> games() const { return {}; }
 
     /// After the login's reply. Anonymous sessions get neither this nor `onDisconnect`.
     virtual void onLogin(Session&) {}

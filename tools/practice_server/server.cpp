@@ -47,6 +47,17 @@ void Server::kill() {
         session->close();
 }
 
+std::vector<int> Server::games() const {
+    std::vector<int> ids;
+    for (const auto& module : modules_) {
+        for (const int id : module->games()) {
+            if (std::ranges::count(ids, id) == 0)
+                ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
 Room& Server::addRoom(const std::string& name) {
     Room* existing = findRoom(name);
     return existing ? *existing : rooms_.emplace_back(static_cast<int>(rooms_.size()) + 1, name);

@@ -72,6 +72,8 @@ public:
         }
         return nullptr;
     }
+    /// The games of every module, in the modules' order.
+    std::vector<int> games() const;
     /// Runs a hook of every module.
     template <class Hook, class... Args>
     void notify(Hook hook, Args&... args) {

@@ -12,22 +12,25 @@ Hall::Hall(Server& server) : server_(server), bots_(server.web()) {
     server.on("game.game_invite", [this](const Request& request) { onInvite(request); });
 }
 
-std::vector<TableSetup> Hall::usualTables(int gameId) {
-    const std::vector forTwo{0, 2};
+std::vector<TableSetup> Hall::usualTables(const TableShape& shape) {
+    // The empty seat lists stand for the tables for few.
     std::vector<TableSetup> tables{{.fee = 1'000, .bots = 3},
                                    {.fee = 1'000},
-                                   {.fee = 1'000, .seats = forTwo, .bots = 1},
+                                   {.fee = 1'000, .seats = {}, .bots = 1},
                                    {.fee = 2'000, .bots = 3, .busy = true},
                                    {.fee = 2'000, .password = lockedTablePassword, .bots = 2},
                                    {.fee = 5'000, .bots = 2},
-                                   {.fee = 5'000, .seats = forTwo},
+                                   {.fee = 5'000, .seats = {}},
                                    {.fee = 10'000, .bots = 1},
                                    {.fee = 20'000, .bots = 2, .busy = true},
                                    {.fee = 500'000, .bots = 2}};
     int number = 0;
     for (TableSetup& table : tables) {
-        table.gameId = gameId;
+        table.gameId = shape.gameId;
         table.number = ++number;
+        const bool forFew = table.seats.empty() && !shape.fewSeats.empty();
+        table.seats = forFew ? shape.fewSeats : shape.seats;
+        table.houseSeats = shape.houseSeats;
     }
     return tables;
 }

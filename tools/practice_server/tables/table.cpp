@@ -16,8 +16,8 @@ constexpr int winsPerLevel = 3;
 
 } // namespace
 
-Table::Table(Server& server, Bots& bots, TableSetup setup)
-    : server_(server), bots_(bots), setup_(std::move(setup)),
+Table::Table(Server& server, Bots& bots, TableSetup setup, TableRules rules)
+    : server_(server), bots_(bots), setup_(std::move(setup)), rules_(std::move(rules)),
       room_(server.addRoom(fmt::format("table_{}_{}", setup_.gameId, setup_.number))) {
     room_.on("game.get_table_info", [this](const Request& request) { onTableInfo(request); });
     room_.on("game.choose_seat", [this](const Request& request) { onChooseSeat(request); });
@@ -31,6 +31,10 @@ Table::Table(Server& server, Bots& bots, TableSetup setup)
         unseat(seatOf(request.session), LeaveReason::LeftRoom);
         server_.leave(request.session, room_);
     });
+    if (stacks()) {
+        room_.on("game.request_exchange_money", [this](const Request& request) { onAskTopUp(request); });
+        room_.on("game.exchange_money", [this](const Request& request) { onTopUp(request); });
+    }
     room_.password = setup_.password;
     while (moveOneBot()) {
     }
@@ -46,8 +50,32 @@ int Table::seatOf(const Session& session) const {
     return found == players_.end() ? noSeat : found->first;
 }
 
-int Table::minimumMoney() const {
-    return feesToJoin * setup_.fee;
+int Table::banker() const {
+    if (rules_.banker && host_ != noSeat)
+        return host_;
+    return setup_.houseSeats.empty() ? noSeat : setup_.houseSeats.front();
+}
+
+bool Table::isHouse(int seat) const {
+    return std::ranges::count(setup_.houseSeats, seat) > 0;
+}
+
+std::int64_t Table::balance(int seat) const {
+    const Player& player = players_.at(seat);
+    return stacks() ? player.stack : purse(*player.account);
+}
+
+std::int64_t& Table::money(int seat) {
+    Player& player = players_.at(seat);
+    return stacks() ? player.stack : purse(*player.account);
+}
+
+std::int64_t Table::minimumMoney() const {
+    return fees(stacks() ? rules_.leastStack : feesToJoin);
+}
+
+bool Table::canPlay(int seat) const {
+    return stacks() ? balance(seat) >= setup_.fee : admits(*players_.at(seat).account);
 }
 
 std::vector<int> Table::freeSeats() const {
@@ -61,9 +89,9 @@ kit::Object Table::listing() const {
             {"max_player", static_cast<int>(setup_.seats.size())},
             {"title", setup_.number},
             {"table_fee", setup_.fee},
-            {"min_join_money", minimumMoney()},
+            {"min_join_money", static_cast<int>(minimumMoney())},
             {"bet_min", setup_.fee},
-            {"bet_max", minimumMoney()},
+            {"bet_max", static_cast<int>(minimumMoney())},
             {"room_name", room_.name()},
             {"is_lock", !room_.password.empty()},
             {"is_vip", false},
@@ -80,7 +108,7 @@ void Table::onLeave(Session& session) {
 
 void Table::onTableInfo(const Request& request) {
     const bool waking = !std::exchange(awake_, true);
-    if (waking && setup_.busy && players_.size() >= 2) {
+    if (waking && setup_.busy && enoughPlayers() && !players_.empty()) {
         playing_ = true;
         startUnderWay();
     }
@@ -88,18 +116,22 @@ void Table::onTableInfo(const Request& request) {
     kit::Array listed;
     for (const auto& [seat, _] : players_)
         listed.emplace_back(describePlayer(seat));
+    // The families read the own avatar under either name.
     kit::Object info{{"host_id", host_},
                      {"is_playing", playing_},
+                     {"table_fee", setup_.fee},
                      {"list_players", std::move(listed)},
                      {"player_info", kit::Object{{"user_id", account.name},
                                                  {"nick_name", account.nick},
+                                                 {"avatar", account.avatar},
                                                  {"avatar_img", account.avatar},
                                                  {"is_vip", account.vipLevel > 0 ? 1 : 0}}}};
     if (auto match = describeMatch())
         info.put("match_info", std::move(*match));
-    request.session.send("table_info", std::move(info), &room_);
+    describeTable(info);
+    request.session.send(rules_.tableInfoReply, std::move(info), &room_);
 
-    if (waking && !playing_ && players_.size() >= 2)
+    if (waking && !playing_ && enoughPlayers())
         announceMatch();
     adjustBots();
 }
@@ -112,19 +144,75 @@ std::string Table::refusalOfSeat(const Request& request) const {
     return admits(request.session.account()) ? "" : "Bạn không đủ tiền để ngồi bàn này.";
 }
 
+std::pair<std::int64_t, std::int64_t> Table::buyInRange(const Account& account) const {
+    const std::int64_t most = std::min(purse(account), fees(rules_.mostStack));
+    return {std::min(minimumMoney(), most), most};
+}
+
 void Table::onChooseSeat(const Request& request) {
     const std::string refusal = refusalOfSeat(request);
-    request.reply(
-        {{"can_seat", refusal.empty() ? 1 : 0}, {"seat", request.params.integer("seat")}, {"des", refusal}});
+    kit::Object reply{
+        {"can_seat", refusal.empty() ? 1 : 0}, {"seat", request.params.integer("seat")}, {"des", refusal}};
+    if (stacks() && refusal.empty()) {
+        const auto [least, most] = buyInRange(request.session.account());
+        reply.put("total_money", purse(request.session.account()))
+            .put("money_join_min", least)
+            .put("money_join_max", most);
+    }
+    request.reply(std::move(reply));
 }
 
 void Table::onPlayerSeat(const Request& request) {
     if (const std::string refusal = refusalOfSeat(request); !refusal.empty())
         return request.reply({{"can_seat", 0}, {"des", refusal}});
+    Account& account = request.session.account();
+    std::int64_t stack = 0;
+    if (stacks()) {
+        // A client that names no amount brings the least.
+        const auto [least, most] = buyInRange(account);
+        stack = std::clamp(request.params.number("money_join", least), least, most);
+        purse(account) -= stack;
+    }
     // Also for a client that never asked to see the table.
     awake_ = true;
-    seat(request.params.integer("seat"), request.session.account(), &request.session);
+    seat(request.params.integer("seat"), account, &request.session, stack);
     adjustBots();
+}
+
+std::pair<std::int64_t, std::int64_t> Table::topUpRange(int seat) const {
+    const Player& player = players_.at(seat);
+    const std::int64_t room = fees(rules_.mostStack) - player.stack - player.topUp;
+    return {setup_.fee, std::min(purse(*player.account), room)};
+}
+
+void Table::onAskTopUp(const Request& request) {
+    const int seat = seatOf(request.session);
+    if (seat == noSeat)
+        return request.reply({{"can_exchange", 0}});
+    const auto [least, most] = topUpRange(seat);
+    if (most < least)
+        return request.reply({{"can_exchange", 0}});
+    request.reply({{"can_exchange", 1},
+                   {"total_money", purse(request.session.account())},
+                   {"exchange_min", least},
+                   {"exchange_max", most}});
+}
+
+void Table::onTopUp(const Request& request) {
+    const int seat = seatOf(request.session);
+    if (seat == noSeat)
+        return;
+    const auto [least, most] = topUpRange(seat);
+    if (most < least)
+        return;
+    const std::int64_t amount = std::clamp(request.params.number("money_exchange"), least, most);
+    Player& player = players_.at(seat);
+    purse(*player.account) -= amount;
+    // What is at stake in a match stays as it was until the match is over.
+    if (takesPart(seat))
+        return void(player.topUp += amount);
+    player.stack += amount;
+    announceStates();
 }
 
 void Table::onSetPassword(const Request& request) {
@@ -135,19 +223,21 @@ void Table::onSetPassword(const Request& request) {
     request.reply({{"pass", password}, {"is_success", allowed}});
 }
 
-void Table::seat(int seat, Account& account, Session* session) {
-    players_[seat] = {&account, session};
-    if (host_ == noSeat)
+void Table::seat(int seat, Account& account, Session* session, std::int64_t stack) {
+    players_[seat] = {.account = &account, .session = session, .stack = stack};
+    if (host_ == noSeat && !rules_.banker)
         host_ = seat;
     if (session) {
-        session->send("player_seat",
-                      {{"can_seat", 1},
-                       {"seat", seat},
-                       {"host_id", host_},
-                       {"is_playing", playing_},
-                       {"state", 0},
-                       {"total_money", balance(seat)}},
-                      &room_);
+        kit::Object reply{{"can_seat", 1},
+                          {"seat", seat},
+                          {"host_id", host_},
+                          {"is_playing", playing_},
+                          {"state", 0},
+                          {"avatar", account.avatar},
+                          {"total_money", balance(seat)}};
+        if (stacks())
+            reply.put("money_join", stack);
+        session->send("player_seat", std::move(reply), &room_);
     }
     room_.broadcast("new_player",
                     {{"player_seat", seat},
@@ -158,8 +248,13 @@ void Table::seat(int seat, Account& account, Session* session) {
                      {"player_avatar", account.avatar},
                      {"host_id", host_}},
                     session);
-    if (awake_ && !playing_ && (session || players_.size() == 2))
+    if (!awake_ || playing_)
+        return;
+    // A count that runs goes on: whoever sees it sees when the deal comes.
+    if (!dealDue_ && (session || std::ssize(players_) == std::max(rules_.fewestPlayers, 2)))
         announceMatch();
+    else
+        reviewCountdown();
 }
 
 void Table::unseat(int seat, LeaveReason reason) {
@@ -168,8 +263,10 @@ void Table::unseat(int seat, LeaveReason reason) {
     const bool tookPart = takesPart(seat);
     if (tookPart)
         forfeit(seat);
+    Player& player = players_.at(seat);
+    purse(*player.account) += player.stack + player.topUp;
     if (isBot(seat))
-        bots_.release(*players_.at(seat).account);
+        bots_.release(*player.account);
     players_.erase(seat);
     room_.broadcast("player_leave", {{"seat", seat}, {"reason", static_cast<int>(reason)}});
 
@@ -178,11 +275,13 @@ void Table::unseat(int seat, LeaveReason reason) {
     if (tookPart)
         goOnWithout(seat);
     else if (awake_ && !playing_)
-        scheduleDeal();
+        reviewCountdown();
     adjustBots();
 }
 
 void Table::chooseHost() {
+    if (rules_.banker)
+        return setBanker(noSeat);
     const auto person =
         std::ranges::find_if(players_, [](const auto& entry) { return entry.second.session; });
     host_ = person != players_.end() ? person->first : players_.empty() ? noSeat : players_.begin()->first;
@@ -200,7 +299,14 @@ void Table::announceStates() const {
     for (const auto& [seat, _] : players_)
         states.emplace_back(
             kit::Object{{"seat", seat}, {"state", playing_ ? 1 : 0}, {"money", balance(seat)}});
-    room_.broadcast("update_state", {{"update_player_state", std::move(states)}});
+    room_.broadcast("update_state", {{rules_.statesKey, std::move(states)}});
+}
+
+void Table::setBanker(int seat, const kit::Object& notice) {
+    host_ = seat;
+    kit::Object update = notice;
+    update.put("host_id", host_).put("is_playing", playing_);
+    room_.broadcast("update_host", update);
 }
 
 int Table::countPeople() const {
@@ -209,10 +315,19 @@ int Table::countPeople() const {
 }
 
 std::int64_t Table::transfer(int from, int to, std::int64_t amount) {
-    const std::int64_t paid = std::min(amount, balance(from));
-    purse(*players_.at(from).account) -= paid;
-    purse(*players_.at(to).account) += paid;
+    if (isHouse(from))
+        return isHouse(to) ? amount : settleWithHouse(to, amount);
+    const std::int64_t paid = -settleWithHouse(from, -amount);
+    if (!isHouse(to))
+        money(to) += paid;
     return paid;
+}
+
+std::int64_t Table::settleWithHouse(int seat, std::int64_t change) {
+    std::int64_t& held = money(seat);
+    const std::int64_t moved = std::max(change, -held);
+    held += moved;
+    return moved;
 }
 
 void Table::announceMoney(int seat, std::int64_t change) const {

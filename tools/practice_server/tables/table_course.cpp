@@ -4,14 +4,11 @@
 #include "practice_server/tables/bots.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace practice {
 namespace {
 
-constexpr float resultSeconds = 7;
-/// The client's countdown.
-constexpr float countdownSeconds = 15;
-constexpr float botHostSeconds = 5;
 constexpr float botArrivalSeconds = 1.5f;
 constexpr int missedTurnsAllowed = 3;
 /// Bots join somebody who sits alone, until this many play.
@@ -28,39 +25,68 @@ float Table::thinkingTime() const {
 }
 
 void Table::onReady(const Request& request) {
-    if (!playing_ && players_.size() >= 2 && seatOf(request.session) == host_)
+    if (rules_.start == TableRules::Start::Host && !playing_ && players_.size() >= 2 && enoughPlayers() &&
+        seatOf(request.session) == host_)
         startMatch();
 }
 
-void Table::announceMatch() {
+void Table::announceCountdown(float) {
     room_.broadcast("new_match");
+}
+
+bool Table::dealtByTheClock() const {
+    if (!enoughPlayers())
+        return false;
+    // A host who sits among bots alone starts when they like, and sees no countdown.
+    const bool hostDecides = rules_.start == TableRules::Start::Host && host_ != noSeat && !isBot(host_);
+    return !hostDecides || countPeople() > 1;
+}
+
+void Table::announceMatch() {
+    dealDue_.reset();
+    announceCountdown(rules_.countdownSeconds);
     scheduleDeal();
 }
 
+void Table::reviewCountdown() {
+    if (!dealtByTheClock())
+        scheduleDeal();
+    else if (!dealDue_)
+        announceMatch();
+}
+
 void Table::scheduleDeal() {
-    // A host among bots keeps nobody waiting, and may take their time.
-    if (players_.size() < 2 || (!isBot(host_) && countPeople() == 1))
+    if (!dealtByTheClock()) {
+        dealDue_.reset();
         return server_.timers().cancel(this, "course");
-    next(isBot(host_) && countPeople() > 0 ? botHostSeconds : countdownSeconds, [this] { startMatch(); });
+    }
+    // The deal comes when the count that the clients were shown runs out, whoever has sat down since.
+    if (!dealDue_)
+        dealDue_ = server_.now() + rules_.countdownSeconds;
+    next(static_cast<float>(*dealDue_ - server_.now()), [this] { startMatch(); });
 }
 
 void Table::startMatch() {
+    server_.timers().cancel(this, "course");
+    dealDue_.reset();
     playing_ = true;
     announceStates();
     deal();
 }
 
-void Table::endMatch() {
+void Table::endMatch(float resultSeconds) {
     next(resultSeconds, [this] { prepareMatch(); });
 }
 
 void Table::prepareMatch() {
     clearMatch();
+    for (auto& [_, player] : players_)
+        player.stack += std::exchange(player.topUp, 0);
     for (const auto& [seat, player] : std::map(players_)) {
         if (player.missedTurns >= missedTurnsAllowed) {
             unseat(seat, LeaveReason::Idle);
             server_.leave(*player.session, room_);
-        } else if (!admits(*player.account)) {
+        } else if (!canPlay(seat)) {
             unseat(seat, LeaveReason::NoMoney);
         }
         if (!awake_)
@@ -68,7 +94,7 @@ void Table::prepareMatch() {
     }
     playing_ = false;
     announceStates();
-    if (players_.size() >= 2)
+    if (enoughPlayers())
         announceMatch();
     else
         room_.broadcast("reset_match");
@@ -77,6 +103,7 @@ void Table::prepareMatch() {
 
 void Table::fallAsleep() {
     awake_ = playing_ = false;
+    dealDue_.reset();
     invitedBots_ = 0;
     clearMatch();
     room_.password = setup_.password;
@@ -113,10 +140,15 @@ int Table::wantedBots() const {
 void Table::seatBot(Account& bot) {
     constexpr int leastFees = 150;
     constexpr int mostFees = 900;
-    purse(bot) =
-        std::int64_t{setup_.fee} * std::uniform_int_distribution(leastFees, mostFees)(server_.dice());
+    purse(bot) = fees(std::uniform_int_distribution(leastFees, mostFees)(server_.dice()));
+    std::int64_t stack = 0;
+    if (stacks()) {
+        stack = std::min(purse(bot), fees(std::uniform_int_distribution(rules_.leastStack,
+                                                                        rules_.mostStack)(server_.dice())));
+        purse(bot) -= stack;
+    }
     // From the highest seat, which leaves the one at the bottom of a newcomer's screen free.
-    seat(freeSeats().back(), bot, nullptr);
+    seat(freeSeats().back(), bot, nullptr, stack);
 }
 
 bool Table::moveOneBot() {

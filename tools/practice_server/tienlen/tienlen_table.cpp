@@ -21,10 +21,10 @@ constexpr int milliseconds(float seconds) {
 } // namespace
 
 void addGames(Hall& hall) {
-    hall.addGame<TienLenTable>(10, Variant::MienNam);
-    hall.addGame<TienLenTable>(2, Variant::DemLa);
-    hall.addGame<TienLenTable>(1, Variant::HongKong);
-    hall.addGame<TienLenTable>(7, Variant::Sam);
+    hall.addGame<TienLenTable>({.gameId = 10}, Variant::MienNam);
+    hall.addGame<TienLenTable>({.gameId = 2}, Variant::DemLa);
+    hall.addGame<TienLenTable>({.gameId = 1}, Variant::HongKong);
+    hall.addGame<TienLenTable>({.gameId = 7}, Variant::Sam);
 }
 
 TienLenTable::TienLenTable(Server& server, Bots& bots, TableSetup setup, Variant variant)
