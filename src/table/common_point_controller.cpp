@@ -2,6 +2,8 @@
 
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/log.h"
+#include "screens/core/toast_controller.h"
+#include "ui/view.h"
 
 #include <pugixml.hpp>
 
@@ -106,6 +108,12 @@ void CommonPointController::set_id_relevance(const std::vector<id_relavance>& re
         if (const map_point* point = occupy(place, node))
             animation_node(*point);
     }
+}
+
+void CommonPointController::setView(engine::Node* view) {
+    GameRoomController::setView(view);
+    if (engine::Node* place = view ? ui::findOptional(this, "toast_place") : nullptr)
+        ToastController::getInstance()->standAt(place);
 }
 
 std::shared_ptr<map_points> CommonPointController::get_map_points(int id, int key) {

@@ -21,6 +21,8 @@ public:
     using Place = common_point::game_data::fast_bundle;
 
     bool init() override;
+    /// A table's layout may name the spot where toasts stand while it is shown: "toast_place".
+    void setView(engine::Node* view) override;
     void begin_parse_node(pugi::xml_node& node) override;
     void end_parse_node(pugi::xml_node& node) override;
     /// The nodes of an id that gets another bundle glide to the same keys and places there.

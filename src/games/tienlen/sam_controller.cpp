@@ -124,7 +124,7 @@ void Sam_Controller::declare(bool sam) {
 }
 
 void Sam_Controller::announce(int seat, const char* textKey, float seconds) {
-    showCaption(seat, text(textKey), {.offset{10, 100}, .seconds = seconds, .scale = 0.8f});
+    showCaption(seat, text(textKey), {.seconds = seconds, .scale = 0.8f});
 }
 
 void Sam_Controller::on_sam(const Reply& reply) {

@@ -13,13 +13,6 @@
 
 using namespace tldl_namespace;
 
-namespace {
-
-/// A widget above this height is at the top of the table.
-constexpr float topSeatHeight = 100;
-
-} // namespace
-
 bool TienLenTable::init(long maxPlayer) {
     __log_game_screen(variant_.screenName);
     CommonGameCardController::init();
@@ -35,6 +28,7 @@ bool TienLenTable::init(long maxPlayer) {
 
     effects_ = engine::createAndInit<CommonEffectController>();
     ui::attach(this, effects_, ui::find(this, "game_center"));
+    seatMarks_.start(effects_->getView());
     countdown_ = engine::createAndInit<ClockWaitingController>();
     ui::attach(this, countdown_, ui::find(this, "game_center"));
     setUpdateMoneyWithCache(true);
@@ -151,17 +145,15 @@ bool TienLenTable::isPressed(std::string_view key, engine::TouchPhase phase) con
 }
 
 engine::Node* TienLenTable::showCaption(int seat, const std::string& text, const Caption& caption) {
-    const PlayerController* player = playerAt(seat);
+    PlayerController* player = playerAt(seat);
     if (!player)
         return nullptr;
-    const engine::Vec2 widget = player->getView()->position();
-    const engine::Vec2 offset{caption.offset.x,
-                              widget.y > topSeatHeight ? -caption.offset.y : caption.offset.y};
-    engine::Node* box = effects_->showText(text, widget + offset, Align::Center, engine::white, engine::black,
-                                           effectTag, 0, caption.seconds);
+    engine::Node* box = effects_->showText(text, {}, Align::Center, engine::white, engine::black, effectTag,
+                                           0, caption.seconds);
     // On a short screen the table shrinks, and a small caption must not shrink with it.
     const float tableScale = ui::find(this, "game_center")->parent()->scaleX();
     box->setScale(std::min(caption.scale / tableScale, 1.0f));
+    seatMarks_.follow(box, player->getView(), seat_marks::Mark::Caption, box->scaleX());
     return box;
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/tienlen/seat_result.h"
 #include "table/common_game_card_controller.h"
+#include "table/seat_marks.h"
 #include "table/turn_button.h"
 
 #include <map>
@@ -47,9 +48,8 @@ protected:
         bool joinsAtOnce = false;
     };
 
-    /// A text box over or under a player's widget, whichever is nearer the centre.
+    /// A text box beside a player's widget.
     struct Caption {
-        engine::Vec2 offset;
         float seconds;
         float scale;
     };
@@ -157,6 +157,8 @@ protected:
     void settle(const Reply& reply, const std::function<SummaryLine(const SeatResult&)>& show);
     void present(const SeatResult& result, const tldl_namespace::ResultLook& look);
     void showPicture(const std::string& frame, engine::Vec2 position);
+    /// The small picture of how the match ended for the seat, beside its widget.
+    void showMedal(const std::string& frame, int seat);
     /// Lays the reply's list `key` out at the centre, `lift` above its row.
     void showSpecialCard(const Reply& reply, const std::string& key, float lift = 0);
     void showDeltaMoney(int seat, std::int64_t amount);
@@ -195,6 +197,7 @@ private:
 
     tldl_namespace::tldl_data data_;
     CommonEffectController* effects_ = nullptr;
+    SeatMarks seatMarks_;
     ClockWaitingController* countdown_ = nullptr;
     std::map<std::string, TurnButton, std::less<>> turnButtons_;
     long maxPlayer_ = 0;

@@ -24,11 +24,12 @@ constexpr float sideSeatHeight = 100;
 constexpr float asideX = 200;
 /// Above the special hand.
 constexpr Vec2 specialBigPosition{0, 80};
-constexpr Vec2 specialSmallPosition{-520, -200};
 constexpr float popSeconds = 0.2f;
 constexpr float restingSeconds = 3;
 constexpr float peakScale = 2;
 constexpr float restingScale = 1.5f;
+/// Beside a seat a medal rests at its own size, and leaves the widget in sight.
+constexpr float medalFit = 1 / restingScale;
 /// The room between the screen's edge and the summary; a longer amount is shown smaller.
 constexpr float widestAmount = 200;
 
@@ -77,8 +78,7 @@ void TienLenTable::present(const SeatResult& result, const ResultLook& look) {
     }
     if (!own && !special)
         showCardsLeft(result, look.kind == ResultLook::Kind::CardsAndCount);
-    showPicture(look.pictures.small,
-                own && special ? specialSmallPosition : playerAt(result.seat)->getView()->position());
+    showMedal(look.pictures.small, result.seat);
 }
 
 void TienLenTable::showCardsLeft(const SeatResult& result, bool withCount) {
@@ -91,13 +91,21 @@ void TienLenTable::showCardsLeft(const SeatResult& result, bool withCount) {
         return;
     engine::Node* box = effects_->showText(std::to_string(result.cardsLeft.size()) + text("LA"), {},
                                            Align::Center, engine::white, engine::black, effectTag, 0, 0);
-    placeEffect(box, result.seat, cardsLeftTextKey);
+    seatMarks_.follow(box, widget, seat_marks::Mark::Tag, box->scaleX());
     box->runAction(ui::removeAfter(cardsLeftTextSeconds));
 }
 
 void TienLenTable::showPicture(const std::string& frame, Vec2 position) {
     if (!frame.empty())
         effects_->showTextImage("pack/effects.plist", frame, position, Align::Center, effectTag, popUp());
+}
+
+void TienLenTable::showMedal(const std::string& frame, int seat) {
+    if (frame.empty())
+        return;
+    engine::Node* medal =
+        effects_->showTextImage("pack/effects.plist", frame, {}, Align::Center, effectTag, popUp(medalFit));
+    seatMarks_.follow(medal, playerAt(seat)->getView(), seat_marks::Mark::Medal, restingScale * medalFit);
 }
 
 void TienLenTable::showDeltaMoney(int seat, std::int64_t amount) {

@@ -232,7 +232,7 @@ void TienLenTable::on_skip(const Reply& reply) {
     }
     setTimerToPlayer(seat, 0, 0);
     ui::setVisible(this, "arrow", false);
-    showCaption(seat, text("SKIP"), {.offset{10, 90}, .seconds = 1, .scale = 0.8f});
+    showCaption(seat, text("SKIP"), {.seconds = 1, .scale = 0.8f});
 }
 
 void TienLenTable::on_new_round(const Reply&) {

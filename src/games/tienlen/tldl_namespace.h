@@ -34,7 +34,6 @@ inline constexpr int _card_on_hand_key_ = 5;
 inline constexpr int _card_fight_key_ = 6;
 inline constexpr int _show_delta_money_ = 7;
 inline constexpr int _show_card_finish_key_ = 8;
-inline constexpr int cardsLeftTextKey = 9;
 
 struct tldl_player_info : common_game_card::player_info {
     FakeCardsController* badge = nullptr;

@@ -84,8 +84,7 @@ int TLMN_Controller::restorePlayer(int seat, const connection_object& state) {
 }
 
 void TLMN_Controller::showRankLabel(int seat, int rank) {
-    if (engine::Node* label =
-            showCaption(seat, lookOf(rank).text, {.offset{0, 90}, .seconds = -1, .scale = 1}))
+    if (engine::Node* label = showCaption(seat, lookOf(rank).text, {.seconds = -1, .scale = 1}))
         rankLabels_.emplace_back(label);
 }
 

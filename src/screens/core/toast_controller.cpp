@@ -2,6 +2,7 @@
 
 #include "app/app_function.h"
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/widgets/layout.h"
 #include "screens/core/layers.h"
 #include "ui/view.h"
 
@@ -24,6 +25,10 @@ void fadeInAndOut(engine::Node* node, std::uint8_t opacity, float seconds) {
         act::sequence({act::fadeTo(fadeSeconds, opacity), act::delay(seconds), act::fadeOut(fadeSeconds)}));
 }
 
+engine::LayoutParameter* containerParameter(Controller* toast) {
+    return ui::find<engine::Widget>(toast, "container")->layoutParameter();
+}
+
 } // namespace
 
 ToastController* ToastController::getInstance() {
@@ -38,7 +43,12 @@ ToastController* ToastController::create(bool initialise) {
 bool ToastController::init() {
     setView(ui::load("xml/toast.xml"));
     getView()->setLocalZ(layer::notice);
+    topMargin_ = containerParameter(this)->margin.top;
     return true;
+}
+
+void ToastController::standAt(engine::Node* place) {
+    place_ = place;
 }
 
 void ToastController::toast(const std::string& text, float seconds) {
@@ -53,5 +63,21 @@ void ToastController::toast(const std::string& text, float seconds) {
     view->stopAllActions();
     view->setVisible(true);
     view->runAction(act::sequence({act::delay(seconds + secondsForFades), act::hide()}));
+    ui::refresh();
+    standInPlace(view, container);
+}
+
+void ToastController::standInPlace(engine::Node* view, engine::Node* container) {
+    float margin = topMargin_;
+    if (const engine::Node* place = place_.get(); place && place->visibleInScene()) {
+        const float centre = view->fromScene(place->toScene({})).y;
+        margin = std::max(topMargin_, view->height() - centre - container->height() / 2);
+    }
+    engine::LayoutParameter* parameter = containerParameter(this);
+    if (parameter->margin.top == margin)
+        return;
+    parameter->margin.top = margin;
+    if (auto* layout = dynamic_cast<engine::Layout*>(view))
+        layout->requestLayout();
     ui::refresh();
 }

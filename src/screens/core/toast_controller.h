@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controller.h"
+#include "platform/engine/core/object.h"
 
 #include <string>
 
@@ -19,4 +20,13 @@ public:
 
     /// Replaces the message that is showing. A blank text is ignored.
     void toast(const std::string& text, float seconds = usualSeconds);
+    /// From now on, toasts stand centred on `place` while it is in the scene; at the top of the screen
+    /// otherwise. A screen whose top is taken, such as a table, names a free spot of its own.
+    void standAt(engine::Node* place);
+
+private:
+    void standInPlace(engine::Node* view, engine::Node* container);
+
+    engine::Weak<engine::Node> place_;
+    float topMargin_ = 0;
 };
