@@ -36,5 +36,7 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-# Unlike the default linker, mold does not mind that the seams of app/navigation.h point up the libraries.
+# mold links quickly. The GNU linker, which takes the static libraries strictly in their order, links the
+# client and a test program as well (linking_gnu), so that no library comes to refer to one above it.
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
+set(KAVREL5_GNU_LINKER -fuse-ld=bfd)

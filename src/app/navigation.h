@@ -17,8 +17,8 @@ class GameType;
 struct Table;
 } // namespace game_model
 
-/// The seams by which lower code reaches the screens above it. They are defined in `shell/`, the only code
-/// that knows every screen. Main thread only.
+/// The seams by which lower code reaches the screens above it. Each forwards to the `Screens` that the shell,
+/// the only code that knows every screen, installs at start. Main thread only.
 ///
 /// A `show…` puts a screen in the place of `current`, which leaves the tree. An `open…` or `add…` makes its
 /// popup a sub-controller of `owner`, over `owner`'s view. A `create…` leaves the placing to the caller. For
@@ -85,17 +85,62 @@ void openWeeklyBonus(Controller* root, const connection_object& weeklyBonus);
 /// Whether either of the two is anywhere below `root`.
 bool isBonusOpen(const Controller* root);
 
-// Dice games and slot machines
+// Jackpots
 
 /// The latest jackpots, which the root screen keeps; null until the server has sent them.
 std::shared_ptr<const connection_array> jackpotList(Controller* asker);
 void addJackpotBanner(Controller* owner, bool atTable);
-GameRoomController* createTaiXiu();
-/// `money` is 1 for coins and 0 for free play; `machine` chooses the title.
-GameRoomController* createSlotMachine(int money, int bet, int machine);
-GameRoomController* createMiniTaiXiu();
-GameRoomController* createBauCua();
-GameRoomController* createXeng();
-GameRoomController* createMiniPoker(const std::string& roomName);
+
+/// What the functions above forward to. Each of these does what its function of the same name says; as it
+/// stands here, it logs that this build has no such screen (and gives null, false or nothing). The shell
+/// derives the screens that it has; a test derives the shell's and installs stand-ins the same way.
+class Screens {
+public:
+    virtual ~Screens() = default;
+
+    virtual void toast(const std::string& text, float seconds);
+    virtual void openMessage(Controller* owner, const std::string& text, std::function<void()> onOk);
+
+    virtual void showAccountChooser(Controller* current);
+    virtual void showLobby(Controller* current);
+    virtual void showSlotChooser(Controller* current);
+    virtual void showRoomList(Controller* current, const game_model::GameType* game,
+                              const connection_object* tableList);
+    virtual void showTable(Controller* current, const game_model::GameType* game,
+                           const game_model::Table& listed, int roomId, RoomList from);
+
+    virtual void openInvitation(Controller* table, int roomId);
+    virtual void openProfile(Controller* owner, const std::string& account, const std::string& nickName,
+                             const std::string& avatar, bool isOwnAccount);
+
+    virtual void openPrivacyPolicy(Controller* owner);
+    virtual void openSettingsMenu(Controller* owner);
+    virtual void openSettings(Controller* owner);
+    virtual void openHelp(Controller* owner);
+    virtual void openMail(Controller* owner);
+    virtual void openClassicMail(Controller* owner);
+    virtual void openVipPage(Controller* owner);
+    virtual void openEventPage(Controller* owner);
+    virtual void openFreeCoinPage(Controller* owner);
+    virtual void openStore(Controller* owner);
+    virtual void openPrizeExchange(Controller* owner);
+    virtual void openRanking(Controller* owner);
+    virtual void openRatingRequest(Controller* owner);
+    virtual void addRankingStrip(Controller* owner, engine::Node* view);
+    virtual void addMailButton(Controller* owner, engine::Node* view);
+
+    virtual void addPurchaseController(Controller* root);
+    virtual void openLuckyWheel(Controller* root, const connection_object& dailyBonus);
+    virtual void openWeeklyBonus(Controller* root, const connection_object& weeklyBonus);
+    virtual bool isBonusOpen(const Controller* root);
+
+    virtual std::shared_ptr<const connection_array> jackpotList(Controller* asker);
+    virtual void addJackpotBanner(Controller* owner, bool atTable);
+};
+
+/// Puts `screens` in the place of those installed before, which are destroyed.
+void install(std::unique_ptr<Screens> screens);
+/// Null until something has been installed.
+Screens* installed();
 
 } // namespace navigation

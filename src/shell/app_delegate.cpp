@@ -10,6 +10,7 @@
 #include "platform/engine/render/texture.h"
 #include "shell/game_families.h"
 #include "shell/root_view_controller.h"
+#include "shell/shell_screens.h"
 #include "ui/ui_parser.h"
 
 #include <cmath>
@@ -82,6 +83,9 @@ void resizeWatcher(engine::Node* rootNode, engine::Node* rootView) {
 
 bool AppDelegate::onLaunched() {
     games::registerFamilies();
+    // A test may have installed stand-ins already.
+    if (!navigation::installed())
+        navigation::install(std::make_unique<ShellScreens>());
     auto& loop = engine::mainLoop();
     for (const char* folder : {"data/", "graphics/", "layout/"})
         engine::files::addSearchPath(folder);

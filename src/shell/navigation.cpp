@@ -1,7 +1,8 @@
 // The ways to the shared popups, the account chooser and the lobby's screens.
 
-#include "app/navigation.h"
+#include "shell/shell_screens.h"
 
+#include "app/game_registry.h"
 #include "app/game_type.h"
 #include "lobby/home/lobby_controller.h"
 #include "lobby/rooms/choice_room_controller.h"
@@ -16,42 +17,41 @@
 #include "shell/root_view_controller.h"
 #include "ui/view.h"
 
-namespace navigation {
-
-void toast(const std::string& text, float seconds) {
+void ShellScreens::toast(const std::string& text, float seconds) {
     ToastController::getInstance()->toast(text, seconds);
 }
 
-void openMessage(Controller* owner, const std::string& text, std::function<void()> onOk) {
+void ShellScreens::openMessage(Controller* owner, const std::string& text, std::function<void()> onOk) {
     auto* dialog = MessageDialogController::create(std::move(onOk), text);
     dialog->getView()->setAnchor({0, 0});
     ui::attach(owner, dialog, engine::mainLoop().scene());
     ui::refresh();
 }
 
-std::shared_ptr<const connection_array> jackpotList(Controller* asker) {
+std::shared_ptr<const connection_array> ShellScreens::jackpotList(Controller* asker) {
     const auto* root = dynamic_cast<RootViewController*>(asker->getRoot());
     return root ? root->jackpot_list : nullptr;
 }
 
-void showAccountChooser(Controller* current) {
+void ShellScreens::showAccountChooser(Controller* current) {
     ui::swapScreen(current, engine::createAndInit<ManageUserController>());
 }
 
-void showLobby(Controller* current) {
+void ShellScreens::showLobby(Controller* current) {
     ui::swapScreen(current, engine::createAndInit<LobbyController>());
 }
 
-void showSlotChooser(Controller* current) {
+void ShellScreens::showSlotChooser(Controller* current) {
     ui::swapScreen(current, SlotMachineChoiceRoomController::create());
 }
 
-void showRoomList(Controller* current, const game_model::GameType* game, const connection_object* tableList) {
+void ShellScreens::showRoomList(Controller* current, const game_model::GameType* game,
+                                const connection_object* tableList) {
     Controller* root = current->getParent();
     if (!root)
         return;
-    using game_model::GameType;
-    const bool coinAndChip = game == &GameType::__BLACKJACK__ || game == &GameType::__POKER_THREE_CARD__;
+    const bool coinAndChip =
+        game_model::recordOf(game).leads == game_model::GameRecord::Leads::CoinAndChipList;
     RoomListController* list = nullptr;
     if (coinAndChip)
         list = NewChoiceRoom_Controller::create(game);
@@ -65,12 +65,10 @@ void showRoomList(Controller* current, const game_model::GameType* game, const c
         list->refresh(game_model::readTables(*tableList));
 }
 
-void openInvitation(Controller* table, int roomId) {
+void ShellScreens::openInvitation(Controller* table, int roomId) {
     auto* popup = InviteTableController::create();
     popup->updateRoomId(roomId, false);
     // In the table's own view, the popup would lie under the chat, the panel and the launcher.
     ui::attach(table, popup, table->getRoot()->getView());
     ui::refresh();
 }
-
-} // namespace navigation

@@ -5,19 +5,18 @@
 #include "app/device_info.h"
 #include "app/game_registry.h"
 #include "app/game_type.h"
-#include "app/navigation.h"
 #include "lobby/mini_games/mini_games_hover_controller.h"
 #include "lobby/rooms/table_record.h"
 #include "lobby/table_shell/chat_controller.h"
 #include "lobby/table_shell/in_game_panel_controller.h"
 #include "lobby/table_shell/start_game_controller.h"
 #include "net/requests.h"
+#include "shell/shell_screens.h"
 #include "table/in_game_panel_delegate.h"
 #include "ui/view.h"
 
 #include <fmt/core.h>
 
-namespace navigation {
 namespace {
 
 using game_model::GameType;
@@ -44,12 +43,12 @@ T* inRoom(T* controller, int roomId) {
 
 } // namespace
 
-void showTable(Controller* roomList, const GameType* game, const game_model::Table& listed, int roomId,
-               RoomList from) {
+void ShellScreens::showTable(Controller* roomList, const GameType* game, const game_model::Table& listed,
+                             int roomId, navigation::RoomList from) {
     GameRoomController* table = game_model::createTable(game, listed.max_player);
     if (!table)
         return;
-    const bool plain = from == RoomList::Plain;
+    const bool plain = from == navigation::RoomList::Plain;
     Controller* root = roomList->getParent();
     engine::Node* stage = root->getView();
 
@@ -71,7 +70,7 @@ void showTable(Controller* roomList, const GameType* game, const game_model::Tab
     ui::attach(table, inRoom(ChatController::create(), roomId), stage);
     stage->addChild(panel->getView());
     if (plain && showsJackpot(game))
-        addJackpotBanner(table, true);
+        navigation::addJackpotBanner(table, true);
     if (recordOf(game).miniGameLauncher)
         ui::attach(table, MiniGames_Hover_Controller::create(), stage);
 
@@ -79,5 +78,3 @@ void showTable(Controller* roomList, const GameType* game, const game_model::Tab
     ui::refresh();
     DeviceInfo::setDeviceScreenMode(DeviceInfo::KeepScreenOn);
 }
-
-} // namespace navigation

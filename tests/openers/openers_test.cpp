@@ -17,6 +17,7 @@ using testing::SizeIs;
 class Openers : public test::LobbyScenario {
 protected:
     Openers() {
+        installStandInGames();
         for (const char* request : {"taixiu.get_table_info", "minigame_taixiu.minigame_taixiu_get_table_info",
                                     "baucua.baucua_get_table_info", "xeng.xeng_get_table_info",
                                     "slotmachine.slotmachine_get_table_info"})

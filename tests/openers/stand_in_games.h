@@ -2,7 +2,7 @@
 
 #include "net/game_room_controller.h"
 
-/// What this program's `navigation::create…` give in place of the dice games and slot machines.
+/// What the records of the dice games and slot machines make in this program.
 class StandInGame : public GameRoomController {
 public:
     /// What it stands in for, with the arguments that it was made with.
@@ -12,3 +12,7 @@ public:
     void onLinked() override;
     void onRemove() override;
 };
+
+/// Registers the games, puts stand-ins in the place of the dice games and slot machines, and installs the
+/// client's screens without the jackpot banner. Before the client starts.
+void installStandInGames();

@@ -1,22 +1,9 @@
 #pragma once
 
-#include <span>
+#include "app/game_registry.h"
 
-namespace game_model {
-class GameType;
-}
+#include <vector>
 
-/// A game's tile in the lobby.
-struct GameButton {
-    enum class Leads { ToRoomList, ToCoinAndChipList, ToSlotChooser };
-
-    const game_model::GameType* game;
-    /// Its key in the layout; its touch delegate is "touch_" and this.
-    const char* name;
-    Leads leads = Leads::ToRoomList;
-
-    /// Reported on a tap, unless it is null.
-    const char* screenName = nullptr;
-};
-
-std::span<const GameButton> gameButtons();
+/// The records of the games that have a tile in the lobby, in the order of the games. A tile's key is its
+/// record's `tile.name`.
+std::vector<const game_model::GameRecord*> gameButtons();

@@ -43,33 +43,34 @@ float widthOfColumns(int columns) {
     return static_cast<float>(columns) * (tileSize.width + gap);
 }
 
-void place(engine::Node* tile, const GameButton& button, Cell cell) {
+void place(engine::Node* tile, const game_model::GameRecord& button, Cell cell) {
     ui::find<CustomUIImageView>(tile, "face")
-        ->setImage(fmt::format("images/lobby/{}_{}.png", cell.span > 1 ? "banner" : "tile", button.name));
+        ->setImage(
+            fmt::format("images/lobby/{}_{}.png", cell.span > 1 ? "banner" : "tile", button.tile.name));
     tile->setContentSize({widthOfColumns(cell.span) - gap, tileSize.height});
     const float top = tile->parent()->height() - static_cast<float>(cell.row) * (tileSize.height + gap);
     tile->setPosition({widthOfColumns(cell.column) + tile->width() / 2, top - tileSize.height / 2});
 }
 
 void removeOthers(ui::View lobby, const std::vector<int>& gameIds) {
-    for (const GameButton& button : gameButtons()) {
-        engine::Node* tile = ui::findOptional(lobby, button.name);
-        if (!tile || std::ranges::count(gameIds, button.game->id) > 0)
+    for (const game_model::GameRecord* button : gameButtons()) {
+        engine::Node* tile = ui::findOptional(lobby, button->tile.name);
+        if (!tile || std::ranges::count(gameIds, button->type->id) > 0)
             continue;
         tile->removeFromParent();
-        ui_parser_utils::getParserOfView(lobby.node)->getHasNodes().erase(button.name);
+        ui_parser_utils::getParserOfView(lobby.node)->getHasNodes().erase(button->tile.name);
     }
 }
 
 /// Those of the games that still have a tile, each once.
-std::vector<const GameButton*> buttonsOf(ui::View lobby, const std::vector<int>& gameIds) {
-    std::vector<const GameButton*> buttons;
+std::vector<const game_model::GameRecord*> buttonsOf(ui::View lobby, const std::vector<int>& gameIds) {
+    std::vector<const game_model::GameRecord*> buttons;
     for (const int id : gameIds) {
-        for (const GameButton& button : gameButtons()) {
-            if (button.game->id != id || !ui::findOptional(lobby, button.name))
+        for (const game_model::GameRecord* button : gameButtons()) {
+            if (button->type->id != id || !ui::findOptional(lobby, button->tile.name))
                 continue;
-            std::erase(buttons, &button);
-            buttons.push_back(&button);
+            std::erase(buttons, button);
+            buttons.push_back(button);
         }
     }
     return buttons;
@@ -79,14 +80,14 @@ std::vector<const GameButton*> buttonsOf(ui::View lobby, const std::vector<int>&
 
 void show(ui::View lobby, const std::vector<int>& gameIds) {
     removeOthers(lobby, gameIds);
-    const std::vector<const GameButton*> buttons = buttonsOf(lobby, gameIds);
+    const std::vector<const game_model::GameRecord*> buttons = buttonsOf(lobby, gameIds);
     const int count = static_cast<int>(buttons.size());
 
     engine::Node* grid = ui::find(lobby, "game_grid");
     const int columns = std::max(columnsInView, (count + rows - 1) / rows);
     grid->setContentSize({widthOfColumns(columns) + endMargin, grid->height()});
     for (int index = 0; index < count; ++index) {
-        engine::Node* tile = ui::find(lobby, buttons[index]->name);
+        engine::Node* tile = ui::find(lobby, buttons[index]->tile.name);
         tile->detachFromParent();
         grid->addChild(tile);
         place(tile, *buttons[index], cellOf(index, count));

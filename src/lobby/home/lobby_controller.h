@@ -10,7 +10,9 @@
 #include <optional>
 
 class CustomRichText;
-struct GameButton;
+namespace game_model {
+struct GameRecord;
+}
 
 /// The screen after the login: the games that the server offers, the administrator's notice and the slot
 /// machine's jackpot, over the bottom bar. It is bound to a room only on its way to Tài xỉu.
@@ -28,8 +30,8 @@ private:
     // The games
     void bindGameButtons();
     void on_game_view(const connection_object& reply);
-    void on_gamebutton_touch(const GameButton& button);
-    void on_new_gamebutton_touch(const GameButton& button);
+    void on_gamebutton_touch(const game_model::GameRecord& game);
+    void on_new_gamebutton_touch(const game_model::GameRecord& game);
     void on_minigamebutton_touch();
     void saveScrollPosition();
     void restoreScrollPosition();

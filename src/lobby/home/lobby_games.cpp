@@ -4,6 +4,7 @@
 #include "app/analytics.h"
 #include "app/app_configuration.h"
 #include "app/device_info.h"
+#include "app/game_registry.h"
 #include "app/game_type.h"
 #include "app/navigation.h"
 #include "lobby/game_analytics.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 
 namespace config = app_configuration;
+using game_model::GameRecord;
 using game_model::GameType;
 
 namespace {
@@ -27,9 +29,8 @@ constexpr int layoutPasses = 4;
 /// Where the last lobby's list was when the player chose a game.
 engine::Vec2 _last_scroll_position;
 
-bool isMiniGame(int id) {
-    return id == GameType::__TAI_XIU__.id || id == GameType::__MINI_POKER__.id ||
-           id == GameType::__XENG__.id || id == GameType::__BAU_CUA__.id;
+bool isMiniGame(const GameRecord* game) {
+    return game && game->floats() && game->floating.isMiniGame;
 }
 
 /// Rewrites the configuration's lists, and gives the games that get a tile.
@@ -40,10 +41,11 @@ std::vector<int> takeOffer(const std::vector<int>& offered) {
     for (const int id : offered) {
         if (std::ranges::count(config::__LIST_ACTIVE_ID_GAME_CLIENT__, id) == 0)
             continue;
-        if (isMiniGame(id))
+        const GameRecord* game = game_model::gameRecord(id);
+        if (isMiniGame(game))
             config::__LIST_ACTIVE_MINI_GAME__.push_back(id);
-        // Tài xỉu floats, and has a room of its own as well.
-        if (!isMiniGame(id) || id == GameType::__TAI_XIU__.id)
+        // A mini game has a tile only when it has a room of its own as well, as Tài xỉu has.
+        if (!isMiniGame(game) || game->leads == GameRecord::Leads::OwnScreen)
             shown.push_back(id);
     }
     return shown;
@@ -52,14 +54,15 @@ std::vector<int> takeOffer(const std::vector<int>& offered) {
 } // namespace
 
 void LobbyController::bindGameButtons() {
-    for (const GameButton& button : gameButtons()) {
-        ui::onTap(this, std::string("touch_") + button.name, [this, &button] {
-            switch (button.leads) {
-            case GameButton::Leads::ToRoomList:
-                return on_gamebutton_touch(button);
-            case GameButton::Leads::ToCoinAndChipList:
-                return on_new_gamebutton_touch(button);
-            case GameButton::Leads::ToSlotChooser:
+    for (const GameRecord* game : gameButtons()) {
+        ui::onTap(this, std::string("touch_") + game->tile.name, [this, game] {
+            switch (game->leads) {
+            case GameRecord::Leads::RoomList:
+            case GameRecord::Leads::OwnScreen:
+                return on_gamebutton_touch(*game);
+            case GameRecord::Leads::CoinAndChipList:
+                return on_new_gamebutton_touch(*game);
+            case GameRecord::Leads::SlotChooser:
                 return on_minigamebutton_touch();
             }
         });
@@ -78,24 +81,24 @@ void LobbyController::on_game_view(const connection_object& reply) {
         restoreScrollPosition();
 }
 
-void LobbyController::on_gamebutton_touch(const GameButton& button) {
-    game_analytics::reportChoice(button.game);
-    if (button.screenName)
-        __log_game_screen(button.screenName);
+void LobbyController::on_gamebutton_touch(const GameRecord& game) {
+    game_analytics::reportChoice(game.type);
+    if (game.tile.screenName)
+        __log_game_screen(game.tile.screenName);
     if (!game_view_received)
         return;
     saveScrollPosition();
-    if (button.game == &GameType::__TAI_XIU__)
+    if (game.leads == GameRecord::Leads::OwnScreen)
         net::send<join_room_input>(this, config::__TAI_XIU_ROOM__);
     else
-        navigation::showRoomList(this, button.game);
+        navigation::showRoomList(this, game.type);
 }
 
-void LobbyController::on_new_gamebutton_touch(const GameButton& button) {
+void LobbyController::on_new_gamebutton_touch(const GameRecord& game) {
     if (!game_view_received)
         return;
     saveScrollPosition();
-    navigation::showRoomList(this, button.game);
+    navigation::showRoomList(this, game.type);
 }
 
 void LobbyController::on_minigamebutton_touch() {
@@ -132,7 +135,7 @@ void LobbyController::on_join_room_input(const join_room_output& result) {
 }
 
 void LobbyController::openTaiXiu(int roomId) {
-    GameRoomController* room = navigation::createTaiXiu();
+    GameRoomController* room = game_model::createScreen(&GameType::__TAI_XIU__);
     if (!room)
         return enterLobbyRoom();
 

@@ -2,7 +2,7 @@
 
 #include "app/app_configuration.h"
 #include "app/atlas_cache.h"
-#include "app/game_type.h"
+#include "app/game_registry.h"
 #include "platform/engine/actions/actions.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -13,7 +13,6 @@
 namespace act = engine::act;
 using engine::TouchPhase;
 using engine::Vec2;
-using game_model::GameType;
 
 namespace {
 
@@ -27,12 +26,6 @@ constexpr float swellScale = 1.1f;
 constexpr float swellSeconds = 0.2f;
 constexpr float settleSeconds = 0.1f;
 constexpr float foldedRotation = -180;
-
-constexpr std::pair<const GameType*, const char*> ringPictures[] = {
-    {&GameType::__TAI_XIU__, "icon-tai-xiu.png"},      {&GameType::__XENG__, "icon-minixeng.png"},
-    {&GameType::__SLOT_MACHINE__, "icon-mini777.png"}, {&GameType::__BAU_CUA__, "icon-bau-cua-ca.png"},
-    {&GameType::__MINI_POKER__, "icon_minipoker.png"},
-};
 
 /// Where the player last left the icon of any launcher; off the screen until then.
 Vec2 hover_position{-100, -100};
@@ -52,12 +45,13 @@ Vec2 keepInside(Vec2 center, const engine::Node* icon, const engine::Node* scree
             keepInside(center.y, icon->height(), screen->height())};
 }
 
+/// A game without a picture of its own keeps the template's.
 void showPicture(engine::Node* button, int gameId) {
-    for (const auto& [game, frame] : ringPictures) {
-        if (game->id == gameId)
-            ui::find<CustomUIImageView>(button, "image")
-                ->setSpriteFrame(atlas_cache::getSpriteFrame("pack/mini_games.plist", frame));
-    }
+    const game_model::GameRecord* game = game_model::gameRecord(gameId);
+    if (game && game->floating.ringPicture)
+        ui::find<CustomUIImageView>(button, "image")
+            ->setSpriteFrame(
+                atlas_cache::getSpriteFrame("pack/mini_games.plist", game->floating.ringPicture));
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 
 #include "app/app_configuration.h"
 #include "app/device_info.h"
+#include "app/game_registry.h"
 #include "app/game_type.h"
 #include "app/navigation.h"
-#include "lobby/home/game_buttons.h"
 #include "lobby/home/mail_requests.h"
 #include "platform/engine/system/desktop.h"
 #include "ui/view.h"
@@ -22,10 +22,9 @@ void RoomListController::loadView(const std::string& layout, const game_model::G
     DeviceInfo::setDeviceScreenMode(DeviceInfo::AllowSleep);
     setView(ui::load(layout));
     ui::setText(this, "game_name", game_model::GameType::getGameName(game->id));
-    const auto buttons = gameButtons();
-    if (const auto button = std::ranges::find(buttons, game, &GameButton::game); button != buttons.end())
+    if (const char* tile = game_model::recordOf(game).tile.name)
         ui::find<CustomUIImageView>(this, "poster")
-            ->setImage(fmt::format("images/lobby/poster_{}.png", button->name));
+            ->setImage(fmt::format("images/lobby/poster_{}.png", tile));
 }
 
 void RoomListController::bindView() {

@@ -3,6 +3,8 @@
 #include "app/app_string.h"
 #include "app/app_utils.h"
 #include "app/device_info.h"
+#include "app/game_registry.h"
+#include "app/game_type.h"
 #include "app/navigation.h"
 #include "lobby/home/fit.h"
 #include "lobby/home/lobby_bottom_bar_controller.h"
@@ -188,8 +190,8 @@ void Chooser::choose(Node* page, const Machine& machine) {
 }
 
 void Chooser::openSlotMachine(int roomId) {
-    GameRoomController* slot =
-        navigation::createSlotMachine(chosen_.money_type, chosen_.bet, chosen_.slot_type);
+    GameRoomController* slot = game_model::createMachine(&game_model::GameType::__SLOT_MACHINE__,
+                                                         chosen_.money_type, chosen_.bet, chosen_.slot_type);
     if (!slot)
         return;
     slot->updateRoomId(roomId, true);

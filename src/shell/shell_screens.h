@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/navigation.h"
+
+/// The screens that this build has, behind the seams of `app/navigation.h`. The start installs them.
+class ShellScreens : public navigation::Screens {
+public:
+    void toast(const std::string& text, float seconds) override;
+    void openMessage(Controller* owner, const std::string& text, std::function<void()> onOk) override;
+
+    void showAccountChooser(Controller* current) override;
+    void showLobby(Controller* current) override;
+    void showSlotChooser(Controller* current) override;
+    void showRoomList(Controller* current, const game_model::GameType* game,
+                      const connection_object* tableList) override;
+    /// The table factory.
+    void showTable(Controller* roomList, const game_model::GameType* game, const game_model::Table& listed,
+                   int roomId, navigation::RoomList from) override;
+
+    void openInvitation(Controller* table, int roomId) override;
+    std::shared_ptr<const connection_array> jackpotList(Controller* asker) override;
+};
