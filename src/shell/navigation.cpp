@@ -15,6 +15,7 @@
 #include "screens/core/message_dialog_controller.h"
 #include "screens/core/toast_controller.h"
 #include "shell/root_view_controller.h"
+#include "table/common_game_card_controller.h"
 #include "ui/view.h"
 
 void ShellScreens::toast(const std::string& text, float seconds) {
@@ -68,6 +69,10 @@ void ShellScreens::showRoomList(Controller* current, const game_model::GameType*
 void ShellScreens::openInvitation(Controller* table, int roomId) {
     auto* popup = InviteTableController::create();
     popup->updateRoomId(roomId, false);
+    if (const auto* cards = dynamic_cast<const CommonGameCardController*>(table))
+        popup->closeAtTurnOf(cards->seatState());
+    else if (const auto* panel = dynamic_cast<const InGamePanelController*>(table))
+        popup->closeAtTurnOf(panel->seatState());
     // In the table's own view, the popup would lie under the chat, the panel and the launcher.
     ui::attach(table, popup, table->getRoot()->getView());
     ui::refresh();

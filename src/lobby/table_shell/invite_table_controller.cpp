@@ -6,6 +6,7 @@
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "screens/core/layers.h"
+#include "table/seat_state.h"
 #include "ui/transitions.h"
 #include "ui/view.h"
 
@@ -30,6 +31,9 @@ bool InviteTableController::init() {
     ui::onTap(this, "exit", &InviteTableController::on_exit);
     ui::onTap(this, "invite", &InviteTableController::on_invite);
     command_handlers.add(cmd::__GET_LIST_INVITE__, this, &InviteTableController::on_get_list_invite);
+    // Each names the seat whose turn it is, the first of a match included.
+    for (const char* command : {cmd::__FIGHT_TURN__, cmd::__DEAL_CARD_, cmd::__FINISH_SAM__})
+        command_handlers.add(command, this, &InviteTableController::on_turn);
     ui::fadeInPopup(getView());
     return true;
 }
@@ -78,6 +82,11 @@ void InviteTableController::on_invite(engine::Widget* button) {
     button->stopAllActions();
     button->setTouchEnabled(false);
     button->runAction(engine::act::fadeTo(fadeSeconds, dimmed));
+}
+
+void InviteTableController::on_turn(const connection_object& reply) {
+    if (seats_ && seats_->isOwnSeat(reply.intOr(key::__FIGHT_TURN__, common_game_card::noSeat)))
+        on_exit();
 }
 
 void InviteTableController::on_exit() {

@@ -2,7 +2,10 @@
 
 #include "screens/core/listening_controller.h"
 
+#include <memory>
 #include <unordered_map>
+
+class SeatState;
 
 namespace engine {
 class Widget;
@@ -16,8 +19,11 @@ public:
 
     bool init() override;
     void onLinked() override;
+    /// The popup gives way to the hand when the player's turn comes at the table of `seats`.
+    void closeAtTurnOf(std::shared_ptr<const SeatState> seats) { seats_ = std::move(seats); }
 
 private:
+    void on_turn(const connection_object& reply);
     void on_get_list_invite(const connection_object& reply);
     void addRow(const connection_object& player, int position);
     void on_invite(engine::Widget* button);
@@ -25,4 +31,5 @@ private:
 
     /// By the button of the player's row.
     std::unordered_map<const engine::Node*, connection_object> players_;
+    std::shared_ptr<const SeatState> seats_;
 };

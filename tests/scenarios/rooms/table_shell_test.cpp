@@ -249,6 +249,22 @@ TEST_F(TableShell, InvitesEachPlayerOnce) {
     EXPECT_NE(whyUnreachable(find("hover")), "");
     snap("shell_invite_empty");
     EXPECT_TRUE(showsText(text("invite", "NO_PLAYERS")));
+
+    // It gives way to the hand when the player's turn comes, not before.
+    announce("fight_turn", {{"fight_turn", 2}, {"can_skip", 0}});
+    settle();
+    EXPECT_TRUE(showsText(text("invite", "NO_PLAYERS")));
+    announce("fight_turn", {{"fight_turn", 0}, {"can_skip", 0}});
+    settle();
+    EXPECT_FALSE(showsText(text("invite", "NO_PLAYERS")));
+    tap("invite_button");
+    settle();
+    EXPECT_TRUE(showsText(text("invite", "NO_PLAYERS")));
+    announce("deal_card", {{"cards", std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                           {"fight_turn", 0},
+                           {"time_wait", 20000}});
+    settle();
+    EXPECT_FALSE(showsText(text("invite", "NO_PLAYERS")));
 }
 
 TEST_F(TableShell, TheHostLocksAndUnlocksTheTable) {
