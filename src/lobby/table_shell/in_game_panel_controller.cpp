@@ -20,7 +20,6 @@
 #include <utility>
 
 namespace act = engine::act;
-namespace key = extparamskey;
 using Self = InGamePanelController;
 
 namespace {
@@ -210,11 +209,21 @@ void InGamePanelController::showOwnSeat() {
 }
 
 void InGamePanelController::seatsChanged(const SeatState&, const SeatChange& change) {
-    if (!change.userSeated && !change.userLeft)
-        return;
+    if (change.userSeated)
+        on_player_seat();
+    if (change.userLeft)
+        on_player_leaves(change.reason);
+}
+
+void InGamePanelController::on_player_seat() {
     leaveAskedAt_.reset();
     showOwnSeat();
-    if (change.userLeft && endsTheVisit(change.reason))
+}
+
+void InGamePanelController::on_player_leaves(int reason) {
+    leaveAskedAt_.reset();
+    showOwnSeat();
+    if (endsTheVisit(reason))
         leave();
 }
 

@@ -57,8 +57,11 @@ private:
     void on_back();
     void on_invite_touch();
     void on_password_touch();
-    /// Lights the stand-up button while the player sits, and goes when the server sends the player away.
     void seatsChanged(const SeatState& seats, const SeatChange& change) override;
+    /// Lights the stand-up button.
+    void on_player_seat();
+    /// Dims it, and goes when the server sends the player away for `reason`.
+    void on_player_leaves(int reason);
 
     bool barFolding() const;
     void foldBar(bool out);

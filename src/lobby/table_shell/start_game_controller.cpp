@@ -62,20 +62,27 @@ void StartGameController::on_table_info(const connection_object& reply) {
     }
 }
 
-void StartGameController::seatsChanged(const SeatState& seats, const SeatChange& change) {
-    if (change.matchStarted) {
-        blockStart();
-        if (seats.seated())
-            ui::setVisible(this, "text", false);
-        return;
-    }
+void StartGameController::seatsChanged(const SeatState&, const SeatChange& change) {
+    if (change.matchStarted)
+        return on_deal_card();
     if (change.matchEnded)
-        startBlocked_ = false;
+        return on_new_match();
     // A table that is only being described keeps the button as it is.
-    const bool decides = change.matchEnded || change.hostNamed || change.userSeated || change.userLeft ||
-                         change.playerLeft || change.seatsChanged;
+    const bool decides =
+        change.hostNamed || change.userSeated || change.userLeft || change.playerLeft || change.seatsChanged;
     if (decides && change.command != cmd::__TABLE_INFO__)
         decideButton();
+}
+
+void StartGameController::on_deal_card() {
+    blockStart();
+    if (seats().seated())
+        ui::setVisible(this, "text", false);
+}
+
+void StartGameController::on_new_match() {
+    startBlocked_ = false;
+    decideButton();
 }
 
 void StartGameController::on_start() {

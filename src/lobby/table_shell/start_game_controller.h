@@ -22,6 +22,8 @@ private:
     void on_table_info(const connection_object& reply);
     void on_start();
     void seatsChanged(const SeatState& seats, const SeatChange& change) override;
+    void on_deal_card();
+    void on_new_match();
 
     void blockStart();
     void decideButton();
