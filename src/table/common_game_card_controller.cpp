@@ -86,7 +86,7 @@ void CommonGameCardController::refreshSeats() {
         if (taken)
             holder->runAction(act::sequence({act::fadeOut(holderFadeSeconds), act::hide()}));
         else
-            showHolder(holder, seated());
+            showHolder(holder, seated() && offersInvitations());
     }
 }
 

@@ -88,6 +88,8 @@ protected:
     /// True where a seat's money is the player's account balance, which the user cache keeps. False where it
     /// is what the player brought to the table (a stack, chips), which must never reach the user cache.
     virtual bool seatMoneyIsBalance() const { return true; }
+    /// False where a free seat asks for itself even while the local player sits elsewhere.
+    virtual bool offersInvitations() const { return true; }
     /// By default there is one seat for each slot, counted from 0.
     virtual bool isSeat(int seat) const;
     /// `isSeat` for a number that the server sent: it warns of a bad one.

@@ -49,6 +49,8 @@ void cacheLocalUser(const connection_object& info) {
 
 void CommonGameCardController::listen(Observer*, engine::Object* data) {
     const connection_object* info = net::replyTo(data, cmd::__TABLE_INFO__);
+    if (!info)
+        info = net::replyTo(data, cmd::__GET_TABLE_INFO__);
     if (info && info->containsKey(key::__PLAYER_INFO__))
         cacheLocalUser(*info->getObject(key::__PLAYER_INFO__));
     seats_->begin(data);
@@ -65,7 +67,7 @@ void CommonGameCardController::on_choose_seat(const connection_object& reply) {
 }
 
 void CommonGameCardController::seatsChanged(const SeatState& seats, const SeatChange& change) {
-    if (change.command != cmd::__TABLE_INFO__ && !change.userSeated && !change.userLeft)
+    if (change.command != cmd::__TABLE_INFO__ && change.command != cmd::__GET_TABLE_INFO__ && !change.userSeated && !change.userLeft)
         return;
     // Only while the player watches.
     if (engine::Node* viewing = ui::findOptional(this, "viewing"))

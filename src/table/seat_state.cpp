@@ -61,7 +61,7 @@ void SeatState::take(const std::string& command, const connection_object& params
         (command == cmd::__NEW_MATCH__ ? change_->matchEnded : change_->matchReset) = true;
     } else if (starts({cmd::__UPDATE_HOST__, cmd::__UPDATE_MASTER__})) {
         noteHost();
-    } else if (starts({cmd::__TABLE_INFO__})) {
+    } else if (starts({cmd::__TABLE_INFO__, cmd::__GET_TABLE_INFO__})) {
         // Names the host without a host report, as the table is only being described.
         hostSeat_ = params.intOr(key::__HOST_ID__, hostSeat_);
         taken_.clear();

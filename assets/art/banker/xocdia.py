@@ -47,6 +47,13 @@ def door(width, height, lit):
             + glow + rect(1.5, 1.5, width - 3, height - 3, 16, "none", edge, 3 if lit else 2, opacity=1 if lit else 0.7))
 
 
+def glow(width, height):
+    """Laid over a big door that has won: its edge lights up, and what it says stays readable."""
+    return (rect(4, 4, width - 8, height - 8, 16, "none", GOLD_LIGHT, 8, filter="url(#blur4)")
+            + rect(1.5, 1.5, width - 3, height - 3, 16, GOLD_LIGHT, opacity=0.12)
+            + rect(1.5, 1.5, width - 3, height - 3, 16, "none", GOLD_LIGHT, 3.5))
+
+
 def history_dot(red):
     return circle(DOT / 2, DOT / 2, DOT / 2 - 1.5, RED if red else INK, EGGSHELL if red else "#9c8878", 1.5)
 
@@ -65,4 +72,5 @@ def draw(art):
     # Nine-patches: the corners are 20 across.
     art.frame("xocdia", "door.png", 48, 48, door(48, 48, False))
     art.frame("xocdia", "door_lit.png", 48, 48, door(48, 48, True))
+    art.frame("xocdia", "door_glow.png", 48, 48, glow(48, 48))
     art.frame("xocdia", "history.png", 40, 36, rect(0.5, 0.5, 39, 35, 17, NIGHT, GOLD_DARK, 1, opacity=0.8))

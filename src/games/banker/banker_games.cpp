@@ -1,8 +1,17 @@
 // The records of the tables where the house or a player holds the bank.
 #include "app/game_registry.h"
 #include "app/game_type.h"
+#include "games/banker/xoc_dia_controller.h"
 
 namespace games {
+namespace {
+
+template <class Table>
+GameRoomController* createTable(int) {
+    return engine::createAndInit<Table>();
+}
+
+} // namespace
 
 void register_banker() {
     using game_model::GameRecord;
@@ -10,6 +19,7 @@ void register_banker() {
     using game_model::registerGame;
     // Its rounds start by themselves, and it has no invitations.
     registerGame({.type = &GameType::__XOC_DIA__,
+                  .createTable = createTable<XocDiaController>,
                   .hostStartsMatches = false,
                   .invitations = false,
                   .tile = {"xocdia", "choose_xoc_dia_screen"},

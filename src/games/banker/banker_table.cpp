@@ -3,7 +3,6 @@
 #include "app/analytics.h"
 #include "app/app_string.h"
 #include "app/navigation.h"
-#include "app/user_cache.h"
 #include "games/banker/coin_button_controller.h"
 #include "net/requests.h"
 #include "platform/engine/core/log.h"
@@ -21,13 +20,6 @@ using common_point::atOnce;
 
 namespace {
 
-void cacheLocalUser(const connection_object& info) {
-    game_model::UserCache& user = *game_model::__user_cache__;
-    user.nick_name = info.textOr(key::__NICK_NAME__, user.nick_name);
-    user.avatar = info.textOr(key::__AVATAR__, user.avatar);
-    user.is_vip = info.intOr(key::__IS_VIP__, 0) == 1;
-    user.user_id = info.textOr(key::__USER_ID__, user.user_id);
-}
 
 } // namespace
 
@@ -103,6 +95,10 @@ std::string BankerTable::text(std::string_view key) const {
     return app_string::text(variant_.texts, key);
 }
 
+void BankerTable::setHost(int seat) {
+    seatState()->nameHost(seat);
+}
+
 void BankerTable::tableToast(const std::string& text) {
     toast_->toast(text, toastSeconds);
 }
@@ -119,7 +115,6 @@ void BankerTable::send(std::string_view command, const connection_object& params
 void BankerTable::addCommonHandlers() {
     using Self = BankerTable;
     const std::pair<const char*, void (Self::*)(const Reply&)> handlers[]{
-        {cmd::__CHOOSE_SEAT__, &Self::on_choose_seat},
         {cmd::__REGISTER_HOST__, &Self::on_register_host},
         {cmd::__PLAYER_REGISTER_HOST__, &Self::on_player_register_host},
         {cmd::__PLAYER_CANCEL_HOST__, &Self::on_player_register_host},
@@ -135,12 +130,10 @@ void BankerTable::addCommonHandlers() {
 }
 
 void BankerTable::on_common_table_info(const Reply& reply) {
-    if (const auto info = reply.getObject(key::__PLAYER_INFO__))
-        cacheLocalUser(*info);
     const auto players = reply.getObjects(key::__LIST_PLAYERS__);
     setPlayerDatas(players);
     navigation::toast(text(std::ssize(players) >= seatCount ? "FULL" : "HAVE_A_SEAT"));
-    tableData_.host_seat = reply.intOr(key::__HOST_ID__, noSeat);
+    setHost(reply.intOr(key::__HOST_ID__, noSeat));
     updateDealer();
     setChipValues(reply.containsKey(key::__TABLE_FEE__) ? reply.getLong(key::__TABLE_FEE__) : 0);
 }
@@ -156,13 +149,6 @@ void BankerTable::setChipValues(std::int64_t fee) {
     }
 }
 
-void BankerTable::on_choose_seat(const Reply& reply) {
-    if (reply.getInt(key::__CAN_SEAT__) == 1)
-        send(cmd::__PLAYER_SEAT__, {{key::__SEAT__, reply.getInt(key::__SEAT__)}});
-    else
-        navigation::toast(reply.textOr(key::__DES__, ""));
-}
-
 bool BankerTable::seatLocalPlayer(const Reply& reply) {
     if (reply.getInt(key::__CAN_SEAT__) != 1) {
         navigation::toast(reply.textOr(key::__DES__, ""));
@@ -174,7 +160,8 @@ bool BankerTable::seatLocalPlayer(const Reply& reply) {
     rearrage();
     if (seatedHere())
         ui::setVisible(this, "viewing", false);
-    tableData_.host_seat = reply.intOr(key::__HOST_ID__, tableData_.host_seat);
+    if (reply.containsKey(key::__HOST_ID__))
+        setHost(reply.getInt(key::__HOST_ID__));
     showRegisterHost();
     return seatedHere();
 }
@@ -192,7 +179,7 @@ bool BankerTable::unseat(const Reply& reply) {
 }
 
 void BankerTable::on_register_host(const Reply& reply) {
-    tableData_.host_seat = reply.intOr(key::__HOST_ID__, noSeat);
+    setHost(reply.intOr(key::__HOST_ID__, noSeat));
     showRegisterHost();
 }
 
@@ -205,7 +192,7 @@ void BankerTable::on_player_register_host(const Reply& reply) {
 }
 
 void BankerTable::on_update_host(const Reply& reply) {
-    tableData_.host_seat = reply.intOr(key::__HOST_ID__, noSeat);
+    setHost(reply.intOr(key::__HOST_ID__, noSeat));
     if (!ownIsHost())
         tableToast(reply.textOr(key::__MESSAGE__, ""));
     else if (hostSeat() != lastHost_)

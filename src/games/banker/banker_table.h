@@ -1,6 +1,5 @@
 #pragma once
 
-#include "net/listening.h"
 #include "table/common_game_card_controller.h"
 #include "table/in_game_panel_delegate.h"
 
@@ -17,7 +16,7 @@ class ToastController;
 /// so that the local player sits at the bottom, two shared bundles (ids 11 and 12) for what lies on the
 /// table, the host's registration and "dealer" mark, five chip buttons and the chosen chip, a toast of the
 /// table's own, and the leave lock while the host sells. Each game keeps its own states and bets.
-class BankerTable : public Listening<CommonGameCardController>, public InGamePanelDelegate {
+class BankerTable : public CommonGameCardController, public InGamePanelDelegate {
 public:
     using Reply = connection_object;
 
@@ -38,9 +37,6 @@ public:
     bool can_stand() override { return mayGo(); }
     bool can_leave() override { return mayGo(); }
 
-    /// The own seat or the host, -1 for none.
-    int ownSeat() const { return tableData_.own_seat; }
-    int hostSeat() const { return tableData_.host_seat; }
     /// -1 for none.
     int selectedChip() const { return selectedCoin_; }
     const std::array<std::int64_t, chipCount>& chipValues() const { return coinValues_; }
@@ -66,7 +62,8 @@ protected:
     void tableToast(const std::string& text);
     static bool isValidSeat(int seat) { return seat >= 0 && seat < seatCount; }
     bool seatedHere() const { return isValidSeat(ownSeat()); }
-    bool ownIsHost() const { return seatedHere() && ownSeat() == hostSeat(); }
+    bool ownIsHost() const { return seatedHere() && isHost(); }
+    void setHost(int seat);
     bool hasHost() const { return isValidSeat(hostSeat()); }
     /// Where a seat's chips leave from and arrive at.
     engine::Vec2 playPoint(int seat);
@@ -75,7 +72,6 @@ protected:
     // Handlers that both tables register.
     void addCommonHandlers();
     void on_common_table_info(const Reply& reply);
-    void on_choose_seat(const Reply& reply);
     /// True when the local player sat down.
     bool seatLocalPlayer(const Reply& reply);
     /// True when the local player has no seat any more.
@@ -87,6 +83,7 @@ protected:
     void on_new_level(const Reply& reply);
     void on_update_state(const Reply& reply);
     void on_seat_touch(engine::Widget* holder, engine::TouchPhase phase) override;
+    bool offersInvitations() const override { return false; }
 
     void on_select_coin(int index, bool select, bool deselect);
     void showRegisterHost();

@@ -63,8 +63,10 @@ constexpr std::array<std::array<float, 3>, 12> shakeSteps{{{-10, -10, 0.035f},
                                                           {10, 10, 0.035f},
                                                           {-20, -20, 0.07f},
                                                           {10, 10, 0.035f}}};
-/// How far below a seat's widget its result shows.
-constexpr float outcomeDrop = 15;
+/// Under the counters and the bowl, which share its point.
+constexpr int plateZ = 200;
+/// A seat's result stands around its avatar's centre, clear of its name.
+constexpr float outcomeLift = 20;
 
 /// The game states of "match_info", and the table's for each.
 int stateOfGame(int gameState, int current) {
@@ -110,8 +112,7 @@ bool XocDiaController::init() {
         ui::setVisible(this, hidden, false);
     link_node(ui::find(this, "bat"), tableId, bowlKey, atOnce);
     un_link_node(ui::find(this, "bat"));
-    link_node(ui::find(this, "dia"), tableId, bowlKey, atOnce);
-    un_link_node(ui::find(this, "dia"));
+    restPlate(atOnce);
     return true;
 }
 
@@ -201,10 +202,20 @@ void XocDiaController::shake(engine::Node* node) {
     for (const auto& [x, y, seconds] : shakeSteps)
         steps.push_back(act::moveBy(seconds, {x, y}));
     steps.push_back(act::call([this, node] {
+        if (node == ui::find(this, "dia"))
+            return restPlate(false);
         link_node(node, tableId, bowlKey, false, {}, settleSeconds);
         un_link_node(node);
     }));
     node->runAction(act::sequence(std::move(steps)));
+}
+
+void XocDiaController::restPlate(bool force) {
+    engine::Node* plate = ui::find(this, "dia");
+    link_node(plate, tableId, bowlKey, force, {}, settleSeconds);
+    un_link_node(plate);
+    // It shares the bowl's point, and lies under the bowl and the counters.
+    plate->setLocalZ(plateZ);
 }
 
 void XocDiaController::on_begin_bet(const Reply& reply) {
@@ -287,7 +298,8 @@ void XocDiaController::on_ban_cua(const Reply& reply) {
         clock_->startCountSorting(reply.getInt(key::__TIME___));
         tableToast(text("DOI_BAN_CUA"));
     }
-    tableData_.host_seat = reply.intOr(key::__HOST_ID__, tableData_.host_seat);
+    if (reply.containsKey(key::__HOST_ID__))
+        setHost(reply.getInt(key::__HOST_ID__));
     ui::setVisible(this, "user_play_buttons", false);
     if (ownIsHost())
         ui::setVisible(this, "cai_buttons", true);
@@ -327,7 +339,8 @@ void XocDiaController::on_finish_match(const Reply& reply) {
     ui::setVisible(this, "user_play_buttons", false);
     ui::setVisible(this, "cai_buttons", false);
     clock_->stopCounting();
-    tableData_.host_seat = reply.intOr(key::__HOST_ID__, tableData_.host_seat);
+    if (reply.containsKey(key::__HOST_ID__))
+        setHost(reply.getInt(key::__HOST_ID__));
     updateDealer();
 
     const int white = reply.intOr(key::__SMALL_RESULT__, -1);
@@ -435,7 +448,7 @@ void XocDiaController::showOutcome(int seat, std::int64_t change) {
     const PlayerController* player = playerAt(seat);
     if (!player || change == 0)
         return;
-    const engine::Vec2 at = player->getView()->position() - engine::Vec2{0, outcomeDrop};
+    const engine::Vec2 at = player->getView()->position() + engine::Vec2{0, outcomeLift};
     const bool won = change > 0;
     const auto grow = [](float scale) {
         return act::sequence({act::together({act::fadeIn(0.45f), act::scaleTo(0.45f, scale)}), act::delay(2.5f),
@@ -464,6 +477,7 @@ void XocDiaController::on_update_history(const Reply& reply) {
     if (!reply.containsKey(key::__LIST_HISTORY__))
         return;
     const std::vector<int> history = *reply.getIntArray(key::__LIST_HISTORY__);
+    ui::setVisible(this, "history_bar", !history.empty());
     const size_t shown = std::min(history.size(), children.size());
     const size_t first = history.size() - shown;
     for (size_t k = 0; k < shown; ++k) {

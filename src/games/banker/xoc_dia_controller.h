@@ -71,6 +71,7 @@ private:
     void showDoors(const Reply& totals, int changed, std::int64_t change, engine::Vec2 from, int seat,
                    bool reset_own);
     void shake(engine::Node* node);
+    void restPlate(bool force);
     void showCoins(int white);
     void markWinners(int big, int white);
     void setDoorFrame(int door, const char* attribute);

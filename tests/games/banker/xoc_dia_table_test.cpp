@@ -1,0 +1,163 @@
+#include "app/atlas_cache.h"
+#include "app/user_cache.h"
+#include "games/banker/coin_button_controller.h"
+#include "games/banker/xoc_dia_controller.h"
+#include "net/messages.h"
+#include "support/base/log_watch.h"
+#include "support/client/client_rig.h"
+#include "table/player_controller.h"
+#include "ui/view.h"
+#include "ui/widgets.h"
+
+namespace {
+
+using Longs = std::vector<std::int64_t>;
+
+connection_object player(int seat, const std::string& name, std::int64_t money = 1'000'000) {
+    return {{"seat", seat}, {"user_id", name}, {"nick", name}, {"money", money}, {"state", 0}, {"avatar", ""}};
+}
+
+connection_array players(std::initializer_list<connection_object> records) {
+    connection_array array;
+    for (const connection_object& record : records)
+        array.pushObject(record);
+    return array;
+}
+
+connection_object totals(Longs doors) {
+    const char* keys[]{"money_big_even", "money_big_odd", "money_small_0",
+                       "money_small_1",  "money_small_3", "money_small_4"};
+    connection_object object;
+    for (size_t i = 0; i < doors.size(); ++i)
+        object.put(keys[i], doors[i]);
+    return object;
+}
+
+/// A Xóc đĩa table fed by hand, without a server.
+class XocDiaTable : public test::Scenario {
+protected:
+    XocDiaTable() {
+        start();
+        table->init();
+        ui::attach(root(), table);
+        game_model::__user_cache__->user_id = "me";
+        reply("get_table_info", {{"player_info", connection_object{{"nick_name", "Lan Chi"}, {"avatar", ""},
+                                                                    {"is_vip", 0}, {"user_id", "me"}}},
+                                 {"list_players", players({player(3, "an"), player(7, "binh")})},
+                                 {"host_id", -1},
+                                 {"table_fee", 100}});
+        stepSeconds(1);
+    }
+
+    void reply(const std::string& command, const connection_object& params = {}) {
+        table->listen(nullptr, engine::make<extension_data>(command, params));
+    }
+
+    void sitDown(int seat) {
+        reply("player_seat", {{"can_seat", 1}, {"seat", seat}, {"host_id", -1}, {"total_money", std::int64_t{1'000'000}}});
+    }
+
+    std::string label(std::string_view key) { return ui::text(table.get(), key); }
+
+    engine::Ptr<XocDiaController> table = engine::make<XocDiaController>();
+};
+
+TEST_F(XocDiaTable, TheChipsTakeTheirValuesFromTheFee) {
+    EXPECT_EQ(table->chipValues(), (std::array<std::int64_t, 5>{100, 500, 1000, 5000, 10000}));
+    EXPECT_EQ(table->selectedChip(), -1);
+}
+
+TEST_F(XocDiaTable, BetsStackOnTheDoorsAndAddUpToTheOwnShare) {
+    sitDown(0);
+    reply("new_match", {{"time", 3000}});
+    reply("begin_bet", {{"time", 15000}});
+    EXPECT_EQ(table->selectedChip(), 0);
+    connection_object bet = totals({1800, 0, 0, 0, 0, 500});
+    bet.put("is_success", true);
+    bet.put("seat", 0);
+    bet.put("type", 1);
+    bet.put("cua", 0);
+    bet.put("money_bet", std::int64_t{1800});
+    bet.put("money_remain", std::int64_t{998'200});
+    reply("player_bet", bet);
+    stepSeconds(2);
+    EXPECT_EQ(table->doorMoney(0).total, 1800);
+    EXPECT_EQ(table->doorMoney(0).own, 1800);
+    EXPECT_EQ(table->doorMoney(5).own, 0);
+    EXPECT_EQ(label("tong_chan"), "1,800");
+    EXPECT_EQ(label("dat_chan"), "1,800");
+    EXPECT_EQ(table->playerAt(0)->getMoney(), 998'200);
+    // 18 units: 10, 5, 2 and 1.
+    int shown = 0;
+    for (const auto& point : *table->get_map_points(XocDiaController::tableId, 0))
+        shown += point.node && point.node->visible();
+    EXPECT_EQ(shown, 4);
+    snap("xocdia_betting");
+}
+
+TEST_F(XocDiaTable, TheHistoryShowsItsLastValues) {
+    std::vector<int> history(25, 2);
+    history.back() = 3;
+    reply("update_history", {{"list_history", history}});
+    const auto& dots = ui::find(table.get(), "history_container")->children();
+    EXPECT_TRUE(dots.back()->visible());
+    reply("update_history", {{"list_history", std::vector<int>{1}}});
+    EXPECT_TRUE(dots.front()->visible());
+    EXPECT_FALSE(dots[1]->visible());
+}
+
+TEST_F(XocDiaTable, DamagedListsAreCutToTheDoors) {
+    sitDown(0);
+    test::expectWarning("\"list_money_return\" has 8 entries");
+    reply("dat_lai", {{"seat", 0}, {"list_money_return", Longs(8, 100)}, {"money", std::int64_t{5}}});
+    test::expectWarning("Dropped a bet");
+    reply("player_bet", {{"is_success", true}, {"seat", 0}, {"type", 0}, {"cua", 2}, {"money_bet", std::int64_t{100}}});
+    EXPECT_EQ(table->playerAt(0)->getMoney(), 5);
+}
+
+TEST_F(XocDiaTable, TheResultLiftsTheBowlShowsTheCoinsAndPays) {
+    sitDown(0);
+    reply("new_match", {{"time", 3000}});
+    reply("begin_bet", {{"time", 15000}});
+    connection_object bet = totals({1000, 0, 0, 0, 500, 0});
+    bet.put("is_success", true);
+    bet.put("seat", 0);
+    bet.put("type", 1);
+    bet.put("cua", 0);
+    bet.put("money_bet", std::int64_t{1000});
+    bet.put("money_remain", std::int64_t{999'000});
+    reply("player_bet", bet);
+    stepSeconds(1);
+    connection_object mine{{"seat", 0},
+                           {"list_money_return", Longs{1000, 0, 0, 0, 0, 0}},
+                           {"list_money_win", Longs{1000, 0, 0, 0, 0, 0}},
+                           {"money_change", std::int64_t{1000}},
+                           {"money", std::int64_t{1'001'000}}};
+    connection_object theirs{{"seat", 3},
+                             {"list_money_return", Longs(6, 0)},
+                             {"list_money_win", Longs(6, 0)},
+                             {"money_change", std::int64_t{-500}},
+                             {"money", std::int64_t{999'500}}};
+    connection_array results;
+    results.pushObject(mine);
+    results.pushObject(theirs);
+    reply("finish_match", {{"host_id", -1}, {"big_result", 0}, {"small_result", 2}, {"list_players_result", results}});
+    EXPECT_EQ(table->state(), XocDiaController::result);
+    stepSeconds(4.6f);
+    int white = 0;
+    for (int number = 1; number <= 4; ++number) {
+        auto* coin = ui::find<CustomUIImageView>(table.get(), "hat_" + std::to_string(number));
+        EXPECT_TRUE(coin->visible());
+        white += coin->frame() == atlas_cache::getSpriteFrame("pack/xocdia.plist", "trang-to.png");
+    }
+    EXPECT_EQ(white, 2);
+    EXPECT_TRUE(ui::find(table.get(), "chan_result_bg")->visible());
+    stepSeconds(3);
+    snap("xocdia_reveal");
+    EXPECT_EQ(table->playerAt(0)->getMoney(), 1'001'000);
+    EXPECT_EQ(game_model::__user_cache__->money, 1'001'000);
+    EXPECT_EQ(table->doorMoney(0).total, 0);
+    EXPECT_EQ(label("dat_chan"), "0");
+}
+
+} // namespace
