@@ -18,10 +18,7 @@ namespace key = extparamskey;
 using common_game_card::noSeat;
 using common_point::atOnce;
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 std::int64_t BankerTable::chosenValue() const {
     return selectedCoin_ < 0 ? 0 : coinValues_[static_cast<size_t>(selectedCoin_)];

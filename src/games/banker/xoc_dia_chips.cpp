@@ -98,7 +98,8 @@ void XocDiaController::rearrange_coins(std::int64_t total, int door) {
 
 void XocDiaController::fly(engine::Node* coin, int order, int id, int key, std::function<void()> arrived) {
     engine::Ptr<engine::Node> held{coin};
-    link_node(coin, id, key, false, act::sequence({act::delay(chipInterval * static_cast<float>(order)), act::show()}),
+    link_node(coin, id, key, false,
+              act::sequence({act::delay(chipInterval * static_cast<float>(order)), act::show()}),
               flightSeconds, [this, held, arrived] {
                   held->setVisible(false);
                   coinPool_.push_back(held);
@@ -138,16 +139,17 @@ void XocDiaController::add_coin_to_table(std::int64_t change, std::int64_t total
             if (!landing->empty())
                 coin->setPosition(landing->front().position());
             const bool shows = show_number && k + 1 == chips.size();
-            fly(coin, static_cast<int>(k), seat, common_game_card::_player_play_key, [this, shows, coin, change] {
-                if (!shows)
-                    return;
-                TextNumber* number =
-                    effects_->showNumber(amountTag, coin->position(), Align::Center, TextNumber::NumberType::Yellow,
-                                         app_utils::checkDisplayMoney(-change),
-                                         act::sequence({act::together({act::fadeIn(0.45f), act::scaleTo(0.45f, 1.25f)}),
-                                                        act::delay(0.5f), act::fadeOut(0.25f), act::removeSelf()}));
-                number->setOpacity(0);
-            });
+            fly(coin, static_cast<int>(k), seat, common_game_card::_player_play_key,
+                [this, shows, coin, change] {
+                    if (!shows)
+                        return;
+                    TextNumber* number = effects_->showNumber(
+                        amountTag, coin->position(), Align::Center, TextNumber::NumberType::Yellow,
+                        app_utils::checkDisplayMoney(-change),
+                        act::sequence({act::together({act::fadeIn(0.45f), act::scaleTo(0.45f, 1.25f)}),
+                                       act::delay(0.5f), act::fadeOut(0.25f), act::removeSelf()}));
+                    number->setOpacity(0);
+                });
         }
         rearrange_coins(total, door);
     } else {

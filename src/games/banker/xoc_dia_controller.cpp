@@ -52,17 +52,17 @@ constexpr float settleSeconds = 0.1f;
 constexpr float shakePause = 0.25f;
 /// Each step of the shake: where to, and how long it takes. They end where they began.
 constexpr std::array<std::array<float, 3>, 12> shakeSteps{{{-10, -10, 0.035f},
-                                                          {20, 20, 0.07f},
-                                                          {-10, -10, 0.035f},
-                                                          {-10, 10, 0.035f},
-                                                          {20, -20, 0.07f},
-                                                          {-10, 10, 0.035f},
-                                                          {10, -10, 0.035f},
-                                                          {-20, 20, 0.07f},
-                                                          {10, -10, 0.035f},
-                                                          {10, 10, 0.035f},
-                                                          {-20, -20, 0.07f},
-                                                          {10, 10, 0.035f}}};
+                                                           {20, 20, 0.07f},
+                                                           {-10, -10, 0.035f},
+                                                           {-10, 10, 0.035f},
+                                                           {20, -20, 0.07f},
+                                                           {-10, 10, 0.035f},
+                                                           {10, -10, 0.035f},
+                                                           {-20, 20, 0.07f},
+                                                           {10, -10, 0.035f},
+                                                           {10, 10, 0.035f},
+                                                           {-20, -20, 0.07f},
+                                                           {10, 10, 0.035f}}};
 /// Under the counters and the bowl, which share its point.
 constexpr int plateZ = 200;
 /// A seat's result stands around its avatar's centre, clear of its name.
@@ -139,7 +139,7 @@ void XocDiaController::bindHandlers() {
 
     // A door: its bet touch, and the question of its sale.
     const std::pair<const char*, const char*> touches[]{
-        {"dat_chan_1x2", "ASK_BAN_CHAN"}, {"dat_le_1x2", "ASK_BAN_LE"},      {"dat_1x15_1", "ASK_BAN_SMALL"},
+        {"dat_chan_1x2", "ASK_BAN_CHAN"}, {"dat_le_1x2", "ASK_BAN_LE"},     {"dat_1x15_1", "ASK_BAN_SMALL"},
         {"dat_1x15_2", "ASK_BAN_SMALL"},  {"dat_1x3.5_1", "ASK_BAN_SMALL"}, {"dat_1x3.5_2", "ASK_BAN_SMALL"},
     };
     for (size_t door = 0; door < std::size(touches); ++door) {
@@ -150,7 +150,8 @@ void XocDiaController::bindHandlers() {
     }
     ui::onTap(this, "cai_ban_chan",
               [this] { on_dat_or_sell(xocdia::parity, xocdia::even, 0, text("ASK_BAN_CHAN")); });
-    ui::onTap(this, "cai_ban_le", [this] { on_dat_or_sell(xocdia::parity, xocdia::odd, 0, text("ASK_BAN_LE")); });
+    ui::onTap(this, "cai_ban_le",
+              [this] { on_dat_or_sell(xocdia::parity, xocdia::odd, 0, text("ASK_BAN_LE")); });
     ui::onTap(this, "cai_can", [this] { on_dat_or_sell(xocdia::parity, 2, 0, text("ASK_CAN_HET")); });
     ui::onTap(this, "dat_lai", [this] { on_touch_dat_lai(); });
 }
@@ -282,8 +283,8 @@ void XocDiaController::on_dat_lai(const Reply& reply) {
     for (size_t index = 0; index < returned.size(); ++index) {
         const int door = doorOrder[index];
         const std::string total{doors[static_cast<size_t>(door)].totalKey};
-        add_coin_to_table(-returned[index], reply.containsKey(total) ? reply.getLong(total) : 0, {}, door, seat,
-                          true, isOwnSeat(seat));
+        add_coin_to_table(-returned[index], reply.containsKey(total) ? reply.getLong(total) : 0, {}, door,
+                          seat, true, isOwnSeat(seat));
     }
     setSeatMoney(seat, reply.getLong(key::__MONEY__));
 }
@@ -353,7 +354,8 @@ void XocDiaController::on_finish_match(const Reply& reply) {
                                        un_link_node(bowl);
                                    })}));
     showCoins(white);
-    view->runAction(act::sequence({act::delay(marksAt), act::call([this, big, white] { markWinners(big, white); })}));
+    view->runAction(
+        act::sequence({act::delay(marksAt), act::call([this, big, white] { markWinners(big, white); })}));
 
     for (const connection_object& record : reply.getObjects(key::__LIST_PLAYERS_RESULT__)) {
         const int seat = record.intOr(key::__SEAT__, noSeat);
@@ -366,12 +368,10 @@ void XocDiaController::on_finish_match(const Reply& reply) {
             oldMoney = slot->record->getLong(key::__MONEY__);
             slot->record->put(key::__MONEY__, record.getLong(key::__MONEY__));
         }
-        view->runAction(act::sequence({act::delay(returnsAt), act::call([=, this] {
-                                           giveBack(record, false, userId, oldMoney);
-                                       })}));
-        view->runAction(act::sequence({act::delay(payoutAt), act::call([=, this] {
-                                           giveBack(record, true, userId, oldMoney);
-                                       })}));
+        view->runAction(act::sequence(
+            {act::delay(returnsAt), act::call([=, this] { giveBack(record, false, userId, oldMoney); })}));
+        view->runAction(act::sequence(
+            {act::delay(payoutAt), act::call([=, this] { giveBack(record, true, userId, oldMoney); })}));
     }
 }
 
@@ -387,12 +387,14 @@ void XocDiaController::showCoins(int white) {
     for (auto coin = coins.rbegin(); coin != coins.rend(); ++coin)
         un_link_node(*coin);
     for (size_t i = coins.size(); i > 1; --i)
-        std::swap(coins[i - 1], coins[static_cast<size_t>(engine::random::integer(0, static_cast<int>(i) - 1))]);
+        std::swap(coins[i - 1],
+                  coins[static_cast<size_t>(engine::random::integer(0, static_cast<int>(i) - 1))]);
     const int dark = white >= 0 && white <= xocdia::coinCount ? xocdia::coinCount - white : 0;
     for (int i = 0; i < std::ssize(coins); ++i) {
         if (auto* image = dynamic_cast<CustomUIImageView*>(coins[static_cast<size_t>(i)])) {
             const engine::Size size = image->contentSize();
-            image->setSpriteFrame(atlas_cache::getSpriteFrame(atlas, i < dark ? "den-to.png" : "trang-to.png"));
+            image->setSpriteFrame(
+                atlas_cache::getSpriteFrame(atlas, i < dark ? "den-to.png" : "trang-to.png"));
             image->setContentSize(size);
         }
     }
@@ -405,8 +407,8 @@ void XocDiaController::markWinners(int big, int white) {
 }
 
 void XocDiaController::setDoorFrame(int door, const char* attribute) {
-    static constexpr std::array<const char*, xocdia::doorCount> boxes{"", "", "small_0", "small_4", "small_3",
-                                                                      "small_1"};
+    static constexpr std::array<const char*, xocdia::doorCount> boxes{"",        "",        "small_0",
+                                                                      "small_4", "small_3", "small_1"};
     auto* box = ui::find<CustomUILayout>(this, boxes[static_cast<size_t>(door)]);
     box->setCustomBackground(
         atlas_cache::getSpriteFrame(ui::attribute(box, "frame_atlas"), ui::attribute(box, attribute)));
@@ -451,17 +453,17 @@ void XocDiaController::showOutcome(int seat, std::int64_t change) {
     const engine::Vec2 at = player->getView()->position() + engine::Vec2{0, outcomeLift};
     const bool won = change > 0;
     const auto grow = [](float scale) {
-        return act::sequence({act::together({act::fadeIn(0.45f), act::scaleTo(0.45f, scale)}), act::delay(2.5f),
-                              act::fadeOut(0.25f), act::removeSelf()});
+        return act::sequence({act::together({act::fadeIn(0.45f), act::scaleTo(0.45f, scale)}),
+                              act::delay(2.5f), act::fadeOut(0.25f), act::removeSelf()});
     };
-    engine::Node* picture =
-        effects_->showTextImage("pack/effects.plist", won ? "thang.png" : "thua.png", at, Align::Bottom,
-                                effectTag, grow(0.75f));
+    engine::Node* picture = effects_->showTextImage("pack/effects.plist", won ? "thang.png" : "thua.png", at,
+                                                    Align::Bottom, effectTag, grow(0.75f));
     picture->setOpacity(0);
-    const std::string amount = won ? app_utils::checkDisplayMoney(change) : "-" + app_utils::checkDisplayMoney(-change);
-    TextNumber* number = effects_->showNumber(effectTag, at, Align::Top,
-                                              won ? TextNumber::NumberType::Yellow : TextNumber::NumberType::Dark,
-                                              amount, grow(1.25f));
+    const std::string amount =
+        won ? app_utils::checkDisplayMoney(change) : "-" + app_utils::checkDisplayMoney(-change);
+    TextNumber* number = effects_->showNumber(
+        effectTag, at, Align::Top, won ? TextNumber::NumberType::Yellow : TextNumber::NumberType::Dark,
+        amount, grow(1.25f));
     number->setOpacity(0);
     if (isOwnSeat(seat))
         media_cache::play(won ? "XOC_DIA_WIN" : "XOC_DIA_LOSE");
@@ -486,8 +488,8 @@ void XocDiaController::on_update_history(const Reply& reply) {
             continue;
         const int value = history[first + k];
         const engine::Size size = child->contentSize();
-        child->setSpriteFrame(
-            atlas_cache::getSpriteFrame(atlas, value == 1 || value == 3 ? "red-elip-to.png" : "black-elip-to.png"));
+        child->setSpriteFrame(atlas_cache::getSpriteFrame(
+            atlas, value == 1 || value == 3 ? "red-elip-to.png" : "black-elip-to.png"));
         child->setContentSize(size);
         child->setVisible(true);
     }

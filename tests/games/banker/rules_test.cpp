@@ -47,7 +47,7 @@ TEST(Doors, KeysFromTheBetFields) {
     struct Case {
         int cua, type, key;
     };
-    const Case cases[]{{0, 1, 0}, {1, 1, 1}, {2, 1, -1}, {0, 0, 2}, {1, 0, 5}, {2, 0, -1},
+    const Case cases[]{{0, 1, 0}, {1, 1, 1}, {2, 1, -1}, {0, 0, 2},   {1, 0, 5}, {2, 0, -1},
                        {3, 0, 4}, {4, 0, 3}, {5, 0, -1}, {-1, 0, -1}, {0, 2, -1}};
     for (const auto& [cua, type, key] : cases)
         EXPECT_EQ(xocdia::key_from_cua(cua, type), key) << cua << ", " << type;

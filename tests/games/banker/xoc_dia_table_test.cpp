@@ -14,7 +14,8 @@ namespace {
 using Longs = std::vector<std::int64_t>;
 
 connection_object player(int seat, const std::string& name, std::int64_t money = 1'000'000) {
-    return {{"seat", seat}, {"user_id", name}, {"nick", name}, {"money", money}, {"state", 0}, {"avatar", ""}};
+    return {{"seat", seat},   {"user_id", name}, {"nick", name},
+            {"money", money}, {"state", 0},      {"avatar", ""}};
 }
 
 connection_array players(std::initializer_list<connection_object> records) {
@@ -41,11 +42,13 @@ protected:
         table->init();
         ui::attach(root(), table);
         game_model::__user_cache__->user_id = "me";
-        reply("get_table_info", {{"player_info", connection_object{{"nick_name", "Lan Chi"}, {"avatar", ""},
-                                                                    {"is_vip", 0}, {"user_id", "me"}}},
-                                 {"list_players", players({player(3, "an"), player(7, "binh")})},
-                                 {"host_id", -1},
-                                 {"table_fee", 100}});
+        reply(
+            "get_table_info",
+            {{"player_info",
+              connection_object{{"nick_name", "Lan Chi"}, {"avatar", ""}, {"is_vip", 0}, {"user_id", "me"}}},
+             {"list_players", players({player(3, "an"), player(7, "binh")})},
+             {"host_id", -1},
+             {"table_fee", 100}});
         stepSeconds(1);
     }
 
@@ -54,7 +57,8 @@ protected:
     }
 
     void sitDown(int seat) {
-        reply("player_seat", {{"can_seat", 1}, {"seat", seat}, {"host_id", -1}, {"total_money", std::int64_t{1'000'000}}});
+        reply("player_seat",
+              {{"can_seat", 1}, {"seat", seat}, {"host_id", -1}, {"total_money", std::int64_t{1'000'000}}});
     }
 
     std::string label(std::string_view key) { return ui::text(table.get(), key); }
@@ -111,7 +115,8 @@ TEST_F(XocDiaTable, DamagedListsAreCutToTheDoors) {
     test::expectWarning("\"list_money_return\" has 8 entries");
     reply("dat_lai", {{"seat", 0}, {"list_money_return", Longs(8, 100)}, {"money", std::int64_t{5}}});
     test::expectWarning("Dropped a bet");
-    reply("player_bet", {{"is_success", true}, {"seat", 0}, {"type", 0}, {"cua", 2}, {"money_bet", std::int64_t{100}}});
+    reply("player_bet",
+          {{"is_success", true}, {"seat", 0}, {"type", 0}, {"cua", 2}, {"money_bet", std::int64_t{100}}});
     EXPECT_EQ(table->playerAt(0)->getMoney(), 5);
 }
 
@@ -141,7 +146,8 @@ TEST_F(XocDiaTable, TheResultLiftsTheBowlShowsTheCoinsAndPays) {
     connection_array results;
     results.pushObject(mine);
     results.pushObject(theirs);
-    reply("finish_match", {{"host_id", -1}, {"big_result", 0}, {"small_result", 2}, {"list_players_result", results}});
+    reply("finish_match",
+          {{"host_id", -1}, {"big_result", 0}, {"small_result", 2}, {"list_players_result", results}});
     EXPECT_EQ(table->state(), XocDiaController::result);
     stepSeconds(4.6f);
     int white = 0;

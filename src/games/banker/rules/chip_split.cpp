@@ -17,7 +17,8 @@ std::vector<std::int64_t> splitChips(std::int64_t amount, std::int64_t unit,
             break;
         if (value <= 0 || value > units)
             continue;
-        const auto count = std::min<std::int64_t>(units / value, static_cast<std::int64_t>(limit - chips.size()));
+        const auto count =
+            std::min<std::int64_t>(units / value, static_cast<std::int64_t>(limit - chips.size()));
         chips.insert(chips.end(), static_cast<std::size_t>(count), value);
         units -= count * value;
     }

@@ -7,8 +7,8 @@
 namespace banker {
 
 /// The chips that a stack or a flight draws, in units of the table's smallest chip.
-inline constexpr std::int64_t denominations[]{1,    2,    5,    10,    20,    50,    100,  200,
-                                              500,  1000, 2000, 5000, 10000, 20000, 50000};
+inline constexpr std::int64_t denominations[]{1,   2,    5,    10,   20,    50,    100,  200,
+                                              500, 1000, 2000, 5000, 10000, 20000, 50000};
 /// However much money moves, no more chips than this are drawn for it.
 inline constexpr std::size_t maxDrawnChips = 40;
 
