@@ -103,9 +103,6 @@ struct GameRecord {
     bool miniGameLauncher = true;
     /// Only at tables opened from the plain room list.
     bool jackpotBanner = true;
-    /// True where a seat's money is the player's account balance, which the user cache then follows; false
-    /// where a seat holds a stack or chips of the table's own.
-    bool seatMoneyIsBalance = true;
 
     Floating floating;
     Tile tile;

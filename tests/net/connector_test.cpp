@@ -242,6 +242,24 @@ TEST_F(Connector, ForgetsTheFloatingTaiXiuRoomWithItsLeaveRequest) {
     EXPECT_EQ(arrived().back(), "minigame_taixiu.minigame_taixiu_leave_room");
 }
 
+TEST_F(Connector, ForgetsTheRoomOfEveryGameThatLeavesItButATable) {
+    logIn();
+    const std::pair<const char*, bool> leaves[] = {{"baucua.baucua_leave_room", true},
+                                                   {"xeng.xeng_leave_room", true},
+                                                   {"minipoker.minipoker_leave_room", true},
+                                                   {"slotmachine.slotmachine_leave_room", true},
+                                                   {"game.leave_room", false},
+                                                   {"xeng.baucua_leave_room", false}};
+    for (const auto& [leave, forgets] : leaves) {
+        practice::Room& room = join(leave);
+        const std::string group = std::string(leave).substr(0, std::string(leave).find('.'));
+        net::sendToRoom(screen, group, std::string(leave).substr(group.size() + 1));
+        net::sendToRoom(screen, group, cmd::__FIGHT__);
+        EXPECT_EQ(arrived().back(), forgets ? leave : group + "." + cmd::__FIGHT__) << leave;
+        server.leave(sessionOf("an"), room);
+    }
+}
+
 TEST_F(Connector, GivesAConnectRightBehindADisconnectANewClientWithoutRooms) {
     logIn();
     join("table");

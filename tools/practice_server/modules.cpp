@@ -1,10 +1,10 @@
 #include "practice_server/account_services.h"
 #include "practice_server/chat.h"
+#include "practice_server/game_families.h"
 #include "practice_server/lobby.h"
 #include "practice_server/membership.h"
 #include "practice_server/server.h"
 #include "practice_server/tables/hall.h"
-#include "practice_server/tienlen/tienlen_table.h"
 
 namespace practice {
 
@@ -14,7 +14,7 @@ void addModules(Server& server) {
     server.add<Chat>();
 
     Hall& hall = server.add<Hall>();
-    tienlen::addGames(hall);
+    addGameFamilies(hall);
     server.add<Lobby>();
 }
 

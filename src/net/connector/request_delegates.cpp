@@ -11,8 +11,14 @@ namespace {
 
 constexpr const char* chatOrigin = "incomming-msg";
 
-bool leavesFloatingTaiXiu(const std::string& command) {
-    return command.find(std::string(".") + cmd::__MINIGAME_TAIXIU_LEAVE_ROOM__) != std::string::npos;
+/// A floating game or a machine leaves its room by "GROUP.GROUP_leave_room", after which nothing more may go
+/// there. A table's "game.leave_room" may leave the player watching, so the table's panel drops its room when
+/// the player is out.
+bool leavesItsRoom(const std::string& command) {
+    const auto point = command.find('.');
+    return point != std::string::npos &&
+           command.compare(point + 1, std::string::npos,
+                           command.substr(0, point) + "_" + cmd::__LEAVE_ROOM__) == 0;
 }
 
 } // namespace
@@ -67,7 +73,7 @@ void ExtensionInputDelegate::process(const extension_data& request) {
     if (!room)
         return;
     client().sendExtension(request.command, std::move(params), room->id);
-    if (leavesFloatingTaiXiu(request.command))
+    if (leavesItsRoom(request.command))
         connector_.rooms().remove(room);
 }
 
