@@ -41,6 +41,21 @@ TEST_F(Seats, AWatcherSeesARunningMatchAndJoinsTheNext) {
     playMatch();
 }
 
+TEST_F(Seats, TheCountdownGoesOnThroughASitDownAndEndsWithTheDeal) {
+    enter(mienNam, threeBots);
+    ASSERT_TRUE(waitFor("begin_text"));
+    stepSeconds(6);
+    sit(0);
+    stepSeconds(0.5f);
+    const auto* countdown = static_cast<TextNumber*>(controller<ClockWaitingController>()->getView());
+    ASSERT_TRUE(countdown->visible() && dealer().dealDue());
+    const double left = *dealer().dealDue() - server().now();
+    EXPECT_NEAR(std::stod(countdown->getText()), left, 1);
+    EXPECT_FALSE(stepUntil([&] { return dealer().match() != nullptr; }, static_cast<float>(left) - 0.5f));
+    EXPECT_EQ(countdown->getText(), "1");
+    EXPECT_TRUE(stepUntil([&] { return dealer().match() != nullptr; }, 1));
+}
+
 TEST_F(Seats, SittingDownTurnsTheTable) {
     choose(mienNam, nobody);
     dealer().setBots(0);
