@@ -19,19 +19,29 @@ namespace {
 
 using game_model::GameType;
 
-struct Game {
-    const char* name;
-    const GameType* type;
-    /// One of the practice server's tables, with seat 0 free.
-    int table;
-    /// Sends the request that seat 0 should make now, if any.
-    void (*move)(const practice::Table& table, Controller* sender);
-    /// Optional: stacks the deck, once the player has sat down.
-    void (*prepare)(practice::Table& table);
+/// Where the player's part is recorded.
+struct Place {
+    /// The table, or the one under a floating window.
+    practice::Table& table;
+    /// Sends the player's requests: the table's panel, or the window.
+    Controller* sender;
 };
 
-void moveAtTienLen(const practice::Table& table, Controller* sender) {
-    const auto& dealer = dynamic_cast<const practice::tienlen::TienLenTable&>(table);
+struct Game {
+    const char* name;
+    /// To a table with seat 0 free, where the player sits; or to a floating window, which the player plays.
+    Way way;
+    /// Sends the request that the player should make now, if any.
+    void (*move)(const Place& place);
+    /// Optional: stacks the deck, once the player has sat down.
+    void (*prepare)(practice::Table& table) = nullptr;
+    /// A window's: whether the round that is recorded is over. A table's is over with its match.
+    bool (*over)(const Place& place) = nullptr;
+};
+
+void moveAtTienLen(const Place& place) {
+    Controller* sender = place.sender;
+    const auto& dealer = dynamic_cast<const practice::tienlen::TienLenTable&>(place.table);
     if (!dealer.takingTurns() || dealer.match()->turn() != 0)
         return;
     if (const auto play = practice::tienlen::chooseMove(*dealer.match()))
@@ -47,14 +57,14 @@ void dealFourTwos(practice::Table& table) {
 constexpr int forTwo = 3;
 constexpr int underWay = 4;
 
-/// A new game adds its row here.
+/// A new table, board or floating window adds its row here.
 const Game games[] = {
-    {"dem_la", &GameType::__TIEN_LEN_DEM_LA__, underWay, moveAtTienLen},
-    {"mien_nam", &GameType::__TIEN_LEN_MIEN_NAM__, underWay, moveAtTienLen},
-    {"mien_nam_for_two", &GameType::__TIEN_LEN_MIEN_NAM__, forTwo, moveAtTienLen},
-    {"hong_kong", &GameType::__TIEN_LEN_HONG_KONG__, underWay, moveAtTienLen},
-    {"sam", &GameType::__SAM__, underWay, moveAtTienLen},
-    {"sam_won_by_the_deal", &GameType::__SAM__, underWay, moveAtTienLen, dealFourTwos},
+    {"dem_la", {&GameType::__TIEN_LEN_DEM_LA__, underWay}, moveAtTienLen},
+    {"mien_nam", {&GameType::__TIEN_LEN_MIEN_NAM__, underWay}, moveAtTienLen},
+    {"mien_nam_for_two", {&GameType::__TIEN_LEN_MIEN_NAM__, forTwo}, moveAtTienLen},
+    {"hong_kong", {&GameType::__TIEN_LEN_HONG_KONG__, underWay}, moveAtTienLen},
+    {"sam", {&GameType::__SAM__, underWay}, moveAtTienLen},
+    {"sam_won_by_the_deal", {&GameType::__SAM__, underWay}, moveAtTienLen, dealFourTwos},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {
@@ -79,7 +89,14 @@ protected:
         start();
     }
 
-    practice::Table& gameTable() { return served(GetParam().table, GetParam().type); }
+    const Way& way() const { return GetParam().way; }
+    bool floating() const { return way().floating != 0; }
+    practice::Table& gameTable() { return served(way().table, way().game); }
+    /// At the table, or at the window over it.
+    bool atGame() const { return floating() ? !floatingGames().empty() : atTable(); }
+    Place place() {
+        return {gameTable(), floating() ? floatingGames().front() : controller<InGamePanelController>()};
+    }
 
     /// From the screen before it.
     void walkTo(Screen screen) {
@@ -88,9 +105,11 @@ protected:
             logInAsGuest();
             account().coins = 100 * gameTable().minimumMoney();
         } else if (screen == roomList) {
-            openList(GetParam().type);
+            openList(way().game);
         } else {
-            tapRow(GetParam().table);
+            tapRow(way().table);
+            if (floating() && atTable())
+                openFromLauncher(way().floating);
         }
     }
 
@@ -113,6 +132,8 @@ protected:
     }
 
     void playOwnMatch() {
+        if (floating())
+            return playOwnRound();
         sit(0);
         if (GetParam().prepare)
             GetParam().prepare(gameTable());
@@ -120,8 +141,17 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return !gameTable().playing(); }, 300));
         ASSERT_TRUE(stepUntil([&] { return gameTable().playing(); }, 30));
         const auto moveUntilOver = [&] {
-            GetParam().move(gameTable(), controller<InGamePanelController>());
+            GetParam().move(place());
             return !gameTable().playing();
+        };
+        ASSERT_TRUE(stepUntil(moveUntilOver, 300));
+    }
+
+    void playOwnRound() {
+        ASSERT_TRUE(atGame());
+        const auto moveUntilOver = [&] {
+            GetParam().move(place());
+            return GetParam().over(place());
         };
         ASSERT_TRUE(stepUntil(moveUntilOver, 300));
     }
@@ -141,7 +171,7 @@ protected:
             do {
                 harass(*script.front());
                 script.pop_front();
-            } while (!script.empty() && (screen == table ? atTable() : !atChooser()));
+            } while (!script.empty() && (screen == table ? atGame() : !atChooser()));
             // Drawing has to bear it too.
             std::ignore = picture();
             server().tap().setFilter({});
@@ -158,7 +188,7 @@ protected:
         server().tap().setFilter(Garbler(dice_));
         if (screen != lobby)
             walkTo(screen);
-        if (screen == table && dice_.oneIn(2))
+        if (screen == table && !floating() && dice_.oneIn(2))
             tryTap("seat_1");
     }
 

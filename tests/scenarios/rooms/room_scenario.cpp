@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "lobby/home/lobby_controller.h"
+#include "table/floating_game.h"
 #include "ui/view.h"
 
 #include <algorithm>
@@ -59,6 +60,19 @@ void RoomScenario::sit(int seat) {
     tap("seat_" + std::to_string(seat + 1));
     ASSERT_TRUE(stepUntil([&] { return hall().tableOf(session())->seatOf(session()) == seat; }));
     settle();
+}
+
+void RoomScenario::openFromLauncher(int gameId) {
+    tap("hover");
+    settle();
+    tap(find("buttons_mini_game")->childTagged(gameId));
+    settle();
+}
+
+std::vector<Controller*> RoomScenario::floatingGames() const {
+    std::vector<Controller*> games;
+    __mini_game_get(root(), games);
+    return games;
 }
 
 void RoomScenario::chooseFromMenu(std::string_view button) {

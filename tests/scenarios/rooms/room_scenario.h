@@ -8,6 +8,16 @@
 
 namespace test {
 
+/// How a player reaches a game: by the row of its table in the game's room list and, for a floating window,
+/// from there by the launcher at that table.
+struct Way {
+    const game_model::GameType* game;
+    /// One of the practice server's tables of `game`.
+    int table;
+    /// The game id that the launcher opens at the table; 0 for the table itself.
+    int floating = 0;
+};
+
 /// A player between the lobby and a table.
 class RoomScenario : public Scenario {
 protected:
@@ -38,6 +48,10 @@ protected:
     /// From wherever the player is, to watching at that table of Miền Nam.
     void enter(int number);
     void sit(int seat);
+    /// Opens a floating game from the launcher at the table.
+    void openFromLauncher(int gameId);
+    /// The floating games that are open.
+    std::vector<Controller*> floatingGames() const;
     void chooseFromMenu(std::string_view button);
     /// Sends an event from the room of the table that the player is at.
     void announce(const std::string& command, kit::Object params = {});
