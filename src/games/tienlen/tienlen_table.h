@@ -2,6 +2,7 @@
 
 #include "games/tienlen/seat_result.h"
 #include "table/common_game_card_controller.h"
+#include "table/play_pile.h"
 #include "table/seat_marks.h"
 #include "table/turn_button.h"
 
@@ -183,6 +184,8 @@ private:
     void flyFromDeck(engine::Node* card, int order, int seat, int key, const Callback& arrived);
     void dealToOpponents();
     void layDown(int seat, int card);
+    /// The play to beat in front, the earlier ones of the round behind it.
+    void layOnPile(const Cards& play, float seconds);
     void takeAway(CardController* card);
     void takeAwayCenterCards();
     void clearCards();
@@ -198,6 +201,7 @@ private:
     tldl_namespace::tldl_data data_;
     CommonEffectController* effects_ = nullptr;
     SeatMarks seatMarks_;
+    PlayPile pile_;
     ClockWaitingController* countdown_ = nullptr;
     std::map<std::string, TurnButton, std::less<>> turnButtons_;
     long maxPlayer_ = 0;

@@ -62,6 +62,7 @@ void TienLenTable::restoreMatch(const connection_object& match) {
     if (!lastPlay.empty() && checkSeat(lastSeat)) {
         for (int card : lastPlay)
             move_card(card, lastSeat, _card_fight_key_, atOnce);
+        layOnPile(lastPlay, 0);
         roundCards_ = tienlen::join(roundCards_, lastPlay);
     }
     for (const connection_object& state : match.getObjects(key::__LIST_PLAYER_STATE__)) {

@@ -56,6 +56,7 @@ void TienLenTable::clearCards() {
     takeAwayCenterCards();
     for (Cards* cards : {&hand_, &tableCards_, &roundCards_, &suggestion_})
         cards->clear();
+    pile_.clear(*this);
 }
 
 void TienLenTable::takeAway(CardController* card) {
@@ -187,6 +188,7 @@ void TienLenTable::on_fight(const Reply& reply) {
     tableCards_ = arrangePlay(readCards(reply, key::__CARDS__, variant_.handSize));
     for (int card : tableCards_)
         layDown(seat, card);
+    layOnPile(tableCards_, playSeconds);
     setCardCount(seat, std::max(cardCounts_.at(seat) - tienlen::count(tableCards_), 0));
 }
 
@@ -197,8 +199,13 @@ void TienLenTable::layDown(int seat, int card) {
         move_card(card, seat, _card_remain_key_, atOnce);
     move_card(card, seat, _card_fight_key_, gliding, {}, playSeconds);
     roundCards_.push_back(card);
-    // Long rows of different seats meet, and there the later card has to lie on top.
-    viewOf(card)->setLocalZ(viewOf(card)->localZ() + tienlen::count(roundCards_));
+}
+
+void TienLenTable::layOnPile(const Cards& play, float seconds) {
+    std::vector<engine::Node*> views;
+    for (int card : play)
+        views.push_back(viewOf(card));
+    pile_.lay(*this, views, seconds);
 }
 
 void TienLenTable::dimBeatenCards() {
@@ -240,4 +247,5 @@ void TienLenTable::on_new_round(const Reply&) {
         takeAway(cardWithId(card));
     tableCards_.clear();
     takeAwayCenterCards();
+    pile_.clear(*this);
 }

@@ -79,7 +79,8 @@ GameScenario::Cards GameScenario::cardsAt(int id, int key) const {
     for (const common_point::map_point& point : *shownTable().get_map_points(id, key)) {
         if (!point.node || !point.node->visibleInScene() || !ui::find(point.node, "cardImage")->visible())
             continue;
-        EXPECT_NEAR(point.node->position().x, point.x, 1);
+        const common_point::play_point* offset = shownTable().get_node_offset(point.node.get());
+        EXPECT_NEAR(point.node->position().x, point.x + (offset ? offset->x : 0), 1);
         for (const auto& part : shownTable().getSubControllers()) {
             if (part->getView() == point.node.get())
                 cards.push_back(static_cast<CardController&>(*part).getValue());

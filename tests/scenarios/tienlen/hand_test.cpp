@@ -40,6 +40,36 @@ TEST_F(Hand, CardsAreRaisedCompletedAndPlayedInTheOrderRaised) {
     EXPECT_FALSE(enabled("button_danh"));
 }
 
+TEST_F(Hand, TheRoundLiesInAPileWithThePlayToBeatInFront) {
+    startWith(mienNam, mixedHand, {{1, "3d 3h"}, {2, "8c 8d"}, {3, "Jc Jh"}});
+    const auto play = [&](int seat, const char* cards) {
+        announce("fight", {{"can_fight", 1}, {"player_fight", seat}, {"cards", card_text::cards(cards)}});
+        stepSeconds(1);
+    };
+    play(1, "3d 3h");
+    play(2, "8c 8d");
+    play(3, "Jc Jh");
+    snap("table_three_plays");
+    const auto middle = [&](const char* cards) {
+        const Cards shown = card_text::cards(cards);
+        return (cardView(shown.front())->position() + cardView(shown.back())->position()) * 0.5f;
+    };
+    const auto behind = [&](const char* back, const char* front) {
+        return cardView(card(back))->localZ() < cardView(card(front))->localZ();
+    };
+    // Wherever it came from, the play to beat lies whole in the middle, over the earlier ones.
+    EXPECT_NEAR(middle("Jc Jh").x, 0, 1);
+    EXPECT_TRUE(behind("8d", "Jc") && behind("3h", "8c") && behind("Jc", "Jh"));
+    EXPECT_LT(middle("8c 8d").x, middle("Jc Jh").x);
+    EXPECT_GT(middle("8c 8d").y, middle("Jc Jh").y);
+    EXPECT_LT(cardView(card("8c"))->scaleX(), cardView(card("Jc"))->scaleX());
+
+    announce("new_round");
+    play(2, "Jc Jh");
+    EXPECT_NEAR(middle("Jc Jh").x, 0, 1);
+    EXPECT_NEAR(cardView(card("Jc"))->scaleX(), 0.86f, 0.01f);
+}
+
 TEST_F(Hand, TheHintShowsWhenNothingBeatsTheTable) {
     startWith(demLa, mixedHand, {{1, "2h"}});
     announce("fight", {{"can_fight", 1}, {"player_fight", 1}, {"cards", cards("2h")}});
