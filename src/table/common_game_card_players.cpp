@@ -4,6 +4,7 @@
 #include "net/extparamskey.h"
 #include "platform/engine/core/log.h"
 #include "table/player_controller.h"
+#include "table/user_id.h"
 
 #include <algorithm>
 
@@ -57,6 +58,9 @@ PlayerController* CommonGameCardController::playerAt(int seat) const {
 void CommonGameCardController::setPlayerDatas(const std::vector<connection_object>& records) {
     auto listed = records;
     std::erase_if(listed, [this](const auto& record) { return !checkSeat(seatIn(record)); });
+    // Players are told apart by it.
+    for (connection_object& record : listed)
+        common_game_card::keepUserIdAsText(record);
 
     // Rebuilt as a whole, so that two players can change places in one list.
     tableData_.seated.clear();

@@ -5,33 +5,12 @@
 #include "app/navigation.h"
 #include "app/user_cache.h"
 #include "net/requests.h"
+#include "table/user_id.h"
 #include "ui/view.h"
 
-#include <algorithm>
-
 namespace key = extparamskey;
-using Type = connection_data_wrapper::type;
 
 namespace {
-
-/// A key that the server sends as text or as a number, as text; empty when it is missing or something else.
-std::optional<std::string> textOrNumber(const connection_object& object, const std::string& name) {
-    const auto& entries = object.entries();
-    const auto entry = std::ranges::find(entries, name, &connection_object::Entry::key);
-    if (entry == entries.end())
-        return std::nullopt;
-    switch (entry->value.getType()) {
-    case Type::__STRING__:
-        return *entry->value.as<std::string>();
-    case Type::__INT__:
-    case Type::__LONG__:
-    case Type::__SHORT__:
-    case Type::__BYTE__:
-        return std::to_string(object.getLong(name));
-    default:
-        return std::nullopt;
-    }
-}
 
 /// The local player as the server knows it, from the "player_info" of "table_info".
 void cacheLocalUser(const connection_object& info) {
@@ -41,8 +20,10 @@ void cacheLocalUser(const connection_object& info) {
     const bool plainAvatar = !info.containsKey(key::__AVATAR_IMG__) && info.containsKey(key::__AVATAR__);
     user.avatar = *info.getString(plainAvatar ? key::__AVATAR__ : key::__AVATAR_IMG__);
     user.is_vip = info.getInt(key::__IS_VIP__) == 1;
-    if (auto id = textOrNumber(info, key::__USER_ID__))
-        user.user_id = std::move(*id);
+    // A copy of its own, as the reply is not this table's alone.
+    connection_object id = connection_object::of(info.entries());
+    common_game_card::keepUserIdAsText(id);
+    user.user_id = id.textOr(key::__USER_ID__, user.user_id);
 }
 
 } // namespace

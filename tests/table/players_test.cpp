@@ -101,6 +101,18 @@ TEST_F(Players, TakesTheOwnUserIdAsTextWhetherTheServerSendsTextOrANumber) {
     EXPECT_TRUE(game_model::__user_cache__->is_vip);
 }
 
+TEST_F(Players, TellsPlayersApartWhoseIdsCameAsNumbers) {
+    const auto numbered = [](int seat, int id, const std::string& name) {
+        return connection_object{{"seat", seat}, {"user_id", id}, {"nick", name}, {"money", std::int64_t{1}}};
+    };
+    table->setPlayerDatas({numbered(1, 7, "an"), numbered(5, 8, "binh")});
+    const auto an = table->get_player_info_at(1);
+    table->setPlayerDatas({numbered(1, 7, "an"), numbered(6, 8, "binh")});
+    EXPECT_EQ(table->get_player_info_at(1), an);
+    EXPECT_EQ(*table->get_player_info_at(6)->record->getString("user_id"), "8");
+    EXPECT_EQ(table->getTableData().seated.size(), 2u);
+}
+
 TEST_F(Stacks, TheOwnStackNeverReachesTheAccountBalance) {
     game_model::__user_cache__->money = 1'000'000;
     table->playerSeat({{"can_seat", 1},
