@@ -21,4 +21,5 @@ def faults(source):
                 yield f'{path}: "{header}" lies above {folder}/'
 
 
-sys.exit("\n".join(faults(Path(__file__).resolve().parent.parent / "src")) or None)
+if __name__ == "__main__":
+    sys.exit("\n".join(faults(Path(__file__).resolve().parent.parent / "src")) or None)

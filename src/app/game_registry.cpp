@@ -98,4 +98,12 @@ GameRoomController* createMachine(const GameType* type, int money, int bet, int 
     return navigation::absent(record && record->absentAs ? record->absentAs : type->code);
 }
 
+Controller* createJackpotBanner(bool atTable) {
+    for (const GameRecord* record : gameRecords()) {
+        if (record->createJackpotBanner)
+            return record->createJackpotBanner(atTable);
+    }
+    return navigation::absent("jackpot banner");
+}
+
 } // namespace game_model

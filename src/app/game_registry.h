@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class Controller;
 class GameRoomController;
 
 namespace game_model {
@@ -33,6 +34,8 @@ struct GameRecord {
     using BoardCreator = GameRoomController* (*)(const std::string& roomName);
     /// Makes a slot screen: `money` is 1 for coins and 0 for free play; `machine` chooses the title.
     using MachineCreator = GameRoomController* (*)(int money, int bet, int machine);
+    /// Makes the banner that announces who won the game's jackpot, in its variant for a table or a screen.
+    using BannerCreator = Controller* (*)(bool atTable);
 
     /// Where the lobby's tile leads, and so how a table of the game is reached.
     enum class Leads {
@@ -90,6 +93,8 @@ struct GameRecord {
     TableCreator createTable = nullptr;
     ScreenCreator createScreen = nullptr;
     MachineCreator createMachine = nullptr;
+    /// The banner of the game's jackpot, which the lobby, the room list and the tables show; null for none.
+    BannerCreator createJackpotBanner = nullptr;
     /// What the log calls the own screen or the machine when this build has none.
     const char* absentAs = nullptr;
 
@@ -130,5 +135,7 @@ GameRoomController* createTable(const GameType* type, int seats);
 GameRoomController* createScreen(const GameType* type);
 GameRoomController* createBoard(const GameType* type, const std::string& roomName);
 GameRoomController* createMachine(const GameType* type, int money, int bet, int machine);
+/// The banner of the first game that has one.
+Controller* createJackpotBanner(bool atTable);
 
 } // namespace game_model

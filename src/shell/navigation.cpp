@@ -34,6 +34,11 @@ std::shared_ptr<const connection_array> ShellScreens::jackpotList(Controller* as
     return root ? root->jackpot_list : nullptr;
 }
 
+void ShellScreens::addJackpotBanner(Controller* owner, bool atTable) {
+    ui::attach(owner, game_model::createJackpotBanner(atTable),
+               atTable ? owner->getRoot()->getView() : nullptr);
+}
+
 void ShellScreens::showAccountChooser(Controller* current) {
     ui::swapScreen(current, engine::createAndInit<ManageUserController>());
 }

@@ -19,4 +19,6 @@ public:
 
     void openInvitation(Controller* table, int roomId) override;
     std::shared_ptr<const connection_array> jackpotList(Controller* asker) override;
+    /// At a table the banner lies over the whole screen.
+    void addJackpotBanner(Controller* owner, bool atTable) override;
 };

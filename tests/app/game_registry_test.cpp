@@ -64,11 +64,13 @@ TEST(GameRegistry, SaysWhatThisBuildHasNotAndMakesNothing) {
     EXPECT_EQ(game_model::createBoard(&GameType::__TAI_XIU__, "Room"), nullptr);
     EXPECT_EQ(game_model::createMachine(&GameType::__SLOT_MACHINE__, 1, 500, 0), nullptr);
     EXPECT_EQ(game_model::createBoard(&GameType::__SLOT_MACHINE__, "Room"), nullptr);
+    EXPECT_EQ(game_model::createJackpotBanner(true), nullptr);
     EXPECT_THAT(test::loggedLines("This build has no"),
                 ElementsAre(testing::EndsWith("This build has no poker table"),
                             testing::EndsWith("This build has no Tài xỉu"),
                             testing::EndsWith("This build has no floating Tài xỉu"),
-                            testing::EndsWith("This build has no slot_machine")))
+                            testing::EndsWith("This build has no slot_machine"),
+                            testing::EndsWith("This build has no jackpot banner")))
         << "The slot machine floats nothing, so there is nothing to miss";
 }
 
