@@ -69,10 +69,11 @@ enum class LeaveReason { Idle = 0, StoodUp = 3, NoMoney = 4, LeftRoom = 5 };
 /// A referee passes its `TableRules` to the constructor and registers its own requests on `room()`. The base
 /// calls `deal` when a match is due (by the host's "ready" or at the end of the countdown that it announced
 /// with `announceCountdown`), with everybody seated taking part as the referee chooses. The referee moves
-/// money with `transfer` or `settleWithHouse` and tells of it itself; when it has announced the results it
-/// calls `endMatch` with the time they need to be seen, after which the base clears the match with
-/// `clearMatch`, sends away whoever can no longer play, and announces the next one. While a match runs, a
-/// player who leaves is first `forfeit` and then gone, and the referee goes on in `goOnWithout`.
+/// money with `transfer` (to and from the `banker`, say) or `settleWithHouse` (which also holds a pot until
+/// it is paid out) and tells of it itself; when it has announced the results it calls `endMatch` with the
+/// time they need to be seen, after which the base clears the match with `clearMatch`, sends away whoever can
+/// no longer play, and announces the next one. While a match runs, a player who leaves is first `forfeit` and
+/// then gone, and the referee goes on in `goOnWithout`.
 class Table {
 public:
     struct Player {
