@@ -1,6 +1,7 @@
 // Records what the server says on the way from the lobby through a real match, and says it again to the live
 // screens, damaged, while the player taps at random. KAVREL5_TEST_SEED picks other deals, damage and taps.
 #include "net/requests.h"
+#include "practice_server/banker/xoc_dia_table.h"
 #include "practice_server/chat.h"
 #include "practice_server/lobby.h"
 #include "practice_server/tienlen/bot.h"
@@ -50,10 +51,22 @@ void moveAtTienLen(const Place& place) {
         net::sendToRoom(sender, cmd::__GAME__, cmd::__SKIP__);
 }
 
+void moveAtXocDia(const Place& place) {
+    const practice::Table& table = place.table;
+    Controller* sender = place.sender;
+    const auto& dealer = dynamic_cast<const practice::banker::XocDiaTable&>(table);
+    if (dealer.phase() == practice::banker::XocDiaTable::Phase::Betting && dealer.stakes(0)[0] == 0)
+        net::sendToRoom(sender, cmd::__GAME__, cmd::__BET__,
+                        {{extparamskey::__TYPE__, 1},
+                         {extparamskey::__CUA__, 0},
+                         {extparamskey::__MONEY__, std::int64_t{table.setup().fee}}});
+}
+
 void dealFourTwos(practice::Table& table) {
     dynamic_cast<practice::tienlen::TienLenTable&>(table).fixNextDeal({{0, card_text::cards("2s 2c 2d 2h")}});
 }
 
+constexpr int threeBots = 1;
 constexpr int forTwo = 3;
 constexpr int underWay = 4;
 
@@ -65,6 +78,7 @@ const Game games[] = {
     {"hong_kong", {&GameType::__TIEN_LEN_HONG_KONG__, underWay}, moveAtTienLen},
     {"sam", {&GameType::__SAM__, underWay}, moveAtTienLen},
     {"sam_won_by_the_deal", {&GameType::__SAM__, underWay}, moveAtTienLen, dealFourTwos},
+    {"xoc_dia", {&GameType::__XOC_DIA__, threeBots}, moveAtXocDia},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {

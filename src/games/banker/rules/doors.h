@@ -41,13 +41,29 @@ inline constexpr std::array<Door, doorCount> doors{{
 inline constexpr std::array<int, doorCount> doorOrder{0, 1, 2, 5, 4, 3};
 
 /// -1 for what names no door, a count of two among them.
-int key_from_cua(int cua, int type);
+constexpr int key_from_cua(int cua, int type) {
+    for (const Door& door : doors) {
+        if (door.type == type && door.cua == cua)
+            return door.key;
+    }
+    return -1;
+}
+
 /// The door of that place in the server's lists, when there is one.
-std::optional<int> doorAt(std::size_t index);
+constexpr std::optional<int> doorAt(std::size_t index) {
+    if (index >= doorOrder.size())
+        return std::nullopt;
+    return doorOrder[index];
+}
 
 /// Whether a door wins when `white` of the four coins show their white face.
-bool wins(const Door& door, int white);
-/// What a winning stake brings back, itself included.
-std::int64_t winningReturn(const Door& door, std::int64_t stake);
+constexpr bool wins(const Door& door, int white) {
+    return door.type == parity ? white % 2 == door.cua : white == door.cua;
+}
+
+/// What a winning stake brings back, itself included; an odd stake on a door of halves loses the half unit.
+constexpr std::int64_t winningReturn(const Door& door, std::int64_t stake) {
+    return stake / 2 * door.halfReturn + stake % 2 * door.halfReturn / 2;
+}
 
 } // namespace xocdia

@@ -1,0 +1,149 @@
+// Xóc đĩa by taps against the practice server's bots.
+#include "app/app_utils.h"
+#include "games/banker/xoc_dia_controller.h"
+#include "practice_server/banker/xoc_dia_table.h"
+#include "scenarios/rooms/room_scenario.h"
+#include "screens/core/yes_no_dialog_controller.h"
+#include "support/line/line.h"
+#include "table/player_controller.h"
+#include "ui/view.h"
+
+namespace {
+
+using practice::banker::XocDiaTable;
+using Phase = XocDiaTable::Phase;
+
+class XocDia : public test::RoomScenario {
+protected:
+    static constexpr const GameType* xocDia = &GameType::__XOC_DIA__;
+
+    XocDiaTable& dealer() { return dynamic_cast<XocDiaTable&>(served(threeBots, xocDia)); }
+    XocDiaController& table() const { return *controller<XocDiaController>(); }
+
+    void enterAndSit() {
+        openList(xocDia);
+        tapRow(threeBots);
+        ASSERT_TRUE(atTable());
+        sit(0);
+    }
+
+    [[nodiscard]] bool reach(Phase phase, float seconds = 40) {
+        return stepUntil([&] { return dealer().phase() == phase; }, seconds);
+    }
+
+    /// Lets the flights land and the result play out.
+    void waitForTheNextShake() {
+        ASSERT_TRUE(reach(Phase::Result));
+        ASSERT_TRUE(reach(Phase::Shaking, 15));
+        settle();
+    }
+
+    void expectBalancesAgree() {
+        for (const auto& [seat, _] : dealer().players()) {
+            const PlayerController* player = table().playerAt(seat);
+            ASSERT_TRUE(player) << seat;
+            EXPECT_EQ(ui::text(player->getView(), "money"),
+                      app_utils::checkDisplayMoney(dealer().balance(seat)))
+                << "seat " << seat;
+        }
+    }
+
+    std::int64_t ownStake(int door) { return dealer().stakes(0)[static_cast<size_t>(door)]; }
+};
+
+TEST_F(XocDia, ARoundOfBetsTakenBackAndPlacedAgainIsPaidAsTheServerSays) {
+    enterAndSit();
+    ASSERT_TRUE(reach(Phase::Betting));
+    settle();
+    EXPECT_EQ(table().selectedChip(), 0);
+    tap("coin_button_2");
+    EXPECT_EQ(table().selectedChip(), 1);
+    tap("door_chan");
+    tap("small_4");
+    EXPECT_EQ(ownStake(0), 5 * dealer().setup().fee);
+    EXPECT_EQ(ownStake(3), 5 * dealer().setup().fee);
+    tap("dat_lai_button");
+    EXPECT_EQ(ownStake(0), 0);
+    stepSeconds(1);
+    EXPECT_EQ(table().doorMoney(0).own, 0);
+
+    tap("coin_button_1");
+    EXPECT_EQ(table().selectedChip(), 0);
+    tap("door_le");
+    tap("small_1");
+    tap("small_3");
+    stepSeconds(1);
+    EXPECT_EQ(table().doorMoney(1).own, dealer().setup().fee);
+    EXPECT_EQ(table().doorMoney(1).total, dealer().totals()[1]);
+    snap("xocdia_betting");
+
+    dealer().fixNextResult(3);
+    ASSERT_TRUE(reach(Phase::Result));
+    stepSeconds(4.5f);
+    snap("xocdia_reveal");
+    waitForTheNextShake();
+    expectBalancesAgree();
+}
+
+TEST_F(XocDia, ATouchWithoutAChosenChipOrOutsideTheBetsSendsNothing) {
+    enterAndSit();
+    ASSERT_TRUE(reach(Phase::Shaking));
+    tap("door_chan");
+    ASSERT_TRUE(reach(Phase::Betting));
+    settle();
+    tap("coin_button_1");
+    EXPECT_EQ(table().selectedChip(), -1);
+    tap("door_chan");
+    EXPECT_EQ(ownStake(0), 0);
+    EXPECT_TRUE(requests("game.bet").empty());
+}
+
+TEST_F(XocDia, TheHostSellsADoorAndTheOthersGetTheirStakesBack) {
+    enterAndSit();
+    ASSERT_TRUE(reach(Phase::Betting));
+    tap("dklamcai");
+    EXPECT_EQ(dealer().registered(), 0);
+    EXPECT_FALSE(shows("dklamcai"));
+    EXPECT_EQ(dealer().host(), -1);
+    // From the next match on.
+    waitForTheNextShake();
+    EXPECT_EQ(dealer().host(), 0);
+    EXPECT_TRUE(table().isHost());
+    EXPECT_TRUE(shows("huydangky"));
+    EXPECT_TRUE(shows("dealer"));
+
+    // A second player comes, and bets on even.
+    test::Peer& guest = line().logIn("khach");
+    guest.client.joinRoom(dealer().room().name());
+    line().settle();
+    const auto send = [&](const std::string& command, kit::Object params = {}) {
+        guest.client.sendExtension("game." + command, std::move(params), dealer().room().id());
+        line().settle();
+    };
+    send("get_table_info");
+    send("choose_seat", {{"seat", 5}});
+    send("player_seat", {{"seat", 5}});
+    ASSERT_TRUE(reach(Phase::Betting));
+    EXPECT_FALSE(shows("user_play_buttons"));
+    const std::int64_t before = dealer().balance(5);
+    send("bet", {{"type", 1}, {"cua", 0}, {"money", std::int64_t{dealer().setup().fee}}});
+    EXPECT_EQ(dealer().stakes(5)[0], dealer().setup().fee);
+
+    ASSERT_TRUE(reach(Phase::Selling));
+    settle();
+    EXPECT_TRUE(shows("cai_buttons"));
+    EXPECT_FALSE(table().can_leave());
+    snap("xocdia_selling");
+    tap("cai_ban_chan_button");
+    ASSERT_TRUE(waitFor<YesNoDialogController>());
+    tap("ok_button");
+    EXPECT_EQ(dealer().stakes(5)[0], 0);
+    EXPECT_EQ(dealer().balance(5), before);
+    EXPECT_FALSE(shows("cai_buttons"));
+    stepSeconds(1);
+    EXPECT_EQ(table().doorMoney(0).total, dealer().totals()[0]);
+    waitForTheNextShake();
+    expectBalancesAgree();
+}
+
+} // namespace

@@ -1,0 +1,401 @@
+#include "practice_server/banker/xoc_dia_table.h"
+
+#include "games/banker/rules/doors.h"
+#include "practice_server/tables/hall.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <utility>
+
+namespace practice::banker {
+namespace {
+
+using xocdia::doorCount;
+using xocdia::doorOrder;
+using xocdia::doors;
+
+constexpr int milliseconds(float seconds) {
+    return static_cast<int>(seconds * 1000);
+}
+
+constexpr int xocDiaId = 11;
+/// The "cua" of the host's sale that balances even against odd.
+constexpr int balanceCua = 2;
+/// Bots bet within this part of the betting time, at most this many times each.
+constexpr float botsFrom = 1.5f;
+constexpr float botsUntil = XocDiaTable::betSeconds - 2;
+constexpr int mostBotBets = 3;
+/// A bot that banks gives it up after this many matches.
+constexpr int botBankRounds = 3;
+/// In a hundred: how often a bot registers when nobody banks, and how often a banking bot balances.
+constexpr int botBanks = 15;
+constexpr int botBalances = 40;
+
+std::vector<int> allSeats() {
+    std::vector<int> seats(XocDiaTable::seatCount);
+    std::iota(seats.begin(), seats.end(), 0);
+    return seats;
+}
+
+/// The list of one entry per door, in the order of the server's lists.
+std::vector<std::int64_t> inListOrder(const XocDiaTable::Stakes& byDoor) {
+    std::vector<std::int64_t> list;
+    for (int door : doorOrder)
+        list.push_back(byDoor[static_cast<size_t>(door)]);
+    return list;
+}
+
+int gameState(XocDiaTable::Phase phase) {
+    switch (phase) {
+    case XocDiaTable::Phase::Shaking:
+        return 2;
+    case XocDiaTable::Phase::Betting:
+        return 3;
+    case XocDiaTable::Phase::Selling:
+        return 4;
+    default:
+        return 5;
+    }
+}
+
+} // namespace
+
+void addGames(Hall& hall) {
+    hall.addGame<XocDiaTable>(
+        {.gameId = xocDiaId, .seats = allSeats(), .fewSeats = {}, .houseSeats = {XocDiaTable::houseSeat}});
+}
+
+XocDiaTable::XocDiaTable(Server& server, Bots& bots, TableSetup setup)
+    : Table(server, bots, std::move(setup),
+            {.start = TableRules::Start::Timer,
+             .fewestPlayers = 0,
+             .countdownSeconds = shakeSeconds,
+             .banker = true,
+             .tableInfoReply = "get_table_info",
+             .statesKey = "list_player_state"}) {
+    room().on("game.bet", [this](const Request& request) { onBet(request); });
+    room().on("game.dat_lai", [this](const Request& request) { onTakeBack(request); });
+    room().on("game.player_register_host", [this](const Request& request) { onRegister(request); });
+    room().on("game.player_cancel_host", [this](const Request& request) { onCancel(request); });
+    room().on("game.player_ban_cua", [this](const Request& request) { onSell(request); });
+}
+
+XocDiaTable::Stakes XocDiaTable::stakes(int seat) const {
+    const auto found = stakes_.find(seat);
+    return found == stakes_.end() ? Stakes{} : found->second;
+}
+
+XocDiaTable::Stakes XocDiaTable::totals() const {
+    Stakes sum{};
+    for (const auto& [_, stakes] : stakes_) {
+        for (size_t door = 0; door < doorCount; ++door)
+            sum[door] += stakes[door];
+    }
+    return sum;
+}
+
+bool XocDiaTable::takesPart(int seat) const {
+    return stakes_.contains(seat) || (phase_ != Phase::Idle && seat == host());
+}
+
+kit::Object XocDiaTable::withTotals(kit::Object object) const {
+    const Stakes sum = totals();
+    for (const xocdia::Door& door : doors)
+        object.put(std::string(door.totalKey), sum[static_cast<size_t>(door.key)]);
+    return object;
+}
+
+std::optional<kit::Object> XocDiaTable::describeMatch() const {
+    if (phase_ == Phase::Idle)
+        return std::nullopt;
+    return withTotals({{"game_state", gameState(phase_)}, {"time_remain", 0}});
+}
+
+void XocDiaTable::clearMatch() {
+    phase_ = Phase::Idle;
+    stakes_.clear();
+    server_.timers().cancel(this, "bots");
+}
+
+void XocDiaTable::goOnWithout(int seat) {
+    // The stakes of a leaver stay on the table, and are lost.
+    if (seat == host())
+        resigning_ = false;
+}
+
+// The course of a match
+
+void XocDiaTable::announceCountdown(float seconds) {
+    if (resigning_ || (host() != noSeat && !players().contains(host()))) {
+        resigning_ = false;
+        setBanker(noSeat, {{"message", "Nhà cái đã nghỉ, bàn do nhà cái hệ thống giữ"}});
+    }
+    botsConsiderTheBank();
+    takeTheBank();
+    if (host() != noSeat)
+        ++roundsBanked_;
+    if (host() != noSeat && isBot(host()) && roundsBanked_ >= botBankRounds)
+        resigning_ = true;
+    phase_ = Phase::Shaking;
+    room().broadcast("new_match", {{"time", milliseconds(seconds)}});
+}
+
+void XocDiaTable::deal() {
+    phase_ = Phase::Betting;
+    room().broadcast("begin_bet", {{"time", milliseconds(betSeconds)}});
+    botsBet();
+    next(betSeconds, [this] { closeBets(); });
+}
+
+void XocDiaTable::closeBets() {
+    room().broadcast("update_bet_money", withTotals({}));
+    if (host() == noSeat)
+        return reveal();
+    phase_ = Phase::Selling;
+    room().broadcast("ban_cua", {{"time", milliseconds(sellSeconds)}, {"host_id", host()}});
+    if (isBot(host()))
+        server_.timers().after(this, "bots", thinkingTime(), [this] { botSells(); });
+    next(sellSeconds, [this] { reveal(); });
+}
+
+void XocDiaTable::reveal() {
+    phase_ = Phase::Result;
+    int white = 0;
+    if (fixedWhite_)
+        white = std::clamp(*std::exchange(fixedWhite_, std::nullopt), 0, xocdia::coinCount);
+    else
+        for (int coin = 0; coin < xocdia::coinCount; ++coin)
+            white += std::bernoulli_distribution(0.5)(server_.dice()) ? 1 : 0;
+
+    kit::Array results;
+    std::int64_t bank = 0;
+    for (const auto& [seat, stakes] : stakes_) {
+        if (!players().contains(seat))
+            continue;
+        Stakes returns{};
+        Stakes wins{};
+        std::int64_t change = 0;
+        for (const xocdia::Door& door : doors) {
+            const auto key = static_cast<size_t>(door.key);
+            if (stakes[key] == 0)
+                continue;
+            if (xocdia::wins(door, white)) {
+                returns[key] = stakes[key];
+                wins[key] = xocdia::winningReturn(door, stakes[key]) - stakes[key];
+                change += wins[key];
+            } else {
+                change -= stakes[key];
+            }
+        }
+        bank -= change;
+        settleWithHouse(seat, std::accumulate(returns.begin(), returns.end(), std::int64_t{0}) +
+                                  std::accumulate(wins.begin(), wins.end(), std::int64_t{0}));
+        results.emplace_back(describeResult(seat, returns, wins, change));
+    }
+    if (host() != noSeat && players().contains(host())) {
+        const std::int64_t moved = settleWithHouse(host(), bank);
+        results.emplace_back(describeResult(host(), {}, {}, moved));
+    }
+    room().broadcast("finish_match", {{"host_id", host()},
+                                      {"big_result", white % 2},
+                                      {"small_result", white},
+                                      {"list_players_result", std::move(results)}});
+    history_.push_back(white);
+    if (history_.size() > historyLength)
+        history_.pop_front();
+    room().broadcast("update_history",
+                     {{"list_history", std::vector<int>(history_.begin(), history_.end())}});
+    endMatch(resultSeconds);
+}
+
+kit::Object XocDiaTable::describeResult(int seat, const Stakes& returns, const Stakes& wins,
+                                        std::int64_t change) const {
+    return {{"seat", seat},
+            {"list_money_return", inListOrder(returns)},
+            {"list_money_win", inListOrder(wins)},
+            {"money_change", change},
+            {"money", balance(seat)}};
+}
+
+// Bets
+
+std::string XocDiaTable::refusalOfBet(int seat, int door, std::int64_t money) const {
+    if (phase_ != Phase::Betting)
+        return "Chưa đến lúc đặt cửa.";
+    if (seat == noSeat)
+        return "Bạn cần ngồi vào bàn để đặt cửa.";
+    if (seat == host())
+        return "Nhà cái không được đặt cửa.";
+    if (door < 0 || money <= 0)
+        return "Cửa này không có.";
+    if (money > balance(seat))
+        return "Bạn không đủ tiền để đặt cửa này.";
+    return "";
+}
+
+void XocDiaTable::onBet(const Request& request) {
+    const int seat = seatOf(request.session);
+    const int door =
+        xocdia::key_from_cua(request.params.integer("cua", -1), request.params.integer("type", -1));
+    const std::int64_t money = request.params.number("money");
+    if (const std::string refusal = refusalOfBet(seat, door, money); !refusal.empty())
+        return request.reply({{"is_success", false}, {"reason", refusal}});
+    placeBet(seat, door, money);
+}
+
+void XocDiaTable::placeBet(int seat, int door, std::int64_t money) {
+    settleWithHouse(seat, -money);
+    stakes_[seat][static_cast<size_t>(door)] += money;
+    const xocdia::Door& placed = doors[static_cast<size_t>(door)];
+    room().broadcast("player_bet", withTotals({{"is_success", true},
+                                               {"seat", seat},
+                                               {"type", static_cast<int>(placed.type)},
+                                               {"cua", placed.cua},
+                                               {"money_bet", money},
+                                               {"money_remain", balance(seat)}}));
+}
+
+void XocDiaTable::onTakeBack(const Request& request) {
+    const int seat = seatOf(request.session);
+    if (phase_ == Phase::Betting && seat != noSeat && request.params.integer("seat", noSeat) == seat)
+        takeBack(seat);
+}
+
+void XocDiaTable::takeBack(int seat) {
+    const Stakes returned = stakes(seat);
+    stakes_.erase(seat);
+    settleWithHouse(seat, std::accumulate(returned.begin(), returned.end(), std::int64_t{0}));
+    room().broadcast(
+        "dat_lai",
+        withTotals({{"seat", seat}, {"list_money_return", inListOrder(returned)}, {"money", balance(seat)}}));
+}
+
+// The host
+
+void XocDiaTable::onRegister(const Request& request) {
+    const int seat = seatOf(request.session);
+    std::string refusal;
+    if (seat == noSeat)
+        refusal = "Bạn cần ngồi vào bàn để làm cái.";
+    else if (host() != noSeat || registered_)
+        refusal = "Bàn đã có người làm cái.";
+    else if (balance(seat) < std::int64_t{hostFees} * setup().fee)
+        refusal = "Bạn không đủ tiền để làm cái.";
+    if (!refusal.empty())
+        return request.reply({{"is_success", false}, {"message", refusal}});
+    registered_ = seat;
+    // Before the bets the bank changes hands at once, else from the next match on.
+    const bool atOnce = phase_ == Phase::Idle || phase_ == Phase::Shaking;
+    request.reply({{"is_success", true},
+                   {"message", atOnce ? "Bạn đã đăng ký làm cái." : "Bạn sẽ làm cái từ ván sau."}});
+    if (atOnce)
+        takeTheBank();
+}
+
+void XocDiaTable::takeTheBank() {
+    const std::optional<int> seat = std::exchange(registered_, std::nullopt);
+    if (!seat || !players().contains(*seat) || host() != noSeat)
+        return;
+    room().broadcast("register_host", {{"host_id", *seat}});
+    setBanker(*seat, {{"message", players().at(*seat).account->nick + " làm cái"}});
+    roundsBanked_ = 0;
+}
+
+void XocDiaTable::onCancel(const Request& request) {
+    const int seat = seatOf(request.session);
+    if (seat != noSeat && registered_ == seat) {
+        registered_.reset();
+        return request.reply({{"is_success", true}, {"message", "Bạn đã hủy đăng ký làm cái."}});
+    }
+    if (seat == noSeat || seat != host())
+        return request.reply({{"is_success", false}, {"message", "Bạn không làm cái."}});
+    resigning_ = true;
+    request.reply({{"is_success", true}, {"message", "Bạn sẽ thôi làm cái từ ván sau."}});
+}
+
+void XocDiaTable::onSell(const Request& request) {
+    if (phase_ != Phase::Selling || seatOf(request.session) != host())
+        return request.reply({{"message", "Chỉ nhà cái được bán cửa, khi đến lúc."}});
+    sell(request.params.integer("type", -1), request.params.integer("cua", -1));
+}
+
+void XocDiaTable::sell(int type, int cua) {
+    const Stakes sum = totals();
+    if (type == xocdia::parity && cua == balanceCua) {
+        const std::int64_t excess = sum[xocdia::even] - sum[xocdia::odd];
+        giveBackOnDoor(excess > 0 ? xocdia::even : xocdia::odd, excess > 0 ? excess : -excess);
+        room().broadcast("player_ban_cua", {{"message", "Nhà cái đã cân cửa chẵn lẻ"}});
+    } else if (const int door = xocdia::key_from_cua(cua, type); door >= 0) {
+        giveBackOnDoor(door, sum[static_cast<size_t>(door)]);
+        room().broadcast("player_ban_cua", {{"message", "Nhà cái đã bán một cửa"}});
+    } else {
+        return;
+    }
+    room().broadcast("update_bet_money", withTotals({}));
+    announceStates();
+}
+
+void XocDiaTable::giveBackOnDoor(int door, std::int64_t amount) {
+    const auto key = static_cast<size_t>(door);
+    const std::int64_t total = totals()[key];
+    if (amount <= 0 || total <= 0)
+        return;
+    std::int64_t left = std::min(amount, total);
+    for (auto& [seat, stakes] : stakes_) {
+        // Each in proportion to its stake; the rounding is given back by the last.
+        std::int64_t share =
+            static_cast<std::int64_t>(static_cast<long double>(stakes[key]) * amount / total);
+        if (&stakes == &std::prev(stakes_.end())->second)
+            share = std::min(stakes[key], left);
+        share = std::min({share, stakes[key], left});
+        stakes[key] -= share;
+        left -= share;
+        settleWithHouse(seat, share);
+    }
+}
+
+// The bots
+
+void XocDiaTable::botsBet() {
+    for (const auto& [seat, _] : players()) {
+        if (!isBot(seat) || seat == host())
+            continue;
+        const int bets = std::uniform_int_distribution(0, mostBotBets)(server_.dice());
+        for (int bet = 0; bet < bets; ++bet) {
+            const float at = std::uniform_real_distribution(botsFrom, botsUntil)(server_.dice());
+            server_.timers().after(this, "bots", at, [this, seat] { botBet(seat); });
+        }
+    }
+}
+
+void XocDiaTable::botBet(int seat) {
+    if (!players().contains(seat) || phase_ != Phase::Betting)
+        return;
+    // Mostly even or odd, sometimes a count.
+    static constexpr int choices[]{0, 0, 0, 1, 1, 1, 2, 3, 4, 5};
+    const int door = choices[std::uniform_int_distribution(0, 9)(server_.dice())];
+    static constexpr int chips[]{1, 1, 5, 5, 10, 50};
+    const std::int64_t money =
+        std::int64_t{setup().fee} * chips[std::uniform_int_distribution(0, 5)(server_.dice())];
+    if (refusalOfBet(seat, door, money).empty())
+        placeBet(seat, door, money);
+}
+
+void XocDiaTable::botsConsiderTheBank() {
+    if (host() != noSeat || registered_ || std::uniform_int_distribution(1, 100)(server_.dice()) > botBanks)
+        return;
+    for (const auto& [seat, _] : players()) {
+        if (isBot(seat) && balance(seat) >= std::int64_t{hostFees} * setup().fee) {
+            registered_ = seat;
+            return;
+        }
+    }
+}
+
+void XocDiaTable::botSells() {
+    if (phase_ == Phase::Selling && std::uniform_int_distribution(1, 100)(server_.dice()) <= botBalances)
+        sell(xocdia::parity, balanceCua);
+}
+
+} // namespace practice::banker
