@@ -1,4 +1,4 @@
-// Seats, host and money.
+// Seats, host and banker.
 #include "practice_server/tables/table.h"
 
 #include "practice_server/tables/bots.h"
@@ -11,7 +11,6 @@
 namespace practice {
 namespace {
 
-constexpr int feesToJoin = 10;
 constexpr int winsPerLevel = 3;
 
 } // namespace
@@ -58,24 +57,6 @@ int Table::banker() const {
 
 bool Table::isHouse(int seat) const {
     return std::ranges::count(setup_.houseSeats, seat) > 0;
-}
-
-std::int64_t Table::balance(int seat) const {
-    const Player& player = players_.at(seat);
-    return stacks() ? player.stack : purse(*player.account);
-}
-
-std::int64_t& Table::money(int seat) {
-    Player& player = players_.at(seat);
-    return stacks() ? player.stack : purse(*player.account);
-}
-
-std::int64_t Table::minimumMoney() const {
-    return fees(stacks() ? rules_.leastStack : feesToJoin);
-}
-
-bool Table::canPlay(int seat) const {
-    return stacks() ? balance(seat) >= setup_.fee : admits(*players_.at(seat).account);
 }
 
 std::vector<int> Table::freeSeats() const {
@@ -144,11 +125,6 @@ std::string Table::refusalOfSeat(const Request& request) const {
     return admits(request.session.account()) ? "" : "Bạn không đủ tiền để ngồi bàn này.";
 }
 
-std::pair<std::int64_t, std::int64_t> Table::buyInRange(const Account& account) const {
-    const std::int64_t most = std::min(purse(account), fees(rules_.mostStack));
-    return {std::min(minimumMoney(), most), most};
-}
-
 void Table::onChooseSeat(const Request& request) {
     const std::string refusal = refusalOfSeat(request);
     kit::Object reply{
@@ -177,42 +153,6 @@ void Table::onPlayerSeat(const Request& request) {
     awake_ = true;
     seat(request.params.integer("seat"), account, &request.session, stack);
     adjustBots();
-}
-
-std::pair<std::int64_t, std::int64_t> Table::topUpRange(int seat) const {
-    const Player& player = players_.at(seat);
-    const std::int64_t room = fees(rules_.mostStack) - player.stack - player.topUp;
-    return {setup_.fee, std::min(purse(*player.account), room)};
-}
-
-void Table::onAskTopUp(const Request& request) {
-    const int seat = seatOf(request.session);
-    if (seat == noSeat)
-        return request.reply({{"can_exchange", 0}});
-    const auto [least, most] = topUpRange(seat);
-    if (most < least)
-        return request.reply({{"can_exchange", 0}});
-    request.reply({{"can_exchange", 1},
-                   {"total_money", purse(request.session.account())},
-                   {"exchange_min", least},
-                   {"exchange_max", most}});
-}
-
-void Table::onTopUp(const Request& request) {
-    const int seat = seatOf(request.session);
-    if (seat == noSeat)
-        return;
-    const auto [least, most] = topUpRange(seat);
-    if (most < least)
-        return;
-    const std::int64_t amount = std::clamp(request.params.number("money_exchange"), least, most);
-    Player& player = players_.at(seat);
-    purse(*player.account) -= amount;
-    // What is at stake in a match stays as it was until the match is over.
-    if (takesPart(seat))
-        return void(player.topUp += amount);
-    player.stack += amount;
-    announceStates();
 }
 
 void Table::onSetPassword(const Request& request) {
@@ -312,26 +252,6 @@ void Table::setBanker(int seat, const kit::Object& notice) {
 int Table::countPeople() const {
     return static_cast<int>(
         std::ranges::count_if(players_, [](const auto& entry) { return entry.second.session; }));
-}
-
-std::int64_t Table::transfer(int from, int to, std::int64_t amount) {
-    if (isHouse(from))
-        return isHouse(to) ? amount : settleWithHouse(to, amount);
-    const std::int64_t paid = -settleWithHouse(from, -amount);
-    if (!isHouse(to))
-        money(to) += paid;
-    return paid;
-}
-
-std::int64_t Table::settleWithHouse(int seat, std::int64_t change) {
-    std::int64_t& held = money(seat);
-    const std::int64_t moved = std::max(change, -held);
-    held += moved;
-    return moved;
-}
-
-void Table::announceMoney(int seat, std::int64_t change) const {
-    room_.broadcast("update_money", {{"seat", seat}, {"new_money", balance(seat)}, {"delta_money", change}});
 }
 
 void Table::countWin(int seat) {
