@@ -21,6 +21,8 @@ constexpr size_t mostLines = 100;
 constexpr float fadeSeconds = 0.2f;
 constexpr float growSeconds = 0.5f;
 constexpr float scrollSeconds = 0.5f;
+/// How long the line at the top shows the last message, so that it does not cover the table for good.
+constexpr float tickerSeconds = 5;
 constexpr float easeRate = 1.5f;
 constexpr int framesBeforeScrolling = 4;
 /// A reader who has scrolled further up than this is left in peace.
@@ -91,7 +93,10 @@ void ChatController::on_send() {
 void ChatController::receive(const std::string& sender, const std::string& text) {
     ui::setText(this, "current_name", sender + " :");
     ui::setText(this, "current_message", text);
-    ui::setVisible(this, "ticker", true);
+    engine::Node* ticker = ui::find(this, "ticker");
+    ticker->stopAllActions();
+    ticker->setVisible(true);
+    ticker->runAction(act::sequence({act::delay(tickerSeconds), act::hide()}));
     ui::setVisible(this, "no_messages", false);
 
     const bool following = readerFollows();

@@ -67,6 +67,13 @@ TEST_F(Chat, ShowsBothSidesOfAConversation) {
     EXPECT_NEAR(gapsBeside(lines()[1]).first, 0, 1);
     EXPECT_NEAR(gapsBeside(lines()[2]).second, 0, 1);
     EXPECT_NE(ui::find(lines()[1], "message_bound")->color(), ui::find(lines()[2], "message_bound")->color());
+
+    // The line at the top gives the table back a while after the last message.
+    tap("close_chat_button");
+    stepSeconds(3);
+    EXPECT_TRUE(shows("ticker"));
+    stepSeconds(3);
+    EXPECT_FALSE(shows("ticker"));
 }
 
 TEST_F(Chat, KeepsTheLastHundredAndLeavesAReaderInPeace) {

@@ -217,6 +217,27 @@ TEST_F(Results, TheSummaryTellsWhatWasLeftAndCloses) {
     EXPECT_FALSE(controller<TLDLSummaryController>() || shows("summary"));
 }
 
+TEST_F(Results, TheOpenChatLeavesTheTurnAndTheResultsInReach) {
+    startWith(mienNam, "3s 4d 5c 6h 6s 6d 9c Td Js Qh Kc Ks Ah", {{1, "3d 3h"}});
+    announce("fight", {{"can_fight", 1}, {"player_fight", 1}, {"cards", cards("3d 3h")}});
+    announce("fight_turn", {{"fight_turn", 0}, {"can_skip", 1}});
+    tap("chat_button");
+    stepSeconds(1);
+    snap("table_chat_turn");
+    for (const char* button : {"button_danh", "button_boluot"})
+        EXPECT_EQ(whyUnreachable(find(button)), "") << button;
+    for (int card : table().getHand())
+        EXPECT_EQ(whyUnreachable(cardView(card)), "") << card_text::text({card});
+
+    announce("finish_match",
+             {{"game_result", kit::Array{resultOf(0, 2000, "", 1), resultOf(1, 1000, "", 2),
+                                         resultOf(2, -1000, "3s", 3), resultOf(3, -2000, "4s 5s", -1)}}});
+    stepSeconds(1);
+    snap("table_chat_result");
+    tap("summary_exit");
+    EXPECT_FALSE(shows("summary"));
+}
+
 TEST_F(Results, ASpecialHandWinsAtTheDeal) {
     startWith(mienNam, "", {{1, "3s 4d 5c 6h 7s 8d 9c Th Js Qd Kc Ah"}});
     ASSERT_TRUE(waitFor("summary"));
