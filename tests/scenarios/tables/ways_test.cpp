@@ -1,0 +1,78 @@
+// The ways in that every family's scenario takes.
+#include "app/game_registry.h"
+#include "net/requests.h"
+#include "practice_server/lobby.h"
+#include "scenarios/tables/game_scenario.h"
+#include "table/floating_game.h"
+#include "ui/ui_parser.h"
+#include "ui/view.h"
+
+#include <pugixml.hpp>
+
+#include <optional>
+
+namespace test {
+namespace {
+
+/// Floats in the place of Bầu cua, which has no board of its own yet.
+class FloatingBoard : public GameRoomController, public FloatingGame {
+public:
+    FloatingBoard() {
+        pugi::xml_document layout;
+        layout.load_string(
+            R"(<layout><layout hashkey="mini_main" scale_big="1" scale_mini="0.5"/></layout>)");
+        setView(UIParser::parse(layout.first_child(), nullptr));
+    }
+    int gameId() const override { return game_model::GameType::__BAU_CUA__.id; }
+    void onLinked() override { net::attach(this); }
+    void onRemove() override {
+        net::detach(this);
+        ui::closeView(this);
+    }
+};
+
+class Ways : public GameScenario {
+protected:
+    Ways() {
+        server().tap().ignore("baucua.baucua_get_table_info");
+        server().find<practice::Lobby>()->offerAll();
+    }
+    ~Ways() override {
+        if (original_)
+            game_model::replaceGame(*original_);
+    }
+
+    /// Once the client has registered its games.
+    void floatStandIn() {
+        original_ = game_model::recordOf(&GameType::__BAU_CUA__);
+        game_model::GameRecord board = *original_;
+        board.floating.create = [](const std::string&) -> GameRoomController* {
+            return engine::create<FloatingBoard>();
+        };
+        game_model::replaceGame(board);
+    }
+
+    std::string moment() override { return {}; }
+    void move() override {}
+
+private:
+    std::optional<game_model::GameRecord> original_;
+};
+
+TEST_F(Ways, TheRoomListLeadsToATableAndItsLauncherOnToAFloatingGame) {
+    arrive({mienNam, threeBots});
+    ASSERT_TRUE(atTable());
+    EXPECT_EQ(&followed(), &served(threeBots));
+    EXPECT_TRUE(floatingGames().empty());
+    sit(0);
+    expectBalancesAgree();
+
+    floatStandIn();
+    openFromLauncher(GameType::__BAU_CUA__.id);
+    ASSERT_EQ(floatingGames().size(), 1u);
+    EXPECT_TRUE(session().isIn(*server().findRoom("Room Bau Cua")));
+    EXPECT_TRUE(atTable());
+}
+
+} // namespace
+} // namespace test
