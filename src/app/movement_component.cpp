@@ -1,5 +1,6 @@
 #include "app/movement_component.h"
 
+#include "platform/engine/core/frames.h"
 #include "platform/engine/scene/node.h"
 
 namespace {
@@ -16,6 +17,7 @@ bool MovementComponent::init() {
 }
 
 void MovementComponent::update(float dt) {
+    engine::wantFrame();
     for (int i = 0; owner() && i < stepsPerFrame; ++i)
         step(fixedStep ? fixedStepSeconds : dt);
 }

@@ -7,8 +7,11 @@
 #include "app/user_cache.h"
 #include "net/app_connector.h"
 #include "net/connection_controller.h"
+#include "platform/engine/core/frames.h"
 #include "platform/engine/core/scheduler.h"
 #include "platform/engine/files/files.h"
+#include "platform/engine/loop/main_loop.h"
+#include "platform/engine/loop/window.h"
 #include "platform/engine/render/texture.h"
 #include "screens/core/change_nick_name_controller.h"
 #include "screens/core/change_phone_number_controller.h"
@@ -105,11 +108,17 @@ void RootViewController::update(float dt) {
     if ((sinceTexturePurge_ += dt) > texturePurgeInterval) {
         sinceTexturePurge_ = 0;
         engine::Texture::purgeUnused();
+        if (const engine::Window* window = engine::mainLoop().window())
+            framesAtPurge_ = window->framesDrawn();
     }
     if ((sinceBonusCheck_ += dt) >= bonusCheckInterval) {
         sinceBonusCheck_ = 0;
         openPendingBonus();
     }
+    // Pictures that left with a screen are let go even when nothing moves after it.
+    if (const engine::Window* window = engine::mainLoop().window();
+        window && window->framesDrawn() != framesAtPurge_)
+        engine::wantFrameIn(texturePurgeInterval - sinceTexturePurge_);
 }
 
 void RootViewController::openPendingBonus() {

@@ -30,5 +30,6 @@ private:
     std::optional<connection_object> dailyBonus_;
     std::optional<connection_object> weeklyBonus_;
     float sinceTexturePurge_ = 0;
+    int framesAtPurge_ = 0;
     float sinceBonusCheck_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "table/clock_waiting_controller.h"
 
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/core/frames.h"
 #include "table/text_number.h"
 
 namespace {
@@ -40,8 +41,11 @@ void ClockWaitingController::update(float dt) {
         showNumber(due);
         label_->runAction(engine::act::fadeOut(fadeSeconds));
     }
-    if (millisecondsLeft_ >= 0)
+    if (millisecondsLeft_ >= 0) {
+        // The number changes when the next whole second is up.
+        engine::wantFrameIn(std::fmod(millisecondsLeft_, millisecondsPerSecond) / millisecondsPerSecond);
         return;
+    }
     millisecondsLeft_ = 0;
     counting_ = false;
     if (const auto callback = onTimeOut_)

@@ -6,6 +6,7 @@
 #include "app/player_text.h"
 #include "app/user_cache.h"
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/core/frames.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/effects/particle_effect.h"
 #include "table/common_point.h"
@@ -192,6 +193,7 @@ void PlayerController::playTimeAnimation(float percent, float seconds) {
     ring_->setAngle(ringStart_, fullTurn);
     ring_->setVisible(true);
     getView()->schedule(ringJob, engine::whileAlive(this, [this, speed = sweep / seconds](float dt) {
+                            engine::wantFrame();
                             ring_->setAngle(ringStart_, fullTurn);
                             ringStart_ += dt * speed;
                             if (ringStart_ >= fullTurn)

@@ -1,5 +1,6 @@
 #include "games/tienlen/sam_clock_controller.h"
 
+#include "platform/engine/core/frames.h"
 #include "ui/view.h"
 
 #include <fmt/core.h>
@@ -29,6 +30,7 @@ void Sam_Clock_Controller::update(float dt) {
                 fmt::format("Thời gian báo sâm còn {} giây", static_cast<int>(secondsLeft_)));
     secondsLeft_ -= dt;
     showTimeLeft();
+    engine::wantFrame();
 }
 
 void Sam_Clock_Controller::showTimeLeft() {

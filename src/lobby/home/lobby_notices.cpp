@@ -6,6 +6,7 @@
 #include "lobby/home/jackpots.h"
 #include "net/extparamskey.h"
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/core/frames.h"
 #include "platform/engine/system/desktop.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -36,6 +37,7 @@ void LobbyController::runMarquee(CustomRichText* text) {
 }
 
 void LobbyController::on_advertise_run(float dt, CustomRichText* text) {
+    engine::wantFrame();
     float& left = text->layoutParameter()->margin.left;
     left -= dt * marqueeSpeed;
     if (left < -text->width() - ui::number(text, "offset_margin")) {

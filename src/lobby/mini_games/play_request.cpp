@@ -1,6 +1,7 @@
 #include "lobby/mini_games/play_request.h"
 
 #include "net/requests.h"
+#include "platform/engine/core/frames.h"
 
 namespace {
 
@@ -40,4 +41,6 @@ void PlayRequest::join(const connection_object& reply) {
 void PlayRequest::update(float dt) {
     if (isPending() && (waited_ += dt) > patienceSeconds)
         step_ = Step::Idle;
+    if (isPending())
+        engine::wantFrameIn(patienceSeconds - waited_);
 }

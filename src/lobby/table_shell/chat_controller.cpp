@@ -4,6 +4,7 @@
 #include "app/user_cache.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/core/frames.h"
 #include "screens/core/form.h"
 #include "ui/transitions.h"
 #include "ui/ui_parser_utils.h"
@@ -62,6 +63,8 @@ void ChatController::listen(Observer*, engine::Object* data) {
 }
 
 void ChatController::update(float) {
+    if (scrollCountdown_ > 1)
+        engine::wantFrame();
     if (scrollCountdown_ > 0 && --scrollCountdown_ == 0)
         list()->scrollToBottom(scrollSeconds);
 }

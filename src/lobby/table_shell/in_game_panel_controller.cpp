@@ -9,6 +9,7 @@
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/clock.h"
+#include "platform/engine/core/frames.h"
 #include "platform/engine/input/events.h"
 #include "table/common_game_card_controller.h"
 #include "table/in_game_panel_delegate.h"
@@ -119,6 +120,8 @@ void InGamePanelController::update(float) {
     // The 24-hour clock, without a suffix, as players here read the time.
     if (std::exchange(shownMinute_, minute) != minute)
         ui::setText(this, "time", fmt::format("{:02}:{:02}", now.tm_hour, now.tm_min));
+    constexpr double secondsPerMinute = 60;
+    engine::wantFrameIn(secondsPerMinute - std::fmod(engine::clock::seconds(), secondsPerMinute));
 }
 
 void InGamePanelController::set_table_name(const std::string& text) {

@@ -3,6 +3,7 @@
 #include "app/analytics.h"
 #include "app/app_configuration.h"
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/core/frames.h"
 #include "ui/view.h"
 
 namespace act = engine::act;
@@ -27,7 +28,7 @@ void LoadingViewController::update(float dt) {
         return;
     elapsed_ += dt;
     if (elapsed_ < longestWait && !app_configuration::__CONFIG_LOADED__)
-        return;
+        return engine::wantFrameIn(longestWait - elapsed_);
     done_ = true;
     engine::Node* cover = ui::find(this, "over");
     cover->stopAllActions();

@@ -1,6 +1,7 @@
 #include "ui/widgets/image_view.h"
 
 #include "app/atlas_cache.h"
+#include "platform/engine/core/frames.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/files/files.h"
 #include "platform/engine/input/events.h"
@@ -135,6 +136,7 @@ void CustomUIImageView::redrawOnForeground(const std::string& path) {
 
 void CustomUIImageView::queueImage(const std::string& path, bool redraw, Done done) {
     schedule(queuedJob, [this, path, redraw, done = std::move(done)](float dt) {
+        engine::wantFrame();
         queueBudget -= dt;
         if (queueBudget > 0)
             return;

@@ -3,6 +3,7 @@
 #include "platform/engine/scene/node.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -50,6 +51,28 @@ void ActionRunner::advanceAll(float dt) {
         if (runner->listed_)
             busyRunners().push_back(std::move(runner));
     }
+}
+
+double ActionRunner::stillForAll() {
+    double still = std::numeric_limits<double>::infinity();
+    for (const Ptr<ActionRunner>& runner : busyRunners())
+        still = std::min(still, runner->stillFor());
+    return still;
+}
+
+double ActionRunner::stillFor() const {
+    double still = std::numeric_limits<double>::infinity();
+    // The node is alive for as long as a run is not over.
+    if (count() == 0 || !node_.running())
+        return still;
+    const bool shown = node_.visibleInScene();
+    for (const auto& run : runs_) {
+        // One that has yet to start takes its first step in the next frame.
+        if (!run->over && (shown || !run->action.ownOnly()))
+            still = std::min({still, run->playback ? run->playback->stillFor(run->elapsed, shown) : 0.0,
+                              run->action.duration() - run->elapsed});
+    }
+    return std::max(still, 0.0);
 }
 
 void ActionRunner::advance(float dt) {

@@ -19,6 +19,8 @@ public:
 
     /// Steps the actions of every running node. The main loop calls it before the scheduler.
     static void advanceAll(float dt);
+    /// How long all of them will change nothing: 0 while any moves, infinite when none runs.
+    static double stillForAll();
 
 private:
     struct Run {
@@ -31,6 +33,7 @@ private:
     };
 
     void advance(float dt);
+    double stillFor() const;
     void step(Run& run, float dt);
 
     Node& node_;

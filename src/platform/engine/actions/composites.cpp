@@ -36,6 +36,12 @@ public:
         }
     }
     void finish(const Stage& stage) override { seek(stage, endless); }
+    double stillFor(double seconds, bool shown) const override {
+        if (!playing_)
+            return 0;
+        const double stepLeft = stepStart_ + (*steps_)[done_ % steps_->size()].duration() - seconds;
+        return std::min(playing_->stillFor(seconds - stepStart_, shown), stepLeft);
+    }
 
 private:
     Actions steps_;
@@ -63,6 +69,15 @@ public:
         }
     }
     void finish(const Stage& stage) override { seek(stage, endless); }
+    double stillFor(double seconds, bool shown) const override {
+        double still = endless;
+        for (size_t i = 0; i < playing_.size(); ++i) {
+            if (playing_[i])
+                still = std::min(
+                    {still, playing_[i]->stillFor(seconds, shown), (*actions_)[i].duration() - seconds});
+        }
+        return still;
+    }
 
 private:
     Actions actions_;
@@ -89,6 +104,11 @@ public:
         inner_->seek(stage, curve_(std::clamp(seconds / duration_, 0.0, 1.0)) * duration_);
     }
     void finish(const Stage& stage) override { inner_->finish(stage); }
+    // The inner action's own pauses come at other times, so only a hidden node's whole action is waited out.
+    double stillFor(double seconds, bool shown) const override {
+        const double inner = curve_(std::clamp(seconds / duration_, 0.0, 1.0)) * duration_;
+        return !shown && inner_->stillFor(inner, false) > 0 ? duration_ - seconds : 0;
+    }
 
 private:
     double duration_;
@@ -96,8 +116,12 @@ private:
     std::function<double(double)> curve_;
 };
 
+bool ownOnly(const Actions& actions) {
+    return std::ranges::all_of(*actions, &Action::ownOnly);
+}
+
 Action chain(double duration, const Actions& steps, size_t count) {
-    return {duration, [=](Node&) { return std::make_unique<Chain>(steps, count); }};
+    return {duration, [=](Node&) { return std::make_unique<Chain>(steps, count); }, ownOnly(steps)};
 }
 
 double backIn(double t) {
@@ -120,7 +144,7 @@ Action together(std::vector<Action> actions) {
     double duration = 0;
     for (const Action& action : *kept)
         duration = std::max(duration, action.duration());
-    return {duration, [=](Node& node) { return std::make_unique<Chorus>(kept, node); }};
+    return {duration, [=](Node& node) { return std::make_unique<Chorus>(kept, node); }, ownOnly(kept)};
 }
 
 Action repeat(const Action& action, int times) {
@@ -134,14 +158,15 @@ Action forever(const Action& action) {
     if (!action)
         return {};
     if (action.duration() < instant)
-        return {endless, [=](Node&) { return std::make_unique<EveryFrame>(action); }};
+        return {endless, [=](Node&) { return std::make_unique<EveryFrame>(action); }, action.ownOnly()};
     return chain(endless, withoutEmpty({action}), std::numeric_limits<size_t>::max());
 }
 
 Action ease(const Action& action, std::function<double(double)> curve) {
     if (action.duration() == 0 || action.duration() == endless)
         return action;
-    return {action.duration(), [=](Node& node) { return std::make_unique<Eased>(action, node, curve); }};
+    return {action.duration(), [=](Node& node) { return std::make_unique<Eased>(action, node, curve); },
+            action.ownOnly()};
 }
 
 Action easeIn(const Action& action, float rate) {

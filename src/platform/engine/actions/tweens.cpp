@@ -11,23 +11,46 @@ using Step = std::function<void(Node&, float progress)>;
 
 class Tween : public Playback {
 public:
-    Tween(double duration, Step step) : duration_(duration), step_(std::move(step)) {}
+    /// `ownOnly`: the step changes nothing but the node.
+    Tween(double duration, Step step, bool ownOnly)
+        : duration_(duration), step_(std::move(step)), ownOnly_(ownOnly) {}
 
     void seek(const Stage& stage, double seconds) override {
         if (duration_ > 0)
             step_(stage.node, static_cast<float>(seconds / duration_));
     }
     void finish(const Stage& stage) override { step_(stage.node, 1); }
+    double stillFor(double seconds, bool shown) const override {
+        return ownOnly_ && !shown ? duration_ - seconds : 0;
+    }
 
 private:
     double duration_;
     Step step_;
+    bool ownOnly_;
 };
 
-// `plan` looks at the node when the action starts, and returns the step.
+class Pause : public Playback {
+public:
+    explicit Pause(double duration) : duration_(duration) {}
+
+    void seek(const Stage&, double) override {}
+    void finish(const Stage&) override {}
+    double stillFor(double seconds, bool) const override { return duration_ - seconds; }
+
+private:
+    double duration_;
+};
+
+// `plan` looks at the node when the action starts, and returns the step; one of the node's own changes
+// nothing else.
 template <class Plan>
-Action planned(float seconds, Plan plan) {
-    return {seconds, [seconds, plan](Node& node) { return std::make_unique<Tween>(seconds, plan(node)); }};
+Action planned(float seconds, Plan plan, bool ownOnly = true) {
+    return {seconds,
+            [seconds, plan, ownOnly](Node& node) {
+                return std::make_unique<Tween>(seconds, plan(node), ownOnly);
+            },
+            ownOnly};
 }
 
 // std::lerp is exact at both ends, which is what lands an action on its target.
@@ -137,11 +160,12 @@ Action tintTo(float seconds, Color color) {
 }
 
 Action delay(float seconds) {
-    return tween(seconds, [](Node&, float) {});
+    return {seconds, [seconds](Node&) { return std::make_unique<Pause>(seconds); }, true};
 }
 
 Action tween(float seconds, Step step) {
-    return planned(seconds, [step = std::move(step)](const Node&) { return step; });
+    return planned(
+        seconds, [step = std::move(step)](const Node&) { return step; }, false);
 }
 
 Action show() {

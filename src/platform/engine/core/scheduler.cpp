@@ -1,6 +1,7 @@
 #include "platform/engine/core/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -44,6 +45,28 @@ void Scheduler::setPaused(const void* owner, bool paused) {
 void Scheduler::post(std::function<void()> function) {
     const std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(function));
+    if (wake_)
+        wake_();
+}
+
+void Scheduler::setWaker(std::function<void()> wake) {
+    const std::lock_guard lock(postedMutex_);
+    wake_ = std::move(wake);
+}
+
+bool Scheduler::hasPosted() {
+    const std::lock_guard lock(postedMutex_);
+    return !posted_.empty();
+}
+
+double Scheduler::secondsToNextJob() {
+    double soonest = hasPosted() ? 0 : std::numeric_limits<double>::infinity();
+    for (const auto& job : jobs_) {
+        const bool timed = job->interval > 0 || !job->repeats;
+        if (timed && !job->cancelled && !job->paused)
+            soonest = std::min(soonest, double(job->interval - job->waited - job->lateBy));
+    }
+    return std::max(soonest, 0.0);
 }
 
 void Scheduler::update(float dt) {

@@ -32,6 +32,13 @@ public:
 
     /// Queues a function for the main thread. Functions run in the order posted, at the end of an `update`.
     void post(std::function<void()> function);
+    /// Called by `post`, on the posting thread, to end the main loop's wait. Empty by default.
+    void setWaker(std::function<void()> wake);
+    bool hasPosted();
+
+    /// Seconds until a timed job is due, 0 for a function posted, infinite when neither waits. Jobs that run
+    /// every frame do not count.
+    double secondsToNextJob();
 
     /// One frame: the jobs in the order scheduled, then the functions that were posted until then.
     void update(float dt);
@@ -60,6 +67,7 @@ private:
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> wake_;
 };
 
 /// The main loop's scheduler.

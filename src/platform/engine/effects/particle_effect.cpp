@@ -1,5 +1,6 @@
 #include "platform/engine/effects/particle_effect.h"
 
+#include "platform/engine/core/frames.h"
 #include "platform/engine/effects/particle_recipe.h"
 #include "platform/engine/render/canvas.h"
 
@@ -82,6 +83,8 @@ void ParticleEffect::onEnter() {
 
 void ParticleEffect::update(float dt) {
     Node::update(dt);
+    if (!particles_.empty() || emitting_)
+        wantFrame();
     for (Particle& particle : particles_)
         particle.advance(*recipe_, dt);
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });

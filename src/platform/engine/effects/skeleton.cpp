@@ -1,5 +1,6 @@
 #include "platform/engine/effects/skeleton.h"
 
+#include "platform/engine/core/frames.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/effects/skeleton_data.h"
 #include "platform/engine/render/canvas.h"
@@ -45,6 +46,7 @@ void Skeleton::update(float dt) {
     Node::update(dt);
     if (!playing_)
         return;
+    wantFrame();
     const float duration = animationNamed(*data_, animation_).duration;
     time_ += dt;
     if (time_ < duration)

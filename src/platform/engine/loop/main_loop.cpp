@@ -2,6 +2,7 @@
 
 #include "platform/engine/actions/action_runner.h"
 #include "platform/engine/core/clock.h"
+#include "platform/engine/core/frames.h"
 #include "platform/engine/core/scheduler.h"
 #include "platform/engine/core/shutdown.h"
 #include "platform/engine/input/input.h"
@@ -18,19 +19,13 @@ using Seconds = std::chrono::duration<double>;
 using Instant = std::chrono::time_point<std::chrono::steady_clock, Seconds>;
 
 // After a stall the game goes on from where it was, and does not leap ahead.
-constexpr float longestFrame = 0.25f;
+constexpr double longestFrame = 0.25;
 // Bounds how long a signal to end can go unnoticed.
 constexpr Seconds waitWhileStopped{0.1};
+constexpr Seconds longestWait{1};
 
 Instant now() {
     return std::chrono::steady_clock::now();
-}
-
-// The longer a screen has been still, the less often it is looked at, until it changes or the player acts.
-float restingInterval(float stillSeconds) {
-    constexpr float dozeAfter = 0.25f;
-    constexpr float sleepAfter = 2;
-    return stillSeconds > sleepAfter ? 1.0f / 10 : stillSeconds > dozeAfter ? 1.0f / 20 : 0;
 }
 
 } // namespace
@@ -54,25 +49,27 @@ int MainLoop::run(Application& application) {
 
 void MainLoop::runFrames(const std::function<bool()>& finished) {
     Instant lastFrame = now() - Seconds(frameInterval_);
+    nextFrameIn_ = 0;
     while (!finished()) {
-        if (pollEvents())
-            stillSeconds_ = 0;
+        if (pollEvents() || scheduler().hasPosted())
+            nextFrameIn_ = 0;
         if (quitting_)
             return;
         if (!animating_) {
             window_->waitForEvent(waitWhileStopped.count());
             continue;
         }
-        const float interval = std::max(frameInterval_, restingInterval(stillSeconds_));
+        const double interval = std::max<double>(frameInterval_, nextFrameIn_);
         const Seconds elapsed = now() - lastFrame;
         // Waits are in whole milliseconds; running slightly early keeps step with the screen's refresh.
         const Seconds remaining = Seconds(interval) - elapsed - std::chrono::milliseconds(1);
         if (remaining.count() > 0) {
-            window_->waitForEvent(remaining.count());
+            window_->waitForEvent(std::min(remaining, longestWait).count());
             continue;
         }
         lastFrame += elapsed;
-        step(std::min(static_cast<float>(elapsed.count()), longestFrame));
+        // A long sleep that was asked for is time that passed; only a stall beyond it is dropped.
+        step(static_cast<float>(std::min(elapsed.count(), interval + longestFrame)));
     }
 }
 
@@ -84,20 +81,23 @@ bool MainLoop::launch(Application& application) {
 void MainLoop::close() {
     runScene(nullptr);
     drainReleasePool();
-    window_.reset();
+    adoptWindow(nullptr);
     application_ = nullptr;
     animating_ = true;
     inBackground_ = quitting_ = false;
 }
 
 bool MainLoop::openWindow(const std::string& title, Size size) {
-    window_.reset();
-    window_ = Window::open(title, size);
+    adoptWindow(nullptr);
+    adoptWindow(Window::open(title, size));
     return window_ != nullptr;
 }
 
 void MainLoop::adoptWindow(std::unique_ptr<Window> window) {
+    scheduler().setWaker(nullptr);
     window_ = std::move(window);
+    if (Window* woken = window_.get())
+        scheduler().setWaker([woken] { woken->wake(); });
 }
 
 void MainLoop::setDesignWidth(float width) {
@@ -151,7 +151,10 @@ void MainLoop::step(float dt) {
     ActionRunner::advanceAll(dt);
     scheduler().update(dt);
     const bool drawn = scene_ && window_ && window_->present(*scene_, visibleSize());
-    stillSeconds_ = drawn ? 0 : stillSeconds_ + dt;
+    const double wanted = takeWantedFrame();
+    // What a change sets off in the next frame is shown too.
+    nextFrameIn_ =
+        drawn ? 0 : std::min({wanted, ActionRunner::stillForAll(), scheduler().secondsToNextJob()});
     drainReleasePool();
 }
 

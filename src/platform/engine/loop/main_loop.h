@@ -64,7 +64,11 @@ public:
     void setInBackground(bool inBackground);
     /// One frame: the clock, actions, jobs, layout, drawing, and the release pool.
     void step(float dt);
-    /// Handles events and steps frames in real time, until `quit` is called or `finished` says so.
+    /// Seconds from the last `step` to the next frame that is needed, by what "frames.h" describes; infinite
+    /// when nothing moves.
+    double nextFrameIn() const { return nextFrameIn_; }
+    /// Handles events and steps frames in real time, until `quit` is called or `finished` says so. Between
+    /// the frames that are needed it sleeps.
     void runFrames(const std::function<bool()>& finished);
     /// Lets go of the scene, the application and the window.
     void close();
@@ -75,8 +79,7 @@ private:
     Ptr<Node> scene_;
     float designWidth_ = 1200;
     float frameInterval_ = 1.0f / 60;
-    /// For how long neither the picture has changed nor the player done anything.
-    float stillSeconds_ = 0;
+    double nextFrameIn_ = 0;
     bool animating_ = true;
     bool inBackground_ = false;
     bool quitting_ = false;

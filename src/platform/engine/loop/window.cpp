@@ -178,13 +178,27 @@ Image Window::capture(Node& scene, Size designSize) {
     return image;
 }
 
-void Window::waitForEvent(double seconds) const {
+void Window::waitForEvent(double seconds) {
     const int milliseconds = static_cast<int>(std::ceil(seconds * 1000));
     // With no display to wait on, SDL would wake every millisecond to look for events that cannot come.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
-        SDL_Delay(static_cast<Uint32>(milliseconds));
-    else
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        std::unique_lock lock(wakeMutex_);
+        wakeSignal_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return woken_; });
+        woken_ = false;
+    } else {
         SDL_WaitEventTimeout(nullptr, milliseconds);
+    }
+}
+
+void Window::wake() {
+    {
+        const std::lock_guard lock(wakeMutex_);
+        woken_ = true;
+    }
+    wakeSignal_.notify_one();
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
 }
 
 void Window::startTextEntry(const Rect& area) {

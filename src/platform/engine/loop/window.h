@@ -3,7 +3,9 @@
 #include "platform/engine/core/geometry.h"
 #include "platform/engine/render/image.h"
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 
 struct SDL_Window;
@@ -41,8 +43,10 @@ public:
     /// How many frames `present` has drawn.
     int framesDrawn() const { return framesDrawn_; }
 
-    /// Returns when the window has been sent something, or the time is up.
-    void waitForEvent(double seconds) const;
+    /// Returns when the window has been sent something, `wake` has been called, or the time is up.
+    void waitForEvent(double seconds);
+    /// Ends a `waitForEvent`, or the next one. For any thread.
+    void wake();
 
     /// Has the desktop deliver typed text, with an input method's own popup beside `area` (in points from the
     /// top left).
@@ -63,6 +67,11 @@ private:
     bool presenting_;
     int framesDrawn_ = 0;
     Rect textEntryArea_;
+
+    /// Without a display to wait on, waits are for `wake` alone.
+    std::mutex wakeMutex_;
+    std::condition_variable wakeSignal_;
+    bool woken_ = false;
 
     SDL_Window* surface_ = nullptr;
     void* context_ = nullptr;

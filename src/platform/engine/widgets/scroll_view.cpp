@@ -1,6 +1,7 @@
 // The inner container of a scroll view: its size, its place, and gliding to another.
 #include "platform/engine/widgets/scroll_view.h"
 
+#include "platform/engine/core/frames.h"
 #include "platform/engine/widgets/inner_container.h"
 
 #include <algorithm>
@@ -112,6 +113,7 @@ void ScrollView::scrollTo(float offset, float seconds) {
     stopGliding();
     glideTarget_ = offset;
     schedule(motionKey, [this, from = offset_, offset, seconds, elapsed = 0.0f](float dt) mutable {
+        wantFrame();
         elapsed += dt;
         if (elapsed >= seconds)
             jumpTo(offset);
@@ -145,6 +147,7 @@ void ScrollView::settle(float, float velocity) {
 }
 
 void ScrollView::coast(float dt) {
+    wantFrame();
     const float drag = offset_ == clamped(offset_) ? friction : frictionPastEnd;
     const float decay = std::exp(-drag * dt);
     const float reached = offset_ + coastVelocity_ * (1 - decay) / drag;

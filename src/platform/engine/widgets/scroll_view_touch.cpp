@@ -1,6 +1,7 @@
 // How a scroll view follows a finger and the wheel.
 #include "platform/engine/widgets/scroll_view.h"
 
+#include "platform/engine/core/frames.h"
 #include "platform/engine/input/input.h"
 
 #include <algorithm>
@@ -66,7 +67,10 @@ void ScrollView::handlePress(const Touch& touch) {
     stopGliding();
     const float pulled = clamped(offset_) + (offset_ - clamped(offset_)) / followPastEnd;
     drag_ = Drag{.touchId = touch.id, .startOffset = pulled, .offsetLastFrame = offset_, .scrolling = caught};
-    schedule(dragKey, [this](float dt) { followDrag(dt); });
+    schedule(dragKey, [this](float dt) {
+        wantFrame();
+        followDrag(dt);
+    });
 }
 
 void ScrollView::handleMove(const Touch& touch) {

@@ -1,6 +1,9 @@
 #include "platform/engine/loop/main_loop.h"
 
+#include "platform/engine/actions/actions.h"
 #include "platform/engine/core/clock.h"
+#include "platform/engine/core/frames.h"
+#include "platform/engine/core/scheduler.h"
 #include "platform/engine/core/shutdown.h"
 #include "platform/engine/loop/application.h"
 #include "platform/engine/loop/window.h"
@@ -13,6 +16,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <limits>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -22,7 +27,10 @@ struct SmallApplication : Application {
         if (!mainLoop().window() && !mainLoop().openWindow("Small", {800, 400}))
             return false;
         mainLoop().runScene(mainLoop().createScene());
-        mainLoop().scene()->schedule("frame", [this](float) { onFrame(); });
+        mainLoop().scene()->schedule("frame", [this](float) {
+            wantFrame();
+            onFrame();
+        });
         atShutdown([this] { log += "shutdown "; });
         return true;
     }
@@ -66,6 +74,64 @@ TEST(MainLoop, DrawsOnlyWhenThePictureChangedOrWasLost) {
     window.refresh();
     rig.step(5);
     EXPECT_EQ(window.framesDrawn(), 3);
+}
+
+TEST(MainLoop, AsksForAFrameOnlyWhenSomethingWillChange) {
+    test::EngineRig rig;
+    constexpr float pace = test::EngineRig::frameTime;
+    constexpr double never = std::numeric_limits<double>::infinity();
+    Layout* square = rig.show(test::box({0, 0, 100, 100}));
+    rig.step(2);
+    EXPECT_EQ(mainLoop().nextFrameIn(), never);
+
+    square->runAction(act::sequence({act::delay(2), act::moveBy(0.5f, {10, 0}), act::delay(3)}));
+    rig.step();
+    EXPECT_NEAR(mainLoop().nextFrameIn(), 2 - pace, 1e-4);
+    rig.stepSeconds(2);
+    EXPECT_EQ(mainLoop().nextFrameIn(), 0);
+    rig.stepSeconds(1);
+    EXPECT_NEAR(mainLoop().nextFrameIn(), 2.5, 2 * pace);
+
+    // A timed job, or an every-frame job that asks, may want it sooner; a paused one wants nothing.
+    square->scheduleOnce("soon", 1, [] {});
+    rig.step();
+    EXPECT_NEAR(mainLoop().nextFrameIn(), 1 - pace, 1e-4);
+    square->schedule("asks", [](float) { wantFrameIn(0.25); });
+    rig.step();
+    EXPECT_DOUBLE_EQ(mainLoop().nextFrameIn(), 0.25);
+    square->pause();
+    rig.step();
+    EXPECT_EQ(mainLoop().nextFrameIn(), never);
+    square->resume();
+    square->unschedule("asks");
+    square->stopAllActions();
+    rig.stepSeconds(1);
+    EXPECT_EQ(mainLoop().nextFrameIn(), never);
+
+    // A repeated pause and call wakes once for each call.
+    square->runAction(act::forever(act::sequence({act::delay(1), act::call([] {})})));
+    rig.step();
+    EXPECT_NEAR(mainLoop().nextFrameIn(), 1 - pace, 1e-4);
+
+    // What a hidden node does to itself shows nowhere, but a call may.
+    square->stopAllActions();
+    square->setVisible(false);
+    square->runAction(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
+    rig.step(2);
+    EXPECT_EQ(mainLoop().nextFrameIn(), never);
+    square->runAction(act::sequence({act::fadeOut(1), act::call([] {})}));
+    rig.step(2);
+    EXPECT_NEAR(mainLoop().nextFrameIn(), 1 - 2 * pace, 1e-4);
+}
+
+TEST(MainLoop, AFunctionPostedFromAnotherThreadEndsTheWait) {
+    test::EngineRig rig;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread poster([] { postToMainThread([] {}); });
+    mainLoop().window()->waitForEvent(30);
+    poster.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    rig.step();
 }
 
 TEST(MainLoop, AnOffscreenWindowStartsDrawingForARenderTexture) {
