@@ -1,6 +1,7 @@
 #include "games/banker/coin_button_controller.h"
 
 #include "app/app_utils.h"
+#include "platform/engine/core/frames.h"
 #include "platform/engine/widgets/layout.h"
 #include "ui/view.h"
 
@@ -64,6 +65,7 @@ void CoinButtonController::glide(const Marks& marks) {
         }
         if (!moved)
             return view->unschedule(moving);
+        engine::wantFrame();
         if (auto* layout = dynamic_cast<engine::Layout*>(view))
             layout->requestLayout();
     });
