@@ -96,7 +96,12 @@ TEST_F(FamilyTable, NineSeatsPlayForStacksOnTheTablesOwnTimer) {
     table.settle = [&](CoinTable& referee) { referee.transfer(payer, 12 - payer, referee.balance(payer)); };
 
     test::Peer& an = enter("an");
-    EXPECT_EQ(an.replies("table_info").back().integer("table_fee"), fee);
+    const kit::Object info = an.replies("table_info").back();
+    EXPECT_EQ(info.integer("table_fee"), fee);
+    // Each family reads the own picture under its own name.
+    const std::string& avatar = server.accounts().find("an")->avatar;
+    EXPECT_EQ(info.object("player_info").text("avatar"), avatar);
+    EXPECT_EQ(info.object("player_info").text("avatar_img"), avatar);
     send(an, "choose_seat", {{"seat", 9}});
     EXPECT_EQ(an.replies("choose_seat").back().integer("can_seat"), 0);
     send(an, "choose_seat", {{"seat", 4}});
