@@ -1,13 +1,23 @@
-// The records of the betting tables. Their matches start by themselves, so no start button stands there.
+// The records of the betting tables. Their matches start by themselves, so no start button stands there, and
+// a seat's money is the stack that its player brought, which the tables keep from the account.
 #include "app/game_registry.h"
 #include "app/game_type.h"
+#include "games/poker/poker_controller.h"
 
 namespace games {
+namespace {
+
+GameRoomController* createPoker(int) {
+    return PokerController::create();
+}
+
+} // namespace
 
 void register_poker() {
     using game_model::GameType;
     using game_model::registerGame;
     registerGame({.type = &GameType::__POKER__,
+                  .createTable = createPoker,
                   .hostStartsMatches = false,
                   .tile = {"poker", "choose_poker_screen"},
                   .analytics = {"POKER", "__POKER__"}});

@@ -46,19 +46,6 @@ Vec2 keepInside(Vec2 center, const engine::Node* icon, const engine::Node* scree
 }
 
 /// A game without a picture of its own keeps the template's.
-/// Beside the icon, on its side towards the middle of the screen, so that the ring covers no more of what
-/// lies there than it must; and wholly on the screen.
-Vec2 ringPlace(const engine::Node* icon, const engine::Node* ring, const engine::Node* screen) {
-    const Vec2 middle{screen->width() / 2, screen->height() / 2};
-    const Vec2 towards = middle - icon->position();
-    const float length = engine::distance(middle, icon->position());
-    const float radius = ring->width() / 2;
-    Vec2 place = length < 1 ? middle : icon->position() + towards * ((radius + icon->width() / 2) / length);
-    place.x = std::clamp(place.x, radius, std::max(radius, screen->width() - radius));
-    place.y = std::clamp(place.y, radius, std::max(radius, screen->height() - radius));
-    return place;
-}
-
 void showPicture(engine::Node* button, int gameId) {
     const game_model::GameRecord* game = game_model::gameRecord(gameId);
     if (game && game->floating.ringPicture)
@@ -158,10 +145,9 @@ void MiniGames_Hover_Controller::drag(engine::Widget* icon) {
 void MiniGames_Hover_Controller::toggleRing() {
     is_menu_open = !is_menu_open;
     ring_->stopAllActions();
-    if (is_menu_open) {
-        ring_->setPosition(ringPlace(ui::find(this, "hover"), ring_, ring_->parent()));
+    if (is_menu_open)
         ring_->runAction(act::together({swellThenScaleTo(1), act::rotateTo(swellSeconds, 0)}));
-    } else
+    else
         ring_->runAction(act::sequence({swellThenScaleTo(0), act::rotateTo(0, foldedRotation)}));
 }
 

@@ -4,6 +4,7 @@
 #include "practice_server/banker/xoc_dia_table.h"
 #include "practice_server/chat.h"
 #include "practice_server/lobby.h"
+#include "practice_server/poker/poker_table.h"
 #include "practice_server/tienlen/bot.h"
 #include "practice_server/tienlen/tienlen_table.h"
 #include "scenarios/faults/fault_scenario.h"
@@ -62,6 +63,16 @@ void moveAtXocDia(const Place& place) {
                          {extparamskey::__MONEY__, std::int64_t{table.setup().fee}}});
 }
 
+void moveAtPoker(const Place& place) {
+    Controller* sender = place.sender;
+    const auto& dealer = dynamic_cast<const practice::poker::PokerTable&>(place.table);
+    if (dealer.turnSeat() != 0)
+        return;
+    const int choice = dealer.options().betOption == 0 ? 1 : dealer.options().betOption == 1 ? 2 : 3;
+    net::sendToRoom(sender, cmd::__GAME__, cmd::__PLAYER_BET__,
+                    {{extparamskey::__BET_MONEY__, 0}, {extparamskey::__BET_CHOICE__, choice}});
+}
+
 void dealFourTwos(practice::Table& table) {
     dynamic_cast<practice::tienlen::TienLenTable&>(table).fixNextDeal({{0, card_text::cards("2s 2c 2d 2h")}});
 }
@@ -79,6 +90,7 @@ const Game games[] = {
     {"sam", {&GameType::__SAM__, underWay}, moveAtTienLen},
     {"sam_won_by_the_deal", {&GameType::__SAM__, underWay}, moveAtTienLen, dealFourTwos},
     {"xoc_dia", {&GameType::__XOC_DIA__, threeBots}, moveAtXocDia},
+    {"poker", {&GameType::__POKER__, underWay}, moveAtPoker},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {

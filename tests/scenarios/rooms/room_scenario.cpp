@@ -58,7 +58,12 @@ void RoomScenario::enter(int number) {
 
 void RoomScenario::sit(int seat) {
     tap("seat_" + std::to_string(seat + 1));
-    ASSERT_TRUE(stepUntil([&] { return hall().tableOf(session())->seatOf(session()) == seat; }));
+    const auto seated = [&] { return hall().tableOf(session())->seatOf(session()) == seat; };
+    // A table of stacks first asks how much to bring, and the middle of the range will do.
+    ASSERT_TRUE(stepUntil([&] { return seated() || shows("joinBoard_ok"); }));
+    if (!seated())
+        tap("joinBoard_ok");
+    ASSERT_TRUE(stepUntil(seated));
     settle();
 }
 

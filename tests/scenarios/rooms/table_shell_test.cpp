@@ -187,13 +187,6 @@ TEST_F(TableShell, TheHostStartsOnceThereIsCompany) {
     ASSERT_TRUE(waitFor("start_button"));
     stepSeconds(2);
     snap("shell_host");
-    // The ring of mini games opens beside its icon, and leaves the host the button.
-    tap("hover");
-    stepSeconds(0.5f);
-    snap("shell_host_mini");
-    EXPECT_EQ(whyUnreachable(find("start_button")), "");
-    tap("hover");
-    stepSeconds(0.5f);
     tap("start_button");
     settle();
     EXPECT_TRUE(served(nobody).playing());

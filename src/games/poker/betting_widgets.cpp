@@ -1,0 +1,158 @@
+#include "games/poker/betting_widgets.h"
+
+#include "app/atlas_cache.h"
+#include "games/poker/betting_model.h"
+#include "platform/engine/core/log.h"
+#include "ui/view.h"
+#include "ui/widgets.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float unitsPerByte = 13;
+constexpr float plateMargin = 40;
+constexpr float plateHeight = 30;
+constexpr int fullPercent = 100;
+
+} // namespace
+
+ButtonControllController* ButtonControllController::create() {
+    return engine::createAndInit<ButtonControllController>();
+}
+
+bool ButtonControllController::init() {
+    isChecked = false;
+    return GameRoomController::init();
+}
+
+void ButtonControllController::setChecked(bool checked) {
+    isChecked = checked;
+    ui::setVisible(this, "checkon", checked);
+    ui::setVisible(this, "checkoff", !checked);
+}
+
+void ButtonControllController::setCheckBox(bool box) {
+    if (!box)
+        return;
+    ui::setVisible(this, "checkon", true);
+    ui::setVisible(this, "checkoff", true);
+}
+
+void ButtonControllController::setText(const std::string& text) {
+    ui::setText(this, "text", text);
+}
+
+void ButtonControllController::setTouchEnable(bool enabled) {
+    if (auto* widget = dynamic_cast<engine::Widget*>(getView()))
+        widget->setTouchEnabled(enabled);
+}
+
+bool CoinController::init() {
+    value = 0;
+    return GameRoomController::init();
+}
+
+void CoinController::setValue(int chip) {
+    value = chip;
+    auto* image = ui::find<CustomUIImageView>(this, "coinImage");
+    const std::string frame = fmt::format("frame_{}", chip);
+    if (!ui::hasAttribute(image, "frame_atlas_custom") || !ui::hasAttribute(image, frame))
+        return engine::log::warning("error change coin value");
+    image->setSpriteFrame(
+        atlas_cache::getSpriteFrame(ui::attribute(image, "frame_atlas_custom"), ui::attribute(image, frame)));
+}
+
+LabelController* LabelController::create() {
+    return engine::createAndInit<LabelController>();
+}
+
+bool LabelController::init() {
+    text.clear();
+    return GameRoomController::init();
+}
+
+void LabelController::setText(const std::string& words) {
+    text = words;
+    auto* label = ui::find<CustomRichText>(this, "label");
+    label->setString(0, words);
+    label->updateText(true);
+    if (getView())
+        getView()->setContentSize(
+            {unitsPerByte * static_cast<float>(words.size()) + plateMargin, plateHeight});
+}
+
+SliderController* SliderController::create() {
+    return engine::createAndInit<SliderController>();
+}
+
+bool SliderController::init() {
+    percent = 0;
+    return GameRoomController::init();
+}
+
+void SliderController::initView() {
+    engine::Node* view = getView();
+    bgSlider = view->childNamed("bgSlider");
+    progress = view->childNamed("progress");
+    knob = view->childNamed("knob");
+    if (!bgSlider || !progress || !knob) {
+        bgSlider = progress = knob = nullptr;
+        return engine::log::warning("A slider lacks one of its three parts");
+    }
+    bgSlider->setContentSize(view->contentSize());
+    bgSlider->setPosition(view->contentSize().center());
+}
+
+void SliderController::setPercent(int wanted) {
+    percent = static_cast<float>(std::clamp(wanted, 0, fullPercent));
+    if (!progress)
+        return;
+    progress->setContentSize({bgSlider->width() * percent / fullPercent, progress->height()});
+    progress->setAnchor({0, 0.5f});
+    progress->setPositionX(0);
+    knob->setPositionX(progress->position().x + progress->width());
+}
+
+int SliderController::percentAt(engine::Vec2 touch, float reach, float across, float shortBy) const {
+    const engine::Node* view = getView();
+    if (!view || view->width() <= shortBy)
+        return -1;
+    const engine::Vec2 local = view->fromScene(touch);
+    const float middle = view->height() / 2;
+    if (local.x < -reach || local.x > view->width() + reach || std::abs(local.y - middle) > across)
+        return -1;
+    return std::clamp(static_cast<int>(local.x * fullPercent / (view->width() - shortBy)), 0, fullPercent);
+}
+
+PlayerPokerController* PlayerPokerController::create() {
+    return engine::createAndInit<PlayerPokerController>();
+}
+
+bool PlayerPokerController::init() {
+    playState = game_model::__VIEWING__;
+    turnDuration = 0;
+    actionTextTime = 0;
+    action = game_model::__DEFAULT__;
+    return PlayerController::init();
+}
+
+void PlayerPokerController::update(float dt) {
+    PlayerController::update(dt);
+    if (actionTextTime <= 0) {
+        action = game_model::__DEFAULT__;
+        actionTextTime = 0;
+    }
+}
+
+void PlayerPokerController::setAction(int code, const std::string& text) {
+    action = code;
+    if (code != game_model::__DEFAULT__)
+        setName(text);
+}
+
+void PlayerPokerController::setDuration(float seconds) {
+    turnDuration = seconds;
+    if (seconds <= 0)
+        stopPlayTimeAnimation();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "net/game_room_controller.h"
+#include "table/player_controller.h"
+
+#include <string>
+
+// The small controllers that give a betting table's nodes their behaviour. None talks to the server; each is
+// a sub-controller of its table only so that it lives and dies with it. Ba cây's table drives the same five.
+
+/// An action button, or a pre-select box. Its label is the style's "text"; a box also has the images
+/// "checkon" and "checkoff".
+class ButtonControllController : public GameRoomController {
+public:
+    static ButtonControllController* create();
+    bool init() override;
+
+    bool getChecked() const { return isChecked; }
+    void setChecked(bool checked);
+    /// True shows both marks, so that `setChecked` can pick one; false leaves them.
+    void setCheckBox(bool box);
+    void setText(const std::string& text);
+    void setTouchEnable(bool enabled);
+
+private:
+    bool isChecked = false;
+};
+
+/// One chip. Its view is a copy of the table's "coin" template, whose "coinImage" names the frame of each
+/// value in "frame_N".
+class CoinController : public GameRoomController {
+public:
+    bool init() override;
+
+    int getValue() const { return value; }
+    void setValue(int value);
+
+private:
+    int value = 0;
+};
+
+/// A plate that sizes itself to its text, by the byte: a bet, the pot, a hint.
+class LabelController : public GameRoomController {
+public:
+    static LabelController* create();
+    bool init() override;
+
+    void setText(const std::string& text);
+    std::string getText() const { return text; }
+
+private:
+    std::string text;
+};
+
+/// A slider drawn from its view's children "bgSlider", "progress" and "knob". The table maps touches to a
+/// percent itself.
+class SliderController : public GameRoomController {
+public:
+    static SliderController* create();
+    bool init() override;
+
+    void initView();
+    /// Whole percents, clamped to 0 to 100.
+    void setPercent(int percent);
+    int getPercent() const { return static_cast<int>(percent); }
+    /// The percent of a touch in the scene at this slider, or -1 when it is too far from it. The band
+    /// reaches `reach` beyond each end and `across` to either side; `shortBy` leaves the last units out.
+    int percentAt(engine::Vec2 touch, float reach, float across, float shortBy = 0) const;
+
+private:
+    engine::Node* bgSlider = nullptr;
+    engine::Node* progress = nullptr;
+    engine::Node* knob = nullptr;
+    float percent = 0;
+};
+
+/// The seat of a betting table: a `PlayerController` with a play state, a last action whose word stands in
+/// for the name, how long that word is to stay, and the length of the seat's turn.
+class PlayerPokerController : public PlayerController {
+public:
+    static PlayerPokerController* create();
+    bool init() override;
+    void update(float dt) override;
+
+    /// Any code but `__DEFAULT__` writes `text` in the place of the name.
+    void setAction(int code, const std::string& text);
+    int getAction() const { return action; }
+    /// Not counted down: the code stays until a caller sets this to 0.
+    void setTimeRenderAfterAction(float seconds) { actionTextTime = seconds; }
+    float getTimeRenderAfterAction() const { return actionTextTime; }
+    /// 0 or less stops the turn ring.
+    void setDuration(float seconds);
+    /// Only the value: a running ring goes on.
+    void clearDuration() { turnDuration = 0; }
+    float getDuration() const { return turnDuration; }
+
+    /// `game_model::__PLAYING__` or `__VIEWING__`; the tables write it.
+    int playState = 0;
+
+private:
+    float turnDuration = 0;
+    float actionTextTime = 0;
+    int action = 0;
+};

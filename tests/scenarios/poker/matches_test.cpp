@@ -1,0 +1,162 @@
+#include "scenarios/poker/poker_scenario.h"
+
+#include "app/user_cache.h"
+#include "games/poker/betting_widgets.h"
+#include "support/base/card_text.h"
+#include "table/card_controller.h"
+#include "ui/view.h"
+
+namespace test {
+namespace {
+
+using practice::poker::PokerTable;
+
+class PokerMatches : public PokerScenario {
+protected:
+    /// Checks when it may, calls when it must, and goes all in when nothing else is left.
+    void playSafe() {
+        onTurn = [this](const Options& offered) {
+            tapButton(offered.betOption == 0   ? Button::Check
+                      : offered.betOption == 1 ? Button::Call
+                                               : Button::AllIn);
+        };
+    }
+};
+
+TEST_F(PokerMatches, PlaysWholeMatchesByTapsAgainstTheBots) {
+    enter(poker, threeBots);
+    EXPECT_TRUE(shows("viewing"));
+    tap("seat_1");
+    ASSERT_TRUE(stepUntil([&] { return ui::find(&table(), "joinBoard")->scaleX() == 1; }, 5));
+    const kit::Object offer = requests("game.choose_seat").back();
+    EXPECT_EQ(offer.integer("seat"), 0);
+    savePicture("poker_buy_in");
+    slide("sliderJoin", 30);
+    const std::int64_t brought = table().joinAmount();
+    const std::int64_t before = account().coins;
+    tap("joinBoard_ok");
+    ASSERT_TRUE(stepUntil([&] { return ownSeat() == 0; }, 5));
+    settle();
+    EXPECT_EQ(requests("game.player_seat").back().number("money_join"), brought);
+    EXPECT_EQ(dealer().balance(0), brought);
+    EXPECT_EQ(account().coins, before - brought);
+    // The stack is the seat's money; the account's balance stays in the user cache.
+    EXPECT_EQ(table().playerAt(0)->getMoney(), brought);
+    EXPECT_EQ(game_model::__user_cache__->money, before);
+    EXPECT_FALSE(shows("viewing"));
+
+    playSafe();
+    playMatch("poker", true);
+    playMatch();
+    EXPECT_TRUE(heard("chia_bai"));
+    EXPECT_TRUE(heard("post_bet"));
+    EXPECT_TRUE(heard("move_chips"));
+}
+
+TEST_F(PokerMatches, TopsUpBetweenMatchesAndStandsUpWithTheStack) {
+    enter(poker, threeBots);
+    buyIn(0, 0);
+    ASSERT_TRUE(stepUntil([&] { return !dealer().seats().empty(); }, 30));
+    tap("exchange");
+    ASSERT_TRUE(stepUntil([&] { return ui::find(&table(), "exchangeBoard")->scaleX() == 1; }, 5));
+    savePicture("poker_exchange");
+    slide("sliderExchange", 100);
+    const std::int64_t added = table().exchangeAmount();
+    tap("exchangeBoard_ok");
+    EXPECT_EQ(requests("game.exchange_money").back().number("money_exchange"), added);
+
+    playSafe();
+    playMatch();
+    stepSeconds(1);
+    EXPECT_EQ(table().playerAt(0)->getMoney(), dealer().balance(0));
+
+    const std::int64_t stack = dealer().balance(0);
+    const std::int64_t coins = account().coins;
+    chooseFromMenu("stand_button");
+    ASSERT_TRUE(stepUntil([&] { return ownSeat() != 0; }, 5));
+    settle();
+    EXPECT_EQ(account().coins, coins + stack);
+    EXPECT_TRUE(shows("viewing"));
+    for (int i = 0; i < poker_rules::buttonCount; ++i)
+        EXPECT_FALSE(onScreen(static_cast<Button>(i)));
+    EXPECT_FALSE(boxesShow());
+    EXPECT_FALSE(table().seatedAndPlaying());
+}
+
+TEST_F(PokerMatches, BoxesTickedAheadPlayWhenTheTurnComes) {
+    enter(poker, threeBots);
+    buyIn(0);
+    bool ticked = false;
+    onTurn = [&](const Options& offered) {
+        tapButton(offered.betOption == 0   ? Button::Check
+                  : offered.betOption == 1 ? Button::Call
+                                           : Button::AllIn);
+        if (!ticked && boxesShow()) {
+            ticked = true;
+            tapBox(Box::CallAny);
+            EXPECT_TRUE(table().box(Box::CallAny)->getChecked());
+            tapBox(Box::Check);
+            EXPECT_FALSE(table().box(Box::CallAny)->getChecked());
+            EXPECT_TRUE(table().box(Box::Check)->getChecked());
+            tapBox(Box::CallAny);
+        }
+    };
+    const size_t sentBefore = requests("game.player_bet").size();
+    playMatch();
+    EXPECT_GT(requests("game.player_bet").size(), sentBefore);
+    for (int i = 0; i < poker_rules::boxCount; ++i)
+        EXPECT_FALSE(table().box(static_cast<Box>(i))->getChecked());
+}
+
+TEST_F(PokerMatches, AFoldEndsTheMatchForTheOthersAndTheWinnerIsPaid) {
+    enter(poker, forTwo);
+    buyIn(0);
+    onTurn = [this](const Options&) { tapButton(Button::Fold); };
+    playMatch("poker_fold");
+    const auto folded = requests("game.player_bet");
+    ASSERT_FALSE(folded.empty());
+    EXPECT_EQ(folded.back().integer("bet_choice"), 3);
+}
+
+TEST_F(PokerMatches, ASplitPotPaysEveryWinnerInTurn) {
+    choose(poker, threeBots);
+    dealer().fixNextDeal({{0, card_text::cards("2h 3d")}}, card_text::cards("Ts Js Qs Ks As"));
+    enter();
+    buyIn(0);
+    playSafe();
+    playMatch("poker_split");
+    EXPECT_GE(std::ranges::count_if(table().getTableData().seated, [](const auto&) { return true; }), 2);
+}
+
+TEST_F(PokerMatches, WalksInOnAMatchUnderWay) {
+    enter(poker, underWay);
+    ASSERT_TRUE(dealer().playing());
+    stepSeconds(1.5f);
+    EXPECT_THAT(board(), testing::ElementsAreArray(dealer().community()));
+    expectBalancesAgree();
+    for (const auto& [seat, state] : dealer().seats())
+        EXPECT_THAT(cardsAt(seat, poker_namespace::_deal_card), testing::IsEmpty());
+    savePicture("poker_under_way");
+    ASSERT_TRUE(stepUntil([&] { return dealer().decided(); }, 120));
+}
+
+TEST_F(PokerMatches, ARefusedSeatOrACancelledBuyInLeavesThePlayerWatching) {
+    enter(poker, threeBots);
+    tap("seat_1");
+    ASSERT_TRUE(stepUntil([&] { return ui::find(&table(), "joinBoard")->scaleX() == 1; }, 5));
+    tap("joinBoard_cancel");
+    stepSeconds(0.5f);
+    EXPECT_FALSE(shows("joinBoard"));
+    EXPECT_TRUE(requests("game.player_seat").empty());
+    EXPECT_TRUE(shows("viewing"));
+
+    account().coins = 0;
+    tap("seat_1");
+    settle();
+    EXPECT_FALSE(toast().empty());
+    EXPECT_FALSE(shows("joinBoard"));
+    EXPECT_EQ(ownSeat(), -1);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "practice_server/poker/hands.h"
+#include "practice_server/tables/table.h"
+
+#include <map>
+
+namespace practice {
+class Hall;
+}
+
+namespace practice::poker {
+
+/// Opens the poker tables.
+void addGames(Hall& hall);
+
+/// Referees Texas hold'em for up to nine, with blinds of one and two table fees, bets of any size up to the
+/// stack, side pots for those who are all in, and bots that take their time.
+class PokerTable : public Table {
+public:
+    static constexpr float turnSeconds = 20;
+    static constexpr int communityCount = 5;
+
+    /// The rounds of "bet_round".
+    enum Round { preFlop = 0, flop, turnCard, river, showdown };
+
+    struct Seat {
+        Cards hole;
+        bool folded = false;
+        bool allIn = false;
+        /// Put in during this round, and in the whole match.
+        std::int64_t roundBet = 0;
+        std::int64_t committed = 0;
+        bool acted = false;
+    };
+
+    /// What the player whose turn it is may do.
+    struct Options {
+        std::int64_t toCall = 0;
+        int betOption = 0;
+        std::int64_t raiseMin = 0;
+        std::int64_t raiseMax = 0;
+    };
+
+    PokerTable(Server& server, Bots& bots, TableSetup setup);
+
+    bool betting() const { return turn_ != noSeat; }
+    bool decided() const { return decided_; }
+    int turnSeat() const { return turn_; }
+    int round() const { return round_; }
+    const std::map<int, Seat>& seats() const { return seats_; }
+    const Cards& community() const { return community_; }
+    std::int64_t pot() const;
+    Options options() const;
+    std::int64_t smallBlind() const { return setup().fee; }
+
+    /// The next deal gives these hole cards to these seats and then this board, from the shuffled rest.
+    void fixNextDeal(std::map<int, Cards> holes, Cards board = {});
+
+private:
+    void deal() override;
+    void startUnderWay() override;
+    bool takesPart(int seat) const override;
+    std::optional<kit::Object> describeMatch() const override;
+    void forfeit(int seat) override;
+    void goOnWithout(int seat) override;
+    void clearMatch() override;
+
+    void shuffle();
+    void postBlinds();
+    int nextSeat(int after) const;
+    int nextToAct(int after) const;
+    std::vector<int> inHand() const;
+    int ableToBet() const;
+
+    void onBet(const Request& request);
+    void onTimeOut(const Request& request);
+    void askTurn(int seat);
+    void botMoves();
+    /// Plays a bet; false when it is not allowed, and the turn is asked again.
+    bool bet(int seat, int choice, std::int64_t amount, bool announce = true);
+    void put(int seat, std::int64_t amount);
+    void afterBet();
+    bool roundOver() const;
+    void nextRound();
+    void announceRound(const Cards& dealt);
+    void sendHints() const;
+    void runOut();
+    void finishByFold();
+    void finishShowdown();
+    /// Who gets what of the pot, side pots and all.
+    std::map<int, std::int64_t> share() const;
+
+    std::map<int, Seat> seats_;
+    Cards deck_;
+    Cards community_;
+    int dealer_ = noSeat;
+    int small_ = noSeat;
+    int big_ = noSeat;
+    int turn_ = noSeat;
+    int round_ = preFlop;
+    std::int64_t currentBet_ = 0;
+    std::int64_t lastRaise_ = 0;
+    /// The results have been announced.
+    bool decided_ = false;
+    std::map<int, Cards> fixedHoles_;
+    Cards fixedBoard_;
+};
+
+} // namespace practice::poker
