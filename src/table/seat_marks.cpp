@@ -49,7 +49,7 @@ Vec2 placeOf(Mark mark, Vec2 seat, engine::Size size) {
         // Over the avatar's shoulder, for the hand comes close on the right.
         if (side == Side::Bottom)
             return {avatar.x + avatarRadius + half.x - gap, avatar.y + avatarRadius + half.y - 2 * gap};
-        return {avatar.x + inwards * (avatarRadius + gap + half.x), avatar.y};
+        return {avatar.x + inwards * (avatarRadius + gap + half.x), avatar.y + gap};
     case Mark::Tag:
         if (side == Side::Top)
             return {avatar.x + besidePlate + half.x, avatar.y - avatarRadius - gap - half.y};
@@ -62,9 +62,9 @@ Vec2 placeOf(Mark mark, Vec2 seat, engine::Size size) {
 
 } // namespace seat_marks
 
-void SeatMarks::start(engine::Node* layer) {
+void SeatMarks::start(engine::Node* clock) {
     entries_->clear();
-    layer->schedule("follow_seats", [entries = entries_](float) {
+    clock->schedule("follow_seats", [entries = entries_](float) {
         std::erase_if(*entries, [](const Entry& entry) { return !place(entry); });
     });
 }

@@ -31,8 +31,9 @@ engine::Vec2 placeOf(Mark mark, engine::Vec2 seat, engine::Size size);
 /// Keeps marks beside their seats, frame after frame, for as long as both are there.
 class SeatMarks {
 public:
-    /// Follows on the clock of `layer`, which holds the marks, in the same space as the seats.
-    void start(engine::Node* layer);
+    /// Follows on the clock of `clock`, a node that lasts as long as the table. The marks lie in the same
+    /// space as the seats.
+    void start(engine::Node* clock);
     /// `restingScale` is the scale at which the mark ends up, whatever it grows or shrinks through first.
     void follow(engine::Node* mark, engine::Node* seat, seat_marks::Mark kind, float restingScale);
 

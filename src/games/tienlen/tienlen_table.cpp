@@ -28,7 +28,8 @@ bool TienLenTable::init(long maxPlayer) {
 
     effects_ = engine::createAndInit<CommonEffectController>();
     ui::attach(this, effects_, ui::find(this, "game_center"));
-    seatMarks_.start(effects_->getView());
+    // Not on the effect layer, which a table may clear of everything.
+    seatMarks_.start(getView());
     countdown_ = engine::createAndInit<ClockWaitingController>();
     ui::attach(this, countdown_, ui::find(this, "game_center"));
     setUpdateMoneyWithCache(true);
