@@ -12,6 +12,7 @@
 #include "net/network_watchdog.h"
 #include "net/remote_documents.h"
 #include "net/requests.h"
+#include "platform/engine/core/log.h"
 #include "platform/engine/core/scheduler.h"
 #include "platform/engine/core/shutdown.h"
 #include "platform/engine/loop/main_loop.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr std::chrono::seconds watchdogInterval{5};
 constexpr const char* firstAvatar = "0";
+constexpr char loginGiveUpJob[] = "login_give_up";
 
 std::string text(std::string_view name) {
     return app_string::text("config/connection.plist", name);
@@ -155,6 +157,7 @@ void ConnectionController::connect(State connecting) {
 void ConnectionController::sendLogin(const std::string& userName, const std::string& password) {
     net::send<login_input>(this, userName, password, credentials_.loginType, config::__PARTNER_ID__,
                            config::__REF_CODE__, DeviceInfo::getDeviceID(), config::__VERSION_CODE__);
+    engine::scheduler().after(this, loginGiveUpJob, loginAnswerSeconds, [this] { giveUpLogin(); });
 }
 
 void ConnectionController::sendRegistration() {
@@ -315,6 +318,7 @@ void ConnectionController::abandonSequence() {
 
 void ConnectionController::disconnect() {
     state_ = State::Idle;
+    engine::scheduler().cancel(this, loginGiveUpJob);
     net::send<disconnect_input>(this);
     credentials_ = {};
     joined_rooms.clear();
@@ -324,6 +328,24 @@ void ConnectionController::disconnect() {
 void ConnectionController::exit(const std::string& text) {
     disconnect();
     navigation::openMessage(this, text, [] { engine::postToMainThread([] { engine::mainLoop().quit(); }); });
+}
+
+bool ConnectionController::awaitsLoginAnswer() const {
+    const State state = state_;
+    return state == State::LoggingIn || state == State::EnteringToRegister ||
+           state == State::EnteringForPassword;
+}
+
+// A server that never answers, or answers a guest without a name, would leave the player waiting for good.
+// The player is told as of a lost connection, and may then try again.
+void ConnectionController::giveUpLogin() {
+    if (!awaitsLoginAnswer())
+        return;
+    engine::log::info("The login had no usable answer in {} s", loginAnswerSeconds);
+    disconnect();
+    // Whatever waits for the login hears that the line is gone.
+    net::send<connect_output>(AppConnectorBuilder::getInstance(), app_string::__LOST__);
+    navigation::openMessage(this, text("CONNECTION_LOST"));
 }
 
 void ConnectionController::exitForLostConnection() {

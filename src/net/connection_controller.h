@@ -45,6 +45,9 @@ public:
         AskingForPassword = 14,
     };
 
+    /// A login that has had no usable answer by then is given up as a lost connection.
+    static constexpr float loginAnswerSeconds = 15;
+
     static ConnectionController* getInstance();
 
     ConnectionController();
@@ -86,6 +89,8 @@ private:
     void sendRegistration();
     void abandonSequence();
     void reportLogin(const std::string& status);
+    bool awaitsLoginAnswer() const;
+    void giveUpLogin();
     void exitForLostConnection();
     void exitForMaintenance();
 

@@ -68,14 +68,14 @@ public:
 private:
     using Shared = std::shared_ptr<const void>;
     using Held =
-        std::variant<std::int32_t, bool, std::int16_t, std::uint8_t, std::int64_t, double, float, Shared>;
+        std::variant<std::int32_t, bool, std::int16_t, std::int8_t, std::int64_t, double, float, Shared>;
 
     connection_data_wrapper(type code, Held value) : value_(std::move(value)), type_(code) {}
 
     template <class T>
     static constexpr type codeOf() {
         // In the order of the codes.
-        constexpr int code = indexOf<T, std::int32_t, bool, std::int16_t, std::uint8_t, std::int64_t, double,
+        constexpr int code = indexOf<T, std::int32_t, bool, std::int16_t, std::int8_t, std::int64_t, double,
                                      float, std::string, connection_object, connection_array,
                                      std::vector<std::int32_t>, std::vector<bool>, std::vector<std::int16_t>,
                                      std::vector<std::uint8_t>, std::vector<std::int64_t>,

@@ -41,7 +41,7 @@ std::optional<std::int64_t> wholeNumber(const connection_data_wrapper& value) {
     case connection_data_wrapper::__SHORT__:
         return *value.as<std::int16_t>();
     case connection_data_wrapper::__BYTE__:
-        return *value.as<std::uint8_t>();
+        return *value.as<std::int8_t>();
     case connection_data_wrapper::__BOOL__:
         return *value.as<bool>();
     default:

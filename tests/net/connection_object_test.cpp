@@ -9,7 +9,7 @@
 
 namespace {
 
-using std::int16_t, std::int64_t, std::uint8_t, std::vector;
+using std::int8_t, std::int16_t, std::int64_t, std::vector;
 using testing::ElementsAre;
 
 TEST(ConnectionObject, CopiesShareTheirValuesAndAPutReplacesTheType) {
@@ -21,8 +21,8 @@ TEST(ConnectionObject, CopiesShareTheirValuesAndAPutReplacesTheType) {
 
 TEST(ConnectionObject, ReadsWholeNumbersOfEveryWidth) {
     const connection_object numbers{
-        {"byte", uint8_t{200}}, {"short", int16_t{-3}}, {"flag", true}, {"long", 5'000'000'000LL}};
-    EXPECT_EQ(numbers.getInt("byte"), 200);
+        {"byte", int8_t{-1}}, {"short", int16_t{-3}}, {"flag", true}, {"long", 5'000'000'000LL}};
+    EXPECT_EQ(numbers.getInt("byte"), -1);
     EXPECT_EQ(numbers.getLong("short"), -3);
     EXPECT_EQ(numbers.getInt("flag"), 1);
     EXPECT_EQ(numbers.getLong("long"), 5'000'000'000);
@@ -49,7 +49,7 @@ TEST(ConnectionObject, WarnsOfAnAbsentOrMistypedValueAndGivesAnEmptyOne) {
 
 TEST(Conversion, KeepsEveryFlatTypeBothWaysAndSendsNothingNested) {
     const kit::Object flat{{"a", true},
-                           {"b", uint8_t{1}},
+                           {"b", int8_t{-1}},
                            {"c", int16_t{2}},
                            {"d", -3},
                            {"e", int64_t{4}},

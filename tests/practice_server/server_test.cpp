@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
+#include <filesystem>
+
 namespace {
 
 using namespace kit::event;
@@ -193,6 +197,58 @@ TEST_F(PracticeServer, DropsAClientThatSendsNonsenseAndServesTheOthers) {
         server.poll(0);
         vandal.poll();
     }
+    peer.client.sendExtension("lobby.user_info", {});
+    line.settle();
+    EXPECT_EQ(peer.replies("user_info").size(), 1u);
+}
+
+TEST_F(PracticeServer, AnswersPingsAndSkipsWhatNobodyHandles) {
+    kit::Channel client(kit::Socket("127.0.0.1", server.port()));
+    client.send(kit::action::handshake, {});
+    for (const kit::Action unknown : {kit::Action{0, -1}, kit::Action{-1, 1}, kit::Action{0, 1000}}) {
+        test::expectWarning(fmt::format("message {}/{}", unknown.controller, unknown.id));
+        client.send(unknown, {});
+    }
+    client.send(kit::action::ping, {});
+    std::vector<kit::Action> answers;
+    while (answers.size() < 2 && !client.dropped()) {
+        server.poll(0);
+        for (const kit::Message& message : client.poll())
+            answers.push_back(message.action);
+    }
+    EXPECT_THAT(answers, ElementsAre(kit::action::handshake, kit::action::ping));
+}
+
+TEST_F(PracticeServer, NeedsOneDescriptorAConnectionAndClosesThoseThatStaySilent) {
+    const auto descriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    };
+    test::Peer& peer = line.logIn("an");
+    constexpr int silent = 20;
+    std::vector<kit::Socket> sockets;
+    for (int i = 0; i < silent; ++i) {
+        kit::Socket& socket = sockets.emplace_back("127.0.0.1", server.port());
+        while (socket.state() == kit::Socket::State::Connecting)
+            socket.poll();
+    }
+    const auto before = descriptors();
+    server.poll(0);
+    ASSERT_EQ(server.traffic().size(), silent + 1u);
+    EXPECT_EQ(descriptors() - before, silent);
+
+    // Without settling, which would wait for the silent ones.
+    const auto pass = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            engine::clock::advance(1);
+            server.poll(1);
+            peer.client.processEvents();
+        }
+    };
+    pass(static_cast<int>(server.options().idleSeconds) - 1);
+    EXPECT_EQ(server.traffic().size(), silent + 1u);
+    pass(2);
+    EXPECT_EQ(server.traffic().size(), 1u);
+    peer.events.clear();
     peer.client.sendExtension("lobby.user_info", {});
     line.settle();
     EXPECT_EQ(peer.replies("user_info").size(), 1u);

@@ -212,6 +212,37 @@ TEST_F(Login, WithoutANetworkNothingIsTried) {
     EXPECT_TRUE(server().tap().received().empty());
 }
 
+TEST_F(Login, ALoginWithoutAUsableAnswerIsGivenUpAsLostAndMayBeTriedAgain) {
+    const std::string lost = text("connection", "CONNECTION_LOST");
+    start();
+    const std::pair<const char*, std::function<void()>> silences[] = {
+        {"unanswered", [&] { server().tap().drop(practice::builtin::login); }},
+        {"nameless guest",
+         [&] {
+             server().tap().edit(practice::builtin::login, [](kit::Object& reply) { reply.erase("p"); });
+         }},
+    };
+    for (const auto& [what, silence] : silences) {
+        silence();
+        tap("guest_button");
+        stepSeconds(ConnectionController::loginAnswerSeconds - 1);
+        EXPECT_TRUE(shows("connecting")) << what;
+        EXPECT_FALSE(showsText(lost)) << what;
+        ASSERT_TRUE(waitForText(lost, 1.5f)) << what;
+        EXPECT_EQ(connection().state(), State::Idle);
+        EXPECT_FALSE(shows("connecting"));
+        snap("login_given_up");
+        tap("ok_button");
+        EXPECT_FALSE(showsText(lost));
+        EXPECT_FALSE(engine::mainLoop().quitting());
+        server().tap().restore(practice::builtin::login);
+        step(exchangeFrames);
+        EXPECT_TRUE(server().sessions().empty()) << what;
+    }
+    submit({}, "guest_button");
+    expectLobby();
+}
+
 TEST_F(Login, AShortCutInTheLineGoesUnnoticed) {
     logInAsGuest();
     session().cut();

@@ -67,7 +67,8 @@ void Gate::resume(Session& caller, const std::string& token) {
         if (session->token_ != token || session->ended_)
             continue;
         session->channel_ = std::move(caller.channel_);
-        session->secondsOffline_ = 0;
+        session->secondsOffline_ = session->secondsQuiet_ = 0;
+        session->heard_ = 0;
         greet(*session);
         for (kit::Message& message : std::exchange(session->undelivered_, {}))
             session->transmit(std::move(message));

@@ -51,6 +51,11 @@ int main(int argc, char** argv) {
         ->check(anyPort)
         ->capture_default_str();
     commandLine.add_option("--seed", options.seed, "Makes the deals repeatable");
+    commandLine
+        .add_option("--idle-seconds", options.idleSeconds,
+                    "Closes a connection that has sent nothing for so long")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     commandLine.add_flag("--verbose", verbose, "Log the requests that nobody handles");
     CLI11_PARSE(commandLine, argc, argv);
 

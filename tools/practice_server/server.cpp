@@ -5,6 +5,7 @@
 #include "practice_server/gate.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace practice {
 
@@ -34,7 +35,7 @@ void Server::poll(float dt) {
 
     for (const auto& session : sessions_) {
         if (session->connected())
-            serve(*session);
+            serve(*session, dt);
         else
             session->secondsOffline_ += dt;
     }
@@ -122,18 +123,29 @@ std::vector<kit::Traffic> Server::traffic() const {
     return ends;
 }
 
-void Server::serve(Session& session) {
+void Server::serve(Session& session, float dt) {
     for (const kit::Message& message : session.channel_->poll()) {
         if (session.connected())
             dispatch(session, message);
     }
-    if (session.connected() && session.channel_->broken())
+    if (!session.connected())
+        return;
+    if (session.channel_->broken())
+        return session.kick();
+    if (session.channel_->dropped())
+        return session.cut();
+
+    const size_t heard = session.channel_->heard();
+    session.secondsQuiet_ = heard == std::exchange(session.heard_, heard) ? session.secondsQuiet_ + dt : 0;
+    if (session.secondsQuiet_ >= options_.idleSeconds) {
+        engine::log::info("Closing a connection that has been idle for {} s", options_.idleSeconds);
         session.kick();
-    else if (session.connected() && session.channel_->dropped())
-        session.cut();
+    }
 }
 
 void Server::dispatch(Session& session, const kit::Message& message) {
+    if (message.action == kit::action::ping && !session.token_.empty())
+        return session.send(kit::action::ping, {});
     const bool extension = message.action == kit::action::extension;
     const std::string name = extension ? message.params.text(kit::key::command) : builtinName(message.action);
     const kit::Object& params = extension ? message.params.object(kit::key::params) : message.params;
@@ -142,6 +154,10 @@ void Server::dispatch(Session& session, const kit::Message& message) {
 
     if (session.token_.empty() && message.action != kit::action::handshake)
         return session.kick();
+    if (!extension && name.empty()) {
+        const auto [controller, id] = message.action;
+        return engine::log::warning("Skipped a client's message {}/{}, which nobody handles", controller, id);
+    }
     if (extension && (!session.loggedIn() || name.starts_with('@')))
         return;
     Room* room = findRoom(roomId);

@@ -25,6 +25,8 @@ struct Options {
     std::string zone = "Quil5MorvZone";
     /// How long a session waits for its client after a sudden drop; 0 for no resuming.
     int resumeSeconds = 30;
+    /// How long a connection may send nothing, not even a ping, before it is closed.
+    double idleSeconds = 300;
     /// Whether the tap keeps the requests.
     bool recordRequests = true;
 };
@@ -102,7 +104,7 @@ public:
 private:
     friend class Gate;
 
-    void serve(Session& session);
+    void serve(Session& session, float dt);
     void dispatch(Session& session, const kit::Message& message);
     Handler handlerOf(const Request& request) const;
     void logOut(Session& session);

@@ -55,6 +55,9 @@ private:
     /// Empty before the handshake.
     std::string token_;
     double secondsOffline_ = 0;
+    /// Since the line last carried anything from the client.
+    double secondsQuiet_ = 0;
+    size_t heard_ = 0;
     bool ended_ = false;
 
     Account nobody_;

@@ -18,16 +18,15 @@ std::optional<connection_data_wrapper> convert(const kit::Value& value) {
         value.variant());
 }
 
-/// Appends the value if it is one of `Types`, or a vector of one.
+/// Appends the value if it is one of `Types`.
 template <class... Types>
-void appendFlat(std::vector<kit::Entry>& entries, const std::string& key,
-                const connection_data_wrapper& value) {
+void appendIfOneOf(std::vector<kit::Entry>& entries, const std::string& key,
+                   const connection_data_wrapper& value) {
     const auto append = [&](const auto& held) {
         if (held)
             entries.push_back({key, *held});
     };
     (append(value.as<Types>()), ...);
-    (append(value.as<std::vector<Types>>()), ...);
 }
 
 } // namespace
@@ -53,9 +52,13 @@ connection_array convertSMFArray(const kit::Array& array) {
 }
 
 kit::Object toKitObject(const connection_object& params) {
+    using std::vector;
     std::vector<kit::Entry> entries;
-    for (const auto& [key, value] : params.entries())
-        appendFlat<bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float, double, std::string>(
-            entries, key, value);
+    for (const auto& [key, value] : params.entries()) {
+        appendIfOneOf<bool, std::int8_t, std::int16_t, std::int32_t, std::int64_t, float, double, std::string,
+                      vector<bool>, kit::Bytes, vector<std::int16_t>, vector<std::int32_t>,
+                      vector<std::int64_t>, vector<float>, vector<double>, vector<std::string>>(entries, key,
+                                                                                                value);
+    }
     return kit::Object::of(std::move(entries));
 }

@@ -58,6 +58,7 @@ void Channel::receive(std::vector<Message>& messages) {
         }
         received_ += std::exchange(lastReadSize_, 0);
         lastReadSize_ = socket_.read(buffer);
+        heard_ += lastReadSize_;
         if (lastReadSize_ == 0)
             return;
         reader_.feed(ByteView(buffer).first(lastReadSize_));

@@ -26,6 +26,8 @@ public:
     /// The peer broke the protocol, or has stopped reading. Nothing more is heard from it.
     bool broken() const { return broken_; }
     Traffic traffic() const { return {socket_.clientPort(), sent_, received_}; }
+    /// The bytes read so far, whole frames or not: a sign of life.
+    size_t heard() const { return heard_; }
 
 private:
     void flush();
@@ -40,6 +42,7 @@ private:
     size_t received_ = 0;
     /// These count as received once every frame that they complete has been handed out.
     size_t lastReadSize_ = 0;
+    size_t heard_ = 0;
     bool broken_ = false;
 };
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr char clientName[] = "Kavrel5";
 constexpr double redialSeconds = 1;
+/// The pump polls many times a second: a longer leap between polls is the clock being set.
+constexpr double maxPollGap = 5;
 
 double secondsSince(double moment) {
     return engine::clock::seconds() - moment;
@@ -105,9 +107,10 @@ std::optional<Traffic> Client::traffic() const {
 }
 
 void Client::send(Action action, Object params) {
-    if (state_ == State::Open)
+    if (state_ == State::Open) {
         channel_->send(action, std::move(params));
-    else if (state_ == State::Resuming)
+        quietSending_ = 0;
+    } else if (state_ == State::Resuming)
         waiting_.push_back({action, std::move(params)});
     else
         engine::log::debug("Dropped a request: there is no connection");
@@ -117,7 +120,10 @@ void Client::dial() {
     Object handshake{{key::apiVersion, apiVersion}, {key::clientName, clientName}, {key::binary, true}};
     if (state_ == State::Resuming)
         handshake.put(key::resumeToken, token_);
-    dialledAt_ = engine::clock::seconds();
+    dialledAt_ = lastPolledAt_ = engine::clock::seconds();
+    quietSending_ = quietHearing_ = 0;
+    heard_ = 0;
+    skipped_.clear();
     channel_ = std::make_unique<Channel>(Socket(host_, port_));
     channel_->send(action::handshake, std::move(handshake));
 }
@@ -128,10 +134,32 @@ void Client::watchLine() {
     else if (state_ == State::Connecting &&
              (channel_->dropped() || secondsSince(dialledAt_) >= handshakeSeconds))
         fail();
-    else if (state_ == State::Open && channel_->dropped())
-        startResuming();
+    else if (state_ == State::Open)
+        keepAlive();
     else if (state_ == State::Resuming)
         keepResuming();
+}
+
+// A server that has frozen, or a cable that was pulled, closes nothing: only the silence tells.
+void Client::keepAlive() {
+    const double now = engine::clock::seconds();
+    const double gap = now - std::exchange(lastPolledAt_, now);
+    const double passed = gap >= 0 && gap <= maxPollGap ? gap : 0;
+    quietSending_ += passed;
+    quietHearing_ += passed;
+    if (const size_t heard = channel_->heard(); heard != heard_) {
+        heard_ = heard;
+        quietHearing_ = 0;
+    }
+
+    if (channel_->dropped())
+        return startResuming();
+    if (quietHearing_ >= liveness_.silenceSeconds) {
+        engine::log::warning("The game server has been silent for {} s", liveness_.silenceSeconds);
+        return startResuming();
+    }
+    if (quietSending_ >= liveness_.pingAfterSeconds)
+        send(action::ping, {});
 }
 
 void Client::startResuming() {
@@ -189,7 +217,16 @@ void Client::handle(Message& message) {
     } else if (kind == action::logout) {
         resumeSeconds_ = 0;
         events_.emplace_back(event::Logout{});
+    } else if (kind != action::ping) {
+        skip(message);
     }
+}
+
+void Client::skip(const Message& message) {
+    const auto [controller, id] = message.action;
+    if (skipped_.emplace(controller, id).second)
+        engine::log::warning("Skipping the game server's messages {}/{}, which nobody handles", controller,
+                             id);
 }
 
 // Unconfirmed: that an ordinary reply means a resumed session, which needs no new login or join.

@@ -4,8 +4,18 @@
 #include "platform/kit/events.h"
 
 #include <mutex>
+#include <set>
 
 namespace kit {
+
+/// How a line that has gone quiet without closing is found out.
+struct Liveness {
+    /// A ping goes out when nothing else has for this long, so that the server keeps the session.
+    double pingAfterSeconds = 30;
+    /// A connection from which nothing has arrived for this long counts as dropped, and is resumed if it can
+    /// be.
+    double silenceSeconds = 60;
+};
 
 /// A session with a game server. It has no thread and never blocks: requests go out as they are made, and
 /// everything else happens in `processEvents`. For any thread; its time limits follow `engine::clock`.
@@ -19,7 +29,8 @@ public:
 
     /// After a sudden drop the client tries to resume for `reconnectionSeconds`, or as long as the server
     /// allows if that is less.
-    explicit Client(int reconnectionSeconds = 0) : reconnectionSeconds_(reconnectionSeconds) {}
+    explicit Client(int reconnectionSeconds = 0, Liveness liveness = {})
+        : reconnectionSeconds_(reconnectionSeconds), liveness_(liveness) {}
 
     /// Does nothing while there is a connection or an attempt at one.
     void connect(std::string host, int port);
@@ -52,7 +63,9 @@ private:
     void fail();
     void close();
 
+    void keepAlive();
     void handle(Message& message);
+    void skip(const Message& message);
     void onHandshake(const Object& reply);
     void onLogin(Object& reply);
     void onJoin(const Object& reply);
@@ -60,6 +73,7 @@ private:
     void onExtension(Object& reply);
 
     const int reconnectionSeconds_;
+    const Liveness liveness_;
     mutable std::mutex mutex_;
     State state_ = State::Closed;
     std::string host_;
@@ -72,6 +86,13 @@ private:
     int resumeSeconds_ = 0;
     double dialledAt_ = 0;
     double droppedAt_ = 0;
+    // The quiet is counted from poll to poll, so that setting the clock is not taken for a silence.
+    double lastPolledAt_ = 0;
+    double quietSending_ = 0;
+    double quietHearing_ = 0;
+    size_t heard_ = 0;
+    /// Each kind of message that nobody handles is reported once a connection.
+    std::set<std::pair<int, int>> skipped_;
     std::vector<Message> waiting_;
 };
 

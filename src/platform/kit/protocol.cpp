@@ -26,6 +26,10 @@ constexpr std::pair<Refusal, const char*> reasons[] = {
     {Refusal::AddressBanned, "The address is banned"},
 };
 
+std::optional<std::int64_t> orNothing(const Value* value) {
+    return value ? value->number() : std::nullopt;
+}
+
 const char* reasonOf(int code) {
     for (const auto& [refusal, reason] : reasons) {
         if (static_cast<int>(refusal) == code)
@@ -43,11 +47,11 @@ Object pack(Action action, Object params) {
 }
 
 Message unpack(Object frame) {
-    const int controller = frame.integer(controllerKey, -1);
-    const int id = frame.integer(actionKey, -1);
-    if (!std::in_range<std::uint8_t>(controller) || id < 0 || !std::in_range<std::int16_t>(id))
+    const auto controller = orNothing(frame.find(controllerKey));
+    const auto id = orNothing(frame.find(actionKey));
+    if (!controller || !id || !std::in_range<std::int8_t>(*controller) || !std::in_range<std::int16_t>(*id))
         throw ProtocolError("a frame holds no message");
-    return {{static_cast<std::uint8_t>(controller), static_cast<std::int16_t>(id)},
+    return {{static_cast<std::int8_t>(*controller), static_cast<std::int16_t>(*id)},
             frame.takeObject(key::params)};
 }
 

@@ -7,8 +7,9 @@
 namespace kit {
 
 /// A message's controller and action. A reply carries those of its request.
+/// Both are signed; an unknown one, negative or not, is skipped.
 struct Action {
-    std::uint8_t controller;
+    std::int8_t controller;
     std::int16_t id;
 
     bool operator==(const Action&) const = default;
@@ -21,6 +22,8 @@ inline constexpr Action logout{0, 2};
 inline constexpr Action join{0, 4};
 inline constexpr Action publicMessage{0, 7};
 inline constexpr Action disconnect{0, 26};
+/// Empty. The client sends it when it has sent nothing for a while, and the server answers in kind.
+inline constexpr Action ping{0, 29};
 inline constexpr Action kicked{0, 1005};
 inline constexpr Action resumeRefused{0, 1006};
 inline constexpr Action extension{1, 13};
@@ -64,7 +67,7 @@ inline constexpr char sourceRoom[] = "r"; // unconfirmed
 } // namespace key
 
 inline constexpr char apiVersion[] = "1.7.0"; // unconfirmed
-inline constexpr std::uint8_t publicChat = 0;
+inline constexpr std::int8_t publicChat = 0;
 /// As a request's room, the zone; as the room to leave, none.
 inline constexpr int noRoom = -1;
 
@@ -98,7 +101,7 @@ struct Message {
 
 /// A message as the object of a frame.
 Object pack(Action action, Object params);
-/// Throws `ProtocolError` for an object that is no message.
+/// Throws `ProtocolError` for an object without a controller and an action.
 Message unpack(Object frame);
 
 /// What a login sends in place of the password.

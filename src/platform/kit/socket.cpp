@@ -43,12 +43,16 @@ std::future<Endpoints> startLookUp(const std::string& host, std::uint16_t port) 
 
 } // namespace
 
+// Each context holds descriptors of its own, so the sockets that a listener accepts share its context.
 struct Socket::Impl {
-    asio::io_context context;
-    tcp::socket socket{context};
+    std::shared_ptr<asio::io_context> context;
+    tcp::socket socket;
     std::future<Endpoints> endpoints;
     State state = State::Connecting;
     int clientPort = 0;
+
+    explicit Impl(std::shared_ptr<asio::io_context> sharedContext)
+        : context(std::move(sharedContext)), socket(*context) {}
 
     void connect() {
         asio::async_connect(socket, endpoints.get(), [this](error_code failure, const tcp::endpoint&) {
@@ -68,9 +72,11 @@ struct Socket::Impl {
     }
 };
 
-Socket::Socket() : impl_(std::make_unique<Impl>()) {}
+Socket::Socket(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-Socket::Socket(const std::string& host, int port) : Socket() {
+Socket::Socket(const std::string& host, int port)
+    : Socket(std::make_unique<Impl>(std::make_shared<asio::io_context>())) {
+
     if (host.empty() || !std::in_range<std::uint16_t>(port))
         impl_->state = State::Closed;
     else
@@ -90,7 +96,7 @@ void Socket::poll() {
             return;
         impl_->connect();
     }
-    impl_->context.poll();
+    impl_->context->poll();
 }
 
 Socket::State Socket::state() const {
@@ -119,12 +125,12 @@ size_t Socket::write(ByteView bytes) {
 }
 
 struct Listener::Impl {
-    asio::io_context context;
+    std::shared_ptr<asio::io_context> context = std::make_shared<asio::io_context>();
     tcp::acceptor acceptor;
     /// Made ahead, since most calls find nobody waiting.
     std::optional<Socket> spare;
 
-    explicit Impl(std::uint16_t port) : acceptor(context, {asio::ip::address_v4::loopback(), port}) {
+    explicit Impl(std::uint16_t port) : acceptor(*context, {asio::ip::address_v4::loopback(), port}) {
         acceptor.non_blocking(true);
     }
 };
@@ -139,7 +145,7 @@ int Listener::port() const {
 
 std::optional<Socket> Listener::accept() {
     if (!impl_->spare)
-        impl_->spare.emplace(Socket());
+        impl_->spare.emplace(Socket(std::make_unique<Socket::Impl>(impl_->context)));
     Socket::Impl& accepted = *impl_->spare->impl_;
     tcp::endpoint client;
     error_code failure;

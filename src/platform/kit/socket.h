@@ -31,7 +31,7 @@ private:
     friend class Listener;
     struct Impl;
 
-    Socket();
+    explicit Socket(std::unique_ptr<Impl> impl);
 
     std::unique_ptr<Impl> impl_;
 };

@@ -66,17 +66,20 @@ private:
 /// One value, whose C++ type is its type on the wire.
 class Value {
 public:
-    /// An alternative's index is its type byte.
+    /// An alternative's index is its type byte. The byte is signed, as the peer's is; a byte array holds raw
+    /// bytes.
     using Variant =
-        std::variant<std::monostate, bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float,
+        std::variant<std::monostate, bool, std::int8_t, std::int16_t, std::int32_t, std::int64_t, float,
                      double, std::string, std::vector<bool>, Bytes, std::vector<std::int16_t>,
                      std::vector<std::int32_t>, std::vector<std::int64_t>, std::vector<float>,
                      std::vector<double>, std::vector<std::string>, Array, Object>;
 
     /// The null value.
     Value() = default;
+    /// An unsigned byte has no type: it would pass for a wider number.
     template <class T>
-    Value(T value) requires(!std::same_as<T, Value>) : variant_(std::move(value)) {}
+    Value(T value) requires(!std::same_as<T, Value> && !std::same_as<T, std::uint8_t>)
+        : variant_(std::move(value)) {}
 
     const Variant& variant() const { return variant_; }
     /// Null unless it is a `T`.

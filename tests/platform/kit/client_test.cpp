@@ -3,6 +3,8 @@
 #include "support/base/log_watch.h"
 #include "support/line/served.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 using namespace kit::event;
@@ -111,19 +113,70 @@ TEST_F(KitClient, IsLostAtOnceWhenResumingIsRuledOut) {
     }
 }
 
-TEST_F(KitClient, SkipsUnknownMessagesButEndsAtAMalformedFrame) {
+TEST_F(KitClient, SkipsWhatNobodyHandlesOnceWarnedButEndsAtAMalformedFrame) {
     test::expectWarning("Giving up a connection");
     test::Peer& peer = line.logIn("an");
     peer.events.clear();
     practice::Session& session = sessionOf("an");
-    session.send(kit::Action{0, 1001}, {{"r", 1}});
-    session.send(kit::action::publicMessage, {{"t", std::uint8_t{1}}, {"m", "private"}});
+    for (const kit::Action unknown : {kit::Action{0, 1001}, kit::Action{0, -1}, kit::Action{-1, 13}}) {
+        test::expectWarning(fmt::format("messages {}/{}", unknown.controller, unknown.id));
+        session.send(unknown, {{"r", 1}});
+        session.send(unknown, {{"r", 2}});
+    }
+    session.send(kit::action::publicMessage, {{"t", std::int8_t{1}}, {"m", "private"}});
     session.send("last_words");
     session.sendBytes(kit::Bytes{0x80, 0, 1, 0x63});
     line.settle();
     ASSERT_EQ(peer.events.size(), 2u);
     EXPECT_EQ(peer.replies("last_words").size(), 1u);
     EXPECT_EQ(peer.all<ConnectionLost>().size(), 1u);
+    EXPECT_EQ(test::loggedLines("which nobody handles").size(), 3u);
+}
+
+/// Lets time pass for the peer alone, as for a server that has frozen.
+void freeze(test::Peer& peer, int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+        engine::clock::advance(1);
+        for (kit::Event& event : peer.client.processEvents())
+            peer.events.push_back(std::move(event));
+    }
+}
+
+TEST_F(KitClient, PingsWhenItHasSentNothingSoThatAQuietSessionLives) {
+    test::Peer& peer = line.logIn("an");
+    const size_t sent = peer.client.traffic()->sent;
+    const int quiet = static_cast<int>(server.options().idleSeconds) + 1;
+    wait(quiet);
+    const size_t pings = quiet / static_cast<int>(kit::Liveness().pingAfterSeconds);
+    EXPECT_EQ(peer.client.traffic()->sent - sent,
+              pings * kit::encodeFrame(kit::pack(kit::action::ping, {})).size());
+    EXPECT_TRUE(peer.all<ConnectionRetry>().empty());
+    EXPECT_TRUE(sessionOf("an").connected());
+}
+
+TEST_F(KitClient, GivesUpAServerThatHasFallenSilent) {
+    test::expectWarning("silent for 60 s");
+    test::Peer& peer = line.logIn("an");
+    freeze(peer, 59);
+    EXPECT_TRUE(peer.all<ConnectionRetry>().empty());
+    freeze(peer, 1);
+    EXPECT_EQ(peer.all<ConnectionRetry>().size(), 1u);
+    freeze(peer, 29);
+    EXPECT_TRUE(peer.all<ConnectionLost>().empty());
+    freeze(peer, 1);
+    EXPECT_EQ(peer.all<ConnectionLost>().size(), 1u);
+}
+
+TEST_F(KitClient, ResumesWithAFrozenServerThatThawsInTime) {
+    test::expectWarning("silent for 60 s");
+    test::Peer& peer = line.logIn("an");
+    freeze(peer, 75);
+    EXPECT_EQ(peer.all<ConnectionRetry>().size(), 1u);
+    peer.client.sendExtension("lobby.user_info", {});
+    wait(5);
+    EXPECT_EQ(peer.all<ConnectionResume>().size(), 1u);
+    EXPECT_EQ(peer.replies("user_info").size(), 1u);
+    EXPECT_TRUE(peer.all<ConnectionLost>().empty());
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace kit;
-using std::int16_t, std::int64_t, std::uint8_t, std::vector;
+using std::int8_t, std::int16_t, std::int64_t, std::uint8_t, std::vector;
 
 Bytes fromHex(const std::string& hex) {
     Bytes bytes;
@@ -50,7 +50,7 @@ vector<Sample> samples() {
          "63fc0000000016407c0020000000000000001750800026869",
          {{"n", Value()},
           {"t", true},
-          {"b", uint8_t{0xfe}},
+          {"b", int8_t{-2}},
           {"s", int16_t{-300}},
           {"i", 100000},
           {"l", int64_t{5'000'000'000}},
@@ -75,6 +75,9 @@ vector<Sample> samples() {
          "0",
          pack(action::join, {{"r", room}, {"ul", users}})},
         {"880001117b1200010001620a00011170" + repeated("00", 70'000), {{"b", Bytes(70'000)}}},
+        // Our own: a byte and an action of -1.
+        {"80000812000100016202ff", {{"b", int8_t{-1}}}},
+        {"800014120003000163020000016103ffff000170120000", pack(Action{0, -1}, {})},
     };
 }
 
@@ -150,6 +153,14 @@ TEST(Frame, RefusesWhatIsMalformed) {
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_THROW(readOne(bytes), ProtocolError) << what;
+}
+
+TEST(Protocol, ReadsEveryControllerAndActionThatFitsTheirTypes) {
+    EXPECT_EQ(unpack(pack(Action{-1, -1}, {})).action, (Action{-1, -1}));
+    EXPECT_EQ(unpack({{"c", 1}, {"a", 13}}).action, action::extension);
+    for (const Object& frame : {Object{{"a", int16_t{1}}}, Object{{"c", int8_t{0}}, {"a", "1"}},
+                                Object{{"c", 200}, {"a", int16_t{1}}}, Object{{"c", 0}, {"a", 40'000}}})
+        EXPECT_THROW(unpack(frame), ProtocolError);
 }
 
 TEST(Protocol, DigestsAPasswordWithTheToken) {
