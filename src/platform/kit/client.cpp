@@ -1,5 +1,7 @@
 #include "platform/kit/client.h"
 
+#include "platform/kit/message_events.h"
+
 #include "platform/engine/core/clock.h"
 #include "platform/engine/core/log.h"
 
@@ -21,13 +23,6 @@ double secondsSince(double moment) {
 size_t sizeLimit(const Object& handshake, const char* key) {
     const int size = handshake.integer(key);
     return size > 0 ? static_cast<size_t>(size) : maxPayloadSize;
-}
-
-/// A room is a list that starts with its id and its name.
-std::optional<Room> readRoom(const Array& items) {
-    const int* id = items.size() >= 2 ? items[0].as<int>() : nullptr;
-    const std::string* name = id ? items[1].as<std::string>() : nullptr;
-    return name ? std::optional(Room{*id, *name}) : std::nullopt;
 }
 
 } // namespace
@@ -206,20 +201,15 @@ void Client::handle(Message& message) {
         return;
     }
 
-    if (kind == action::extension) {
-        onExtension(message.params);
-    } else if (kind == action::login) {
-        onLogin(message.params);
-    } else if (kind == action::join) {
-        onJoin(message.params);
-    } else if (kind == action::publicMessage) {
-        onPublicMessage(message.params);
+    // What the session keeps of a message, before the message is read into its event.
+    if (kind == action::login && !message.params.has(key::errorCode)) {
+        userId_ = message.params.integer(key::userId);
+        resumeSeconds_ = std::min(reconnectionSeconds_, message.params.integer(key::resumeSeconds));
     } else if (kind == action::logout) {
         resumeSeconds_ = 0;
-        events_.emplace_back(event::Logout{});
-    } else if (kind != action::ping) {
-        skip(message);
     }
+    if (!readEvent(message, events_))
+        skip(message);
 }
 
 void Client::skip(const Message& message) {
@@ -242,36 +232,6 @@ void Client::onHandshake(const Object& reply) {
         events_.emplace_back(event::ConnectionResume{});
     for (Message& request : std::exchange(waiting_, {}))
         send(request.action, std::move(request.params));
-}
-
-void Client::onLogin(Object& reply) {
-    if (reply.has(key::errorCode)) {
-        events_.emplace_back(event::LoginError{refusalText(reply)});
-        return;
-    }
-    userId_ = reply.integer(key::userId);
-    resumeSeconds_ = std::min(reconnectionSeconds_, reply.integer(key::resumeSeconds));
-    events_.emplace_back(event::Login{reply.takeObject(key::loginData)});
-}
-
-void Client::onJoin(const Object& reply) {
-    if (reply.has(key::errorCode))
-        events_.emplace_back(event::RoomJoinError{reply.integer(key::errorCode)});
-    else if (const auto room = readRoom(reply.array(key::room)))
-        events_.emplace_back(event::RoomJoin{*room});
-    else
-        throw ProtocolError("a join names no room");
-}
-
-void Client::onPublicMessage(Object& message) {
-    if (message.integer(key::messageKind, -1) == publicChat)
-        events_.emplace_back(event::PublicMessage{message.text(key::text), message.takeObject(key::params)});
-}
-
-void Client::onExtension(Object& reply) {
-    const int room = reply.integer(key::sourceRoom, noRoom);
-    events_.emplace_back(event::ExtensionResponse{reply.text(key::command), reply.takeObject(key::params),
-                                                  room >= 0 ? std::optional(room) : std::nullopt});
 }
 
 } // namespace kit

@@ -67,10 +67,6 @@ private:
     void handle(Message& message);
     void skip(const Message& message);
     void onHandshake(const Object& reply);
-    void onLogin(Object& reply);
-    void onJoin(const Object& reply);
-    void onPublicMessage(Object& message);
-    void onExtension(Object& reply);
 
     const int reconnectionSeconds_;
     const Liveness liveness_;
