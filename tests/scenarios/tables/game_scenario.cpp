@@ -114,6 +114,16 @@ std::vector<std::string> GameScenario::captions() const {
     return texts;
 }
 
+engine::Node* GameScenario::caption(std::string_view text) const {
+    for (engine::Node* effect : effects()) {
+        for (engine::Node* child : effect->children()) {
+            if (const auto* label = dynamic_cast<engine::Label*>(child); label && label->text() == text)
+                return effect;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<std::string> GameScenario::amounts() const {
     std::vector<std::string> texts;
     for (engine::Node* effect : effects()) {

@@ -51,6 +51,8 @@ protected:
     std::vector<std::string> pictures() const;
     /// The texts in boxes beside the players.
     std::vector<std::string> captions() const;
+    /// The box that shows `text`, or null.
+    engine::Node* caption(std::string_view text) const;
     /// The money changes that float over the table.
     std::vector<std::string> amounts() const;
     bool enabled(std::string_view button) const;

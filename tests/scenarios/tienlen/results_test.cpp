@@ -295,6 +295,13 @@ TEST_F(Results, MienNamLabelsThoseWhoAreOutAlsoForALatecomer) {
     announce("fight_all_card", {{"seat", second}, {"rank", 2}});
     EXPECT_THAT(captions(), IsSupersetOf({"Nhất", "Nhì"}));
     snap("mien_nam_ranks");
+    // A place goes wherever its seat goes.
+    engine::Node* label = caption("Nhất");
+    ASSERT_TRUE(label);
+    const engine::Vec2 beside = label->position() - playerView(first)->position();
+    playerView(first)->setPosition(playerView(first)->position() + engine::Vec2{-150, 0});
+    step();
+    EXPECT_LT(engine::distance(label->position() - playerView(first)->position(), beside), 1);
     announce("reset_match");
     stepSeconds(0.3f);
     EXPECT_THAT(captions(), testing::Not(testing::Contains("Nhất")));

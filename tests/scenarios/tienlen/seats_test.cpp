@@ -5,6 +5,7 @@
 #include "lobby/table_shell/start_game_controller.h"
 #include "net/requests.h"
 #include "practice_server/tienlen/bot.h"
+#include "screens/core/toast_controller.h"
 #include "support/base/card_text.h"
 #include "table/clock_waiting_controller.h"
 #include "table/player_controller.h"
@@ -26,6 +27,12 @@ TEST_F(Seats, AWatcherSeesARunningMatchAndJoinsTheNext) {
     expectScreenAgreesWithServer();
     EXPECT_FALSE(shows("button_danh"));
     snap("table_watching");
+    // The toast that greets a watcher covers none of the players.
+    const engine::Rect toast = ui::find(ToastController::getInstance(), "container")->boundsInScene();
+    for (int seat = 0; seat < tldl_namespace::seatCount; ++seat) {
+        if (const PlayerController* player = table().playerAt(seat))
+            EXPECT_FALSE(toast.overlaps(player->getView()->boundsInScene())) << seat;
+    }
 
     sit(dealer().freeSeats().back());
     EXPECT_FALSE(shows("viewing"));
