@@ -59,6 +59,13 @@ const GameRecord& recordOf(const GameType* type) {
     return record ? *record : defaults;
 }
 
+const GameRecord* gameWithOwnRoom(const std::string& roomName) {
+    const auto found = std::ranges::find_if(records(), [&](const auto& record) {
+        return record->ownRoom.name && *record->ownRoom.name == roomName;
+    });
+    return found != records().end() ? found->get() : nullptr;
+}
+
 std::vector<const GameRecord*> gameRecords() {
     std::vector<const GameRecord*> inOrder;
     for (const GameType* type : GameType::allTypes()) {

@@ -88,6 +88,14 @@ struct GameRecord {
         const char* absentAs = nullptr;
     };
 
+    /// The room that the lobby joins for a game that leads to its own screen, and what the screen is asked
+    /// first: "`group`.get_table_info".
+    struct OwnRoom {
+        /// A setting, which the configuration may change; null for no room of its own.
+        const std::string* name = nullptr;
+        const char* group = nullptr;
+    };
+
     const GameType* type = nullptr;
 
     TableCreator createTable = nullptr;
@@ -99,6 +107,7 @@ struct GameRecord {
     const char* absentAs = nullptr;
 
     Leads leads = Leads::RoomList;
+    OwnRoom ownRoom;
 
     // What stands at the game's table beside it
 
@@ -108,6 +117,8 @@ struct GameRecord {
     bool miniGameLauncher = true;
     /// Only at tables opened from the plain room list.
     bool jackpotBanner = true;
+    /// A setting under which the start button starts the match by itself whenever it shows; null for none.
+    const bool* startsByItself = nullptr;
 
     Floating floating;
     Tile tile;
@@ -126,6 +137,8 @@ const GameRecord* gameRecord(const GameType* type);
 const GameRecord* gameRecord(int gameId);
 /// The game's record, or for a game without one a record of the defaults, with no creators.
 const GameRecord& recordOf(const GameType* type);
+/// The game whose own room has that name; null for any other room.
+const GameRecord* gameWithOwnRoom(const std::string& roomName);
 /// In the order of `GameType::allTypes()`.
 std::vector<const GameRecord*> gameRecords();
 

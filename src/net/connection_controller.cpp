@@ -4,6 +4,7 @@
 #include "app/app_string.h"
 #include "app/device_info.h"
 #include "app/facebook_bridge.h"
+#include "app/game_registry.h"
 #include "app/json_reader.h"
 #include "app/navigation.h"
 #include "app/preferences.h"
@@ -298,8 +299,9 @@ void ConnectionController::on_join_room_output(const join_room_output& result) {
         return;
     if (!hasJoined(result.roomName))
         joined_rooms.push_back(result.roomName);
-    // This join leaves the lobby's room, whichever screen shows by now. The next lobby must join it again.
-    if (result.roomName == app_configuration::__TAI_XIU_ROOM__)
+    // The join of a game's own room leaves the lobby's room, whichever screen shows by now. The next lobby
+    // must join it again.
+    if (game_model::gameWithOwnRoom(result.roomName))
         std::erase(joined_rooms, app_configuration::__LOBBY_ROOM__);
 }
 

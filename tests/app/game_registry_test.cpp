@@ -52,6 +52,19 @@ TEST(GameRegistry, KeepsARecordInItsPlaceWhenAnotherOfTheSameGameComes) {
     EXPECT_THAT(game_model::gameRecords(), ElementsAre(sam));
 }
 
+TEST(GameRegistry, FindsTheGameOfAnOwnRoomByTheNameThatTheSettingHoldsNow) {
+    std::string room = "Room Tai Xiu";
+    game_model::registerGame({.type = &GameType::__SAM__});
+    game_model::registerGame({.type = &GameType::__TAI_XIU__, .ownRoom = {&room, "taixiu"}});
+    const GameRecord* taiXiu = game_model::gameRecord(&GameType::__TAI_XIU__);
+    EXPECT_EQ(game_model::gameWithOwnRoom("Room Tai Xiu"), taiXiu);
+    EXPECT_EQ(game_model::gameWithOwnRoom("The Lobby"), nullptr);
+    EXPECT_EQ(game_model::gameWithOwnRoom(""), nullptr);
+    room = "Phòng Tài xỉu";
+    EXPECT_EQ(game_model::gameWithOwnRoom("Room Tai Xiu"), nullptr);
+    EXPECT_EQ(game_model::gameWithOwnRoom("Phòng Tài xỉu"), taiXiu);
+}
+
 TEST(GameRegistry, SaysWhatThisBuildHasNotAndMakesNothing) {
     game_model::registerGame({.type = &GameType::__TAI_XIU__,
                               .absentAs = "Tài xỉu",

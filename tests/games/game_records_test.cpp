@@ -1,5 +1,6 @@
 // What every game's folder tells the rest of the client: the same for the games that this build has and for
 // those that it has not yet.
+#include "app/app_configuration.h"
 #include "app/game_registry.h"
 #include "app/game_type.h"
 #include "shell/game_families.h"
@@ -89,6 +90,18 @@ TEST(GameRecords, SayWhatStandsAtEachTableAndWhatFloats) {
     EXPECT_TRUE(game_model::recordOf(&GameType::__XENG__).floating.leavesLastRoom);
     EXPECT_FALSE(game_model::recordOf(&GameType::__XENG__).floating.inLauncherView);
     EXPECT_EQ(game_model::recordOf(&GameType::__MINI_POKER__).floating.firstRequest, nullptr);
+
+    // Only Tài xỉu has a room of its own, and only Ba cây's start button may start by itself.
+    EXPECT_EQ(taiXiu.ownRoom.name, &app_configuration::__TAI_XIU_ROOM__);
+    EXPECT_STREQ(taiXiu.ownRoom.group, "taixiu");
+    EXPECT_EQ(game_model::gameWithOwnRoom(app_configuration::__TAI_XIU_ROOM__), &taiXiu);
+    EXPECT_EQ(game_model::gameWithOwnRoom(app_configuration::__MINI_TAI_XIU_ROOM__), nullptr);
+    for (const GameRecord* record : game_model::gameRecords()) {
+        const bool baCay = record->type == &GameType::__BA_CAY__;
+        EXPECT_EQ(record->startsByItself, baCay ? &app_configuration::__AUTO_BET_BACAY__ : nullptr)
+            << record->type->code;
+        EXPECT_EQ(record->ownRoom.name != nullptr, record->leads == OwnScreen) << record->type->code;
+    }
 }
 
 } // namespace

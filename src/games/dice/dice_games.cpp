@@ -1,4 +1,5 @@
 // The records of Tài xỉu, which has a room and screen of its own and floats as well, and of Bầu cua.
+#include "app/app_configuration.h"
 #include "app/game_registry.h"
 #include "app/game_type.h"
 #include "net/cmd.h"
@@ -12,6 +13,7 @@ void register_dice() {
     registerGame({.type = &GameType::__TAI_XIU__,
                   .absentAs = "Tài xỉu",
                   .leads = GameRecord::Leads::OwnScreen,
+                  .ownRoom = {&app_configuration::__TAI_XIU_ROOM__, cmd::__TAI_XIU__},
                   .jackpotBanner = false,
                   .floating = {.playCommand = cmd::__PLAY_TAIXIU__,
                                .acceptsEveryRoom = false,

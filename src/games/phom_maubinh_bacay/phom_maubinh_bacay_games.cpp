@@ -1,5 +1,6 @@
 // The records of Phỏm, Mậu binh and Ba cây, and of Chắn, which has no table in this client but keeps its
 // attribution events.
+#include "app/app_configuration.h"
 #include "app/game_registry.h"
 #include "app/game_type.h"
 
@@ -16,7 +17,9 @@ void register_phom_maubinh_bacay() {
                   .miniGameLauncher = false,
                   .tile = {"maubinh", "choose_maubinh_screen"},
                   .analytics = {"MAU_BINH", "__MAU_BINH__"}});
+    // Its start button may be set to start the match by itself.
     registerGame({.type = &GameType::__BA_CAY__,
+                  .startsByItself = &app_configuration::__AUTO_BET_BACAY__,
                   .tile = {"bacay", "choose_bacay_screen"},
                   .analytics = {"BA_CAY", "__BA_CAY__"}});
     registerGame({.type = &GameType::__CHAN__, .analytics = {"CHAN", "__CHAN___"}});

@@ -37,7 +37,8 @@ private:
     void restoreScrollPosition();
     void enterLobbyRoom();
     void on_join_room_input(const join_room_output& result);
-    void openTaiXiu(int roomId);
+    /// The screen of the game whose own room has been joined, in the lobby's place.
+    void openOwnScreen(const game_model::GameRecord& game, int roomId);
 
     // The notice and the jackpot
     void runMarquee(CustomRichText* text);

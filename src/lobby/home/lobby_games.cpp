@@ -12,6 +12,7 @@
 #include "lobby/home/game_shelf.h"
 #include "net/connection_controller.h"
 #include "net/requests.h"
+#include "platform/engine/core/log.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -19,7 +20,6 @@
 
 namespace config = app_configuration;
 using game_model::GameRecord;
-using game_model::GameType;
 
 namespace {
 
@@ -88,8 +88,10 @@ void LobbyController::on_gamebutton_touch(const GameRecord& game) {
     if (!game_view_received)
         return;
     saveScrollPosition();
-    if (game.leads == GameRecord::Leads::OwnScreen)
-        net::send<join_room_input>(this, config::__TAI_XIU_ROOM__);
+    if (game.leads == GameRecord::Leads::OwnScreen && game.ownRoom.name)
+        net::send<join_room_input>(this, *game.ownRoom.name);
+    else if (game.leads == GameRecord::Leads::OwnScreen)
+        engine::log::warning("The game {} names no room of its own", game.type->code);
     else
         navigation::showRoomList(this, game.type);
 }
@@ -129,18 +131,19 @@ void LobbyController::on_join_room_input(const join_room_output& result) {
     if (result.success ? result.roomName == config::__LOBBY_ROOM__ : joiningLobbyRoom_) {
         joiningLobbyRoom_ = false;
         ConnectionController::getInstance()->get_user_info();
-    } else if (result.success && result.roomName == config::__TAI_XIU_ROOM__) {
-        openTaiXiu(result.roomId);
+    } else if (const GameRecord* game = game_model::gameWithOwnRoom(result.roomName);
+               result.success && game) {
+        openOwnScreen(*game, result.roomId);
     }
 }
 
-void LobbyController::openTaiXiu(int roomId) {
-    GameRoomController* room = game_model::createScreen(&GameType::__TAI_XIU__);
+void LobbyController::openOwnScreen(const GameRecord& game, int roomId) {
+    GameRoomController* room = game_model::createScreen(game.type);
     if (!room)
         return enterLobbyRoom();
 
     updateRoomId(roomId, false);
-    net::sendToRoom(this, cmd::__TAI_XIU__, cmd::__GET_TABLE_INFO__);
+    net::sendToRoom(this, game.ownRoom.group, cmd::__GET_TABLE_INFO__);
     room->updateRoomId(roomId, false);
     ui::swapScreen(this, room);
     DeviceInfo::setDeviceScreenMode(DeviceInfo::KeepScreenOn);

@@ -1,7 +1,6 @@
 #include "lobby/table_shell/start_game_controller.h"
 
-#include "app/app_configuration.h"
-#include "app/game_type.h"
+#include "app/game_registry.h"
 #include "lobby/table_shell/in_game_panel_controller.h"
 #include "net/requests.h"
 #include "ui/view.h"
@@ -46,7 +45,8 @@ void StartGameController::onLinked() {
 void StartGameController::decideButton() {
     const bool mayStart = seats().isHost() && !startBlocked_ && seats().takenSeats().size() >= fewestPlayers;
     ui::setVisible(this, "start_button", mayStart);
-    if (mayStart && game_ == &game_model::GameType::__BA_CAY__ && app_configuration::__AUTO_BET_BACAY__)
+    const bool* byItself = game_model::recordOf(game_).startsByItself;
+    if (mayStart && byItself && *byItself)
         on_start();
 }
 
