@@ -206,6 +206,8 @@ const char* BettingTable::betLabelTemplate(int) const {
 }
 
 void BettingTable::initJoinBoard() {
+    if ((marquee_ = ui::findOptional(this, "marquee")))
+        marquee_->setVisible(false);
     joinBoard_ = ui::find(this, "joinBoard");
     joinSlider_ = ui::drive<SliderController>(this, ui::find(this, "sliderJoin"));
     joinSlider_->initView();

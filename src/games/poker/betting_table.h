@@ -52,6 +52,8 @@ public:
         bool sendsAutoSeat = false;
         /// Moving the bets to the pot cancels a stack's pending re-lay.
         bool potCancelsRelays = true;
+        /// A bet label is made again, on the side of its seat, when the seats turn.
+        bool rebuildsLabels = true;
     };
 
     static constexpr int MAX_NUMBER_COIN = poker_rules::MAX_NUMBER_COIN;
@@ -120,7 +122,9 @@ protected:
     void on_player_bet(const Reply& reply);
     virtual std::int64_t bettorMoney(const Reply& reply) const;
     void on_finish_by_fold(const Reply& reply);
-    void on_finish_match(const Reply& reply);
+    virtual void on_finish_match(const Reply& reply);
+    /// When the showdown turns the hands up.
+    virtual float revealSeconds() const { return 3; }
     /// Takes in one entry of "game_result"; `winners` counts those found so far.
     virtual void readResult(int index, const Reply& result, int& winners);
     void on_new_match(const Reply& reply);
@@ -200,6 +204,8 @@ protected:
     virtual void revealHands();
     void payWinner(poker_namespace::Winner& winner);
     virtual std::string winnerBanner(const poker_namespace::Winner& winner) const;
+    /// The name of a winner's hand.
+    virtual std::string winnerHand(const poker_namespace::Winner& winner) const;
     virtual void highlightWinner(const poker_namespace::Winner& winner);
     virtual void endWinner(const poker_namespace::Winner& winner);
     void processFinishByFold(float dt);
@@ -279,6 +285,8 @@ private:
     std::array<float, 6> spotX_{};
     float rowY_ = 0;
     engine::Node* exchange_ = nullptr;
+    /// Dims the table behind the buy-in board, where the layout has one.
+    engine::Node* marquee_ = nullptr;
     engine::Node* joinBoard_ = nullptr;
     SliderController* joinSlider_ = nullptr;
     engine::Node* raiseBoard_ = nullptr;

@@ -260,7 +260,11 @@ void BettingTable::revealHands() {
 std::string BettingTable::winnerBanner(const Winner& winner) const {
     const auto slot = get_player_info_at(winner.seat);
     const std::string nick = slot ? *slot->record->getString(key::__NICK__) : "";
-    return nick + " : " + money(winner.moneyWin) + " : " + checkDisplayCardHint(winner.handType);
+    return nick + " : " + money(winner.moneyWin) + " : " + winnerHand(winner);
+}
+
+std::string BettingTable::winnerHand(const Winner& winner) const {
+    return checkDisplayCardHint(winner.handType);
 }
 
 void BettingTable::payWinner(Winner& winner) {
@@ -269,7 +273,7 @@ void BettingTable::payWinner(Winner& winner) {
     plate->setText(winnerBanner(winner));
     plate->getView()->setVisible(true);
     if (PlayerController* widget = playerAt(winner.seat))
-        widget->win(winner.moneyWin, checkDisplayCardHint(winner.handType));
+        widget->win(winner.moneyWin, winnerHand(winner));
     if (checkSeat(winner.seat))
         flyChips(winner.seat, winner.moneyFinish, centre(), _coin, winner.seat, _coin_win, winChipSeconds);
     potTotal_ -= winner.moneyFinish;

@@ -322,6 +322,8 @@ std::string BettingTable::checkDisplayCardHint(int type) const {
 }
 
 void BettingTable::showJoinBoard() {
+    if (marquee_)
+        marquee_->setVisible(true);
     ui::setText(this, "maxJoin", money(joinMax_));
     ui::setText(this, "minJoin", money(joinMin_));
     joinSlider_->setPercent(halfWay);
@@ -357,10 +359,14 @@ void BettingTable::okJoin() {
     net::sendToRoom(this, cmd::__GAME__, cmd::__PLAYER_SEAT__, params);
     joinBoard_->stopAllActions();
     joinBoard_->setScale(0);
+    if (marquee_)
+        marquee_->setVisible(false);
 }
 
 void BettingTable::cancelJoin() {
     chosenSeat_ = noSeat;
+    if (marquee_)
+        marquee_->setVisible(false);
     closeBoard(joinBoard_);
 }
 

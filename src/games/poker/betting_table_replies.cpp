@@ -24,7 +24,6 @@ constexpr float betTextSeconds = 2;
 constexpr float restoredTextSeconds = 10;
 constexpr float foldFinishSeconds = 3;
 constexpr float potStepSeconds = 1.5f;
-constexpr float revealSeconds = 3;
 constexpr float firstWinnerSeconds = 3.5f;
 constexpr float secondsPerWinner = 4;
 /// new_match brings the players of the first four seats back to their places.
@@ -254,7 +253,7 @@ void BettingTable::on_finish_match(const Reply& reply) {
     potStepPending_ = true;
     potStepTimer_ = potStepSeconds;
     revealPending_ = true;
-    revealTimer_ = revealSeconds;
+    revealTimer_ = revealSeconds();
     potTotal_ = reply.getLong(key::__TOTAL_BET__);
 
     auto results = reply.getObjects(key::__GAME_RESULT__);
@@ -345,7 +344,7 @@ void BettingTable::on_update_state(const Reply& reply) {
 
 void BettingTable::on_new_player(const Reply& reply) {
     addPlayer(reply);
-    if (const int seat = reply.intOr(key::__PLAYER_SEAT__, noSeat); playerAt(seat))
+    if (const int seat = reply.intOr(key::__PLAYER_SEAT__, noSeat); playerAt(seat) && variant_.rebuildsLabels)
         rebuildBetLabel(seat);
 }
 
@@ -365,7 +364,7 @@ void BettingTable::on_player_seat(const Reply& reply) {
         if (PlayerPokerController* own = seatWidget(ownSeat()); own && reply.containsKey(key::__MONEY_JOIN__))
             own->setMoney(reply.getLong(key::__MONEY_JOIN__));
     }
-    for (int seat = 0; seat < variant_.seats; ++seat) {
+    for (int seat = 0; seat < variant_.seats && variant_.rebuildsLabels; ++seat) {
         if (playerAt(seat))
             rebuildBetLabel(seat);
     }

@@ -2,13 +2,15 @@
 // a seat's money is the stack that its player brought, which the tables keep from the account.
 #include "app/game_registry.h"
 #include "app/game_type.h"
+#include "games/poker/lieng_controller.h"
 #include "games/poker/poker_controller.h"
 
 namespace games {
 namespace {
 
-GameRoomController* createPoker(int) {
-    return PokerController::create();
+template <class Table>
+GameRoomController* createTable(int) {
+    return Table::create();
 }
 
 } // namespace
@@ -17,11 +19,12 @@ void register_poker() {
     using game_model::GameType;
     using game_model::registerGame;
     registerGame({.type = &GameType::__POKER__,
-                  .createTable = createPoker,
+                  .createTable = createTable<PokerController>,
                   .hostStartsMatches = false,
                   .tile = {"poker", "choose_poker_screen"},
                   .analytics = {"POKER", "__POKER__"}});
     registerGame({.type = &GameType::__LIENG__,
+                  .createTable = createTable<LiengController>,
                   .hostStartsMatches = false,
                   .tile = {"lieng", "choose_lieng_screen"},
                   .analytics = {"LIENG", "__LIENG___"}});

@@ -53,6 +53,8 @@ struct Winner {
     std::int64_t updateTotalMoney = 0;
     int handType = -1;
     int significant = 0;
+    /// Liêng's points, for a hand of `_POINT`.
+    int points = 0;
     std::array<int, 5> highest{-1, -1, -1, -1, -1};
 };
 

@@ -91,6 +91,7 @@ const Game games[] = {
     {"sam_won_by_the_deal", {&GameType::__SAM__, underWay}, moveAtTienLen, dealFourTwos},
     {"xoc_dia", {&GameType::__XOC_DIA__, threeBots}, moveAtXocDia},
     {"poker", {&GameType::__POKER__, underWay}, moveAtPoker},
+    {"lieng", {&GameType::__LIENG__, underWay}, moveAtPoker},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {

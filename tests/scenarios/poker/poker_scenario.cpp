@@ -65,8 +65,8 @@ void PokerScenario::raiseBySlider(int percent) {
 
 PokerScenario::Cards PokerScenario::board() const {
     Cards cards;
-    for (int k = 0; k < PokerController::communityCount; ++k) {
-        const CardController* card = table().communityCard(k);
+    for (int k = 0; pokerTable() && k < PokerController::communityCount; ++k) {
+        const CardController* card = pokerTable()->communityCard(k);
         const engine::Node* view = card->getView();
         if (view->visibleInScene() && view->scaleX() > 0 && ui::find(card, "cardImage")->visible())
             cards.push_back(card->getValue());
@@ -95,8 +95,8 @@ void PokerScenario::move() {
 void PokerScenario::expectScreenAgreesWithServer() {
     // The board's cards turn over one after another.
     const auto turned = [&] {
-        return std::ranges::none_of(std::array{0, 1, 2, 3, 4}, [&](int k) {
-            return table().communityCard(k)->getView()->runningActionCount() > 0;
+        return !pokerTable() || std::ranges::none_of(std::array{0, 1, 2, 3, 4}, [&](int k) {
+            return pokerTable()->communityCard(k)->getView()->runningActionCount() > 0;
         });
     };
     ASSERT_TRUE(stepUntil(turned, 2));
@@ -105,8 +105,10 @@ void PokerScenario::expectScreenAgreesWithServer() {
         if (!dealer().players().contains(seat))
             continue;
         SCOPED_TRACE(testing::Message() << "the cards of seat " << seat);
+        // Liêng lays the own cards where the others' are shown at the end.
         if (seat == ownSeat())
-            EXPECT_THAT(cardsAt(seat, _card_in_hand), testing::UnorderedElementsAreArray(state.hole));
+            EXPECT_THAT(cardsAt(seat, pokerTable() ? _card_in_hand : _card_win),
+                        testing::UnorderedElementsAreArray(state.hole));
         else
             EXPECT_THAT(cardsAt(seat, _deal_card), testing::IsEmpty());
     }

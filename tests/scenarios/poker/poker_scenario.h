@@ -6,7 +6,7 @@
 
 namespace test {
 
-/// A player at a poker table of the practice server.
+/// A player at a betting table of the practice server: poker or Liêng.
 class PokerScenario : public GameScenario {
 protected:
     using Button = poker_rules::Button;
@@ -14,6 +14,7 @@ protected:
     using Options = practice::poker::PokerTable::Options;
 
     static constexpr const GameType* poker = &GameType::__POKER__;
+    static constexpr const GameType* lieng = &GameType::__LIENG__;
 
     /// Taps the free seat, waits for the buy-in board, and buys in with the slider at `percent`.
     void buyIn(int seat, int percent = 50);
@@ -39,7 +40,9 @@ protected:
     void move() override;
     void expectScreenAgreesWithServer() override;
 
-    PokerController& table() const { return *controller<PokerController>(); }
+    BettingTable& table() const { return *controller<BettingTable>(); }
+    /// Null at Liêng.
+    PokerController* pokerTable() const { return controller<PokerController>(); }
     practice::poker::PokerTable& dealer() const {
         return dynamic_cast<practice::poker::PokerTable&>(followed());
     }

@@ -43,12 +43,11 @@ int milliseconds(float seconds) {
 
 } // namespace
 
-void addGames(Hall& hall) {
-    hall.addGame<PokerTable>({.gameId = 4, .seats = {0, 1, 2, 3, 4, 5, 6, 7, 8}, .fewSeats = {0, 4}});
-}
-
 PokerTable::PokerTable(Server& server, Bots& bots, TableSetup setup)
-    : Table(server, bots, std::move(setup), pokerRules()) {
+    : PokerTable(server, bots, std::move(setup), holeCards) {}
+
+PokerTable::PokerTable(Server& server, Bots& bots, TableSetup setup, int holeCount)
+    : Table(server, bots, std::move(setup), pokerRules()), holeCount_(holeCount) {
     room().on("game.player_bet", [this](const Request& request) { onBet(request); });
     // The table keeps the time of a turn itself.
     room().on("game.turn_time_out", [](const Request&) {});
@@ -120,7 +119,7 @@ void PokerTable::shuffle() {
     });
     for (auto& [seat, state] : seats_) {
         state.hole = std::move(holes[seat]);
-        for (; std::ssize(state.hole) < holeCards; deck_.pop_back())
+        for (; std::ssize(state.hole) < holeCount_; deck_.pop_back())
             state.hole.push_back(deck_.back());
     }
     // The board is drawn from the back of the deck.
@@ -143,11 +142,25 @@ void PokerTable::deal() {
     for (const auto& [seat, _] : players())
         seats_[seat] = {};
     shuffle();
-    postBlinds();
+    startHand();
+    const float dealing = secondsPerDealtSeat * static_cast<float>(seats_.size()) + dealSettleSeconds;
+    next(dealing, [this] { askTurn(firstToAct()); });
+}
+
+void PokerTable::sendDeals(const std::function<kit::Object(int seat)>& deal) const {
     for (Session* session : room().members()) {
         const int seat = seatOf(*session);
-        session->send("deal_card", {{"cards", takesPart(seat) ? seats_.at(seat).hole : Cards{}}}, &room());
+        session->send("deal_card", takesPart(seat) ? deal(seat) : kit::Object{{"cards", Cards{}}}, &room());
     }
+}
+
+int PokerTable::firstToAct() const {
+    return nextToAct(round_ == preFlop ? big_ : dealer_);
+}
+
+void PokerTable::startHand() {
+    postBlinds();
+    sendDeals([this](int seat) { return kit::Object{{"cards", seats_.at(seat).hole}}; });
     room().broadcast("player_role", {{"dealer_id", dealer_},
                                      {"small_id", small_},
                                      {"big_id", big_},
@@ -156,8 +169,6 @@ void PokerTable::deal() {
                                      {"big_bet_money", seats_.at(big_).roundBet},
                                      {"big_player_total_money", balance(big_)},
                                      {"bet_time", milliseconds(turnSeconds)}});
-    const float dealing = secondsPerDealtSeat * static_cast<float>(seats_.size()) + dealSettleSeconds;
-    next(dealing, [this] { askTurn(nextToAct(big_)); });
 }
 
 void PokerTable::startUnderWay() {
@@ -166,15 +177,12 @@ void PokerTable::startUnderWay() {
         seats_[seat] = {};
     shuffle();
     postBlinds();
-    for (int seat = nextToAct(big_); seat != noSeat && !roundOver(); seat = nextToAct(seat))
+    for (int seat = firstToAct(); seat != noSeat && !roundOver(); seat = nextToAct(seat))
         bet(seat, call, 0, false);
-    for (auto& [seat, state] : seats_)
-        state.roundBet = 0, state.acted = false;
-    currentBet_ = 0;
+    collectBets();
     round_ = flop;
-    for (int i = 0; i < flopCards; ++i, deck_.pop_back())
-        community_.push_back(deck_.back());
-    next(1, [this] { askTurn(nextToAct(dealer_)); });
+    community_ = draw(flopCards);
+    next(1, [this] { askTurn(firstToAct()); });
 }
 
 std::optional<kit::Object> PokerTable::describeMatch() const {
@@ -296,7 +304,8 @@ bool PokerTable::bet(int seat, int choice, std::int64_t amount, bool announce) {
                                     {"bet_choice", choice},
                                     {"bet_money", state.roundBet - before},
                                     {"player_total_bet_money", state.roundBet},
-                                    {"player_bet_money", balance(seat)}});
+                                    {"player_bet_money", balance(seat)},
+                                    {"player_money", balance(seat)}});
     turn_ = seat;
     afterBet();
     return true;
@@ -324,26 +333,54 @@ void PokerTable::afterBet() {
     nextRound();
 }
 
-void PokerTable::nextRound() {
+void PokerTable::collectBets() {
     for (auto& [seat, state] : seats_)
         state.roundBet = 0, state.acted = false;
     currentBet_ = 0;
     lastRaise_ = 2 * smallBlind();
-    ++round_;
+}
+
+Cards PokerTable::draw(int count) {
     Cards dealt;
-    const int count = round_ == flop ? flopCards : round_ == showdown ? 0 : 1;
     for (int i = 0; i < count; ++i, deck_.pop_back())
         dealt.push_back(deck_.back());
+    return dealt;
+}
+
+void PokerTable::nextRound() {
+    collectBets();
+    ++round_;
+    const Cards dealt = draw(round_ == flop ? flopCards : round_ == showdown ? 0 : 1);
     community_.insert(community_.end(), dealt.begin(), dealt.end());
     announceRound(dealt);
     if (round_ == showdown)
         return next(roundSeconds, [this] { finishShowdown(); });
     sendHints();
-    next(roundSeconds, [this] { askTurn(nextToAct(dealer_)); });
+    next(roundSeconds, [this] { askTurn(firstToAct()); });
 }
 
 void PokerTable::announceRound(const Cards& dealt) {
     room().broadcast("new_round", {{"bet_round", round_}, {"total_bet", pot()}, {"cards", dealt}});
+}
+
+Cards PokerTable::cardsOf(int seat) const {
+    Cards cards = seats_.at(seat).hole;
+    cards.insert(cards.end(), community_.begin(), community_.end());
+    return cards;
+}
+
+PokerTable::Strength PokerTable::strengthOf(int seat) const {
+    const HandValue value = bestHand(cardsOf(seat));
+    Strength strength{value.type};
+    std::copy(value.ranks.begin(), value.ranks.end(), strength.begin() + 1);
+    return strength;
+}
+
+void PokerTable::describeHand(int seat, kit::Object& result) const {
+    const HandValue value = bestHand(cardsOf(seat));
+    result.put("hand_type", static_cast<int>(value.type))
+        .put("number_significant_cards", value.significant)
+        .put("highest_card", value.cards);
 }
 
 void PokerTable::sendHints() const {
@@ -351,9 +388,7 @@ void PokerTable::sendHints() const {
         const int seat = seatOf(*session);
         if (!takesPart(seat) || seats_.at(seat).folded)
             continue;
-        Cards cards = seats_.at(seat).hole;
-        cards.insert(cards.end(), community_.begin(), community_.end());
-        const HandValue value = bestHand(cards);
+        const HandValue value = bestHand(cardsOf(seat));
         session->send("card_hint",
                       {{"hand_type", static_cast<int>(value.type)},
                        {"number_signicant_cards", value.significant},
@@ -370,10 +405,7 @@ void PokerTable::runOut() {
         announceRound({});
         return next(roundSeconds, [this] { finishShowdown(); });
     }
-    Cards dealt;
-    const int count = community_.empty() ? flopCards : 1;
-    for (int i = 0; i < count; ++i, deck_.pop_back())
-        dealt.push_back(deck_.back());
+    const Cards dealt = draw(community_.empty() ? flopCards : 1);
     community_.insert(community_.end(), dealt.begin(), dealt.end());
     round_ = std::min(round_ + 1, static_cast<int>(river));
     room().broadcast("open_card", {{"cards", dealt}});
@@ -381,12 +413,9 @@ void PokerTable::runOut() {
 }
 
 std::map<int, std::int64_t> PokerTable::share() const {
-    std::map<int, HandValue> values;
-    for (int seat : inHand()) {
-        Cards cards = seats_.at(seat).hole;
-        cards.insert(cards.end(), community_.begin(), community_.end());
-        values[seat] = bestHand(cards);
-    }
+    std::map<int, Strength> values;
+    for (int seat : inHand())
+        values[seat] = strengthOf(seat);
     std::vector<std::int64_t> levels;
     for (const auto& [seat, _] : values)
         levels.push_back(seats_.at(seat).committed);
@@ -442,17 +471,13 @@ void PokerTable::finishShowdown() {
         kit::Object result{{"seat", seat},           {"show_card", state.folded ? 0 : 1},
                            {"cards", state.hole},    {"money_win", amount},
                            {"money_finish", amount}, {"update_money", balance(seat)}};
-        if (!state.folded) {
-            Cards cards = state.hole;
-            cards.insert(cards.end(), community_.begin(), community_.end());
-            const HandValue value = bestHand(cards);
-            result.put("hand_type", static_cast<int>(value.type))
-                .put("number_significant_cards", value.significant)
-                .put("highest_card", value.cards);
-        }
+        if (!state.folded)
+            describeHand(seat, result);
         results.emplace_back(std::move(result));
     }
-    room().broadcast("finish_match", {{"total_bet", total}, {"game_result", std::move(results)}});
+    kit::Object showdown{{"total_bet", total}, {"game_result", std::move(results)}};
+    describeShowdown(showdown);
+    room().broadcast("finish_match", showdown);
     endMatch(showdownBase + perWinner * static_cast<float>(winners) + margin);
 }
 
@@ -494,6 +519,15 @@ void PokerTable::botMoves() {
         return void(bet(seat, check, 0));
     const bool dear = offered.toCall * 3 > balance(seat);
     bet(seat, dear && strength == 0 && roll < 70 ? fold : call, 0);
+}
+
+int PokerTable::botStrength(int seat) const {
+    const Cards& hole = seats_.at(seat).hole;
+    if (!community_.empty())
+        return static_cast<int>(bestHand(cardsOf(seat)).type);
+    if (pokerRank(hole[0]) == pokerRank(hole[1]))
+        return 2;
+    return std::max(pokerRank(hole[0]), pokerRank(hole[1])) >= 12 ? 1 : 0;
 }
 
 void PokerTable::forfeit(int seat) {

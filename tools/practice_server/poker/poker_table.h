@@ -3,6 +3,7 @@
 #include "practice_server/poker/hands.h"
 #include "practice_server/tables/table.h"
 
+#include <functional>
 #include <map>
 
 namespace practice {
@@ -57,6 +58,47 @@ public:
     /// The next deal gives these hole cards to these seats and then this board, from the shuffled rest.
     void fixNextDeal(std::map<int, Cards> holes, Cards board = {});
 
+protected:
+    /// What orders two hands at the showdown; higher is better.
+    using Strength = std::array<int, 6>;
+
+    /// For a game of the same bets with `holeCount` cards in hand.
+    PokerTable(Server& server, Bots& bots, TableSetup setup, int holeCount);
+
+    /// Puts in what the match starts with, deals and tells everybody.
+    virtual void startHand();
+    /// Whose turn opens a betting round.
+    virtual int firstToAct() const;
+    /// Goes on once a betting round is over.
+    virtual void nextRound();
+    virtual Strength strengthOf(int seat) const;
+    /// Adds what the showdown says of a hand that is still in.
+    virtual void describeHand(int seat, kit::Object& result) const;
+    /// Adds to the whole showdown.
+    virtual void describeShowdown(kit::Object& /*showdown*/) const {}
+    /// How strong the bot thinks its hand is, from 0 up.
+    virtual int botStrength(int seat) const;
+    /// The cards that `seat` may use at the showdown.
+    Cards cardsOf(int seat) const;
+    void sendDeals(const std::function<kit::Object(int seat)>& deal) const;
+    void announceRound(const Cards& dealt);
+    void collectBets();
+    std::vector<int> inHand() const;
+    int nextSeat(int after) const;
+    int nextToAct(int after) const;
+    void put(int seat, std::int64_t amount);
+    void askTurn(int seat);
+    void finishShowdown();
+    Cards draw(int count);
+
+    const int holeCount_;
+    std::map<int, Seat> seats_;
+    Cards community_;
+    int dealer_ = noSeat;
+    int round_ = preFlop;
+    std::int64_t currentBet_ = 0;
+    std::int64_t lastRaise_ = 0;
+
 private:
     void deal() override;
     void startUnderWay() override;
@@ -68,39 +110,25 @@ private:
 
     void shuffle();
     void postBlinds();
-    int nextSeat(int after) const;
-    int nextToAct(int after) const;
-    std::vector<int> inHand() const;
     int ableToBet() const;
 
     void onBet(const Request& request);
     void onTimeOut(const Request& request);
-    void askTurn(int seat);
     void botMoves();
     /// Plays a bet; false when it is not allowed, and the turn is asked again.
     bool bet(int seat, int choice, std::int64_t amount, bool announce = true);
-    void put(int seat, std::int64_t amount);
     void afterBet();
     bool roundOver() const;
-    void nextRound();
-    void announceRound(const Cards& dealt);
     void sendHints() const;
     void runOut();
     void finishByFold();
-    void finishShowdown();
     /// Who gets what of the pot, side pots and all.
     std::map<int, std::int64_t> share() const;
 
-    std::map<int, Seat> seats_;
     Cards deck_;
-    Cards community_;
-    int dealer_ = noSeat;
     int small_ = noSeat;
     int big_ = noSeat;
     int turn_ = noSeat;
-    int round_ = preFlop;
-    std::int64_t currentBet_ = 0;
-    std::int64_t lastRaise_ = 0;
     /// The results have been announced.
     bool decided_ = false;
     std::map<int, Cards> fixedHoles_;
