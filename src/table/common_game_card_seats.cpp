@@ -48,8 +48,7 @@ void CommonGameCardController::on_choose_seat(const connection_object& reply) {
 }
 
 void CommonGameCardController::seatsChanged(const SeatState& seats, const SeatChange& change) {
-    if (change.command != cmd::__TABLE_INFO__ && change.command != cmd::__GET_TABLE_INFO__ &&
-        !change.userSeated && !change.userLeft)
+    if (!change.tableDescribed && !change.userSeated && !change.userLeft)
         return;
     // Only while the player watches.
     if (engine::Node* viewing = ui::findOptional(this, "viewing"))

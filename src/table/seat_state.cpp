@@ -70,6 +70,7 @@ void SeatState::take(const std::string& command, const connection_object& params
                 takeSeat(player.intOr(key::__SEAT__, noSeat));
         }
         change_->seatsChanged = true;
+        change_->tableDescribed = true;
     } else if (starts({cmd::__NEW_PLAYER__})) {
         noteHost();
         takeSeat(params.intOr(key::__PLAYER_SEAT__, params.intOr(key::__SEAT__, noSeat)));

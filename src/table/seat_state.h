@@ -39,6 +39,8 @@ struct SeatChange {
     bool hostNamed = false;
     /// A seat was taken or freed, or the table listed who sits.
     bool seatsChanged = false;
+    /// "table_info", or a game's "get_table_info" reply: the table described to a newcomer.
+    bool tableDescribed = false;
 };
 
 class SeatState;

@@ -28,7 +28,9 @@ StartGameController* StartGameController::create(const game_model::GameType* gam
 
 bool StartGameController::init(const game_model::GameType* game) {
     game_ = game;
-    command_handlers.add(cmd::__TABLE_INFO__, this, &StartGameController::on_table_info);
+    // Some games answer "get_table_info" under its own name.
+    for (const char* description : {cmd::__TABLE_INFO__, cmd::__GET_TABLE_INFO__})
+        command_handlers.add(description, this, &StartGameController::on_table_info);
     setView(ui::load("xml/start_game.xml"));
     ui::onTap(this, "start_click", &StartGameController::on_start);
     ui::setVisible(this, "start_button", false);
@@ -70,7 +72,7 @@ void StartGameController::seatsChanged(const SeatState&, const SeatChange& chang
     // A table that is only being described keeps the button as it is.
     const bool decides =
         change.hostNamed || change.userSeated || change.userLeft || change.playerLeft || change.seatsChanged;
-    if (decides && change.command != cmd::__TABLE_INFO__)
+    if (decides && !change.tableDescribed)
         decideButton();
 }
 

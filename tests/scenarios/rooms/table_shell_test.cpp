@@ -1,5 +1,6 @@
 #include "app/app_configuration.h"
 #include "lobby/table_shell/start_game_controller.h"
+#include "net/messages.h"
 #include "platform/engine/core/clock.h"
 #include "scenarios/rooms/room_scenario.h"
 #include "table/in_game_panel_delegate.h"
@@ -218,6 +219,34 @@ TEST_F(TableShell, BaCayMayStartByItself) {
     served(nobody).setBots(1);
     ASSERT_TRUE(stepUntil([&] { return !requests("game.ready").empty(); }));
     EXPECT_EQ(requests("game.ready")[0].integer("seat"), 2);
+}
+
+TEST_F(TableShell, AMatchUnderWayHoldsTheStartBackUnderEitherNameOfTheTablesDescription) {
+    host();
+    for (const char* description : {"table_info", "get_table_info"}) {
+        SCOPED_TRACE(description);
+        auto* start = StartGameController::create(&GameType::__TIEN_LEN_MIEN_NAM__);
+        root()->addSubController(start);
+        const auto hear = [&](const char* command, const connection_object& params = {}) {
+            start->listen(nullptr, engine::make<extension_data>(command, params));
+        };
+        const auto shows = [&](const char* node) { return ui::find(start, node)->visible(); };
+        connection_array players;
+        for (int seat : {0, 1})
+            players.pushObject({{"seat", seat}});
+        hear(description, {{"is_playing", true},
+                           {"host_id", 0},
+                           {"list_players", players},
+                           {"match_info", connection_object{{"fight_turn", 1}}}});
+        hear("player_seat", {{"can_seat", 1}, {"seat", 0}, {"host_id", 0}});
+        hear("new_player", {{"player_seat", 2}, {"host_id", 0}});
+        EXPECT_FALSE(shows("start_button"));
+        EXPECT_TRUE(shows("text"));
+        hear("new_match");
+        EXPECT_TRUE(shows("start_button"));
+        ui::close(start);
+        step();
+    }
 }
 
 TEST_F(TableShell, InvitesEachPlayerOnce) {
