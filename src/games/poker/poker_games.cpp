@@ -4,6 +4,7 @@
 #include "app/game_type.h"
 #include "games/poker/lieng_controller.h"
 #include "games/poker/poker_controller.h"
+#include "games/poker/xito_controller.h"
 
 namespace games {
 namespace {
@@ -29,6 +30,7 @@ void register_poker() {
                   .tile = {"lieng", "choose_lieng_screen"},
                   .analytics = {"LIENG", "__LIENG___"}});
     registerGame({.type = &GameType::__XI_TO__,
+                  .createTable = createTable<XitoController>,
                   .hostStartsMatches = false,
                   .tile = {"xito", "choose_xito_screen"},
                   .analytics = {"XI_TO", "__XI_TO__"}});

@@ -92,6 +92,7 @@ const Game games[] = {
     {"xoc_dia", {&GameType::__XOC_DIA__, threeBots}, moveAtXocDia},
     {"poker", {&GameType::__POKER__, underWay}, moveAtPoker},
     {"lieng", {&GameType::__LIENG__, underWay}, moveAtPoker},
+    {"xito", {&GameType::__XI_TO__, underWay}, moveAtPoker},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {

@@ -24,9 +24,9 @@ protected:
 
 TEST_F(Lobby, ShowsTheGamesThatThePracticeServerCanPlay) {
     enter();
-    for (const char* game : {"tlmn", "tldl", "tlhk", "sam", "poker", "lieng"})
+    for (const char* game : {"tlmn", "tldl", "tlhk", "sam", "poker", "lieng", "xito"})
         EXPECT_EQ(whyUnreachable(find(game)), "") << game;
-    EXPECT_FALSE(shows("xito"));
+    EXPECT_FALSE(shows("tala"));
     EXPECT_FALSE(shows("loading_game_view"));
     EXPECT_EQ(list()->maxOffset(), 0);
     EXPECT_THAT(requests("lobby.get_admin_message"), SizeIs(1));

@@ -2,6 +2,7 @@
 
 #include "app/app_utils.h"
 #include "games/poker/betting_widgets.h"
+#include "games/poker/xito_controller.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
 
@@ -105,12 +106,20 @@ void PokerScenario::expectScreenAgreesWithServer() {
         if (!dealer().players().contains(seat))
             continue;
         SCOPED_TRACE(testing::Message() << "the cards of seat " << seat);
-        // Liêng lays the own cards where the others' are shown at the end.
-        if (seat == ownSeat())
+        if (dynamic_cast<XitoController*>(&table())) {
+            // Xì tố shows the others' second to fourth cards, and the back of their fifth.
+            Cards open(state.hole.begin() + (seat == ownSeat() ? 0 : 1), state.hole.end());
+            if (seat != ownSeat() && open.size() == 4)
+                open.back() = game_model::Card::hidden;
+            EXPECT_THAT(cardsAt(seat, _deal_card),
+                        testing::ElementsAreArray(state.folded ? cardsAt(seat, _deal_card) : open));
+        } else if (seat == ownSeat()) {
+            // Liêng lays the own cards where the others' are shown at the end.
             EXPECT_THAT(cardsAt(seat, pokerTable() ? _card_in_hand : _card_win),
                         testing::UnorderedElementsAreArray(state.hole));
-        else
+        } else {
             EXPECT_THAT(cardsAt(seat, _deal_card), testing::IsEmpty());
+        }
     }
     EXPECT_THAT(board(), testing::ElementsAreArray(dealer().community()));
 }
@@ -122,6 +131,8 @@ void PokerScenario::playMatch(const std::string& prefix, bool raiseOnce) {
     stepSeconds(1.5f);
     if (!prefix.empty())
         savePicture(prefix + "_deal");
+    if (afterDeal)
+        afterDeal();
     playWhile([&] { return !dealer().decided(); });
     ASSERT_TRUE(stepUntil([&] { return dealer().decided(); }, 30));
     stepSeconds(4.5f);

@@ -15,6 +15,7 @@ protected:
 
     static constexpr const GameType* poker = &GameType::__POKER__;
     static constexpr const GameType* lieng = &GameType::__LIENG__;
+    static constexpr const GameType* xito = &GameType::__XI_TO__;
 
     /// Taps the free seat, waits for the buy-in board, and buys in with the slider at `percent`.
     void buyIn(int seat, int percent = 50);
@@ -26,6 +27,8 @@ protected:
     void playMatch(const std::string& pictures = {}, bool raiseOnce = false);
     /// The own move, by taps, for the turn that the server offers.
     std::function<void(const Options&)> onTurn;
+    /// What the player does once the cards are out, before the bets; `playMatch` takes its pictures first.
+    std::function<void()> afterDeal;
     void tapButton(Button button);
     void tapBox(Box box);
     /// Raises with the slider at `percent`, and checks that the amount shown is the one sent.

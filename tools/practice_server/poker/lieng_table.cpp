@@ -1,5 +1,6 @@
 #include "practice_server/poker/lieng_table.h"
 
+#include "practice_server/poker/xito_table.h"
 #include "practice_server/tables/hall.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ LiengHand liengHand(const Cards& three) {
 void addGames(Hall& hall) {
     hall.addGame<PokerTable>({.gameId = 4, .seats = {0, 1, 2, 3, 4, 5, 6, 7, 8}, .fewSeats = {0, 4}});
     hall.addGame<LiengTable>({.gameId = 6, .seats = {0, 1, 2, 3, 4, 5, 6, 7, 8}, .fewSeats = {0, 4}});
+    hall.addGame<XitoTable>({.gameId = 5, .seats = {0, 1, 2, 3, 4}, .fewSeats = {0, 2}});
 }
 
 LiengTable::LiengTable(Server& server, Bots& bots, TableSetup setup)

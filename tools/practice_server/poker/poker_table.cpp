@@ -143,6 +143,8 @@ void PokerTable::deal() {
         seats_[seat] = {};
     shuffle();
     startHand();
+    if (!betsAfterTheDeal())
+        return;
     const float dealing = secondsPerDealtSeat * static_cast<float>(seats_.size()) + dealSettleSeconds;
     next(dealing, [this] { askTurn(firstToAct()); });
 }

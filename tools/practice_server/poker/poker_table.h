@@ -71,6 +71,10 @@ protected:
     virtual int firstToAct() const;
     /// Goes on once a betting round is over.
     virtual void nextRound();
+    /// Deals what is left when nobody can bet any more, and shows the hands.
+    virtual void runOut();
+    /// Whether the first turn comes when the deal has been seen; else `startHand` leads there itself.
+    virtual bool betsAfterTheDeal() const { return true; }
     virtual Strength strengthOf(int seat) const;
     /// Adds what the showdown says of a hand that is still in.
     virtual void describeHand(int seat, kit::Object& result) const;
@@ -90,6 +94,9 @@ protected:
     void askTurn(int seat);
     void finishShowdown();
     Cards draw(int count);
+    void clearMatch() override;
+    /// Gives every seat of the match its cards in hand.
+    void shuffle();
 
     const int holeCount_;
     std::map<int, Seat> seats_;
@@ -106,9 +113,7 @@ private:
     std::optional<kit::Object> describeMatch() const override;
     void forfeit(int seat) override;
     void goOnWithout(int seat) override;
-    void clearMatch() override;
 
-    void shuffle();
     void postBlinds();
     int ableToBet() const;
 
@@ -120,7 +125,6 @@ private:
     void afterBet();
     bool roundOver() const;
     void sendHints() const;
-    void runOut();
     void finishByFold();
     /// Who gets what of the pot, side pots and all.
     std::map<int, std::int64_t> share() const;
