@@ -16,6 +16,8 @@ Server::Server(Options options)
     addRoom(lobbyRoom);
     add<Gate>();
     addModules(*this);
+    // The first match is dealt the same however many tables the hall opened, and whatever their bots drew.
+    dice_.seed(options_.seed);
 }
 
 Server::~Server() {

@@ -99,9 +99,6 @@ TEST_F(XocDia, ATouchWithoutAChosenChipOrOutsideTheBetsSendsNothing) {
 }
 
 TEST_F(XocDia, TheHostSellsADoorAndTheOthersGetTheirStakesBack) {
-    // Now and then a bot takes the bank first. The dice are set here, so that what the hall's other tables
-    // drew while they opened does not decide whether the house still banks when the player registers.
-    server().dice().seed(1);
     enterAndSit();
     ASSERT_TRUE(reach(Phase::Betting));
     tap("dklamcai");
