@@ -215,4 +215,16 @@ TEST_F(FamilyTable, ABankersTableHasElevenSeatsAndPlaysWithTheHouseOrAPlayer) {
     EXPECT_EQ(table.balance(0), 0);
 }
 
+TEST_F(FamilyTable, ARefereeThatAsksForSeatsNoTableHasIsToldAtStart) {
+    std::vector<int> twelve(12);
+    std::iota(twelve.begin(), twelve.end(), 0);
+    const std::vector<int> eleven(twelve.begin(), twelve.end() - 1);
+    for (const TableSetup& setup :
+         {TableSetup{.seats = twelve}, TableSetup{.seats = {}}, TableSetup{.seats = {0, 1, 1}},
+          TableSetup{.seats = {-1, 0}}, TableSetup{.seats = eleven, .houseSeats = {10}}})
+        EXPECT_THROW(open(setup, {}), std::invalid_argument) << testing::PrintToString(setup.seats);
+    EXPECT_EQ(server.findRoom("table_0_1"), nullptr);
+    EXPECT_EQ(open({.seats = eleven, .houseSeats = {11}}, {}).freeSeats().size(), 11u);
+}
+
 } // namespace

@@ -4,8 +4,10 @@
 #include "practice_server/tables/bots.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace practice {
@@ -13,10 +15,22 @@ namespace {
 
 constexpr int winsPerLevel = 3;
 
+/// A referee that asks for more seats than a table has, or for a seat twice, is told so at start.
+TableSetup checked(TableSetup setup) {
+    std::vector<int> numbers = setup.seats;
+    numbers.insert(numbers.end(), setup.houseSeats.begin(), setup.houseSeats.end());
+    std::ranges::sort(numbers);
+    if (setup.seats.empty() || setup.seats.size() > TableSetup::mostSeats || numbers.front() < 0 ||
+        std::ranges::adjacent_find(numbers) != numbers.end())
+        throw std::invalid_argument(fmt::format("the table {} of game {} has seats {} and house seats {}",
+                                                setup.number, setup.gameId, setup.seats, setup.houseSeats));
+    return setup;
+}
+
 } // namespace
 
 Table::Table(Server& server, Bots& bots, TableSetup setup, TableRules rules)
-    : server_(server), bots_(bots), setup_(std::move(setup)), rules_(std::move(rules)),
+    : server_(server), bots_(bots), setup_(checked(std::move(setup))), rules_(std::move(rules)),
       room_(server.addRoom(fmt::format("table_{}_{}", setup_.gameId, setup_.number))) {
     room_.on("game.get_table_info", [this](const Request& request) { onTableInfo(request); });
     room_.on("game.choose_seat", [this](const Request& request) { onChooseSeat(request); });
