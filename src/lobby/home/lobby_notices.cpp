@@ -85,6 +85,7 @@ void LobbyController::updateJackpot() {
     if (jackpot_shown < topJackpot_) {
         ++jackpot_shown;
         writeJackpot();
+        engine::wantFrame();
     }
 }
 

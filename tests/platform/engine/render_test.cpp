@@ -1,4 +1,5 @@
 #include "drawing.h"
+#include "platform/engine/render/bounds.h"
 #include "platform/engine/render/canvas.h"
 #include "platform/engine/render/clip_node.h"
 #include "platform/engine/render/render_texture.h"
@@ -174,6 +175,72 @@ TEST_F(Render, DrawsAgainOnlyWhatLooksDifferent) {
         unseen->setPositionY(unseen->position().y + 1);
         EXPECT_FALSE(drawsAgain());
     }
+}
+
+TEST_F(Render, DrawsByPartsJustAsItDrawsWhole) {
+    Renderer& renderer = *Renderer::current();
+    renderer.setKeepsPicture(true);
+    auto* backdrop = rig.show(box(everywhere, {30, 40, 50}));
+    auto* mover = rig.show(spriteOf(filled(8, red, 200), {10, 10, 60, 40}));
+    auto* cover = rig.show(box({50, 30, 40, 40}, {0, 200, 200}));
+    auto* fader = rig.show(box({300, 200, 120, 80}, green));
+    auto* clip = rig.show(placed(create<ClipNode>(), {150, 250, 100, 100}));
+    auto* clipped = box({120, 220, 80, 80}, blue);
+    clip->addChild(clipped);
+    auto* masked = rig.show(create<ClipNode>(Shape::circle({500, 120}, 60, 45)));
+    auto* underMask = box({430, 50, 140, 140}, white);
+    masked->addChild(underMask);
+    auto* label = rig.show(create<Label>("12"));
+    label->setPosition({600, 300});
+    auto* turner = rig.show(box({200, 60, 50, 20}, {200, 200, 0}));
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move by a fraction of a pixel",
+         [&] {
+             mover->setPosition({37.5f, 22.25f});
+         }},
+        {"a fade", [&] { fader->setOpacity(90); }},
+        {"a move inside a clip",
+         [&] {
+             clipped->setPosition({170, 270});
+         }},
+        {"a clip that moves",
+         [&] {
+             clip->setPosition({160, 255});
+         }},
+        {"a change under a mask", [&] { underMask->setColor(red); }},
+        {"a mask that moves",
+         [&] {
+             masked->setPosition({-20, 10});
+         }},
+        {"a label's text", [&] { label->setText("1234"); }},
+        {"a turn", [&] { turner->setRotation(30); }},
+        {"an order", [&] { mover->setLocalZ(10); }},
+        {"a node that leaves", [&] { cover->removeFromParent(); }},
+        {"a node that appears",
+         [&] {
+             rig.show(box({5, 300, 40, 40}, blue));
+         }},
+        {"a change everywhere",
+         [&] {
+             backdrop->setColor({60, 40, 30});
+         }},
+    };
+    renderer.draw(record());
+    int byParts = 0;
+    for (const auto& [what, change] : changes) {
+        change();
+        renderer.draw(record());
+        const std::vector<Viewport>& areas = renderer.drawnAreas();
+        byParts += areas.size() != 1 || areaOf({0, 0, float(areas[0].width), float(areas[0].height)}) <
+                                            areaOf(Rect::of(rig.visibleSize()));
+        const Image parts = renderer.readPixels();
+        renderer.invalidate();
+        renderer.draw(canvas);
+        EXPECT_EQ(parts.pixels, renderer.readPixels().pixels) << "after " << what;
+    }
+    EXPECT_EQ(byParts, std::size(changes) - 1) << "only the last change is drawn whole";
+    renderer.setKeepsPicture(false);
 }
 
 TEST_F(Render, SharesDrawCallsOnlyWhereNothingLiesBetween) {

@@ -24,7 +24,7 @@ public:
     /// For how long from `seconds` it will change nothing that shows, so that the main loop may sleep: 0
     /// while it moves, which is what an action that cannot tell says. While the node is not `shown`, a change
     /// to the node alone does not count.
-    virtual double stillFor(double /*seconds*/, bool /*shown*/) const { return 0; }
+    virtual double stillFor(const Node& /*node*/, double /*seconds*/, bool /*shown*/) const { return 0; }
 };
 
 /// The description of a change over time, made by the functions of "actions.h". It is a value: copy it

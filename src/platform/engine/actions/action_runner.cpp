@@ -69,8 +69,9 @@ double ActionRunner::stillFor() const {
     for (const auto& run : runs_) {
         // One that has yet to start takes its first step in the next frame.
         if (!run->over && (shown || !run->action.ownOnly()))
-            still = std::min({still, run->playback ? run->playback->stillFor(run->elapsed, shown) : 0.0,
-                              run->action.duration() - run->elapsed});
+            still =
+                std::min({still, run->playback ? run->playback->stillFor(node_, run->elapsed, shown) : 0.0,
+                          run->action.duration() - run->elapsed});
     }
     return std::max(still, 0.0);
 }

@@ -36,11 +36,11 @@ public:
         }
     }
     void finish(const Stage& stage) override { seek(stage, endless); }
-    double stillFor(double seconds, bool shown) const override {
+    double stillFor(const Node& node, double seconds, bool shown) const override {
         if (!playing_)
             return 0;
         const double stepLeft = stepStart_ + (*steps_)[done_ % steps_->size()].duration() - seconds;
-        return std::min(playing_->stillFor(seconds - stepStart_, shown), stepLeft);
+        return std::min(playing_->stillFor(node, seconds - stepStart_, shown), stepLeft);
     }
 
 private:
@@ -69,12 +69,12 @@ public:
         }
     }
     void finish(const Stage& stage) override { seek(stage, endless); }
-    double stillFor(double seconds, bool shown) const override {
+    double stillFor(const Node& node, double seconds, bool shown) const override {
         double still = endless;
         for (size_t i = 0; i < playing_.size(); ++i) {
             if (playing_[i])
-                still = std::min(
-                    {still, playing_[i]->stillFor(seconds, shown), (*actions_)[i].duration() - seconds});
+                still = std::min({still, playing_[i]->stillFor(node, seconds, shown),
+                                  (*actions_)[i].duration() - seconds});
         }
         return still;
     }
@@ -105,9 +105,9 @@ public:
     }
     void finish(const Stage& stage) override { inner_->finish(stage); }
     // The inner action's own pauses come at other times, so only a hidden node's whole action is waited out.
-    double stillFor(double seconds, bool shown) const override {
+    double stillFor(const Node& node, double seconds, bool shown) const override {
         const double inner = curve_(std::clamp(seconds / duration_, 0.0, 1.0)) * duration_;
-        return !shown && inner_->stillFor(inner, false) > 0 ? duration_ - seconds : 0;
+        return !shown && inner_->stillFor(node, inner, false) > 0 ? duration_ - seconds : 0;
     }
 
 private:

@@ -3,31 +3,56 @@
 #include "platform/engine/scene/node.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine::act {
 namespace {
 
 using Step = std::function<void(Node&, float progress)>;
 
+/// In design units, about two pixels: a slow motion needs a frame only once it has come this far, which a
+/// slow turn of a large picture then costs a few frames a second, not sixty.
+constexpr double smallestStep = 2;
+
 class Tween : public Playback {
 public:
-    /// `ownOnly`: the step changes nothing but the node.
-    Tween(double duration, Step step, bool ownOnly)
-        : duration_(duration), step_(std::move(step)), ownOnly_(ownOnly) {}
+    /// How fast the node's farthest point moves, in design units a second, with so many seconds left.
+    using Speed = std::function<double(const Node&, double secondsLeft)>;
+
+    /// `ownOnly`: the step changes nothing but the node. Without a `speed` it wants every frame.
+    Tween(double duration, Step step, bool ownOnly, Speed speed)
+        : duration_(duration), step_(std::move(step)), ownOnly_(ownOnly), speed_(std::move(speed)) {}
 
     void seek(const Stage& stage, double seconds) override {
-        if (duration_ > 0)
-            step_(stage.node, static_cast<float>(seconds / duration_));
+        if (duration_ <= 0)
+            return;
+        // A slow motion keeps its pace when frames come more often for something else.
+        if (lastSeek_ && seconds - *lastSeek_ < secondsPerStep(stage.node, duration_ - *lastSeek_))
+            return;
+        lastSeek_ = seconds;
+        step_(stage.node, static_cast<float>(seconds / duration_));
     }
     void finish(const Stage& stage) override { step_(stage.node, 1); }
-    double stillFor(double seconds, bool shown) const override {
-        return ownOnly_ && !shown ? duration_ - seconds : 0;
+    double stillFor(const Node& node, double seconds, bool shown) const override {
+        const double left = duration_ - seconds;
+        if (ownOnly_ && !shown)
+            return left;
+        const double sinceShown = lastSeek_ ? seconds - *lastSeek_ : 0;
+        return std::clamp(secondsPerStep(node, left) - sinceShown, 0.0, left);
     }
 
 private:
+    /// 0 for a quick motion or an unknown one, which wants every frame.
+    double secondsPerStep(const Node& node, double left) const {
+        const double speed = speed_ && left > 0 ? speed_(node, left) : 0;
+        return speed > 0 ? smallestStep / speed : 0;
+    }
+
     double duration_;
     Step step_;
     bool ownOnly_;
+    Speed speed_;
+    std::optional<double> lastSeek_;
 };
 
 class Pause : public Playback {
@@ -36,7 +61,7 @@ public:
 
     void seek(const Stage&, double) override {}
     void finish(const Stage&) override {}
-    double stillFor(double seconds, bool) const override { return duration_ - seconds; }
+    double stillFor(const Node&, double seconds, bool) const override { return duration_ - seconds; }
 
 private:
     double duration_;
@@ -45,10 +70,10 @@ private:
 // `plan` looks at the node when the action starts, and returns the step; one of the node's own changes
 // nothing else.
 template <class Plan>
-Action planned(float seconds, Plan plan, bool ownOnly = true) {
+Action planned(float seconds, Plan plan, bool ownOnly = true, Tween::Speed speed = nullptr) {
     return {seconds,
-            [seconds, plan, ownOnly](Node& node) {
-                return std::make_unique<Tween>(seconds, plan(node), ownOnly);
+            [seconds, plan, ownOnly, speed](Node& node) {
+                return std::make_unique<Tween>(seconds, plan(node), ownOnly, speed);
             },
             ownOnly};
 }
@@ -67,6 +92,12 @@ float turnTowards(float from, float to, float t) {
     return t == 1 ? to : from + std::remainder(to - from, 360.0f) * t;
 }
 
+/// How far the corners of the node travel as it turns by so many degrees.
+double turningReach(const Node& node, float degrees) {
+    const float scale = std::max(std::abs(node.scaleX()), std::abs(node.scaleY()));
+    return std::abs(radians(degrees)) * Vec2{node.width(), node.height()}.length() / 2 * scale;
+}
+
 Step scaling(const Node& node, Vec2 to) {
     return [from = Vec2{node.scaleX(), node.scaleY()}, to](Node& target, float t) {
         const Vec2 scale = mix(from, to, t);
@@ -77,20 +108,27 @@ Step scaling(const Node& node, Vec2 to) {
 } // namespace
 
 Action moveTo(float seconds, Vec2 position) {
-    return planned(seconds, [=](const Node& start) {
-        return
-            [=, from = start.position()](Node& node, float t) { node.setPosition(mix(from, position, t)); };
-    });
+    return planned(
+        seconds,
+        [=](const Node& start) {
+            return [=, from = start.position()](Node& node, float t) {
+                node.setPosition(mix(from, position, t));
+            };
+        },
+        true, [=](const Node& node, double left) { return (position - node.position()).length() / left; });
 }
 
 Action moveBy(float seconds, Vec2 offset) {
-    return planned(seconds, [=](const Node& start) {
-        return [=, from = start.position(), last = start.position()](Node& node, float t) mutable {
-            from += node.position() - last;
-            last = from + offset * t;
-            node.setPosition(last);
-        };
-    });
+    return planned(
+        seconds,
+        [=](const Node& start) {
+            return [=, from = start.position(), last = start.position()](Node& node, float t) mutable {
+                from += node.position() - last;
+                last = from + offset * t;
+                node.setPosition(last);
+            };
+        },
+        true, [=](const Node&, double) { return offset.length() / seconds; });
 }
 
 Action scaleTo(float seconds, float scale) {
@@ -108,11 +146,17 @@ Action scaleBy(float seconds, float x, float y) {
 }
 
 Action rotateTo(float seconds, float degrees) {
-    return planned(seconds, [=](const Node& start) {
-        return [=, from = start.rotation()](Node& node, float t) {
-            node.setRotation(turnTowards(from, degrees, t));
-        };
-    });
+    return planned(
+        seconds,
+        [=](const Node& start) {
+            return [=, from = start.rotation()](Node& node, float t) {
+                node.setRotation(turnTowards(from, degrees, t));
+            };
+        },
+        true,
+        [=](const Node& node, double left) {
+            return turningReach(node, std::remainder(degrees - node.rotation(), 360.0f)) / left;
+        });
 }
 
 Action rotateTo(float seconds, Vec3 degrees) {
@@ -125,9 +169,13 @@ Action rotateTo(float seconds, Vec3 degrees) {
 }
 
 Action rotateBy(float seconds, float degrees) {
-    return planned(seconds, [=](const Node& start) {
-        return [=, from = start.rotation()](Node& node, float t) { node.setRotation(from + degrees * t); };
-    });
+    return planned(
+        seconds,
+        [=](const Node& start) {
+            return
+                [=, from = start.rotation()](Node& node, float t) { node.setRotation(from + degrees * t); };
+        },
+        true, [=](const Node& node, double) { return turningReach(node, degrees) / seconds; });
 }
 
 Action rotateBy(float seconds, Vec3 degrees) {

@@ -23,6 +23,8 @@ constexpr double longestFrame = 0.25;
 // Bounds how long a signal to end can go unnoticed.
 constexpr Seconds waitWhileStopped{0.1};
 constexpr Seconds longestWait{1};
+// After an event, or a frame at full pace, this many frames more follow while they change the picture.
+constexpr int settlingFrames = 3;
 
 Instant now() {
     return std::chrono::steady_clock::now();
@@ -51,8 +53,10 @@ void MainLoop::runFrames(const std::function<bool()>& finished) {
     Instant lastFrame = now() - Seconds(frameInterval_);
     nextFrameIn_ = 0;
     while (!finished()) {
-        if (pollEvents() || scheduler().hasPosted())
+        if (pollEvents() || scheduler().hasPosted()) {
             nextFrameIn_ = 0;
+            settlingLeft_ = settlingFrames;
+        }
         if (quitting_)
             return;
         if (!animating_) {
@@ -151,10 +155,14 @@ void MainLoop::step(float dt) {
     ActionRunner::advanceAll(dt);
     scheduler().update(dt);
     const bool drawn = scene_ && window_ && window_->present(*scene_, visibleSize());
-    const double wanted = takeWantedFrame();
-    // What a change sets off in the next frame is shown too.
-    nextFrameIn_ =
-        drawn ? 0 : std::min({wanted, ActionRunner::stillForAll(), scheduler().secondsToNextJob()});
+    const double wanted =
+        std::min({takeWantedFrame(), ActionRunner::stillForAll(), scheduler().secondsToNextJob()});
+    if (wanted == 0)
+        settlingLeft_ = settlingFrames;
+    // What a change sets off in the frames after it shows too, though nothing asks for them.
+    const bool settling = drawn && settlingLeft_ > 0;
+    settlingLeft_ -= settling ? 1 : 0;
+    nextFrameIn_ = settling ? 0 : wanted;
     drainReleasePool();
 }
 

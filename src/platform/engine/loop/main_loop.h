@@ -80,6 +80,7 @@ private:
     float designWidth_ = 1200;
     float frameInterval_ = 1.0f / 60;
     double nextFrameIn_ = 0;
+    int settlingLeft_ = 0;
     bool animating_ = true;
     bool inBackground_ = false;
     bool quitting_ = false;

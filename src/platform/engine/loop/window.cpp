@@ -6,6 +6,10 @@
 #include "platform/engine/scene/node.h"
 #include "platform/engine/system/lazy_library.h"
 
+// Only the types and names: the functions are looked up through SDL, which loaded the library.
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 
 namespace engine {
@@ -50,6 +54,32 @@ Size measure(SDL_Window* surface, void (*query)(SDL_Window*, int*, int*)) {
     int height = 0;
     query(surface, &width, &height);
     return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+bool onDriver(std::string_view name) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && name == driver;
+}
+
+/// Asks that the pixels outlive each swap, so that a frame need only draw what changed. A surface without a
+/// display has only the one buffer, which keeps them anyway.
+bool keepPixelsAcrossSwaps() {
+    if (onDriver("offscreen"))
+        return true;
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto currentDisplay = reinterpret_cast<PFNEGLGETCURRENTDISPLAYPROC>(find("eglGetCurrentDisplay"));
+    const auto currentSurface = reinterpret_cast<PFNEGLGETCURRENTSURFACEPROC>(find("eglGetCurrentSurface"));
+    const auto setAttribute = reinterpret_cast<PFNEGLSURFACEATTRIBPROC>(find("eglSurfaceAttrib"));
+    const auto query = reinterpret_cast<PFNEGLQUERYSURFACEPROC>(find("eglQuerySurface"));
+    if (!currentDisplay || !currentSurface || !setAttribute || !query)
+        return false;
+    const EGLDisplay display = currentDisplay();
+    const EGLSurface surface = currentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE)
+        return false;
+    setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    EGLint behaviour = 0;
+    return query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 } // namespace
@@ -123,6 +153,7 @@ bool Window::startDrawing() {
         SDL_GL_SetSwapInterval(1);
     }
     renderer_ = std::make_unique<Renderer>();
+    renderer_->setKeepsPicture(keepPixelsAcrossSwaps());
     refresh();
     return true;
 }
@@ -172,16 +203,15 @@ Image Window::capture(Node& scene, Size designSize) {
     if (!startDrawing())
         return {};
     fillCanvas(scene, designSize);
-    renderer_->draw(*canvas_);
-    Image image = renderer_->readPixels();
     renderer_->invalidate();
-    return image;
+    renderer_->draw(*canvas_);
+    return renderer_->readPixels();
 }
 
 void Window::waitForEvent(double seconds) {
     const int milliseconds = static_cast<int>(std::ceil(seconds * 1000));
     // With no display to wait on, SDL would wake every millisecond to look for events that cannot come.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    if (onDriver("offscreen")) {
         std::unique_lock lock(wakeMutex_);
         wakeSignal_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return woken_; });
         woken_ = false;

@@ -80,7 +80,8 @@ std::vector<Batches::Batch> Batches::arrange(const Canvas& canvas, const std::ve
             vertices_.insert(vertices_.end(), own.begin(), own.end());
         }
         const Item& kind = *group.items.front();
-        batches.push_back({kind.texture.get(), kind.blend, kind.mask, first, vertices_.size() - first});
+        batches.push_back(
+            {kind.texture.get(), kind.blend, kind.mask, first, vertices_.size() - first, group.bounds});
     }
     return batches;
 }

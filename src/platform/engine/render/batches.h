@@ -15,6 +15,8 @@ public:
         int mask;
         size_t firstVertex = 0;
         size_t vertexCount = 0;
+        /// In the canvas's space.
+        Rect bounds;
     };
 
     void arrange(const Canvas& canvas);

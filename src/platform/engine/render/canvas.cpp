@@ -57,6 +57,7 @@ void Canvas::begin(Size size, float pixelsPerUnit) {
     vertices_.clear();
     items_.clear();
     masks_.clear();
+    pieces_.clear();
     edges_.clear();
     clips_ = {{0, Rect::of(size), noMask}};
 }
@@ -189,6 +190,8 @@ void Canvas::addPolygon(const DrawState& state, std::span<const MeshVertex> corn
         vertices_.insert(vertices_.end(),
                          {{corners[0], color}, {corners[i - 1], color}, {corners[i], color}});
     addItem(texture, blend, state.globalZ, firstVertex, bounds);
+    if (!drawingMask_)
+        pieces_.push_back({items_.size() - 1, firstVertex, vertices_.size() - firstVertex, bounds});
 }
 
 /// What the clips leave of a convex polygon. The result is good until the next call.

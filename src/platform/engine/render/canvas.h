@@ -42,6 +42,13 @@ public:
         size_t vertexCount;
         Rect bounds;
     };
+    /// One polygon as it was added, whichever item took it in.
+    struct Piece {
+        size_t item;
+        size_t firstVertex;
+        size_t vertexCount;
+        Rect bounds;
+    };
     /// One shape, or several alike that lie apart: what each masks is also clipped to that shape's own
     /// bounds.
     struct Mask {
@@ -86,6 +93,8 @@ public:
     /// In the order added.
     const std::vector<Item>& items() const { return items_; }
     const std::vector<Mask>& masks() const { return masks_; }
+    /// Of the items, not of the masks' shapes; in the order added.
+    const std::vector<Piece>& pieces() const { return pieces_; }
 
 private:
     /// The half of the plane that a clip's side lets through.
@@ -114,6 +123,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Item> items_;
     std::vector<Mask> masks_;
+    std::vector<Piece> pieces_;
 
     std::vector<Clip> clips_{{0, {}, noMask}};
     std::vector<Edge> edges_;

@@ -42,6 +42,8 @@ GLuint buildProgram(const char* vertexShader, const char* fragmentShader,
     for (const char* name : attributes)
         glBindAttribLocation(program, location++, name);
     glLinkProgram(program);
+    // The compiler's memory goes back; a program built later has it come again.
+    glReleaseShaderCompiler();
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);

@@ -1,5 +1,7 @@
 #include "platform/engine/render/painter.h"
 
+#include "platform/engine/render/damage.h"
+
 namespace engine {
 namespace {
 
@@ -68,18 +70,27 @@ void setBlend(Blend blend) {
     }
 }
 
-/// Limits drawing to the pixels that `area` of the canvas touches.
-void scissorTo(const Rect& area, Size canvas, const Viewport& viewport) {
-    const float scaleX = viewport.width / canvas.width, scaleY = viewport.height / canvas.height;
-    const int left = static_cast<int>(area.x * scaleX), bottom = static_cast<int>(area.y * scaleY);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x + left, viewport.y + bottom, static_cast<int>(area.maxX() * scaleX) + 1 - left,
-              static_cast<int>(area.maxY() * scaleY) + 1 - bottom);
+Viewport intersected(const Viewport& a, const Viewport& b) {
+    const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(std::min(a.x + a.width, b.x + b.width) - x, 0),
+            std::max(std::min(a.y + a.height, b.y + b.height) - y, 0)};
 }
 
-void stopMasking() {
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_SCISSOR_TEST);
+/// Limits drawing to the pixels that `bounds` of the canvas touches, within `area` if there is one.
+void scissorTo(const Rect& bounds, Size canvas, const Viewport& viewport, const Viewport* area) {
+    const float scaleX = viewport.width / canvas.width, scaleY = viewport.height / canvas.height;
+    const int left = static_cast<int>(bounds.x * scaleX), bottom = static_cast<int>(bounds.y * scaleY);
+    Viewport pixels{viewport.x + left, viewport.y + bottom,
+                    static_cast<int>(bounds.maxX() * scaleX) + 1 - left,
+                    static_cast<int>(bounds.maxY() * scaleY) + 1 - bottom};
+    if (area)
+        pixels = intersected(pixels, *area);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
+}
+
+bool touches(const Viewport& a, const Viewport& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 } // namespace
@@ -94,7 +105,16 @@ Painter::~Painter() {
     glDeleteProgram(maskProgram_.value_or(0));
 }
 
-int Painter::paint(const Canvas& canvas, const Viewport& viewport) {
+void Painter::stopMasking(const Viewport* area) {
+    glDisable(GL_STENCIL_TEST);
+    if (!area)
+        return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->x, area->y, area->width, area->height);
+}
+
+int Painter::paint(const Canvas& canvas, const Viewport& viewport, std::span<const Viewport> areas,
+                   bool clearAreas) {
     batches_.arrange(canvas);
     // New pictures are decoded side by side.
     for (const auto& batch : batches_.calls())
@@ -105,15 +125,31 @@ int Painter::paint(const Canvas& canvas, const Viewport& viewport) {
     useProgram(pictureProgram_, canvas);
 
     drawCalls_ = 0;
+    if (areas.empty()) {
+        paintWithin(canvas, viewport, nullptr);
+        return drawCalls_;
+    }
+    for (const Viewport& area : areas) {
+        stopMasking(&area);
+        if (clearAreas)
+            glClear(GL_COLOR_BUFFER_BIT);
+        paintWithin(canvas, viewport, &area);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return drawCalls_;
+}
+
+void Painter::paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area) {
     int mask = Canvas::noMask;
     for (const auto& batch : batches_.calls()) {
+        if (area && !touches(Damage::pixelsOf(batch.bounds, canvas.size(), viewport), *area))
+            continue;
         if (std::exchange(mask, batch.mask) != batch.mask)
-            selectMask(canvas, mask, viewport);
+            selectMask(canvas, mask, viewport, area);
         setBlend(batch.blend);
         draw(batch);
     }
-    stopMasking();
-    return drawCalls_;
+    stopMasking(area);
 }
 
 void Painter::uploadVertices() {
@@ -127,13 +163,13 @@ void Painter::uploadVertices() {
 }
 
 /// The stencil is made anew for each mask, so that masked items can come in any order.
-void Painter::selectMask(const Canvas& canvas, int mask, const Viewport& viewport) {
+void Painter::selectMask(const Canvas& canvas, int mask, const Viewport& viewport, const Viewport* area) {
     if (mask == Canvas::noMask)
-        return stopMasking();
+        return stopMasking(area);
     if (!maskProgram_)
         maskProgram_ = buildProgram(maskShader);
 
-    scissorTo(canvas.masks()[mask].bounds, canvas.size(), viewport);
+    scissorTo(canvas.masks()[mask].bounds, canvas.size(), viewport, area);
     glEnable(GL_STENCIL_TEST);
     glClear(GL_STENCIL_BUFFER_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);

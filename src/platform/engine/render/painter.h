@@ -4,6 +4,7 @@
 #include "platform/engine/render/gl.h"
 
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -15,12 +16,16 @@ public:
     Painter& operator=(const Painter&) = delete;
     ~Painter();
 
-    /// Draws over what the bound framebuffer holds, and counts the draw calls.
-    int paint(const Canvas& canvas, const Viewport& viewport);
+    /// Draws over what the bound framebuffer holds, and counts the draw calls. Given `areas`, only within
+    /// them, each cleared first if asked: calls that lie outside an area are left out of it.
+    int paint(const Canvas& canvas, const Viewport& viewport, std::span<const Viewport> areas = {},
+              bool clearAreas = false);
 
 private:
+    void paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area);
     void uploadVertices();
-    void selectMask(const Canvas& canvas, int mask, const Viewport& viewport);
+    void selectMask(const Canvas& canvas, int mask, const Viewport& viewport, const Viewport* area);
+    void stopMasking(const Viewport* area);
     int stampMask(const Canvas& canvas, int mask);
     void draw(const Batches::Batch& batch);
 

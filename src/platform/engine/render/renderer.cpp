@@ -1,5 +1,6 @@
 #include "platform/engine/render/renderer.h"
 
+#include "platform/engine/render/damage.h"
 #include "platform/engine/render/painter.h"
 
 #include <malloc.h>
@@ -12,42 +13,14 @@ constexpr int returnedBlockBytes = 128 * 1024;
 Renderer* currentRenderer = nullptr;
 std::function<void()> starter;
 
-template <class Plain>
-void append(std::string& bytes, const Plain* values, size_t count = 1) {
-    bytes.append(reinterpret_cast<const char*>(values), sizeof(Plain) * count);
-}
-
-template <class... Plain>
-void appendEach(std::string& bytes, const Plain&... values) {
-    (append(bytes, &values), ...);
-}
-
-void appendItems(std::string& bytes, const std::vector<Canvas::Item>& items) {
-    for (const auto& item : items) {
-        appendEach(bytes, item.texture ? item.texture->revision() : 0, item.blend, item.globalZ, item.mask,
-                   item.firstVertex, item.vertexCount);
-    }
-}
-
-/// Writes down everything that decides how a canvas looks, without holding on to its textures.
-void describe(const Canvas& canvas, std::string& bytes) {
-    bytes.clear();
-    appendEach(bytes, canvas.size(), canvas.vertices().size(), canvas.items().size());
-    append(bytes, canvas.vertices().data(), canvas.vertices().size());
-    appendItems(bytes, canvas.items());
-    for (const auto& mask : canvas.masks()) {
-        appendEach(bytes, mask.parent, mask.alphaThreshold, mask.shape.size());
-        appendItems(bytes, mask.shape);
-    }
-}
-
 } // namespace
 
 struct Renderer::State {
     Painter painter;
     Viewport viewport;
-    std::string drawn;
-    std::string offered;
+    Damage damage;
+    std::vector<Viewport> drawnAreas;
+    bool keepsPicture = false;
     int drawCalls = 0;
 };
 
@@ -77,20 +50,37 @@ void Renderer::setViewport(const Viewport& viewport) {
         invalidate();
 }
 
+void Renderer::setKeepsPicture(bool keeps) {
+    state_->keepsPicture = keeps;
+    invalidate();
+}
+
 bool Renderer::needsDraw(const Canvas& canvas) const {
-    describe(canvas, state_->offered);
-    return state_->offered != state_->drawn;
+    state_->damage.compare(canvas, state_->viewport);
+    return !state_->damage.areas().empty();
 }
 
 void Renderer::invalidate() {
-    state_->drawn.clear();
+    state_->damage.forget();
 }
 
 void Renderer::draw(const Canvas& canvas) {
+    State& state = *state_;
+    state.damage.compare(canvas, state.viewport);
+    const bool whole = !state.keepsPicture || state.damage.whole();
+    state.drawnAreas = whole ? std::vector{state.viewport} : state.damage.areas();
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    state_->drawCalls = paint(canvas, state_->viewport);
-    describe(canvas, state_->drawn);
+    if (whole) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        state.drawCalls = paint(canvas, state.viewport);
+    } else {
+        state.drawCalls = state.painter.paint(canvas, state.viewport, state.drawnAreas, true);
+    }
+    state.damage.accept();
+}
+
+const std::vector<Viewport>& Renderer::drawnAreas() const {
+    return state_->drawnAreas;
 }
 
 int Renderer::paint(const Canvas& canvas, const Viewport& viewport) {

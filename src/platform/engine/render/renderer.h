@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,10 @@ struct Viewport {
 ///     canvas.begin(designSize, pixelsPerUnit);
 ///     canvas.drawTree(scene);
 ///     if (renderer.needsDraw(canvas)) { renderer.draw(canvas); /* swap */ }
+///
+/// Where the framebuffer keeps its pixels from one frame to the next, `draw` paints only where the canvas
+/// differs from the last one drawn (see `Damage`), clipped to those rectangles, and draws whole when most of
+/// it changed or the pixels were lost.
 class Renderer {
 public:
     Renderer();
@@ -38,11 +43,16 @@ public:
     /// The pixels that a canvas is stretched over. The rest of the window is black.
     void setViewport(const Viewport& viewport);
 
+    /// Whether what `draw` leaves in the framebuffer is still there at the next `draw`. Off at first.
+    void setKeepsPicture(bool keeps);
+
     /// False when the canvas would look just like the last one drawn.
     bool needsDraw(const Canvas& canvas) const;
-    /// Forgets the last canvas, for when the window has lost its picture.
+    /// Forgets the last canvas, for when the window has lost its picture. The next `draw` is whole.
     void invalidate();
     void draw(const Canvas& canvas);
+    /// The rectangles of pixels that the last `draw` painted; the whole viewport when it drew whole.
+    const std::vector<Viewport>& drawnAreas() const;
 
     /// The viewport as drawn, opaque. Call it before the buffers are swapped.
     Image readPixels() const;

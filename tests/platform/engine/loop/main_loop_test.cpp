@@ -84,11 +84,11 @@ TEST(MainLoop, AsksForAFrameOnlyWhenSomethingWillChange) {
     rig.step(2);
     EXPECT_EQ(mainLoop().nextFrameIn(), never);
 
-    square->runAction(act::sequence({act::delay(2), act::moveBy(0.5f, {10, 0}), act::delay(3)}));
+    square->runAction(act::sequence({act::delay(2), act::moveBy(0.5f, {200, 0}), act::delay(3)}));
     rig.step();
     EXPECT_NEAR(mainLoop().nextFrameIn(), 2 - pace, 1e-4);
     rig.stepSeconds(2);
-    EXPECT_EQ(mainLoop().nextFrameIn(), 0);
+    EXPECT_LT(mainLoop().nextFrameIn(), pace);
     rig.stepSeconds(1);
     EXPECT_NEAR(mainLoop().nextFrameIn(), 2.5, 2 * pace);
 
@@ -112,6 +112,17 @@ TEST(MainLoop, AsksForAFrameOnlyWhenSomethingWillChange) {
     square->runAction(act::forever(act::sequence({act::delay(1), act::call([] {})})));
     rig.step();
     EXPECT_NEAR(mainLoop().nextFrameIn(), 1 - pace, 1e-4);
+
+    // A slow turn wants a frame each time its corners have gone two units, and only then shows.
+    square->stopAllActions();
+    square->setRotation(0);
+    square->runAction(act::rotateBy(120, 360));
+    rig.step(2);
+    const double secondsPerStep = 2 / (radians(360) * std::sqrt(2) * 100 / 2 / 120);
+    EXPECT_NEAR(mainLoop().nextFrameIn(), secondsPerStep - pace, 1e-3);
+    EXPECT_NEAR(square->rotation(), 360 * pace / 120, 1e-4);
+    rig.stepSeconds(0.25f);
+    EXPECT_NEAR(square->rotation(), 360 * pace / 120, 1e-4);
 
     // What a hidden node does to itself shows nowhere, but a call may.
     square->stopAllActions();
