@@ -124,7 +124,7 @@ void BettingTable::flyBet(int seat, std::int64_t bet, std::int64_t total) {
 void BettingTable::ante(const Reply& reply) {
     for (const connection_object& entry : reply.getObjects(key::__BET_INFO__)) {
         const int seat = entry.intOr(key::__SEAT__, noSeat);
-        const auto slot = get_player_info_at(seat);
+        const auto slot = checkSeat(seat) ? get_player_info_at(seat) : nullptr;
         if (!slot)
             continue;
         const std::int64_t stack = entry.getLong(key::__UPDATE_MONEY__);

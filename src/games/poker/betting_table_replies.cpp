@@ -66,7 +66,7 @@ void BettingTable::restoreMatch(const Reply& match) {
         widget->setDuration(static_cast<float>(turnTime_ / 1000));
     for (const connection_object& state : match.getObjects(key::__LIST_PLAYER_STATE__)) {
         const int seat = state.intOr(key::__SEAT__, noSeat);
-        if (seatWidget(seat))
+        if (checkSeat(seat) && seatWidget(seat))
             restoreSeat(seat, state);
     }
 }
@@ -104,7 +104,10 @@ void BettingTable::restoreSeat(int seat, const Reply& state) {
 }
 
 void BettingTable::on_deal_card(const Reply& reply) {
+    // A player who only watches is dealt nothing.
     const auto cards = reply.getIntArray(key::__CARDS__);
+    if (cards->empty())
+        return;
     if (std::ssize(*cards) < variant_.handSize)
         return engine::log::warning("A deal of {} cards for a hand of {}", cards->size(), variant_.handSize);
     ownCards_.assign(cards->begin(), cards->begin() + variant_.handSize);
@@ -127,6 +130,8 @@ void BettingTable::on_bet_turn(const Reply& reply) {
     turnPending_ = true;
     turnAnswered_ = false;
     turnSeat_ = reply.intOr(key::__BET_TURN__, noSeat);
+    if (!checkSeat(turnSeat_))
+        turnSeat_ = noSeat;
     moneyForCall_ = reply.getLong(key::__MONEY_FOR_CALL__);
     betOption_ = reply.getInt(key::__BET_OPTION__);
     raiseMax_ = reply.getLong(key::__RAISE_MAX__);
@@ -175,6 +180,8 @@ void BettingTable::on_player_bet(const Reply& reply) {
         showRaiseBoard(false);
     }
     lastBettor_ = reply.intOr(key::__PLAYER_BET__, noSeat);
+    if (!checkSeat(lastBettor_))
+        lastBettor_ = noSeat;
     lastBet_ = reply.getLong(key::__BET_MONEY__);
     if (lastBettor_ == turnSeat_)
         turnAnswered_ = true;
@@ -328,7 +335,7 @@ void BettingTable::on_request_exchange_money(const Reply& reply) {
 void BettingTable::on_update_state(const Reply& reply) {
     for (const connection_object& state : reply.getObjects(key::__UPDATE_PLAYER_STATE__)) {
         const int seat = state.intOr(key::__SEAT__, noSeat);
-        PlayerPokerController* widget = seatWidget(seat);
+        PlayerPokerController* widget = checkSeat(seat) ? seatWidget(seat) : nullptr;
         if (!widget)
             continue;
         const int updated = state.getInt(key::__STATE__);
