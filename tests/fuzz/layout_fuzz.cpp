@@ -24,20 +24,32 @@ void readAsLayout(std::string_view bytes) {
     runFor(3, UIParser::parse(document.document_element()));
 }
 
+/// Labels that show the input as text, made once.
+engine::Node* textView = nullptr;
+
+// Text flows a line at a time, so a few lines cover it; a whole layout file's worth would take most of the
+// time.
+constexpr size_t shownTextSize = 64;
+
 void showAsText(std::string_view bytes) {
-    pugi::xml_document document;
-    document.load_string(R"(<layout><label hashkey="one" width="200"/>
-                                    <label hashkey="two" width="200"><t>a</t><t>b</t></label></layout>)");
-    engine::Node* view = UIParser::parse(document.document_element());
-    ui::setText(view, "one", bytes);
-    ui::setText(view, "two", bytes);
+    if (!textView) {
+        pugi::xml_document document;
+        document.load_string(R"(<layout><label hashkey="one" width="200"/>
+                                        <label hashkey="two" width="200"><t>a</t><t>b</t></label></layout>)");
+        textView = UIParser::parse(document.document_element());
+        textView->retain();
+    }
+    const std::string_view shown = bytes.substr(0, shownTextSize);
+    ui::setText(textView, "one", shown);
+    ui::setText(textView, "two", shown);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::log::setSink([](engine::log::Level, std::string_view) {});
-    engine::files::setSearchPaths({"data/", "graphics/", "layout/"});
+    // Without the pictures, which would be loaded and not fuzzed: what the layout asks for is found missing.
+    engine::files::setSearchPaths({"data/", "layout/"});
     engine::mainLoop().runScene(engine::mainLoop().createScene());
     return 0;
 }
