@@ -137,6 +137,7 @@ inline constexpr char __QUICK_PLAY__[] = "quick_play";
 inline constexpr char __READY__[] = "ready";
 inline constexpr char __READ_PERSONAL_MESSAGE__[] = "read_personal_message";
 inline constexpr char __RECHARGE_CARD__[] = "recharge_card";
+inline constexpr char __RE_BET__[] = "re_bet";
 inline constexpr char __RECHARGE_CODE__[] = "recharge_code";
 inline constexpr char __REGISTER_HOST__[] = "register_host";
 inline constexpr char __REGISTER_PHONE__[] = "register_phone";

@@ -40,6 +40,7 @@ inline constexpr char __BET_MIN__[] = "bet_min";
 inline constexpr char __BET_MONEY_INFO__[] = "bet_money_info";
 inline constexpr char __BET_MONEY__[] = "bet_money";
 inline constexpr char __BET_NUMBER_LINES__[] = "bet_number_lines";
+inline constexpr char __BET_NUMBER__[] = "bet_number";
 inline constexpr char __BET_OPTION_TURN__[] = "bet_option_turn";
 inline constexpr char __BET_OPTION__[] = "bet_option";
 inline constexpr char __BET_PAIRMORE__[] = "bet_pairmore";

@@ -59,10 +59,12 @@ def history_dot(red):
 
 
 def draw(art):
-    for value, colour in zip(DENOMINATIONS, CHIP_COLOURS):
-        art.frame("xocdia", f"coin-{value}.png", CHIP, CHIP,
-                  at(CHIP / 2, CHIP / 2, circle(0, 2, 48, "#000", opacity=0.4, filter="url(#blur2)"), chip(colour),
-                     scale=CHIP / 104))
+    # Roulette's chips are the same.
+    for atlas in ("xocdia", "roulette"):
+        for value, colour in zip(DENOMINATIONS, CHIP_COLOURS):
+            art.frame(atlas, f"coin-{value}.png", CHIP, CHIP,
+                      at(CHIP / 2, CHIP / 2, circle(0, 2, 48, "#000", opacity=0.4, filter="url(#blur2)"), chip(colour),
+                         scale=CHIP / 104))
     art.frame("xocdia", "trang-to.png", COUNTER, COUNTER, at(COUNTER / 2, COUNTER / 2, counter("white")))
     art.frame("xocdia", "den-to.png", COUNTER, COUNTER, at(COUNTER / 2, COUNTER / 2, counter("red")))
     art.frame("xocdia", "red-elip-to.png", DOT, DOT, history_dot(True))

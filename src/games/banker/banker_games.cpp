@@ -1,6 +1,7 @@
 // The records of the tables where the house or a player holds the bank.
 #include "app/game_registry.h"
 #include "app/game_type.h"
+#include "games/banker/roulette_controller.h"
 #include "games/banker/xoc_dia_controller.h"
 
 namespace games {
@@ -24,8 +25,10 @@ void register_banker() {
                   .invitations = false,
                   .tile = {"xocdia", "choose_xoc_dia_screen"},
                   .analytics = {"XOC_DIA", "__XOC_DIA__"}});
-    registerGame(
-        {.type = &GameType::__ROULETTE__, .tile = {"roulette"}, .analytics = {"ROULETTE", "__ROULETTE__"}});
+    registerGame({.type = &GameType::__ROULETTE__,
+                  .createTable = createTable<RouletteController>,
+                  .tile = {"roulette"},
+                  .analytics = {"ROULETTE", "__ROULETTE__"}});
     registerGame({.type = &GameType::__BLACKJACK__,
                   .leads = GameRecord::Leads::CoinAndChipList,
                   .tile = {"blackjack"},

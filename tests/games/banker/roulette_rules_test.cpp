@@ -14,10 +14,10 @@ TEST(RouletteKeys, AreTheBoardsInTheirOrder) {
     const auto& keys = betKeys();
     ASSERT_EQ(keys.size(), size_t{keyCount});
     const std::pair<int, const char*> samples[]{
-        {0, "ODD"},   {3, "EVEN"},     {8, "25-36"},   {9, "1-3"},       {20, "34-36"},        {21, "1-6"},
-        {31, "31-36"}, {32, "1ST"},    {34, "3RD"},    {35, "0"},        {71, "36"},           {72, "1+2"},
-        {73, "1+4"},  {74, "2+3"},     {76, "3+6"},    {128, "35+36"},   {129, "1+2+4+5"},     {139, "31+32+34+35"},
-        {140, "2+3+5+6"}, {150, "32+33+35+36"}};
+        {0, "ODD"},     {3, "EVEN"},      {8, "25-36"},         {9, "1-3"},       {20, "34-36"},
+        {21, "1-6"},    {31, "31-36"},    {32, "1ST"},          {34, "3RD"},      {35, "0"},
+        {71, "36"},     {72, "1+2"},      {73, "1+4"},          {74, "2+3"},      {76, "3+6"},
+        {128, "35+36"}, {129, "1+2+4+5"}, {139, "31+32+34+35"}, {140, "2+3+5+6"}, {150, "32+33+35+36"}};
     for (const auto& [index, key] : samples) {
         EXPECT_EQ(keys[static_cast<size_t>(index)], key) << index;
         EXPECT_EQ(indexOf(key), index);
@@ -29,7 +29,8 @@ TEST(RouletteKeys, AreTheBoardsInTheirOrder) {
 TEST(RouletteKeys, GoToTheirFieldsAndComeBack) {
     for (int index = 0; index < keyCount; ++index) {
         const BetFields fields = fieldsOf(index);
-        EXPECT_EQ(keyOf(fields.betType, fields.type, fields.numbers), betKeys()[static_cast<size_t>(index)]) << index;
+        EXPECT_EQ(keyOf(fields.betType, fields.type, fields.numbers), betKeys()[static_cast<size_t>(index)])
+            << index;
     }
     EXPECT_EQ(fieldsOf(0).betType, parity);
     EXPECT_EQ(fieldsOf(0).type, 1);
@@ -49,10 +50,10 @@ TEST(RouletteKeys, GoToTheirFieldsAndComeBack) {
 
 TEST(RouletteBoard, FindsTheKeyUnderAPoint) {
     const std::pair<Point, const char*> cases[]{
-        {{100, 200}, "34-36"}, {{1030, 300}, "0"},   {{40, 300}, "2ND"},        {{990, 50}, "1-18"},
-        {{500, 120}, "13-24"}, {{960, 220}, "1"},    {{960, 190}, "1-3"},       {{920, 190}, "1-6"},
-        {{960, 250}, "1+2"},   {{920, 220}, "1+4"},  {{920, 250}, "1+2+4+5"},   {{100, 50}, "19-36"},
-        {{300, 50}, "EVEN"},   {{700, 50}, "ODD"},   {{1100, 300}, ""},         {{500, 500}, ""},
+        {{100, 200}, "34-36"}, {{1030, 300}, "0"},     {{40, 300}, "2ND"},      {{990, 50}, "1-18"},
+        {{500, 120}, "13-24"}, {{960, 220}, "1"},      {{960, 190}, "1-3"},     {{920, 190}, "1-6"},
+        {{960, 250}, "1+2"},   {{920, 220}, "1+4"},    {{920, 250}, "1+2+4+5"}, {{100, 50}, "19-36"},
+        {{300, 50}, "EVEN"},   {{700, 50}, "ODD"},     {{1100, 300}, ""},       {{500, 500}, ""},
         {{1070, 120}, ""},     {{996.9f, 120}, "1-12"}};
     for (const auto& [point, key] : cases)
         EXPECT_EQ(keyAt(point), key) << point.x << ", " << point.y;

@@ -1,6 +1,7 @@
 // Records what the server says on the way from the lobby through a real match, and says it again to the live
 // screens, damaged, while the player taps at random. KAVREL5_TEST_SEED picks other deals, damage and taps.
 #include "net/requests.h"
+#include "practice_server/banker/roulette_table.h"
 #include "practice_server/banker/xoc_dia_table.h"
 #include "practice_server/chat.h"
 #include "practice_server/lobby.h"
@@ -73,6 +74,15 @@ void moveAtPoker(const Place& place) {
                     {{extparamskey::__BET_MONEY__, 0}, {extparamskey::__BET_CHOICE__, choice}});
 }
 
+void moveAtRoulette(const Place& place) {
+    const auto& dealer = dynamic_cast<const practice::banker::RouletteTable&>(place.table);
+    if (dealer.phase() == practice::banker::RouletteTable::Phase::Betting && dealer.bets(0).empty())
+        net::sendToRoom(place.sender, cmd::__GAME__, cmd::__BET__,
+                        {{extparamskey::__BET_TYPE__, 1},
+                         {extparamskey::__BET_NUMBER__, std::vector<int>{17}},
+                         {extparamskey::__BET_MONEY__, place.table.setup().fee}});
+}
+
 void dealFourTwos(practice::Table& table) {
     dynamic_cast<practice::tienlen::TienLenTable&>(table).fixNextDeal({{0, card_text::cards("2s 2c 2d 2h")}});
 }
@@ -93,6 +103,7 @@ const Game games[] = {
     {"poker", {&GameType::__POKER__, underWay}, moveAtPoker},
     {"lieng", {&GameType::__LIENG__, underWay}, moveAtPoker},
     {"xito", {&GameType::__XI_TO__, underWay}, moveAtPoker},
+    {"roulette", {&GameType::__ROULETTE__, threeBots}, moveAtRoulette},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {

@@ -1,6 +1,7 @@
 #include "practice_server/banker/xoc_dia_table.h"
 
 #include "games/banker/rules/doors.h"
+#include "practice_server/banker/roulette_table.h"
 #include "practice_server/tables/hall.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ constexpr int milliseconds(float seconds) {
 }
 
 constexpr int xocDiaId = 11;
+constexpr int rouletteId = 17;
 /// The "cua" of the host's sale that balances even against odd.
 constexpr int balanceCua = 2;
 /// Bots bet within this part of the betting time, at most this many times each.
@@ -64,6 +66,10 @@ int gameState(XocDiaTable::Phase phase) {
 void addGames(Hall& hall) {
     hall.addGame<XocDiaTable>(
         {.gameId = xocDiaId, .seats = allSeats(), .fewSeats = {}, .houseSeats = {XocDiaTable::houseSeat}});
+    hall.addGame<RouletteTable>({.gameId = rouletteId,
+                                 .seats = allSeats(),
+                                 .fewSeats = {},
+                                 .houseSeats = {RouletteTable::houseSeat}});
 }
 
 XocDiaTable::XocDiaTable(Server& server, Bots& bots, TableSetup setup)

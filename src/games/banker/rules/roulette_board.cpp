@@ -74,21 +74,30 @@ Cell numberCell(int n) {
     if (n == 0)
         return {left + cellWidth * streets, bottom + cellHeight, cellWidth, cellHeight * 3, 0, ""};
     const int street = (n - 1) / 3 + 1;
-    return {left + cellWidth * static_cast<float>(streets - street), 166 + cellHeight * static_cast<float>((n - 1) % 3),
-            cellWidth, cellHeight, n, isRed(n) ? "RED" : "BLACK"};
+    return {left + cellWidth * static_cast<float>(streets - street),
+            166 + cellHeight * static_cast<float>((n - 1) % 3),
+            cellWidth,
+            cellHeight,
+            n,
+            isRed(n) ? "RED" : "BLACK"};
 }
 
 std::vector<Cell> makeCells() {
     const auto outside = [](float fromC, float toC, float fromR) {
-        return Cell{left + (fromC - 1) * cellWidth, bottom + (fromR - 1) * cellHeight, (toC - fromC) * cellWidth,
-                    cellHeight, 0, ""};
+        return Cell{left + (fromC - 1) * cellWidth,
+                    bottom + (fromR - 1) * cellHeight,
+                    (toC - fromC) * cellWidth,
+                    cellHeight,
+                    0,
+                    ""};
     };
     // In key order: "ODD", "RED", "BLACK", "EVEN", "1-18", "19-36", then the dozens.
-    std::vector<Cell> made{outside(9, 11, 0), outside(7, 9, 0),  outside(5, 7, 0),  outside(3, 5, 0),
-                           outside(11, 13, 0), outside(1, 3, 0), outside(9, 13, 1), outside(5, 9, 1),
-                           outside(1, 5, 1)};
+    std::vector<Cell> made{outside(9, 11, 0), outside(7, 9, 0),   outside(5, 7, 0),
+                           outside(3, 5, 0),  outside(11, 13, 0), outside(1, 3, 0),
+                           outside(9, 13, 1), outside(5, 9, 1),   outside(1, 5, 1)};
     for (int row = 0; row < columnCells; ++row)
-        made.push_back({left - cellWidth, 166 + cellHeight * static_cast<float>(row), cellWidth, cellHeight, 0, ""});
+        made.push_back(
+            {left - cellWidth, 166 + cellHeight * static_cast<float>(row), cellWidth, cellHeight, 0, ""});
     for (size_t k = 0; k < made.size(); ++k)
         made[k].number = highestNumber + 1 + static_cast<int>(k);
     for (int n = 0; n <= highestNumber; ++n)
@@ -123,8 +132,15 @@ int indexOf(std::string_view key) {
 }
 
 BetFields fieldsOf(int index) {
-    static constexpr std::array<std::pair<int, int>, outsideCells> outside{
-        {{parity, 1}, {colour, 0}, {colour, 1}, {parity, 0}, {half, 0}, {half, 1}, {dozen, 0}, {dozen, 1}, {dozen, 2}}};
+    static constexpr std::array<std::pair<int, int>, outsideCells> outside{{{parity, 1},
+                                                                            {colour, 0},
+                                                                            {colour, 1},
+                                                                            {parity, 0},
+                                                                            {half, 0},
+                                                                            {half, 1},
+                                                                            {dozen, 0},
+                                                                            {dozen, 1},
+                                                                            {dozen, 2}}};
     if (index < 0 || index >= keyCount)
         return {};
     if (index < firstStreet)
@@ -172,7 +188,8 @@ std::string keyAt(Point point) {
     const float r = (point.y - bottom) / cellHeight + 1;
     const auto in = [](float v, float from, float to) { return v >= from && v < to; };
     if (in(r, 0, 1)) {
-        static constexpr std::pair<float, const char*> row[]{{3, "19-36"}, {5, "EVEN"}, {7, "BLACK"}, {9, "RED"}, {11, "ODD"}};
+        static constexpr std::pair<float, const char*> row[]{
+            {3, "19-36"}, {5, "EVEN"}, {7, "BLACK"}, {9, "RED"}, {11, "ODD"}};
         for (const auto& [until, key] : row) {
             if (c >= until - 2 && c < until)
                 return key;

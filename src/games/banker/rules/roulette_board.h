@@ -26,7 +26,18 @@ enum KeyRange {
 };
 
 /// "bet_type" of "game.bet".
-enum BetType { single = 1, split = 2, street = 3, corner = 4, sixLine = 5, column = 6, dozen = 7, half = 8, parity = 9, colour = 10 };
+enum BetType {
+    single = 1,
+    split = 2,
+    street = 3,
+    corner = 4,
+    sixLine = 5,
+    column = 6,
+    dozen = 7,
+    half = 8,
+    parity = 9,
+    colour = 10
+};
 
 /// The fields of a bet on a key: either `type` or `numbers`.
 struct BetFields {

@@ -1,0 +1,143 @@
+// Roulette by taps against the practice server's bots.
+#include "app/app_utils.h"
+#include "games/banker/roulette_cell.h"
+#include "games/banker/roulette_controller.h"
+#include "games/banker/rules/roulette_board.h"
+#include "practice_server/banker/roulette_table.h"
+#include "scenarios/rooms/room_scenario.h"
+#include "table/player_controller.h"
+#include "ui/view.h"
+
+namespace {
+
+using practice::banker::RouletteTable;
+using Phase = RouletteTable::Phase;
+
+class Roulette : public test::RoomScenario {
+protected:
+    static constexpr const GameType* roulette = &GameType::__ROULETTE__;
+
+    RouletteTable& dealer() { return dynamic_cast<RouletteTable&>(served(threeBots, roulette)); }
+    RouletteController& table() const { return *controller<RouletteController>(); }
+
+    void enterAndSit() {
+        openList(roulette);
+        tapRow(threeBots);
+        ASSERT_TRUE(atTable());
+        sit(0);
+    }
+
+    [[nodiscard]] bool reach(Phase phase, float seconds = 40) {
+        return stepUntil([&] { return dealer().phase() == phase; }, seconds);
+    }
+
+    /// A point of the scene on the board that names the key.
+    engine::Vec2 pointOf(const std::string& key) const {
+        engine::Node* board = ui::find(controller<RouletteController>(), "tableNumbers");
+        const engine::Vec2 origin = table().cell(0)->position();
+        for (float y = 6; y < 409; y += 6) {
+            for (float x = -2; x < 1074; x += 6) {
+                if (roulette::keyAt({x, y}) == key)
+                    return board->toScene(engine::Vec2{x, y} + origin);
+            }
+        }
+        ADD_FAILURE() << "No point of the board names " << key;
+        return {};
+    }
+
+    void tapKey(const std::string& key) {
+        tapAt(pointOf(key));
+        settle();
+    }
+
+    void expectBalancesAgree() {
+        for (const auto& [seat, _] : dealer().players()) {
+            const PlayerController* player = table().playerAt(seat);
+            ASSERT_TRUE(player) << seat;
+            EXPECT_EQ(ui::text(player->getView(), "money"),
+                      app_utils::checkDisplayMoney(dealer().balance(seat)))
+                << "seat " << seat;
+        }
+    }
+};
+
+TEST_F(Roulette, EveryKindOfBetGoesThroughTheBoardAndTheBallStopsInThePocket) {
+    enterAndSit();
+    ASSERT_TRUE(reach(Phase::Betting));
+    settle();
+    EXPECT_EQ(table().state(), RouletteController::betting);
+    tap("tableNumbers");
+    EXPECT_EQ(table().state(), RouletteController::boardOpen);
+    EXPECT_TRUE(shows("back_button"));
+
+    const std::vector<std::string> keys{"ODD", "RED", "BLACK", "EVEN", "1-18",    "19-36", "1-12", "1ST",
+                                        "0",   "17",  "1+2",   "1+4",  "1+2+4+5", "1-3",   "1-6"};
+    for (const std::string& key : keys) {
+        tapKey(key);
+        EXPECT_EQ(dealer().bets(0).count(key), 1u)
+            << key << " at " << pointOf(key).x << ", " << pointOf(key).y << ": "
+            << whyUnreachable(ui::find(table().getView(), "tableNumbers"));
+    }
+    for (const std::string& key : keys)
+        EXPECT_EQ(dealer().bets(0).count(key), 1u) << key;
+    EXPECT_EQ(table().seatBets(0).size(), keys.size());
+    stepSeconds(1);
+    EXPECT_EQ(table().cell(roulette::indexOf("17"))->seatAmount(0), dealer().setup().fee);
+    press(pointOf("1+2+4+5"));
+    step(2);
+    snap("roulette_open_board");
+    release(pointOf("1+2+4+5"));
+    settle();
+
+    tap("dat_lai_button");
+    EXPECT_TRUE(dealer().bets(0).empty());
+    EXPECT_TRUE(table().seatBets(0).empty());
+    tap("coin_button_2");
+    tapKey("17");
+    tapKey("2+3");
+    tap("back_button");
+    EXPECT_EQ(table().state(), RouletteController::betting);
+    stepSeconds(1);
+    snap("roulette_betting");
+
+    const int pocket = 9;
+    dealer().fixNextPocket(pocket);
+    setPace(1.0f / 15);
+    ASSERT_TRUE(reach(Phase::Spinning));
+    ASSERT_TRUE(
+        stepUntil([&] { return table().ball().phase() == roulette::BallMotion::Phase::stopped; }, 20));
+    EXPECT_EQ(table().pocketUnderBall(), pocket);
+    snap("roulette_wheel");
+    setPace(1.0f / 60);
+    ASSERT_TRUE(reach(Phase::Preparing, 30));
+    settle();
+    EXPECT_FALSE(table().wheelTurns());
+    expectBalancesAgree();
+}
+
+TEST_F(Roulette, AWatcherCannotOpenTheBoardAndARefusedTakeBackKeepsTheBets) {
+    openList(roulette);
+    tapRow(threeBots);
+    ASSERT_TRUE(reach(Phase::Betting));
+    settle();
+    tap("tableNumbers");
+    EXPECT_EQ(table().state(), RouletteController::betting);
+    sit(0);
+    tap("tableNumbers");
+    tapKey("5");
+    ASSERT_EQ(table().seatBets(0).size(), 1u);
+    announce("re_bet", {{"is_success", false}, {"reason", "Không được"}});
+    EXPECT_EQ(table().seatBets(0).size(), 1u);
+    EXPECT_TRUE(showsText("Không được"));
+}
+
+TEST_F(Roulette, TheSpinStopsInItsPocketAtSixtyFramesASecond) {
+    enterAndSit();
+    dealer().fixNextPocket(36);
+    ASSERT_TRUE(reach(Phase::Spinning));
+    ASSERT_TRUE(
+        stepUntil([&] { return table().ball().phase() == roulette::BallMotion::Phase::stopped; }, 20));
+    EXPECT_EQ(table().pocketUnderBall(), 36);
+}
+
+} // namespace
