@@ -21,6 +21,7 @@ protected:
     XocDiaController& table() const { return *controller<XocDiaController>(); }
 
     void enterAndSit() {
+        dealer().letBotsBank(false);
         openList(xocDia);
         tapRow(threeBots);
         ASSERT_TRUE(atTable());

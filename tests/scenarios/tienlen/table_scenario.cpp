@@ -113,7 +113,9 @@ void TableScenario::playMatch(const std::string& prefix) {
     if (stepUntil([&] { return dealer().declaring(); }, 0.1f))
         tap("button_huy_bao");
 
-    ASSERT_TRUE(stepUntil([&] { return dealer().takingTurns(); }, 15));
+    // A deal may settle the match by itself, with no turn taken.
+    ASSERT_TRUE(stepUntil([&] { return dealer().takingTurns() || shows("summary"); }, 15));
+    const bool settledByTheDeal = !dealer().takingTurns();
     playWhile([&] { return dealer().takingTurns(); });
     if (HasFailure())
         return;
@@ -123,7 +125,8 @@ void TableScenario::playMatch(const std::string& prefix) {
         savePicture(prefix + "_result");
     for (const auto& [seat, player] : dealer().match()->players()) {
         EXPECT_EQ(ui::text(playerView(seat), "money"), app_utils::checkDisplayMoney(dealer().balance(seat)));
-        if (seat != ownSeat()) {
+        // A hand that won by the deal is laid out on its own.
+        if (seat != ownSeat() && !settledByTheDeal) {
             EXPECT_THAT(cardsAt(seat, _show_card_finish_key_),
                         testing::UnorderedElementsAreArray(player.hand));
         }

@@ -389,7 +389,8 @@ void XocDiaTable::botBet(int seat) {
 }
 
 void XocDiaTable::botsConsiderTheBank() {
-    if (host() != noSeat || registered_ || std::uniform_int_distribution(1, 100)(server_.dice()) > botBanks)
+    if (!botsMayBank_ || host() != noSeat || registered_ ||
+        std::uniform_int_distribution(1, 100)(server_.dice()) > botBanks)
         return;
     for (const auto& [seat, _] : players()) {
         if (isBot(seat) && balance(seat) >= std::int64_t{hostFees} * setup().fee) {

@@ -42,6 +42,8 @@ public:
     Stakes totals() const;
     /// The next result shows this many white counters, instead of what the dice say.
     void fixNextResult(int white) { fixedWhite_ = white; }
+    /// Whether bots may register as host; they may at first.
+    void letBotsBank(bool may) { botsMayBank_ = may; }
     /// The host registered for the next match, if any.
     std::optional<int> registered() const { return registered_; }
 
@@ -85,6 +87,7 @@ private:
     bool resigning_ = false;
     int roundsBanked_ = 0;
     std::optional<int> fixedWhite_;
+    bool botsMayBank_ = true;
     std::deque<int> history_;
 };
 
