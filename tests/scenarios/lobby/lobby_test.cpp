@@ -24,11 +24,14 @@ protected:
 
 TEST_F(Lobby, ShowsTheGamesThatThePracticeServerCanPlay) {
     enter();
-    for (const char* game : {"tlmn", "tldl", "tlhk", "sam", "poker", "lieng", "xito"})
+    // As more games are offered, the list scrolls to them.
+    for (const char* game : {"tlmn", "tldl", "tlhk", "sam", "poker", "lieng", "xito", "xocdia", "roulette"}) {
+        scrollIntoView(find(game));
         EXPECT_EQ(whyUnreachable(find(game)), "") << game;
+    }
+    scrollIntoView(find("tlmn"));
     EXPECT_FALSE(shows("tala"));
     EXPECT_FALSE(shows("loading_game_view"));
-    EXPECT_EQ(list()->maxOffset(), 0);
     EXPECT_THAT(requests("lobby.get_admin_message"), SizeIs(1));
     // Until the user info comes, a guest's nick is the account's name.
     EXPECT_EQ(requests("lobby.get_user_message").at(0).text("user_name"), account().name);
