@@ -1,12 +1,14 @@
 // One visit to the hall: a whole match, a rest, and many trips to a table and back.
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
+#include "games/poker/poker_controller.h"
 #include "games/tienlen/tienlen_table.h"
 #include "games/tienlen/tldl_summary_controller.h"
 #include "platform/engine/loop/main_loop.h"
 #include "platform/engine/loop/window.h"
 #include "platform/engine/render/batches.h"
 #include "platform/engine/render/renderer.h"
+#include "table/card_controller.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -87,6 +89,41 @@ void measureMatch(Player& player, UserCounters& figures) {
     figures["table_memory_ratio"] = kilobytes / bareKilobytes;
 }
 
+/// The player buys in at a poker table of nine and lets every turn run out; the frames of the deal and the
+/// most draw calls and memory until the board is out, or the match over.
+void measurePokerMatch(Player& player, UserCounters& figures) {
+    player.openRoomList("poker");
+    player.join(Player::threeBots);
+    player.tap("seat_1");
+    player.tap("joinBoard_ok");
+    const auto dealt = [&] {
+        return player.controller<PokerController>()->communityCard(0)->getView()->visible();
+    };
+    player.waitUntil(dealt, "the poker deal", frameTime);
+    engine::Canvas canvas;
+    engine::Batches batches;
+    std::vector<double> frames;
+    mainLoop().window()->setPresenting(false);
+    for (int frame = 0; frame < dealFrames; ++frame)
+        frames.push_back(unrasterisedFrameMilliseconds(player, canvas, batches));
+    mainLoop().window()->setPresenting(true);
+    figures["poker_frame_ms"] = bench::median(frames);
+
+    double kilobytes = 0;
+    double& calls = figures["poker_draw_calls"].value;
+    const auto boardOut = [&] {
+        calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
+        kilobytes = std::max(kilobytes, ownKilobytes());
+        const PokerController& table = *player.controller<PokerController>();
+        return table.communityValue(PokerController::communityCount - 1) >= 0 ||
+               !table.communityCard(0)->getView()->visible();
+    };
+    player.waitUntil(boardOut, "the river or the end of the match");
+    figures["poker_memory_kb"] = kilobytes;
+    player.leaveTable();
+    player.leaveRoomList();
+}
+
 /// Watching an empty table, with the real loop in real time and all threads counted.
 void measureStillScreen(Player& player, UserCounters& figures) {
     player.join(Player::nobody);
@@ -132,6 +169,7 @@ void visit(benchmark::State& state) {
         measureMatch(player, state.counters);
         measureStillScreen(player, state.counters);
         player.leaveRoomList();
+        measurePokerMatch(player, state.counters);
         measureTrips(player, state.counters);
     }
 }

@@ -1,13 +1,13 @@
 #include "bench/support/player.h"
 
 #include "bench/support/measures.h"
-#include "games/tienlen/tienlen_table.h"
 #include "lobby/home/lobby_controller.h"
 #include "lobby/rooms/room_list_controller.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/loop/main_loop.h"
 #include "platform/engine/loop/window.h"
 #include "support/view/shown.h"
+#include "table/common_game_card_controller.h"
 #include "ui/view.h"
 
 #include <GLES2/gl2.h>
@@ -62,9 +62,9 @@ void Player::tap(const std::function<engine::Node*()>& target, const std::string
     engine::input().endTouch(center);
 }
 
-void Player::openRoomList() {
+void Player::openRoomList(const std::string& tile) {
     waitUntil([] { return !test::findShown("loading_game_view"); }, "the games on offer");
-    tap("tlmn");
+    tap(tile);
     waitFor<RoomListController>("the room list");
 }
 
@@ -78,7 +78,7 @@ void Player::join(TableNumber number) {
         return nullptr;
     };
     tap(row, "the table's row");
-    waitUntil([this] { return controller<TienLenTable>() != nullptr; }, "the table",
+    waitUntil([this] { return controller<CommonGameCardController>() != nullptr; }, "the table",
               test::EngineRig::frameTime);
 }
 

@@ -36,7 +36,8 @@ public:
     }
     void tap(const std::string& key);
 
-    void openRoomList();
+    /// From the lobby, by the tile of that name.
+    void openRoomList(const std::string& tile = "tlmn");
     /// Stops after the frame that gets the join's answer, builds the table and draws it.
     void join(TableNumber number);
     void leaveTable();

@@ -2,6 +2,9 @@
 
 #include "app/user_cache.h"
 #include "games/poker/betting_widgets.h"
+#include "lobby/table_shell/invite_table_controller.h"
+#include "platform/kit/protocol.h"
+#include "practice_server/tap.h"
 #include "support/base/card_text.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
@@ -69,6 +72,13 @@ TEST_F(PokerMatches, TopsUpBetweenMatchesAndStandsUpWithTheStack) {
     playMatch();
     stepSeconds(1);
     EXPECT_EQ(table().playerAt(0)->getMoney(), dealer().balance(0));
+
+    // A free seat invites somebody once the player sits.
+    tap("seat_5");
+    settle();
+    EXPECT_NE(controller<InviteTableController>(), nullptr);
+    tap("close");
+    settle();
 
     const std::int64_t stack = dealer().balance(0);
     const std::int64_t coins = account().coins;
