@@ -3,12 +3,12 @@
 #include "bench/support/player.h"
 #include "games/poker/poker_controller.h"
 #include "games/tienlen/tienlen_table.h"
-#include "games/tienlen/tldl_summary_controller.h"
 #include "platform/engine/loop/main_loop.h"
 #include "platform/engine/loop/window.h"
 #include "platform/engine/render/batches.h"
 #include "platform/engine/render/renderer.h"
 #include "table/card_controller.h"
+#include "table/result_table.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -72,7 +72,7 @@ void measureMatch(Player& player, UserCounters& figures) {
 
     double kilobytes = 0;
     const auto showsResults = [&] {
-        const auto* summary = player.controller<TLDLSummaryController>();
+        const auto* summary = player.controller<ResultTable>();
         const bool results = summary && summary->getView()->inScene();
         double& calls = figures[results ? "results_draw_calls" : "table_draw_calls"].value;
         calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());

@@ -53,6 +53,10 @@ RESULTS = (
     ("3 SÁM CÔ", WON, hand("6s 6d 6h 9s 9c 9h", 6, 37), {"3sam": MEDIUM}),
     ("CÙNG MÀU", WON, hand("4h 6d 9h Jd Ah", 8, 40), {"cung_mau": MEDIUM, "cung_mau_small": MEDIUM}),
     ("ĐỒNG HOA", WON, hand("3h 5h 8h Qh Ah", 8, 40), {"donghoa": BIG, "donghoa_smallandroid": SMALL}),
+    ("MÓM", LOST, at(0, 0, fan("back back back"), scale=0.36) + emblems.falling_arrow(), {"mom": BIG}),
+    ("Ù", WON, honoured(emblems.crown()), {"u_small": SMALL}),
+    ("Ù KHAN", WON, honoured(hand("3s 7h 10d Kc", 10, 42)), {"u_khan_small": SMALL}),
+    ("Ù TRÒN", WON, honoured(hand("7h 7s 7d 8c 9c 10c", 6, 37)), {"u_tron_small": SMALL}),
 )
 
 

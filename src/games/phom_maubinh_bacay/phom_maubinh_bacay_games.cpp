@@ -3,13 +3,22 @@
 #include "app/app_configuration.h"
 #include "app/game_registry.h"
 #include "app/game_type.h"
+#include "games/phom_maubinh_bacay/new_tala_controller.h"
 
 namespace games {
+namespace {
+
+GameRoomController* createPhom(int seats) {
+    return New_TaLa_Controller::create(seats);
+}
+
+} // namespace
 
 void register_phom_maubinh_bacay() {
     using game_model::GameType;
     using game_model::registerGame;
     registerGame({.type = &GameType::__TA_LA__,
+                  .createTable = createPhom,
                   .tile = {"tala", "choose_tala_screen"},
                   .analytics = {"TA_LA", "__TA_LA__"}});
     // No launcher stands at its table.

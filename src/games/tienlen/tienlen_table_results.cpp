@@ -1,12 +1,14 @@
 #include "games/tienlen/tienlen_table.h"
 
 #include "app/media_cache.h"
-#include "games/tienlen/tldl_summary_controller.h"
+#include "net/cmd.h"
 #include "net/extparamskey.h"
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/text/utf8.h"
 #include "table/card_controller.h"
 #include "table/common_effect_controller.h"
 #include "table/player_controller.h"
+#include "table/result_table.h"
 #include "ui/transitions.h"
 #include "ui/view.h"
 
@@ -32,6 +34,19 @@ constexpr float restingScale = 1.5f;
 constexpr float medalFit = 1 / restingScale;
 /// The room between the screen's edge and the summary; a longer amount is shown smaller.
 constexpr float widestAmount = 200;
+/// A longer result text goes on in a second row.
+constexpr size_t longestRow = 28;
+
+const ResultTableDesign summaryDesign{.layout = "xml/game/tienlen/tienlen_sumary.xml",
+                                      .columns = {"label_1", "label_2", "label_3"},
+                                      .closingCommands = {cmd::__NEW_MATCH__, cmd::__RESET_MATCH__}};
+
+std::string inTwoRows(const std::string& text) {
+    namespace utf8 = engine::utf8;
+    if (utf8::length(text) <= longestRow)
+        return text;
+    return utf8::substring(text, 0, longestRow) + "\n" + utf8::substring(text, longestRow);
+}
 
 engine::Action popUp(float fit = 1) {
     return act::sequence({act::scaleTo(popSeconds, peakScale * fit),
@@ -41,7 +56,7 @@ engine::Action popUp(float fit = 1) {
 } // namespace
 
 void TienLenTable::settle(const Reply& reply, const std::function<SummaryLine(const SeatResult&)>& show) {
-    TLDLSummaryController* summary = TLDLSummaryController::create();
+    ResultTable* summary = ResultTable::create(summaryDesign);
     summary->updateRoomId(getRoomId(), false);
     ui::attach(this, summary);
     summary->getView()->runAction(ui::removeAfter(summarySeconds));
@@ -58,8 +73,10 @@ void TienLenTable::settle(const Reply& reply, const std::function<SummaryLine(co
         setPlayerMoney(result.seat, result.total);
         const SummaryLine line = show(result);
         if (slot->record->containsKey(key::__NICK__)) {
-            summary->setLine(row++, *slot->record->getString(key::__NICK__), std::to_string(line.money),
-                             line.text, isOwnSeat(result.seat));
+            summary->setLine(
+                row++,
+                {*slot->record->getString(key::__NICK__), std::to_string(line.money), inTwoRows(line.text)},
+                isOwnSeat(result.seat));
         }
     }
     ui::refresh();

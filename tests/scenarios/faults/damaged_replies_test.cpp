@@ -6,6 +6,7 @@
 #include "practice_server/chat.h"
 #include "practice_server/lobby.h"
 #include "practice_server/poker/poker_table.h"
+#include "practice_server/phom_maubinh_bacay/phom_table.h"
 #include "practice_server/tienlen/bot.h"
 #include "practice_server/tienlen/tienlen_table.h"
 #include "scenarios/faults/fault_scenario.h"
@@ -83,6 +84,26 @@ void moveAtRoulette(const Place& place) {
                          {extparamskey::__BET_MONEY__, place.table.setup().fee}});
 }
 
+void moveAtPhom(const Place& place) {
+    const auto& dealer = dynamic_cast<const practice::phom::PhomTable&>(place.table);
+    const practice::phom::Match* match = dealer.match();
+    if (!match)
+        return;
+    if (dealer.showing() == 0) {
+        practice::phom::Cards melds;
+        for (const auto& meld : match->proposedMelds(0))
+            melds.insert(melds.end(), meld.begin(), meld.end());
+        net::sendToRoom(place.sender, cmd::__GAME__, "show_phom", {{"phom", melds}, {"seat", 0}});
+    }
+    if (!dealer.takingTurns() || match->turn() != 0)
+        return;
+    if (!match->mayPlay())
+        return net::sendToRoom(place.sender, cmd::__GAME__, "draw", {{"seat", 0}});
+    if (const auto cards = match->playable(); !cards.empty())
+        net::sendToRoom(place.sender, cmd::__GAME__, cmd::__FIGHT__,
+                        {{extparamskey::__CARDS__, practice::phom::Cards{cards.back()}}});
+}
+
 void dealFourTwos(practice::Table& table) {
     dynamic_cast<practice::tienlen::TienLenTable&>(table).fixNextDeal({{0, card_text::cards("2s 2c 2d 2h")}});
 }
@@ -104,6 +125,8 @@ const Game games[] = {
     {"lieng", {&GameType::__LIENG__, underWay}, moveAtPoker},
     {"xito", {&GameType::__XI_TO__, underWay}, moveAtPoker},
     {"roulette", {&GameType::__ROULETTE__, threeBots}, moveAtRoulette},
+    {"phom", {&GameType::__TA_LA__, underWay}, moveAtPhom},
+    {"phom_for_two", {&GameType::__TA_LA__, forTwo}, moveAtPhom},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {

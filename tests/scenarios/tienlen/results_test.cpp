@@ -1,9 +1,9 @@
 #include "scenarios/tienlen/table_scenario.h"
 
 #include "app/user_cache.h"
-#include "games/tienlen/tldl_summary_controller.h"
 #include "support/base/card_text.h"
 #include "table/common_effect_controller.h"
+#include "table/result_table.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -60,12 +60,12 @@ protected:
             controller<CommonEffectController>()->clearAllEffect(0);
             announce("reset_match");
             stepSeconds(0.1f);
-            EXPECT_FALSE(controller<TLDLSummaryController>());
+            EXPECT_FALSE(controller<ResultTable>());
         }
     }
 
     std::string summaryText(int line, int column) const {
-        const auto* row = ui::find(controller<TLDLSummaryController>(), "user_" + std::to_string(line));
+        const auto* row = ui::find(controller<ResultTable>(), "user_" + std::to_string(line));
         return static_cast<CustomRichText*>(row->childNamed("label_" + std::to_string(column)))->getString();
     }
 
@@ -214,7 +214,7 @@ TEST_F(Results, TheSummaryTellsWhatWasLeftAndCloses) {
     EXPECT_LT(longText->boundsInScene().x + longText->boundsInScene().width, panel.x + panel.width);
     EXPECT_LT(find("user_2")->boundsInScene().y - panel.y, 20) << "no room is kept for a third line";
     tap("summary_exit");
-    EXPECT_FALSE(controller<TLDLSummaryController>() || shows("summary"));
+    EXPECT_FALSE(controller<ResultTable>() || shows("summary"));
 }
 
 TEST_F(Results, TheOpenChatLeavesTheTurnAndTheResultsInReach) {

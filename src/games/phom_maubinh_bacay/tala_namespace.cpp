@@ -1,0 +1,39 @@
+#include "games/phom_maubinh_bacay/tala_namespace.h"
+
+#include "app/app_string.h"
+#include "platform/engine/core/log.h"
+
+#include <algorithm>
+
+namespace tala_namespace {
+
+int phomKey(int index) {
+    return index <= 0 ? _ha_phom_1_key : index == 1 ? _ha_phom_2_key : _ha_phom_3_key;
+}
+
+std::string text(std::string_view key) {
+    return app_string::text("config/tala.plist", key);
+}
+
+bool contains(const Cards& cards, int card) {
+    return std::ranges::find(cards, card) != cards.end();
+}
+
+Cards checkedCards(const std::vector<int>& cards, std::string_view what) {
+    Cards kept;
+    for (int card : cards) {
+        if (card >= 0 && card < deckSize && !contains(kept, card))
+            kept.push_back(card);
+        else
+            engine::log::warning("Dropped card {} of \"{}\"", card, what);
+    }
+    return kept;
+}
+
+Cards readCards(const connection_object& reply, const std::string& key) {
+    if (!reply.containsKey(key))
+        return {};
+    return checkedCards(*reply.getIntArray(key), key);
+}
+
+} // namespace tala_namespace

@@ -1,0 +1,10 @@
+#include "practice_server/phom_maubinh_bacay/phom_table.h"
+#include "practice_server/tables/hall.h"
+
+namespace practice::phom_maubinh_bacay {
+
+void addGames(Hall& hall) {
+    phom::addPhom(hall);
+}
+
+} // namespace practice::phom_maubinh_bacay
