@@ -56,7 +56,8 @@ std::string PhomScenario::moment() {
         players += fmt::format("{}:{}/{}/{}/{}/{} ", seat, player.hand.size(), player.plays, player.hasDrawn,
                                player.hasShown, flat(player.shown).size());
     }
-    return fmt::format("{} {} {} {}", dealer().takingTurns(), match->turn(), dealer().showing(), players);
+    return fmt::format("{} {} {} {} {}", dealer().takingTurns(), dealer().decided(), match->turn(),
+                       dealer().showing(), players);
 }
 
 bool PhomScenario::atRest() {
@@ -139,10 +140,7 @@ void PhomScenario::playMatch(const std::string& prefix) {
         savePicture(prefix + "_deal");
     turnPicture_ = prefix.empty() ? "" : prefix + "_turn";
     showPicture_ = prefix.empty() ? "" : prefix + "_show";
-    playWhile([&] {
-        return dealer().match() && (dealer().takingTurns() || dealer().showing() != practice::noSeat ||
-                                    !dealer().match()->showsOver());
-    });
+    playWhile([&] { return dealer().match() && !dealer().decided(); });
     if (HasFailure())
         return;
     ASSERT_TRUE(waitFor("summary"));

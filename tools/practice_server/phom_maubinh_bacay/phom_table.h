@@ -22,6 +22,8 @@ public:
     const Match* match() const { return match_ ? &*match_ : nullptr; }
     /// Cards are being drawn, eaten and played.
     bool takingTurns() const { return phase_ == Phase::Turns; }
+    /// The match has ended, and its results are being shown.
+    bool decided() const { return phase_ == Phase::Results; }
     /// The seat that is to show its melds now, or `noSeat`.
     int showing() const { return phase_ == Phase::Shows ? showing_ : noSeat; }
 
