@@ -1,11 +1,6 @@
-"""Phỏm's own moves. They keep to the five-note scale of the card tables."""
+"""Phỏm's own moves; its deal sounds as the betting tables' does. They keep to the five-note scale of the card tables."""
 
 from synth import bell, knock, mix, noise, pluck, series
-
-
-def chia_bai():
-    """One card of the deal leaves the deck."""
-    return noise(3400, 0.06, 0.16, attack=0.01, seed=4)
 
 
 def boc_bai():

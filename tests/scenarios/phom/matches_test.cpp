@@ -11,10 +11,18 @@ namespace {
 class PhomMatches : public PhomScenario {};
 
 TEST_F(PhomMatches, FourPlayWholeMatchesByTapsAndScreenAndServerAgree) {
-    enter(phom, threeBots);
+    choose(phom, threeBots);
+    // The starter on the left sheds its king first, which the player eats with the queen and the jack; it
+    // keeps its three sevens, to which the player lays the fourth.
+    dealer().fixNextDeal({{0, card_text::cards("Qs Js 7s Ah 2d Tc Jd Qc Kh Td")},
+                          {3, card_text::cards("7h 7d 7c Ks 2h 5d 8c Jh 3c 4s")}},
+                         3);
+    enter();
     sit(0);
     eatsByTap = true;
     playMatch("phom");
+    EXPECT_GT(eats, 0);
+    EXPECT_TRUE(heard("gui_bai"));
     eatsByTap = false;
     choosesMelds = true;
     playMatch();
