@@ -219,12 +219,16 @@ TEST_F(FamilyTable, ARefereeThatAsksForSeatsNoTableHasIsToldAtStart) {
     std::vector<int> twelve(12);
     std::iota(twelve.begin(), twelve.end(), 0);
     const std::vector<int> eleven(twelve.begin(), twelve.end() - 1);
+    // A game that no family serves, whose rooms are all this test's.
+    constexpr int unserved = 42;
     for (const TableSetup& setup :
-         {TableSetup{.seats = twelve}, TableSetup{.seats = {}}, TableSetup{.seats = {0, 1, 1}},
-          TableSetup{.seats = {-1, 0}}, TableSetup{.seats = eleven, .houseSeats = {10}}})
+         {TableSetup{.gameId = unserved, .seats = twelve}, TableSetup{.gameId = unserved, .seats = {}},
+          TableSetup{.gameId = unserved, .seats = {0, 1, 1}},
+          TableSetup{.gameId = unserved, .seats = {-1, 0}},
+          TableSetup{.gameId = unserved, .seats = eleven, .houseSeats = {10}}})
         EXPECT_THROW(open(setup, {}), std::invalid_argument) << testing::PrintToString(setup.seats);
-    EXPECT_EQ(server.findRoom("table_0_1"), nullptr);
-    EXPECT_EQ(open({.seats = eleven, .houseSeats = {11}}, {}).freeSeats().size(), 11u);
+    EXPECT_EQ(server.findRoom("table_42_1"), nullptr);
+    EXPECT_EQ(open({.gameId = unserved, .seats = eleven, .houseSeats = {11}}, {}).freeSeats().size(), 11u);
 }
 
 } // namespace
