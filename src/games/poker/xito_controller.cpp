@@ -59,6 +59,7 @@ XitoController::XitoController() : BettingTable(xitoVariant()) {}
 
 bool XitoController::init() {
     BettingTable::init();
+    forgetCards();
     ui::onTap(this, "touchcard1", [this] { chooseOpenCard(0); });
     ui::onTap(this, "touchcard2", [this] { chooseOpenCard(1); });
     initChooseCardBoard();
@@ -174,6 +175,8 @@ void XitoController::dealCard() {
             const float wait = at + secondCardLater * static_cast<float>(k);
             link_node(view, seat, _deal_card, gliding,
                       act::sequence({act::hide(), act::delay(wait), act::show()}));
+            if (cardValues_[seat][k] > game_model::Card::hidden)
+                continue;
             const int value = shownCard(cardValues_[seat][k]);
             const auto points = get_map_points(seat, _deal_card);
             const float scale = points->size() > static_cast<size_t>(k) ? (*points)[k].scale : 1;
@@ -384,10 +387,16 @@ void XitoController::endWinner(const Winner& winner) {
     BettingTable::endWinner(winner);
 }
 
+void XitoController::forgetCards() {
+    // An own card that has not come shows its back, not the last match's.
+    for (auto& values : cardValues_)
+        values.fill(missingCard);
+}
+
 void XitoController::resetMatch() {
     BettingTable::resetMatch();
     dealtCards_ = 2;
-    cardValues_ = {};
+    forgetCards();
 }
 
 void XitoController::standup() {

@@ -34,6 +34,7 @@ protected:
 
 private:
     void initChooseCardBoard();
+    void forgetCards();
     void dealCard();
     void on_initial_bet(const Reply& reply);
     void on_show_one_card(const Reply& reply);
