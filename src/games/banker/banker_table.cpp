@@ -119,6 +119,7 @@ void BankerTable::addCommonHandlers() {
         {cmd::__UPDATE_HOST__, &Self::on_update_host},
         {cmd::__NEW_LEVEL__, &Self::on_new_level},
         {cmd::__UPDATE_STATE__, &Self::on_update_state},
+        {cmd::__PLAYER_BAN_CUA__, &Self::on_player_ban_cua},
     };
     for (const auto& [command, handler] : handlers)
         command_handlers.add(command, this, handler);
@@ -210,6 +211,39 @@ void BankerTable::on_new_level(const Reply& reply) {
 
 void BankerTable::on_update_state(const Reply& reply) {
     updatePlayerState(reply.getObjects(key::__LIST_PLAYER_STATE__));
+}
+
+void BankerTable::on_player_ban_cua(const Reply& reply) {
+    if (reply.containsKey(key::__MESSAGE__))
+        tableToast(*reply.getString(key::__MESSAGE__));
+}
+
+void BankerTable::openBets(int state) {
+    state_ = state;
+    if (!seatedHere() || ownIsHost())
+        ui::setVisible(this, "user_play_buttons", false);
+    else
+        showPlayButtons();
+    tableToast(text("DAT_CUA"));
+}
+
+void BankerTable::showPlayButtons() {
+    ui::setVisible(this, "user_play_buttons", true);
+    on_select_coin(0, true, false);
+}
+
+void BankerTable::startSelling(const Reply& reply) {
+    state_ = variant_.sellingState;
+    if (reply.containsKey(key::__TIME___)) {
+        clock_->startCountSorting(reply.getInt(key::__TIME___));
+        tableToast(text("DOI_BAN_CUA"));
+    }
+    if (reply.containsKey(key::__HOST_ID__))
+        setHost(reply.getInt(key::__HOST_ID__));
+    ui::setVisible(this, "user_play_buttons", false);
+    if (ownIsHost())
+        ui::setVisible(this, "cai_buttons", true);
+    updateDealer();
 }
 
 void BankerTable::on_seat_touch(engine::Widget* holder, engine::TouchPhase phase) {

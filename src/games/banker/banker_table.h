@@ -82,9 +82,15 @@ protected:
     void on_new_player(const Reply& reply);
     void on_new_level(const Reply& reply);
     void on_update_state(const Reply& reply);
+    void on_player_ban_cua(const Reply& reply);
     void on_seat_touch(engine::Widget* holder, engine::TouchPhase phase) override;
     bool offersInvitations() const override { return false; }
 
+    /// Bets open in `state`: a seated player who does not bank gets the chips, the first one chosen.
+    void openBets(int state);
+    void showPlayButtons();
+    /// The host's sale: the countdown, the host, and the host's buttons.
+    void startSelling(const Reply& reply);
     void on_select_coin(int index, bool select, bool deselect);
     void showRegisterHost();
     void updateDealer();

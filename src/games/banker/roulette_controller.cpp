@@ -78,7 +78,6 @@ void RouletteController::bindHandlers() {
         {cmd::__FINISH_MATCH__, &Self::on_finish_match},
         {cmd::__RESET_MATCH__, &Self::on_reset_match},
         {cmd::__BAN_CUA__, &Self::on_ban_cua},
-        {cmd::__PLAYER_BAN_CUA__, &Self::on_player_ban_cua},
         {cmd::__PLAYER_SEAT__, &Self::on_player_seat},
         {cmd::__NEW_MATCH__, &Self::on_new_match},
         {cmd::__BEGIN_BET__, &Self::on_begin_bet},
@@ -157,17 +156,7 @@ void RouletteController::on_new_match(const Reply&) {
 
 void RouletteController::on_begin_bet(const Reply& reply) {
     startCountTimeParticle(reply.intOr(key::__TIME___, 0));
-    state_ = betting;
-    if (!seatedHere() || ownIsHost())
-        ui::setVisible(this, "user_play_buttons", false);
-    else
-        showPlayButtons();
-    tableToast(text("DAT_CUA"));
-}
-
-void RouletteController::showPlayButtons() {
-    ui::setVisible(this, "user_play_buttons", true);
-    on_select_coin(0, true, false);
+    openBets(betting);
 }
 
 void RouletteController::on_player_bet(const Reply& reply) {
@@ -254,24 +243,9 @@ void RouletteController::on_reset_match(const Reply&) {
 }
 
 void RouletteController::on_ban_cua(const Reply& reply) {
-    state_ = selling;
     betPanel_->setVisible(false);
     controlTableNumber(false);
-    if (reply.containsKey(key::__TIME___)) {
-        clock_->startCountSorting(reply.getInt(key::__TIME___));
-        tableToast(text("DOI_BAN_CUA"));
-    }
-    if (reply.containsKey(key::__HOST_ID__))
-        setHost(reply.getInt(key::__HOST_ID__));
-    ui::setVisible(this, "user_play_buttons", false);
-    if (ownIsHost())
-        ui::setVisible(this, "cai_buttons", true);
-    updateDealer();
-}
-
-void RouletteController::on_player_ban_cua(const Reply& reply) {
-    if (reply.containsKey(key::__MESSAGE__))
-        tableToast(*reply.getString(key::__MESSAGE__));
+    startSelling(reply);
 }
 
 void RouletteController::reset_every_thing() {

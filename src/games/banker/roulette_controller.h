@@ -58,7 +58,6 @@ private:
     void on_finish_match(const Reply& reply);
     void on_reset_match(const Reply& reply);
     void on_ban_cua(const Reply& reply);
-    void on_player_ban_cua(const Reply& reply);
 
     void on_bet_touch(engine::Widget* board, engine::TouchPhase phase);
     void on_back_to_table();
@@ -66,7 +65,6 @@ private:
     void controlTableNumber(bool open);
     void highlight(int index);
     void unVisibleAllCells();
-    void showPlayButtons();
     void reset_every_thing();
     /// Where a seat's chips leave and arrive, in the space of a cell.
     engine::Vec2 seatPointInCell(int seat) const;

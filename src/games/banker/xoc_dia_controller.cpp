@@ -125,7 +125,6 @@ void XocDiaController::bindHandlers() {
         {cmd::__FINISH_MATCH__, &Self::on_finish_match},
         {cmd::__RESET_MATCH__, &Self::on_reset_match},
         {cmd::__BAN_CUA__, &Self::on_ban_cua},
-        {cmd::__PLAYER_BAN_CUA__, &Self::on_player_ban_cua},
         {cmd::__UPDATE_BET_MONEY__, &Self::on_update_bet_money},
         {cmd::__PLAYER_SEAT__, &Self::on_player_seat},
         {cmd::__NEW_MATCH__, &Self::on_new_match},
@@ -179,11 +178,6 @@ void XocDiaController::on_player_leave(const Reply& reply) {
         add_coin_to_table(0, doorMoney_[static_cast<size_t>(door)].total, {}, door, noSeat, false, true);
 }
 
-void XocDiaController::showPlayButtons() {
-    ui::setVisible(this, "user_play_buttons", true);
-    on_select_coin(0, true, false);
-}
-
 void XocDiaController::on_new_match(const Reply& reply) {
     state_ = shaking;
     reset_every_thing();
@@ -221,12 +215,7 @@ void XocDiaController::restPlate(bool force) {
 
 void XocDiaController::on_begin_bet(const Reply& reply) {
     clock_->startCountSorting(reply.intOr(key::__TIME___, 0));
-    state_ = betting;
-    if (!seatedHere() || ownIsHost())
-        ui::setVisible(this, "user_play_buttons", false);
-    else
-        showPlayButtons();
-    tableToast(text("DAT_CUA"));
+    openBets(betting);
 }
 
 void XocDiaController::on_dat_or_sell(int type, int cua, std::int64_t money, const std::string& question) {
@@ -294,22 +283,7 @@ void XocDiaController::on_update_bet_money(const Reply& reply) {
 }
 
 void XocDiaController::on_ban_cua(const Reply& reply) {
-    state_ = selling;
-    if (reply.containsKey(key::__TIME___)) {
-        clock_->startCountSorting(reply.getInt(key::__TIME___));
-        tableToast(text("DOI_BAN_CUA"));
-    }
-    if (reply.containsKey(key::__HOST_ID__))
-        setHost(reply.getInt(key::__HOST_ID__));
-    ui::setVisible(this, "user_play_buttons", false);
-    if (ownIsHost())
-        ui::setVisible(this, "cai_buttons", true);
-    updateDealer();
-}
-
-void XocDiaController::on_player_ban_cua(const Reply& reply) {
-    if (reply.containsKey(key::__MESSAGE__))
-        tableToast(*reply.getString(key::__MESSAGE__));
+    startSelling(reply);
 }
 
 void XocDiaController::on_reset_match(const Reply&) {

@@ -58,14 +58,12 @@ private:
     void on_dat_lai(const Reply& reply);
     void on_update_bet_money(const Reply& reply);
     void on_ban_cua(const Reply& reply);
-    void on_player_ban_cua(const Reply& reply);
     void on_finish_match(const Reply& reply);
     void on_reset_match(const Reply& reply);
     void on_update_history(const Reply& reply);
 
     void on_dat_or_sell(int type, int cua, std::int64_t money, const std::string& text);
     void on_touch_dat_lai();
-    void showPlayButtons();
     void reset_every_thing();
     /// Every door in the server's order, with its total from `totals` and a change only on `changed`.
     void showDoors(const Reply& totals, int changed, std::int64_t change, engine::Vec2 from, int seat,

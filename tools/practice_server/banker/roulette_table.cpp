@@ -44,17 +44,9 @@ const std::map<std::string, std::int64_t> noBets;
 } // namespace
 
 RouletteTable::RouletteTable(Server& server, Bots& bots, TableSetup setup)
-    : Table(server, bots, std::move(setup),
-            {.start = TableRules::Start::Timer,
-             .fewestPlayers = 0,
-             .countdownSeconds = countdownSeconds,
-             .banker = true,
-             .tableInfoReply = "get_table_info",
-             .statesKey = "list_player_state"}) {
+    : BankedTable(server, bots, std::move(setup), countdownSeconds) {
     room().on("game.bet", [this](const Request& request) { onBet(request); });
     room().on("game.re_bet", [this](const Request& request) { onTakeBack(request); });
-    room().on("game.player_register_host", [this](const Request& request) { onRegister(request); });
-    room().on("game.player_cancel_host", [this](const Request& request) { onCancel(request); });
 }
 
 const std::map<std::string, std::int64_t>& RouletteTable::bets(int seat) const {
@@ -69,19 +61,11 @@ bool RouletteTable::takesPart(int seat) const {
 void RouletteTable::clearMatch() {
     phase_ = Phase::Idle;
     bets_.clear();
-    server_.timers().cancel(this, "bots");
+    cancelBotBets();
 }
 
 void RouletteTable::announceCountdown(float seconds) {
-    if (resigning_ || (host() != noSeat && !players().contains(host()))) {
-        resigning_ = false;
-        setBanker(noSeat, {{"message", "Nhà cái đã nghỉ, bàn do nhà cái hệ thống giữ"}});
-    }
-    if (const auto seat = std::exchange(registered_, std::nullopt);
-        seat && players().contains(*seat) && host() == noSeat) {
-        room().broadcast("register_host", {{"host_id", *seat}});
-        setBanker(*seat, {{"message", players().at(*seat).account->nick + " làm cái"}});
-    }
+    changeBank();
     phase_ = Phase::Preparing;
     room().broadcast("new_match", {{"time", milliseconds(seconds)}});
 }
@@ -89,7 +73,7 @@ void RouletteTable::announceCountdown(float seconds) {
 void RouletteTable::deal() {
     phase_ = Phase::Betting;
     room().broadcast("begin_bet", {{"time", milliseconds(betSeconds)}});
-    botsBet();
+    scheduleBotBets(botsFrom, botsUntil, mostBotBets, [this](int seat) { botBet(seat); });
     next(betSeconds, [this] { closeBets(); });
 }
 
@@ -155,33 +139,6 @@ void RouletteTable::onTakeBack(const Request& request) {
                                 {"total_bet_money", std::int64_t{0}}});
 }
 
-void RouletteTable::onRegister(const Request& request) {
-    const int seat = seatOf(request.session);
-    std::string refusal;
-    if (seat == noSeat)
-        refusal = "Bạn cần ngồi vào bàn để làm cái.";
-    else if (host() != noSeat || registered_)
-        refusal = "Bàn đã có người làm cái.";
-    else if (balance(seat) < std::int64_t{hostFees} * setup().fee)
-        refusal = "Bạn không đủ tiền để làm cái.";
-    if (!refusal.empty())
-        return request.reply({{"is_success", false}, {"message", refusal}});
-    registered_ = seat;
-    request.reply({{"is_success", true}, {"message", "Bạn sẽ làm cái từ ván sau."}});
-}
-
-void RouletteTable::onCancel(const Request& request) {
-    const int seat = seatOf(request.session);
-    if (seat != noSeat && registered_ == seat) {
-        registered_.reset();
-        return request.reply({{"is_success", true}, {"message", "Bạn đã hủy đăng ký làm cái."}});
-    }
-    if (seat == noSeat || seat != host())
-        return request.reply({{"is_success", false}, {"message", "Bạn không làm cái."}});
-    resigning_ = true;
-    request.reply({{"is_success", true}, {"message", "Bạn sẽ thôi làm cái từ ván sau."}});
-}
-
 void RouletteTable::closeBets() {
     if (host() == noSeat)
         return spin();
@@ -226,20 +183,8 @@ void RouletteTable::spin() {
     endMatch(wheelSeconds);
 }
 
-void RouletteTable::botsBet() {
-    for (const auto& [seat, _] : players()) {
-        if (!isBot(seat) || seat == host())
-            continue;
-        const int count = std::uniform_int_distribution(0, mostBotBets)(server_.dice());
-        for (int bet = 0; bet < count; ++bet) {
-            const float at = std::uniform_real_distribution(botsFrom, botsUntil)(server_.dice());
-            server_.timers().after(this, "bots", at, [this, seat] { botBet(seat); });
-        }
-    }
-}
-
 void RouletteTable::botBet(int seat) {
-    if (!players().contains(seat) || phase_ != Phase::Betting)
+    if (phase_ != Phase::Betting)
         return;
     const int index = std::uniform_int_distribution(0, roulette::keyCount - 1)(server_.dice());
     static constexpr int chips[]{1, 1, 5, 10};

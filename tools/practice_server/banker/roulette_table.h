@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_server/tables/table.h"
+#include "practice_server/banker/banked_table.h"
 
 #include <map>
 #include <optional>
@@ -10,16 +10,13 @@ namespace practice::banker {
 
 /// Takes bets on the board, spins, and pays the usual odds. A registered host banks, and has nothing to sell;
 /// meanwhile the house does. Balances are told only once the wheel has stopped.
-class RouletteTable : public Table {
+class RouletteTable : public BankedTable {
 public:
-    static constexpr int seatCount = 11;
-    static constexpr int houseSeat = 11;
     static constexpr float countdownSeconds = 3;
     static constexpr float betSeconds = 15;
     static constexpr float sellSeconds = 3;
     /// From the result until the balances are told and the next match is announced.
     static constexpr float wheelSeconds = 18;
-    static constexpr int hostFees = 50;
 
     enum class Phase { Idle, Preparing, Betting, Selling, Spinning };
 
@@ -37,22 +34,18 @@ private:
     void deal() override;
     bool takesPart(int seat) const override;
     void clearMatch() override;
+    bool betweenBets() const override { return phase_ == Phase::Idle || phase_ == Phase::Preparing; }
 
     void onBet(const Request& request);
     void onTakeBack(const Request& request);
-    void onRegister(const Request& request);
-    void onCancel(const Request& request);
 
     void placeBet(int seat, const std::string& key, std::int64_t money);
     void closeBets();
     void spin();
-    void botsBet();
     void botBet(int seat);
 
     Phase phase_ = Phase::Idle;
     std::map<int, std::map<std::string, std::int64_t>> bets_;
-    std::optional<int> registered_;
-    bool resigning_ = false;
     std::optional<int> fixedPocket_;
     int lastPocket_ = -1;
 };

@@ -28,17 +28,8 @@ constexpr int balanceCua = 2;
 constexpr float botsFrom = 1.5f;
 constexpr float botsUntil = XocDiaTable::betSeconds - 2;
 constexpr int mostBotBets = 3;
-/// A bot that banks gives it up after this many matches.
-constexpr int botBankRounds = 3;
-/// In a hundred: how often a bot registers when nobody banks, and how often a banking bot balances.
-constexpr int botBanks = 15;
+/// In a hundred: how often a banking bot balances.
 constexpr int botBalances = 40;
-
-std::vector<int> allSeats() {
-    std::vector<int> seats(XocDiaTable::seatCount);
-    std::iota(seats.begin(), seats.end(), 0);
-    return seats;
-}
 
 /// The list of one entry per door, in the order of the server's lists.
 std::vector<std::int64_t> inListOrder(const XocDiaTable::Stakes& byDoor) {
@@ -64,26 +55,14 @@ int gameState(XocDiaTable::Phase phase) {
 } // namespace
 
 void addGames(Hall& hall) {
-    hall.addGame<XocDiaTable>(
-        {.gameId = xocDiaId, .seats = allSeats(), .fewSeats = {}, .houseSeats = {XocDiaTable::houseSeat}});
-    hall.addGame<RouletteTable>({.gameId = rouletteId,
-                                 .seats = allSeats(),
-                                 .fewSeats = {},
-                                 .houseSeats = {RouletteTable::houseSeat}});
+    hall.addGame<XocDiaTable>(bankedShape(xocDiaId));
+    hall.addGame<RouletteTable>(bankedShape(rouletteId));
 }
 
 XocDiaTable::XocDiaTable(Server& server, Bots& bots, TableSetup setup)
-    : Table(server, bots, std::move(setup),
-            {.start = TableRules::Start::Timer,
-             .fewestPlayers = 0,
-             .countdownSeconds = shakeSeconds,
-             .banker = true,
-             .tableInfoReply = "get_table_info",
-             .statesKey = "list_player_state"}) {
+    : BankedTable(server, bots, std::move(setup), shakeSeconds) {
     room().on("game.bet", [this](const Request& request) { onBet(request); });
     room().on("game.dat_lai", [this](const Request& request) { onTakeBack(request); });
-    room().on("game.player_register_host", [this](const Request& request) { onRegister(request); });
-    room().on("game.player_cancel_host", [this](const Request& request) { onCancel(request); });
     room().on("game.player_ban_cua", [this](const Request& request) { onSell(request); });
 }
 
@@ -121,28 +100,13 @@ std::optional<kit::Object> XocDiaTable::describeMatch() const {
 void XocDiaTable::clearMatch() {
     phase_ = Phase::Idle;
     stakes_.clear();
-    server_.timers().cancel(this, "bots");
-}
-
-void XocDiaTable::goOnWithout(int seat) {
-    // The stakes of a leaver stay on the table, and are lost.
-    if (seat == host())
-        resigning_ = false;
+    cancelBotBets();
 }
 
 // The course of a match
 
 void XocDiaTable::announceCountdown(float seconds) {
-    if (resigning_ || (host() != noSeat && !players().contains(host()))) {
-        resigning_ = false;
-        setBanker(noSeat, {{"message", "Nhà cái đã nghỉ, bàn do nhà cái hệ thống giữ"}});
-    }
-    botsConsiderTheBank();
-    takeTheBank();
-    if (host() != noSeat)
-        ++roundsBanked_;
-    if (host() != noSeat && isBot(host()) && roundsBanked_ >= botBankRounds)
-        resigning_ = true;
+    changeBank();
     phase_ = Phase::Shaking;
     room().broadcast("new_match", {{"time", milliseconds(seconds)}});
 }
@@ -150,7 +114,7 @@ void XocDiaTable::announceCountdown(float seconds) {
 void XocDiaTable::deal() {
     phase_ = Phase::Betting;
     room().broadcast("begin_bet", {{"time", milliseconds(betSeconds)}});
-    botsBet();
+    scheduleBotBets(botsFrom, botsUntil, mostBotBets, [this](int seat) { botBet(seat); });
     next(betSeconds, [this] { closeBets(); });
 }
 
@@ -279,47 +243,6 @@ void XocDiaTable::takeBack(int seat) {
 
 // The host
 
-void XocDiaTable::onRegister(const Request& request) {
-    const int seat = seatOf(request.session);
-    std::string refusal;
-    if (seat == noSeat)
-        refusal = "Bạn cần ngồi vào bàn để làm cái.";
-    else if (host() != noSeat || registered_)
-        refusal = "Bàn đã có người làm cái.";
-    else if (balance(seat) < std::int64_t{hostFees} * setup().fee)
-        refusal = "Bạn không đủ tiền để làm cái.";
-    if (!refusal.empty())
-        return request.reply({{"is_success", false}, {"message", refusal}});
-    registered_ = seat;
-    // Before the bets the bank changes hands at once, else from the next match on.
-    const bool atOnce = phase_ == Phase::Idle || phase_ == Phase::Shaking;
-    request.reply({{"is_success", true},
-                   {"message", atOnce ? "Bạn đã đăng ký làm cái." : "Bạn sẽ làm cái từ ván sau."}});
-    if (atOnce)
-        takeTheBank();
-}
-
-void XocDiaTable::takeTheBank() {
-    const std::optional<int> seat = std::exchange(registered_, std::nullopt);
-    if (!seat || !players().contains(*seat) || host() != noSeat)
-        return;
-    room().broadcast("register_host", {{"host_id", *seat}});
-    setBanker(*seat, {{"message", players().at(*seat).account->nick + " làm cái"}});
-    roundsBanked_ = 0;
-}
-
-void XocDiaTable::onCancel(const Request& request) {
-    const int seat = seatOf(request.session);
-    if (seat != noSeat && registered_ == seat) {
-        registered_.reset();
-        return request.reply({{"is_success", true}, {"message", "Bạn đã hủy đăng ký làm cái."}});
-    }
-    if (seat == noSeat || seat != host())
-        return request.reply({{"is_success", false}, {"message", "Bạn không làm cái."}});
-    resigning_ = true;
-    request.reply({{"is_success", true}, {"message", "Bạn sẽ thôi làm cái từ ván sau."}});
-}
-
 void XocDiaTable::onSell(const Request& request) {
     if (phase_ != Phase::Selling || seatOf(request.session) != host())
         return request.reply({{"message", "Chỉ nhà cái được bán cửa, khi đến lúc."}});
@@ -363,20 +286,8 @@ void XocDiaTable::giveBackOnDoor(int door, std::int64_t amount) {
 
 // The bots
 
-void XocDiaTable::botsBet() {
-    for (const auto& [seat, _] : players()) {
-        if (!isBot(seat) || seat == host())
-            continue;
-        const int bets = std::uniform_int_distribution(0, mostBotBets)(server_.dice());
-        for (int bet = 0; bet < bets; ++bet) {
-            const float at = std::uniform_real_distribution(botsFrom, botsUntil)(server_.dice());
-            server_.timers().after(this, "bots", at, [this, seat] { botBet(seat); });
-        }
-    }
-}
-
 void XocDiaTable::botBet(int seat) {
-    if (!players().contains(seat) || phase_ != Phase::Betting)
+    if (phase_ != Phase::Betting)
         return;
     // Mostly even or odd, sometimes a count.
     static constexpr int choices[]{0, 0, 0, 1, 1, 1, 2, 3, 4, 5};
@@ -386,18 +297,6 @@ void XocDiaTable::botBet(int seat) {
         std::int64_t{setup().fee} * chips[std::uniform_int_distribution(0, 5)(server_.dice())];
     if (refusalOfBet(seat, door, money).empty())
         placeBet(seat, door, money);
-}
-
-void XocDiaTable::botsConsiderTheBank() {
-    if (!botsMayBank_ || host() != noSeat || registered_ ||
-        std::uniform_int_distribution(1, 100)(server_.dice()) > botBanks)
-        return;
-    for (const auto& [seat, _] : players()) {
-        if (isBot(seat) && balance(seat) >= std::int64_t{hostFees} * setup().fee) {
-            registered_ = seat;
-            return;
-        }
-    }
 }
 
 void XocDiaTable::botSells() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_server/tables/table.h"
+#include "practice_server/banker/banked_table.h"
 
 #include <array>
 #include <deque>
@@ -18,17 +18,13 @@ void addGames(Hall& hall);
 
 /// Shakes four counters, takes bets on the six doors, lets a registered host sell doors, and pays. While
 /// nobody has registered, the house banks.
-class XocDiaTable : public Table {
+class XocDiaTable : public BankedTable {
 public:
-    static constexpr int seatCount = 11;
-    static constexpr int houseSeat = 11;
     static constexpr float shakeSeconds = 3;
     static constexpr float betSeconds = 15;
     static constexpr float sellSeconds = 8;
     /// From the result to the next shake.
     static constexpr float resultSeconds = 10.5f;
-    /// A host must hold this many table fees.
-    static constexpr int hostFees = 50;
     static constexpr size_t historyLength = 30;
 
     using Stakes = std::array<std::int64_t, 6>;
@@ -42,10 +38,6 @@ public:
     Stakes totals() const;
     /// The next result shows this many white counters, instead of what the dice say.
     void fixNextResult(int white) { fixedWhite_ = white; }
-    /// Whether bots may register as host; they may at first.
-    void letBotsBank(bool may) { botsMayBank_ = may; }
-    /// The host registered for the next match, if any.
-    std::optional<int> registered() const { return registered_; }
 
 private:
     void announceCountdown(float seconds) override;
@@ -53,15 +45,11 @@ private:
     bool takesPart(int seat) const override;
     std::optional<kit::Object> describeMatch() const override;
     void clearMatch() override;
-    void goOnWithout(int seat) override;
+    bool betweenBets() const override { return phase_ == Phase::Idle || phase_ == Phase::Shaking; }
 
     void onBet(const Request& request);
     void onTakeBack(const Request& request);
-    void onRegister(const Request& request);
-    void onCancel(const Request& request);
     void onSell(const Request& request);
-    /// The registered seat becomes the host, if it still may.
-    void takeTheBank();
 
     /// An empty text for a bet that is taken.
     std::string refusalOfBet(int seat, int door, std::int64_t money) const;
@@ -76,18 +64,12 @@ private:
     kit::Object describeResult(int seat, const Stakes& returns, const Stakes& wins,
                                std::int64_t change) const;
 
-    void botsBet();
     void botBet(int seat);
-    void botsConsiderTheBank();
     void botSells();
 
     Phase phase_ = Phase::Idle;
     std::map<int, Stakes> stakes_;
-    std::optional<int> registered_;
-    bool resigning_ = false;
-    int roundsBanked_ = 0;
     std::optional<int> fixedWhite_;
-    bool botsMayBank_ = true;
     std::deque<int> history_;
 };
 
