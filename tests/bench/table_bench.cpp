@@ -1,4 +1,5 @@
-// One visit to the hall: a whole match, a rest, and many trips to a table and back.
+// One visit to the hall in this process: whole matches and many trips to a table and back. What the shipped
+// client takes of the processor and memory is measured in client_bench.cpp.
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
 #include "games/poker/poker_controller.h"
@@ -13,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <stdexcept>
 
 namespace {
 
@@ -25,9 +25,8 @@ constexpr float frameTime = test::EngineRig::frameTime;
 /// Long enough for animations to end, and for the last screen's textures to be purged.
 constexpr float settlingSeconds = 11;
 constexpr int dealFrames = 48;
-constexpr int warmTrips = 20;
-constexpr int allTrips = 200;
-constexpr double stillMilliseconds = 4000;
+constexpr int warmTrips = 300;
+constexpr int measuredTrips = 1000;
 
 double ownKilobytes() {
     return bench::residentKilobytes(getpid());
@@ -63,30 +62,22 @@ double dealFrameMilliseconds(Player& player) {
     return bench::median(frames);
 }
 
-/// The player sits among three bots and lets every turn run out. Memory and draw calls are the most seen, the
-/// memory up to the end of the results.
+/// The player sits among three bots and lets every turn run out. Draw calls are the most seen.
 void measureMatch(Player& player, UserCounters& figures) {
     player.join(Player::threeBots);
     player.tap("seat_1");
     figures["table_frame_ms"] = dealFrameMilliseconds(player);
 
-    double kilobytes = 0;
     const auto showsResults = [&] {
         const auto* summary = player.controller<ResultTable>();
         const bool results = summary && summary->getView()->inScene();
         double& calls = figures[results ? "results_draw_calls" : "table_draw_calls"].value;
         calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
-        kilobytes = std::max(kilobytes, ownKilobytes());
         return results;
     };
     player.waitUntil(showsResults, "the results");
     player.waitUntil(std::not_fn(showsResults), "the end of the results");
     player.leaveTable();
-
-    const double bareKilobytes = bench::residentKilobytes(bench::WindowProgram("bare_window").id());
-    figures["bare_memory_kb"] = bareKilobytes;
-    figures["table_memory_kb"] = kilobytes;
-    figures["table_memory_ratio"] = kilobytes / bareKilobytes;
 }
 
 /// The player buys in at a poker table of nine and lets every turn run out; the frames of the deal and the
@@ -124,23 +115,6 @@ void measurePokerMatch(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-/// Watching an empty table, with the real loop in real time and all threads counted.
-void measureStillScreen(Player& player, UserCounters& figures) {
-    player.join(Player::nobody);
-    mainLoop().pollEvents();
-    rest(player, settlingSeconds);
-    const int framesBefore = mainLoop().window()->framesDrawn();
-    const double processorBefore = bench::processorMilliseconds();
-    const bench::Stopwatch stopwatch;
-    mainLoop().runFrames([&] { return stopwatch.milliseconds() > stillMilliseconds; });
-    figures["still_cpu_percent"] =
-        100 * (bench::processorMilliseconds() - processorBefore) / stopwatch.milliseconds();
-    // The table's clock may have moved on by a minute.
-    if (mainLoop().window()->framesDrawn() > framesBefore + 1)
-        throw std::runtime_error("Something moved on the still screen");
-    player.leaveTable();
-}
-
 void measureTrips(Player& player, UserCounters& figures) {
     std::vector<double> openings;
     const auto settledKilobytes = [&] {
@@ -148,7 +122,7 @@ void measureTrips(Player& player, UserCounters& figures) {
         return ownKilobytes();
     };
     double warmKilobytes = 0;
-    for (int trip = 1; trip <= allTrips; ++trip) {
+    for (int trip = 1; trip <= warmTrips + measuredTrips; ++trip) {
         player.openRoomList();
         player.join(Player::threeBots);
         openings.push_back(player.lastFrameMilliseconds());
@@ -158,7 +132,7 @@ void measureTrips(Player& player, UserCounters& figures) {
         if (trip == warmTrips)
             warmKilobytes = settledKilobytes();
     }
-    figures["round_trip_growth_kb"] = settledKilobytes() - warmKilobytes;
+    figures["round_trip_growth_kb"] = (settledKilobytes() - warmKilobytes) / measuredTrips;
     figures["table_open_ms"] = bench::median(openings);
 }
 
@@ -167,7 +141,6 @@ void visit(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         player.openRoomList();
         measureMatch(player, state.counters);
-        measureStillScreen(player, state.counters);
         player.leaveRoomList();
         measurePokerMatch(player, state.counters);
         measureTrips(player, state.counters);

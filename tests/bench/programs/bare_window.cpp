@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr int width = 883;
-constexpr int height = 497;
+// The client's usual size, unless given as two numbers.
+constexpr int usualWidth = 883;
+constexpr int usualHeight = 497;
 constexpr int textureSide = 256;
 
 constexpr const char* vertexShader = R"(
@@ -26,7 +27,7 @@ uniform sampler2D picture;
 varying vec2 place;
 void main() { gl_FragColor = texture2D(picture, place); })";
 
-SDL_Window* openWindow() {
+SDL_Window* openWindow(int width, int height) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return nullptr;
@@ -67,8 +68,10 @@ void drawQuad() {
 
 } // namespace
 
-int main() {
-    SDL_Window* window = openWindow();
+int main(int argc, char** argv) {
+    const bool sized = argc == 3;
+    SDL_Window* window =
+        openWindow(sized ? std::atoi(argv[1]) : usualWidth, sized ? std::atoi(argv[2]) : usualHeight);
     if (!window) {
         std::fprintf(stderr, "No window: %s\n", SDL_GetError());
         return EXIT_FAILURE;

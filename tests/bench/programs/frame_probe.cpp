@@ -1,19 +1,100 @@
 // Preloaded into a program, this prints a line when its first frame has been rasterised and shown. So the
 // client is timed just as it is shipped, and by the same rule as the bare window.
+//
+// With KAVREL5_PROBE_FRAMES set it also prints "frame" for every frame shown, takes "tap X Y" lines (in the
+// window's points, from the top left) on its standard input as clicks, and, given KAVREL5_PROBE_PIXEL as
+// "X Y R G B" (in pixels, from the bottom left), prints "ready" at the first frame with that colour there.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
 #include <utility>
+
+namespace {
+
+constexpr int colourTolerance = 3;
+
+struct Watch {
+    int x = 0;
+    int y = 0;
+    std::array<int, 3> colour{};
+    bool waiting = false;
+};
+
+Watch readWatch() {
+    Watch watch;
+    const char* wanted = std::getenv("KAVREL5_PROBE_PIXEL");
+    watch.waiting = wanted && std::sscanf(wanted, "%d %d %d %d %d", &watch.x, &watch.y, &watch.colour[0],
+                                          &watch.colour[1], &watch.colour[2]) == 5;
+    return watch;
+}
+
+void say(const char* line) {
+    std::puts(line);
+    std::fflush(stdout);
+}
+
+void click(SDL_Window* window, int x, int y) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = SDL_GetWindowID(window);
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+}
+
+void takeTaps(SDL_Window* window) {
+    std::thread([window] {
+        for (std::string word; std::cin >> word;) {
+            int x = 0, y = 0;
+            if (word == "tap" && std::cin >> x >> y)
+                click(window, x, y);
+        }
+    }).detach();
+}
+
+bool showsWatchedColour(const Watch& watch) {
+    std::array<unsigned char, 4> pixel{};
+    glReadPixels(watch.x, watch.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    for (size_t i = 0; i < watch.colour.size(); ++i) {
+        if (std::abs(pixel[i] - watch.colour[i]) > colourTolerance)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     static const auto swap = reinterpret_cast<decltype(&SDL_GL_SwapWindow)>(dlsym(RTLD_NEXT, __func__));
+    static const bool everyFrame = std::getenv("KAVREL5_PROBE_FRAMES") != nullptr;
+    static Watch watch = readWatch();
     static bool first = true;
+    // The picture is read before the swap, which may leave nothing behind.
+    const bool ready = everyFrame && watch.waiting && showsWatchedColour(watch);
     swap(window);
     if (std::exchange(first, false)) {
         glFinish();
-        std::puts("shown");
-        std::fflush(stdout);
+        say("shown");
+        if (everyFrame)
+            takeTaps(window);
+    }
+    if (everyFrame)
+        say("frame");
+    if (ready) {
+        watch.waiting = false;
+        say("ready");
     }
 }

@@ -22,11 +22,28 @@ constexpr double patienceMilliseconds = 30'000;
 
 } // namespace
 
-Player::Player() {
+Player::Player(bool logIn, engine::Size window) : application_(window), rig_(window) {
     engine::mainLoop().window()->setPresenting(true);
     rig_.launch(application_);
+    if (!logIn)
+        return;
     tap("guest_button");
     waitFor<LobbyController>("the lobby");
+}
+
+engine::Vec2 Player::reach(const std::string& key) {
+    return reach([&] { return test::findShown(key); }, key);
+}
+
+engine::Vec2 Player::reach(const std::function<engine::Node*()>& target, const std::string& what) {
+    engine::Vec2 center;
+    const auto atRestInReach = [&] {
+        engine::Node* node = target();
+        return rig_.whyUnreachable(node).empty() &&
+               std::exchange(center, node->boundsInScene().center()) == node->boundsInScene().center();
+    };
+    waitUntil(atRestInReach, what);
+    return center;
 }
 
 void Player::step(float dt) {
@@ -51,13 +68,8 @@ void Player::tap(const std::string& key) {
 }
 
 void Player::tap(const std::function<engine::Node*()>& target, const std::string& what) {
-    engine::Vec2 center;
-    const auto atRestInReach = [&] {
-        engine::Node* node = target();
-        return rig_.whyUnreachable(node).empty() &&
-               std::exchange(center, node->boundsInScene().center()) == node->boundsInScene().center();
-    };
-    waitUntil(atRestInReach, what);
+    const engine::Vec2 center = reach(target, what);
+    taps_.push_back(center);
     engine::input().beginTouch(center);
     engine::input().endTouch(center);
 }

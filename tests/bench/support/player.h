@@ -17,8 +17,8 @@ public:
     /// A coarse frame, for getting somewhere quickly.
     static constexpr float stride = 0.25f;
 
-    /// Logs in as a guest, and stops in the lobby.
-    Player();
+    /// Logs in as a guest, and stops in the lobby; or stops at the login.
+    explicit Player(bool logIn = true, engine::Size window = AppDelegate::usualWindowSize);
 
     template <class T>
     T* controller() const {
@@ -35,6 +35,12 @@ public:
         waitUntil([this] { return controller<T>() != nullptr; }, what);
     }
     void tap(const std::string& key);
+    /// Where each tap so far went, in the scene.
+    const std::vector<engine::Vec2>& taps() const { return taps_; }
+    /// Waits until the node can be tapped.
+    engine::Vec2 reach(const std::string& key);
+    /// Of the scene's picture.
+    engine::Color colorAt(engine::Vec2 point) { return rig_.colorAt(point); }
 
     /// From the lobby, by the tile of that name.
     void openRoomList(const std::string& tile = "tlmn");
@@ -44,12 +50,14 @@ public:
     void leaveRoomList();
 
 private:
+    engine::Vec2 reach(const std::function<engine::Node*()>& target, const std::string& what);
     void tap(const std::function<engine::Node*()>& target, const std::string& what);
 
     ServerProgram server_;
     AppDelegate application_;
-    test::EngineRig rig_{AppDelegate::usualWindowSize};
+    test::EngineRig rig_;
     double lastFrame_ = 0;
+    std::vector<engine::Vec2> taps_;
 };
 
 } // namespace bench

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <sstream>
@@ -28,23 +29,50 @@ Pipe makePipe() {
 }
 
 std::string pathOf(const std::string& name) {
-    return engine::files::dataRoot() + "../bin/" + name;
+    return name.starts_with('/') ? name : engine::files::dataRoot() + "../bin/" + name;
+}
+
+/// This process's environment, changed as asked.
+std::vector<std::string> environmentOf(const Launch& launch) {
+    std::vector<std::string> variables;
+    const auto changed = [&](std::string_view variable) {
+        return std::ranges::any_of(
+            launch.environment, [&](const auto& change) { return variable.starts_with(change.first + "="); });
+    };
+    for (char** variable = environ; *variable; ++variable) {
+        if (!changed(*variable))
+            variables.emplace_back(*variable);
+    }
+    for (const auto& [name, value] : launch.environment) {
+        if (!value.empty())
+            variables.push_back(name + "=" + value);
+    }
+    if (!launch.preloaded.empty())
+        variables.push_back("LD_PRELOAD=" + pathOf(launch.preloaded));
+    return variables;
 }
 
 } // namespace
 
-Program::Program(const std::string& name, const std::string& preloaded) : name_(name) {
+Program::Program(const std::string& name, const Launch& launch) : name_(name) {
     const Pipe input = makePipe(), output = makePipe();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input.from, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output.to, STDOUT_FILENO);
-    if (!preloaded.empty())
-        setenv("LD_PRELOAD", pathOf(preloaded).c_str(), 1);
     std::string path = pathOf(name);
-    char* const arguments[] = {path.data(), nullptr};
-    const int error = posix_spawn(&id_, path.c_str(), &actions, nullptr, arguments, environ);
-    unsetenv("LD_PRELOAD");
+    std::vector<std::string> words{path};
+    words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
+    std::vector<std::string> variables = environmentOf(launch);
+    const auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> list;
+        for (std::string& string : strings)
+            list.push_back(string.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    const int error = posix_spawn(&id_, path.c_str(), &actions, nullptr, pointers(words).data(),
+                                  pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     close(input.from);
     close(output.to);

@@ -4,13 +4,25 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
-/// Another program of this build, running for as long as the object lives. Failures are thrown.
+/// What a program is started with besides its name.
+struct Launch {
+    std::vector<std::string> arguments;
+    /// A program of this build to preload.
+    std::string preloaded;
+    /// Variables to set, and to unset where the value is empty.
+    std::vector<std::pair<std::string, std::string>> environment;
+};
+
+/// Another program of this build, or one named by its full path, running for as long as the object lives.
+/// Failures are thrown.
 class Program {
 public:
-    explicit Program(const std::string& name, const std::string& preloaded = {});
+    explicit Program(const std::string& name, const Launch& launch = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -30,7 +42,15 @@ private:
 /// A program with a window. The constructor returns when its first frame shows.
 class WindowProgram : public Program {
 public:
-    explicit WindowProgram(const std::string& name) : Program(name, "frame_probe.so") { readLine(); }
+    explicit WindowProgram(const std::string& name, Launch launch = {})
+        : Program(name, withProbe(std::move(launch))) {
+        readLine();
+    }
+
+    static Launch withProbe(Launch launch) {
+        launch.preloaded = "frame_probe.so";
+        return launch;
+    }
 };
 
 /// The practice server, in a process of its own so that its time and memory are not the client's. Clients

@@ -1,0 +1,195 @@
+// The shipped client as a player's machine runs it: its own process, in a window, against the practice
+// server. Each figure waits for the screen to settle, says how many frames it saw, and leaves the others be
+// if it fails.
+#include "bench/support/player.h"
+#include "bench/support/shipped_client.h"
+#include "lobby/home/lobby_controller.h"
+#include "platform/engine/loop/main_loop.h"
+#include "platform/engine/loop/window.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using benchmark::UserCounters;
+using engine::Vec2;
+
+/// Long enough for the entrance of a screen to end.
+constexpr double arrivalSeconds = 4;
+constexpr double stillSeconds = 2;
+constexpr double settlingPatience = 20;
+constexpr double measuredSeconds = 10;
+/// The practice server's time runs this much faster during the match, which would take minutes otherwise.
+constexpr double matchPace = 8;
+/// Of the server's time: deals, turns that run out, results.
+constexpr double matchSeconds = 240;
+constexpr double loginPatience = 30;
+constexpr engine::Size windowSize{1200, 675};
+
+/// Where the taps go, found by playing the same way in this process with a window of the same size.
+struct Route {
+    std::string loginButton;
+    std::vector<std::array<int, 2>> taps;
+};
+
+std::array<int, 2> toWindowPoints(Vec2 point) {
+    const engine::Size window = windowSize;
+    const float scale = window.width / engine::mainLoop().visibleSize().width;
+    return {static_cast<int>(point.x * scale), static_cast<int>(window.height - point.y * scale)};
+}
+
+Route findRoute() {
+    bench::Player player(false, windowSize);
+    const Vec2 button = player.reach("guest_button");
+    // Until its fades are over.
+    for (int frame = 0; frame < 3 / bench::Player::stride; ++frame)
+        player.step();
+    const engine::Color color = player.colorAt(button);
+    const float pixelsPerUnit =
+        engine::mainLoop().window()->pixelSize().width / engine::mainLoop().visibleSize().width;
+    Route route{fmt::format("{} {} {} {} {}", static_cast<int>(button.x * pixelsPerUnit),
+                            static_cast<int>(button.y * pixelsPerUnit), color.r, color.g, color.b)};
+    player.tap("guest_button");
+    player.waitFor<LobbyController>("the lobby");
+    player.openRoomList();
+    player.join(bench::Player::nobody);
+    player.leaveTable();
+    player.join(bench::Player::threeBots);
+    player.tap("seat_1");
+    for (const Vec2 tap : player.taps())
+        route.taps.push_back(toWindowPoints(tap));
+    return route;
+}
+
+/// Lets the practice server's time pass, at its own pace, on a thread of its own.
+class ServerClock {
+public:
+    ServerClock()
+        : thread_([this] {
+              auto last = std::chrono::steady_clock::now();
+              while (!stopping_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  const auto now = std::chrono::steady_clock::now();
+                  server_.step(static_cast<float>(std::chrono::duration<double>(now - last).count() * pace_));
+                  last = now;
+              }
+          }) {}
+    ~ServerClock() {
+        stopping_ = true;
+        thread_.join();
+    }
+    void setPace(double pace) { pace_ = pace; }
+
+private:
+    bench::ServerProgram server_;
+    std::atomic<double> pace_ = 1;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
+};
+
+class Figures {
+public:
+    Figures(bench::ShippedClient& client, UserCounters& counters) : client_(client), counters_(counters) {}
+
+    /// Runs `measure`, which names its figures; an error is told, and the others go on.
+    void take(const std::string& what, const std::function<void()>& measure) {
+        try {
+            measure();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}: {}\n", what, error.what());
+            failed_ = true;
+        }
+    }
+
+    /// The share of a core that the client takes, after waiting for the screen to settle if it is to be
+    /// still.
+    double processorPercent(const std::string& name, bool still) {
+        if (still && !client_.settle(stillSeconds, settlingPatience))
+            fmt::print(stderr, "{}: the screen did not settle\n", name);
+        const int framesBefore = client_.frames();
+        const double before = client_.processorMilliseconds();
+        std::this_thread::sleep_for(std::chrono::duration<double>(measuredSeconds));
+        const double percent = (client_.processorMilliseconds() - before) / (10 * measuredSeconds);
+        counters_[name + "_frames"] = client_.frames() - framesBefore;
+        counters_[name + "_percent"] = percent;
+        return percent;
+    }
+
+    bool failed() const { return failed_; }
+
+private:
+    bench::ShippedClient& client_;
+    UserCounters& counters_;
+    bool failed_ = false;
+};
+
+void arrive() {
+    std::this_thread::sleep_for(std::chrono::duration<double>(arrivalSeconds));
+}
+
+void shippedClient(benchmark::State& state) {
+    Route route;
+    try {
+        route = findRoute();
+    } catch (const std::exception& error) {
+        return state.SkipWithError(error.what());
+    }
+    const bench::Display display;
+    fmt::print("client_window: {}\n", display.kind());
+    std::fflush(stdout);
+    for ([[maybe_unused]] auto iteration : state) {
+        ServerClock server;
+        bench::ShippedClient client(display, route.loginButton, {"--size", "1200x675"});
+        Figures figures(client, state.counters);
+        const auto tap = [&](size_t step) { client.tap(route.taps.at(step)[0], route.taps.at(step)[1]); };
+        auto& counters = state.counters;
+
+        figures.take("login_ready_ms",
+                     [&] { counters["login_ready_ms"] = client.millisecondsToReady(loginPatience); });
+        arrive();
+        figures.take("moving_login", [&] { figures.processorPercent("moving_login_cpu", false); });
+        tap(0);
+        arrive();
+        figures.take("moving_lobby", [&] { figures.processorPercent("moving_lobby_cpu", false); });
+        double still = 0;
+        tap(1);
+        arrive();
+        figures.take("still_room_list",
+                     [&] { still = figures.processorPercent("still_room_list_cpu", true); });
+        tap(2);
+        arrive();
+        figures.take("still_table", [&] {
+            still = std::max(still, figures.processorPercent("still_table_cpu", true));
+            counters["still_cpu_percent"] = still;
+        });
+        for (size_t step = 3; step < route.taps.size(); ++step) {
+            tap(step);
+            arrive();
+        }
+        figures.take("table_memory", [&] {
+            server.setPace(matchPace);
+            std::this_thread::sleep_for(std::chrono::duration<double>(matchSeconds / matchPace));
+            server.setPace(1);
+            const double peak = client.peakKilobytes();
+            counters["table_memory_kb"] = peak;
+            counters["table_private_kb"] = client.privateKilobytes();
+            bench::Launch launch = display.launch();
+            launch.arguments = {fmt::format("{}", windowSize.width), fmt::format("{}", windowSize.height)};
+            const bench::WindowProgram bare("bare_window", launch);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const double barePeak = bench::kilobytesOf(bare.id(), "status", "VmHWM:");
+            counters["bare_memory_kb"] = barePeak;
+            counters["bare_private_kb"] = bench::kilobytesOf(bare.id(), "smaps_rollup", "Pss_Anon:");
+            counters["table_memory_ratio"] = peak / barePeak;
+        });
+        if (figures.failed())
+            state.SkipWithError("Some figures could not be taken");
+    }
+}
+BENCHMARK(shippedClient)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
