@@ -10,7 +10,8 @@ class LiengMatches : public PokerScenario {};
 
 TEST_F(LiengMatches, PlaysWholeMatchesByTapsAndNamesTheOwnHand) {
     enter(lieng, threeBots);
-    buyIn(0, 40);
+    buyIn(0, 40, "lieng_buy_in");
+    lookAtExchange("lieng_exchange");
     EXPECT_EQ(requests("game.player_seat").back().entries().front().key, "auto_seat");
     onTurn = [this](const Options& offered) {
         tapButton(offered.betOption == 0   ? Button::Check

@@ -19,13 +19,23 @@ constexpr float turnComesSeconds = 3;
 
 } // namespace
 
-void PokerScenario::buyIn(int seat, int percent) {
+void PokerScenario::buyIn(int seat, int percent, const std::string& picture) {
     tap("seat_" + std::to_string(seat + 1));
     ASSERT_TRUE(stepUntil([&] { return ui::find(&table(), "joinBoard")->scaleX() == 1; }, 5));
+    if (!picture.empty())
+        savePicture(picture);
     slide("sliderJoin", percent);
     tap("joinBoard_ok");
     ASSERT_TRUE(stepUntil([&] { return ownSeat() == seat; }, 5));
     settle();
+}
+
+void PokerScenario::lookAtExchange(const std::string& picture) {
+    tap("exchange");
+    ASSERT_TRUE(stepUntil([&] { return ui::find(&table(), "exchangeBoard")->scaleX() == 1; }, 5));
+    savePicture(picture);
+    tap("exchangeBoard_cancel");
+    ASSERT_TRUE(stepUntil([&] { return !shows("exchangeBoard"); }, 2));
 }
 
 void PokerScenario::slide(std::string_view slider, int percent) {

@@ -17,8 +17,11 @@ protected:
     static constexpr const GameType* lieng = &GameType::__LIENG__;
     static constexpr const GameType* xito = &GameType::__XI_TO__;
 
-    /// Taps the free seat, waits for the buy-in board, and buys in with the slider at `percent`.
-    void buyIn(int seat, int percent = 50);
+    /// Taps the free seat, waits for the buy-in board, and buys in with the slider at `percent`. A picture of
+    /// the board is taken under the name `picture`, unless it is empty.
+    void buyIn(int seat, int percent = 50, const std::string& picture = {});
+    /// Opens the exchange board, takes its picture under that name, and closes it again.
+    void lookAtExchange(const std::string& picture);
     /// Moves a slider's knob by touch, to `percent` of its length.
     void slide(std::string_view slider, int percent);
     /// Plays one match to its results, acting as `onTurn` says whenever the turn is the player's, and

@@ -35,7 +35,8 @@ protected:
 
 TEST_F(XitoMatches, PlaysWholeMatchesByTapsWithTheChosenCardShown) {
     enter(xito, threeBots);
-    buyIn(0, 60);
+    buyIn(0, 60, "xito_buy_in");
+    lookAtExchange("xito_exchange");
     onTurn = [this](const Options& offered) {
         tapButton(offered.betOption == 0   ? Button::Check
                   : offered.betOption == 1 ? Button::Call
