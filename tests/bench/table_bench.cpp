@@ -2,6 +2,8 @@
 // client takes of the processor and memory is measured in client_bench.cpp.
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
+#include "games/banker/roulette_controller.h"
+#include "games/banker/xoc_dia_controller.h"
 #include "games/poker/poker_controller.h"
 #include "games/tienlen/tienlen_table.h"
 #include "platform/engine/loop/main_loop.h"
@@ -14,6 +16,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+<<<<<<< HEAD
+=======
+#include <functional>
+#include <stdexcept>
+
+>>>>>>> 961a215 (Measure the Xóc đĩa and roulette tables in the table figures, and tell in the README how to play them)
 namespace {
 
 using bench::Player;
@@ -114,6 +122,92 @@ void measurePokerMatch(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
+<<<<<<< HEAD
+=======
+double frameMilliseconds(Player& player) {
+    engine::Canvas canvas;
+    engine::Batches batches;
+    std::vector<double> frames;
+    mainLoop().window()->setPresenting(false);
+    for (int frame = 0; frame < dealFrames; ++frame)
+        frames.push_back(unrasterisedFrameMilliseconds(player, canvas, batches));
+    mainLoop().window()->setPresenting(true);
+    return bench::median(frames);
+}
+
+/// Waits until `done`, keeping the most draw calls and memory seen on the way.
+void watchUntil(Player& player, UserCounters& figures, const std::string& name,
+                const std::function<bool()>& done, const std::string& what) {
+    double kilobytes = 0;
+    double& calls = figures[name + "_draw_calls"].value;
+    player.waitUntil(
+        [&] {
+            calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
+            kilobytes = std::max(kilobytes, ownKilobytes());
+            return done();
+        },
+        what);
+    figures[name + "_memory_kb"] = kilobytes;
+}
+
+/// The player sits at Xóc đĩa among bots: the frames while the bets fly, and the most draw calls and memory
+/// until the next shake.
+void measureXocDia(Player& player, UserCounters& figures) {
+    player.openRoomList("xocdia");
+    player.join(Player::threeBots);
+    player.tap("seat_1");
+    const auto state = [&] { return player.controller<XocDiaController>()->state(); };
+    player.waitUntil([&] { return state() == XocDiaController::betting; }, "the bets", frameTime);
+    figures["xocdia_frame_ms"] = frameMilliseconds(player);
+    watchUntil(
+        player, figures, "xocdia", [&] { return state() == XocDiaController::result; }, "the reveal");
+    player.waitUntil([&] { return state() == XocDiaController::shaking; }, "the next shake");
+    player.leaveTable();
+    player.leaveRoomList();
+}
+
+/// The player opens the roulette board among bots: its frames, and the most draw calls and memory until the
+/// wheel has gone again.
+void measureRoulette(Player& player, UserCounters& figures) {
+    player.openRoomList("roulette");
+    player.join(Player::threeBots);
+    player.tap("seat_1");
+    RouletteController& table = *player.controller<RouletteController>();
+    player.waitUntil([&] { return table.state() == RouletteController::betting; }, "the bets", frameTime);
+    player.tap("tableNumbers");
+    figures["roulette_frame_ms"] = frameMilliseconds(player);
+    player.tap("back_button");
+    watchUntil(
+        player, figures, "roulette", [&] { return table.wheelTurns(); }, "the wheel");
+    double& calls = figures["roulette_draw_calls"].value;
+    player.waitUntil(
+        [&] {
+            calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
+            return !table.wheelTurns();
+        },
+        "the wheel's stop");
+    player.leaveTable();
+    player.leaveRoomList();
+}
+
+/// Watching an empty table, with the real loop in real time and all threads counted.
+void measureStillScreen(Player& player, UserCounters& figures) {
+    player.join(Player::nobody);
+    mainLoop().pollEvents();
+    rest(player, settlingSeconds);
+    const int framesBefore = mainLoop().window()->framesDrawn();
+    const double processorBefore = bench::processorMilliseconds();
+    const bench::Stopwatch stopwatch;
+    mainLoop().runFrames([&] { return stopwatch.milliseconds() > stillMilliseconds; });
+    figures["still_cpu_percent"] =
+        100 * (bench::processorMilliseconds() - processorBefore) / stopwatch.milliseconds();
+    // The table's clock may have moved on by a minute.
+    if (mainLoop().window()->framesDrawn() > framesBefore + 1)
+        throw std::runtime_error("Something moved on the still screen");
+    player.leaveTable();
+}
+
+>>>>>>> 961a215 (Measure the Xóc đĩa and roulette tables in the table figures, and tell in the README how to play them)
 void measureTrips(Player& player, UserCounters& figures) {
     std::vector<double> openings;
     const auto settledKilobytes = [&] {
@@ -142,6 +236,8 @@ void visit(benchmark::State& state) {
         measureMatch(player, state.counters);
         player.leaveRoomList();
         measurePokerMatch(player, state.counters);
+        measureXocDia(player, state.counters);
+        measureRoulette(player, state.counters);
         measureTrips(player, state.counters);
     }
 }

@@ -76,6 +76,9 @@ void Player::tap(const std::function<engine::Node*()>& target, const std::string
 
 void Player::openRoomList(const std::string& tile) {
     waitUntil([] { return !test::findShown("loading_game_view"); }, "the games on offer");
+    // The lobby's list scrolls once more games are offered than fit.
+    if (engine::Node* shown = test::findShown(tile))
+        rig_.scrollIntoView(shown);
     tap(tile);
     waitFor<RoomListController>("the room list");
 }
