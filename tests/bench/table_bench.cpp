@@ -16,12 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-<<<<<<< HEAD
-=======
 #include <functional>
-#include <stdexcept>
 
->>>>>>> 961a215 (Measure the Xóc đĩa and roulette tables in the table figures, and tell in the README how to play them)
 namespace {
 
 using bench::Player;
@@ -122,8 +118,6 @@ void measurePokerMatch(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-<<<<<<< HEAD
-=======
 double frameMilliseconds(Player& player) {
     engine::Canvas canvas;
     engine::Batches batches;
@@ -190,24 +184,6 @@ void measureRoulette(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-/// Watching an empty table, with the real loop in real time and all threads counted.
-void measureStillScreen(Player& player, UserCounters& figures) {
-    player.join(Player::nobody);
-    mainLoop().pollEvents();
-    rest(player, settlingSeconds);
-    const int framesBefore = mainLoop().window()->framesDrawn();
-    const double processorBefore = bench::processorMilliseconds();
-    const bench::Stopwatch stopwatch;
-    mainLoop().runFrames([&] { return stopwatch.milliseconds() > stillMilliseconds; });
-    figures["still_cpu_percent"] =
-        100 * (bench::processorMilliseconds() - processorBefore) / stopwatch.milliseconds();
-    // The table's clock may have moved on by a minute.
-    if (mainLoop().window()->framesDrawn() > framesBefore + 1)
-        throw std::runtime_error("Something moved on the still screen");
-    player.leaveTable();
-}
-
->>>>>>> 961a215 (Measure the Xóc đĩa and roulette tables in the table figures, and tell in the README how to play them)
 void measureTrips(Player& player, UserCounters& figures) {
     std::vector<double> openings;
     const auto settledKilobytes = [&] {
