@@ -58,6 +58,7 @@ void SeatState::take(const std::string& command, const connection_object& params
         change_->matchStarted = true;
     } else if (starts({cmd::__NEW_MATCH__, cmd::__RESET_MATCH__})) {
         playing_ = false;
+        turnSeat_ = noSeat;
         (command == cmd::__NEW_MATCH__ ? change_->matchEnded : change_->matchReset) = true;
     } else if (starts({cmd::__UPDATE_HOST__, cmd::__UPDATE_MASTER__})) {
         noteHost();
@@ -129,6 +130,16 @@ void SeatState::nameHost(int seat) {
         change_ = std::make_unique<SeatChange>();
     hostSeat_ = seat;
     change_->hostNamed = true;
+    if (alone)
+        tell();
+}
+
+void SeatState::giveTurn(int seat) {
+    const bool alone = !change_;
+    if (alone)
+        change_ = std::make_unique<SeatChange>();
+    turnSeat_ = seat;
+    change_->turnGiven = true;
     if (alone)
         tell();
 }

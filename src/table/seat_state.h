@@ -41,6 +41,8 @@ struct SeatChange {
     bool seatsChanged = false;
     /// "table_info", or a game's "get_table_info" reply: the table described to a newcomer.
     bool tableDescribed = false;
+    /// The table gave a seat the turn, with `giveTurn`.
+    bool turnGiven = false;
 };
 
 class SeatState;
@@ -64,10 +66,11 @@ protected:
 /// seated the player, a "host_id" named the host, a "deal_card" started the match. A "player_leave" frees the
 /// own seat only when the table calls `removePlayer` (or after its handler, if it does not), so that the
 /// handler can still tell whether the own seat is leaving. After the handler, the observers hear the change.
+/// Whose turn it is, only the table knows from its game's replies: it says so with `giveTurn`.
 ///
-/// How the shell uses it: the in-game panel, the host tracker and the start button observe the table's
-/// state (`watch` while they are linked). A controller that stands without a table keeps a state of its own
-/// and feeds it with `hear`. Main thread only.
+/// How the shell uses it: the in-game panel, the host tracker, the start button and the invitation popup
+/// observe the table's state (`watch` while they are linked). A controller that stands without a table keeps
+/// a state of its own and feeds it with `hear`. Main thread only.
 class SeatState {
 public:
     int ownSeat() const { return ownSeat_; }
@@ -80,6 +83,10 @@ public:
     bool playing() const { return playing_; }
     /// In the order in which they were taken.
     const std::vector<int>& takenSeats() const { return taken_; }
+    /// Whose turn the table said it is, during a match; `noSeat` between matches.
+    int turnSeat() const { return turnSeat_; }
+    /// The turn has come to the local player.
+    bool isOwnTurn() const { return isOwnSeat(turnSeat_); }
 
     /// The seats that the table has: a number the server sends for another is no seat taken, nor the
     /// player's. Without it, every seat from 0 up counts.
@@ -101,6 +108,9 @@ public:
     void sit(int seat);
     void leave(int seat, int reason = common_game_card::noReason);
     void nameHost(int seat);
+    /// Which reply gives a turn is the game's to know, so its table says so here. Told even when the seat
+    /// had it already.
+    void giveTurn(int seat);
 
 private:
     void take(const std::string& command, const connection_object& params);
@@ -111,6 +121,7 @@ private:
 
     int ownSeat_ = common_game_card::noSeat;
     int hostSeat_ = common_game_card::noSeat;
+    int turnSeat_ = common_game_card::noSeat;
     bool playing_ = false;
     std::vector<int> taken_;
     /// The change of the reply that is being handled.

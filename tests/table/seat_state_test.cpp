@@ -65,6 +65,28 @@ TEST_F(Seats, TheTableSeesTheReplyTakenInAndTheObserversHearItAfterwards) {
                            }));
 }
 
+TEST_F(Seats, TellsTheTurnThatTheTableGivesUntilTheMatchIsOver) {
+    seats.hear(reply("player_seat", {{"can_seat", 1}, {"seat", 1}}));
+    seats.hear(reply("deal_card", {{"fight_turn", 1}}));
+    // A reply alone gives nobody the turn: which one does is the game's to know.
+    EXPECT_EQ(seats.turnSeat(), common_game_card::noSeat);
+    // Given with a reply about the seats, it is told with that reply; else at once.
+    seats.begin(reply("new_player", {{"player_seat", 2}}));
+    seats.giveTurn(1);
+    EXPECT_TRUE(seats.isOwnTurn());
+    EXPECT_EQ(diary.lines.size(), 2u);
+    seats.end();
+    EXPECT_EQ(diary.lines.size(), 3u);
+    seats.begin(reply("fight_turn", {{"fight_turn", 2}}));
+    seats.giveTurn(2);
+    EXPECT_EQ(diary.lines.size(), 4u);
+    seats.end();
+    EXPECT_FALSE(seats.isOwnTurn());
+    EXPECT_EQ(diary.lines.size(), 4u);
+    seats.hear(reply("new_match", {}));
+    EXPECT_EQ(seats.turnSeat(), common_game_card::noSeat);
+}
+
 TEST_F(Seats, KeepsTheSeatsThatTheTableHas) {
     seats.setSeatCheck([](int seat) { return seat < 4; });
     seats.hear(reply("table_info", listing({1, 7})));

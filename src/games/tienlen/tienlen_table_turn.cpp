@@ -139,6 +139,7 @@ void TienLenTable::flyFromDeck(engine::Node* card, int order, int seat, int key,
 }
 
 void TienLenTable::giveTurn(int seat) {
+    seatState()->giveTurn(seat);
     disableTurnButtons();
     stopTimers();
     setTimerToPlayer(seat, 100, turnSeconds_);

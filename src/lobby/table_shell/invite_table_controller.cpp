@@ -31,15 +31,12 @@ bool InviteTableController::init() {
     ui::onTap(this, "exit", &InviteTableController::on_exit);
     ui::onTap(this, "invite", &InviteTableController::on_invite);
     command_handlers.add(cmd::__GET_LIST_INVITE__, this, &InviteTableController::on_get_list_invite);
-    // Each names the seat whose turn it is, the first of a match included.
-    for (const char* command : {cmd::__FIGHT_TURN__, cmd::__DEAL_CARD_, cmd::__FINISH_SAM__})
-        command_handlers.add(command, this, &InviteTableController::on_turn);
     ui::fadeInPopup(getView());
     return true;
 }
 
 void InviteTableController::onLinked() {
-    ListeningRoomController::onLinked();
+    WatchingSeats::onLinked();
     net::sendToRoom(this, cmd::__GAME__, cmd::__GET_LIST_INVITE__);
     ui::setText(this, "text", app_string::text(texts, "LOADING"));
 }
@@ -84,8 +81,8 @@ void InviteTableController::on_invite(engine::Widget* button) {
     button->runAction(engine::act::fadeTo(fadeSeconds, dimmed));
 }
 
-void InviteTableController::on_turn(const connection_object& reply) {
-    if (seats_ && seats_->isOwnSeat(reply.intOr(key::__FIGHT_TURN__, common_game_card::noSeat)))
+void InviteTableController::seatsChanged(const SeatState& seats, const SeatChange& change) {
+    if (change.turnGiven && seats.isOwnTurn())
         on_exit();
 }
 
