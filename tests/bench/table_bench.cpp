@@ -4,6 +4,7 @@
 #include "bench/support/player.h"
 #include "games/banker/roulette_controller.h"
 #include "games/banker/xoc_dia_controller.h"
+#include "games/phom_maubinh_bacay/new_tala_controller.h"
 #include "games/poker/poker_controller.h"
 #include "games/tienlen/tienlen_table.h"
 #include "platform/engine/loop/main_loop.h"
@@ -30,6 +31,7 @@ constexpr float settlingSeconds = 11;
 constexpr int dealFrames = 48;
 constexpr int warmTrips = 300;
 constexpr int measuredTrips = 1000;
+constexpr float phomSeconds = 60;
 
 double ownKilobytes() {
     return bench::residentKilobytes(getpid());
@@ -184,6 +186,22 @@ void measureRoulette(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
+/// The player sits among three bots at Phỏm and lets the turns run out: the frames of the deal, and the most
+/// draw calls and memory of the first minute, in which the player's cards are played for them.
+void measurePhom(Player& player, UserCounters& figures) {
+    player.openRoomList("tala");
+    player.join(Player::threeBots);
+    player.tap("seat_1");
+    const auto dealt = [&] { return !player.controller<New_TaLa_Controller>()->hand().empty(); };
+    player.waitUntil(dealt, "the Phỏm deal", frameTime);
+    figures["phom_frame_ms"] = frameMilliseconds(player);
+    float seconds = 0;
+    watchUntil(
+        player, figures, "phom", [&] { return (seconds += Player::stride) > phomSeconds; }, "a minute of Phỏm");
+    player.leaveTable();
+    player.leaveRoomList();
+}
+
 void measureTrips(Player& player, UserCounters& figures) {
     std::vector<double> openings;
     const auto settledKilobytes = [&] {
@@ -214,6 +232,7 @@ void visit(benchmark::State& state) {
         measurePokerMatch(player, state.counters);
         measureXocDia(player, state.counters);
         measureRoulette(player, state.counters);
+        measurePhom(player, state.counters);
         measureTrips(player, state.counters);
     }
 }

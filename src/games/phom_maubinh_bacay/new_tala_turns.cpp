@@ -7,6 +7,7 @@
 #include "net/extparamskey.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/core/log.h"
 #include "table/card_controller.h"
 
 #include "table/clock_waiting_controller.h"
@@ -46,6 +47,9 @@ void New_TaLa_Controller::on_phom_deal_card(const Reply& reply) {
     if (seated()) {
         showBottom(true, false);
         const Cards cards = readCards(reply, key::__CARDS__);
+        if (cards.size() > handSize)
+            engine::log::warning("A hand of {} cards is dealt; the first {} are taken", cards.size(),
+                                 handSize);
         for (size_t i = 0; i < cards.size() && i < handSize; ++i) {
             const auto order = static_cast<float>(i);
             engine::Node* view = viewOf(cards[i]);
@@ -255,8 +259,10 @@ void New_TaLa_Controller::on_fight(const Reply& reply) {
         }
         return;
     }
-    if (cards.empty() || !checkSeat(seat))
+    if (cards.size() != 1 || !checkSeat(seat)) {
+        engine::log::warning("A play of {} cards from seat {} is skipped", cards.size(), seat);
         return;
+    }
     data_.last_fight = reply;
     media_cache::play("DANH_BAI");
     if (isOwnSeat(seat))
@@ -324,7 +330,12 @@ void New_TaLa_Controller::on_show_phom(const Reply& reply) {
     const int shownBefore = std::max(reply.intOr("number_phom_shown", 0), 0);
     const auto melds = reply.getArray("phom");
     for (size_t index = 0; index < melds->size(); ++index) {
-        for (int card : checkedCards(*melds->getIntArray(index), "phom")) {
+        const Cards meld = checkedCards(*melds->getIntArray(index), "phom");
+        if (meld.size() < 3) {
+            engine::log::warning("A meld of {} cards is skipped", meld.size());
+            continue;
+        }
+        for (int card : meld) {
             set_node_offset(viewOf(card), common_point::noOffset, gliding);
             if (!isOwnSeat(seat) && !contains(eaten, card))
                 move_card(card, seat, _on_hand_card_key, atOnce);

@@ -57,3 +57,18 @@ TEST_F(PhomMatches, OneWhoWalksInMidMatchSeesItAndPlaysTheNext) {
 
 } // namespace
 } // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(PhomMatches, ThePlayersTurnsPlayThemselvesWhenTheyWaitTooLong) {
+    enter(phom, threeBots);
+    sit(0);
+    waitForDeal();
+    ASSERT_TRUE(waitFor("summary", 400));
+    expectBalancesAgree();
+    EXPECT_GE(followed().players().at(0).missedTurns, 3);
+}
+
+} // namespace
+} // namespace test
