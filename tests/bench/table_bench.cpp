@@ -197,7 +197,8 @@ void measurePhom(Player& player, UserCounters& figures) {
     figures["phom_frame_ms"] = frameMilliseconds(player);
     float seconds = 0;
     watchUntil(
-        player, figures, "phom", [&] { return (seconds += Player::stride) > phomSeconds; }, "a minute of Phỏm");
+        player, figures, "phom", [&] { return (seconds += Player::stride) > phomSeconds; },
+        "a minute of Phỏm");
     player.leaveTable();
     player.leaveRoomList();
 }
