@@ -132,6 +132,7 @@ void BettingTable::on_bet_turn(const Reply& reply) {
     turnSeat_ = reply.intOr(key::__BET_TURN__, noSeat);
     if (!checkSeat(turnSeat_))
         turnSeat_ = noSeat;
+    seatState()->giveTurn(turnSeat_);
     moneyForCall_ = reply.getLong(key::__MONEY_FOR_CALL__);
     betOption_ = reply.getInt(key::__BET_OPTION__);
     raiseMax_ = reply.getLong(key::__RAISE_MAX__);

@@ -98,6 +98,8 @@ TEST_F(PokerMatches, BoxesTickedAheadPlayWhenTheTurnComes) {
     buyIn(0);
     bool ticked = false;
     onTurn = [&](const Options& offered) {
+        // The seat state hears of it, so that an open invitation popup gives way.
+        EXPECT_TRUE(table().seatState()->isOwnTurn());
         tapButton(offered.betOption == 0   ? Button::Check
                   : offered.betOption == 1 ? Button::Call
                                            : Button::AllIn);
