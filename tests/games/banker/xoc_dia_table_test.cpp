@@ -167,3 +167,44 @@ TEST_F(XocDiaTable, TheResultLiftsTheBowlShowsTheCoinsAndPays) {
 }
 
 } // namespace
+
+namespace {
+
+/// A chip button alone, stepped at a frame rate.
+class ChipButton : public test::Scenario {
+protected:
+    ChipButton() {
+        start();
+        button->setView(ui::load("xml/game/xocdia/coin_button.xml"));
+        ui::attach(root(), button.get());
+    }
+
+    float imageMargin() { return ui::find<engine::Widget>(button.get(), "image")->margin().top; }
+    float labelMargin() { return ui::find<engine::Widget>(button.get(), "label_container")->margin().bottom; }
+
+    engine::Ptr<CoinButtonController> button = engine::createAndInit<CoinButtonController>();
+};
+
+TEST_F(ChipButton, RisesAndSinksToItsMarksAtAnyFrameRate) {
+    const float down = ui::number(button.get(), "image_down_margin");
+    const float up = ui::number(button.get(), "image_up_margin");
+    for (const float fps : {15.0f, 60.0f}) {
+        setPace(1 / fps);
+        button->up();
+        EXPECT_TRUE(button->isUp());
+        // Halfway there after half the time.
+        stepSeconds((down - up) / CoinButtonController::speed / 2);
+        EXPECT_NEAR(imageMargin(), (down + up) / 2, CoinButtonController::speed / fps) << fps;
+        stepSeconds(1);
+        EXPECT_EQ(imageMargin(), up) << fps;
+        EXPECT_EQ(labelMargin(), ui::number(button.get(), "container_up_margin"));
+        // A second raise changes nothing.
+        button->up();
+        button->down();
+        stepSeconds(1);
+        EXPECT_EQ(imageMargin(), down) << fps;
+        EXPECT_EQ(labelMargin(), ui::number(button.get(), "container_down_margin"));
+    }
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "games/banker/rules/roulette_board.h"
 #include "practice_server/banker/roulette_table.h"
 #include "scenarios/rooms/room_scenario.h"
+#include "support/base/log_watch.h"
 #include "table/player_controller.h"
 #include "ui/view.h"
 
@@ -129,6 +130,47 @@ TEST_F(Roulette, AWatcherCannotOpenTheBoardAndARefusedTakeBackKeepsTheBets) {
     announce("re_bet", {{"is_success", false}, {"reason", "Không được"}});
     EXPECT_EQ(table().seatBets(0).size(), 1u);
     EXPECT_TRUE(showsText("Không được"));
+}
+
+TEST_F(Roulette, DamagedNumbersSeatsAndKeysAreLeftAlone) {
+    enterAndSit();
+    ASSERT_TRUE(reach(Phase::Betting));
+    settle();
+    test::expectWarning("No pocket 40");
+    announce("finish_match", {{"result_number", 40}, {"list_players_result", kit::Array{}}});
+    EXPECT_FALSE(table().wheelTurns());
+    test::expectWarning("Dropped a bet of seat 0 on \"\"");
+    announce("bet", {{"is_success", true},
+                     {"seat", 0},
+                     {"bet_type", 2},
+                     {"bet_number", std::vector<int>{8, 10}},
+                     {"bet_money", 1000},
+                     {"money", std::int64_t{5}}});
+    test::expectWarning("no seat 12");
+    test::expectWarning("Dropped a bet of seat 12");
+    announce("bet", {{"is_success", true},
+                     {"seat", 12},
+                     {"bet_type", 1},
+                     {"bet_number", std::vector<int>{8}},
+                     {"bet_money", 1000},
+                     {"money", std::int64_t{5}}});
+    EXPECT_TRUE(table().seatBets(0).empty());
+}
+
+TEST_F(Roulette, AChipBeyondWhatABetCarriesSendsNothing) {
+    openList(roulette);
+    tapRow(threeBots);
+    announce("get_table_info",
+             {{"table_fee", std::int64_t{3'000'000'000}}, {"host_id", -1}, {"list_players", kit::Array{}}});
+    settle();
+    EXPECT_EQ(table().chipValues()[0], 3'000'000'000);
+    sit(0);
+    ASSERT_TRUE(reach(Phase::Betting));
+    settle();
+    tap("tableNumbers");
+    test::expectWarning("beyond what a bet can carry");
+    tapKey("5");
+    EXPECT_TRUE(requests("game.bet").empty());
 }
 
 TEST_F(Roulette, TheSpinStopsInItsPocketAtSixtyFramesASecond) {

@@ -86,6 +86,27 @@ TEST_F(XocDia, ARoundOfBetsTakenBackAndPlacedAgainIsPaidAsTheServerSays) {
     expectBalancesAgree();
 }
 
+TEST_F(XocDia, OneWhoComesDuringTheBetsSeesThemAndMayBet) {
+    // Somebody else keeps the table going.
+    test::Peer& guest = line().logIn("khach");
+    guest.client.joinRoom(dealer().room().name());
+    line().settle();
+    guest.client.sendExtension("game.get_table_info", {}, dealer().room().id());
+    line().settle();
+    ASSERT_TRUE(reach(Phase::Betting));
+    stepSeconds(5);
+    openList(xocDia);
+    tapRow(threeBots);
+    ASSERT_TRUE(atTable());
+    EXPECT_EQ(table().state(), XocDiaController::betting);
+    for (int door = 0; door < xocdia::doorCount; ++door)
+        EXPECT_EQ(table().doorMoney(door).total, dealer().totals()[static_cast<size_t>(door)]) << door;
+    EXPECT_TRUE(shows("viewing"));
+    sit(0);
+    EXPECT_TRUE(shows("user_play_buttons"));
+    EXPECT_EQ(table().selectedChip(), 0);
+}
+
 TEST_F(XocDia, ATouchWithoutAChosenChipOrOutsideTheBetsSendsNothing) {
     enterAndSit();
     ASSERT_TRUE(reach(Phase::Shaking));

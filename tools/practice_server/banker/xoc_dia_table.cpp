@@ -5,6 +5,7 @@
 #include "practice_server/tables/hall.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <random>
 #include <utility>
@@ -94,7 +95,8 @@ kit::Object XocDiaTable::withTotals(kit::Object object) const {
 std::optional<kit::Object> XocDiaTable::describeMatch() const {
     if (phase_ == Phase::Idle)
         return std::nullopt;
-    return withTotals({{"game_state", gameState(phase_)}, {"time_remain", 0}});
+    const auto left = static_cast<int>(std::ceil(std::max(0.0, phaseEnds_ - server_.now())));
+    return withTotals({{"game_state", gameState(phase_)}, {"time_remain", left}});
 }
 
 void XocDiaTable::clearMatch() {
@@ -107,12 +109,17 @@ void XocDiaTable::clearMatch() {
 
 void XocDiaTable::announceCountdown(float seconds) {
     changeBank();
-    phase_ = Phase::Shaking;
+    enter(Phase::Shaking, seconds);
     room().broadcast("new_match", {{"time", milliseconds(seconds)}});
 }
 
+void XocDiaTable::enter(Phase phase, float seconds) {
+    phase_ = phase;
+    phaseEnds_ = server_.now() + seconds;
+}
+
 void XocDiaTable::deal() {
-    phase_ = Phase::Betting;
+    enter(Phase::Betting, betSeconds);
     room().broadcast("begin_bet", {{"time", milliseconds(betSeconds)}});
     scheduleBotBets(botsFrom, botsUntil, mostBotBets, [this](int seat) { botBet(seat); });
     next(betSeconds, [this] { closeBets(); });
@@ -122,7 +129,7 @@ void XocDiaTable::closeBets() {
     room().broadcast("update_bet_money", withTotals({}));
     if (host() == noSeat)
         return reveal();
-    phase_ = Phase::Selling;
+    enter(Phase::Selling, sellSeconds);
     room().broadcast("ban_cua", {{"time", milliseconds(sellSeconds)}, {"host_id", host()}});
     if (isBot(host()))
         server_.timers().after(this, "bots", thinkingTime(), [this] { botSells(); });
@@ -130,7 +137,7 @@ void XocDiaTable::closeBets() {
 }
 
 void XocDiaTable::reveal() {
-    phase_ = Phase::Result;
+    enter(Phase::Result, resultSeconds);
     int white = 0;
     if (fixedWhite_)
         white = std::clamp(*std::exchange(fixedWhite_, std::nullopt), 0, xocdia::coinCount);

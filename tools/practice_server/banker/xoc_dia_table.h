@@ -67,7 +67,12 @@ private:
     void botBet(int seat);
     void botSells();
 
+    /// Marks the start of a phase that lasts that long.
+    void enter(Phase phase, float seconds);
+
     Phase phase_ = Phase::Idle;
+    /// When the phase ends, in the server's seconds.
+    double phaseEnds_ = 0;
     std::map<int, Stakes> stakes_;
     std::optional<int> fixedWhite_;
     std::deque<int> history_;
