@@ -375,6 +375,8 @@ void New_TaLa_Controller::on_player_leave(const Reply& reply) {
     if (own) {
         // Whoever stands up holds no cards and no turn any more.
         clearSelection();
+        for (int card : hand())
+            takeAway(card);
         data_.state = beforeAnyPhase;
         showBottom(false, false);
     }

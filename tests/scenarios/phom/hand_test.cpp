@@ -102,3 +102,21 @@ TEST_F(PhomHand, TheResultsCloseOnlyAtTheNextMatchOfTheirOwnRoom) {
 
 } // namespace
 } // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(PhomHand, OneWhoStandsUpMidMatchHoldsNoCardsAndNoButtons) {
+    startWith("Ah 3d 5c 7s 9h Jd Kc 2s 4h 6d");
+    tapCard(card("9h"));
+    chooseFromMenu("stand_button");
+    stepSeconds(2);
+    EXPECT_TRUE(table().hand().empty());
+    EXPECT_TRUE(table().data().selected_cards.empty());
+    EXPECT_EQ(table().data().state, tala_namespace::beforeAnyPhase);
+    EXPECT_FALSE(fitsScreen(find("danhbai_button")));
+    EXPECT_TRUE(shows("viewing"));
+}
+
+} // namespace
+} // namespace test
