@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace key = extparamskey;
 namespace act = engine::act;
@@ -370,7 +371,9 @@ void RouletteController::startCountTimeParticle(int milliseconds) {
 
 void RouletteController::wheelRun(int pocket) {
     engine::log::info("SpinResult:{} {}", pocket, roulette::wheelOrder[static_cast<size_t>(pocket)]);
-    spinning_ = true;
+    // One wheel at a time: a second result would slide the table away twice.
+    if (std::exchange(spinning_, true))
+        return;
     engine::Node* center = ui::find(this, "game_center");
     center->runAction(act::sequence({act::delay(beforeTheWheel), act::call([this] {
                                          betPanel_->setVisible(false);

@@ -155,6 +155,16 @@ TEST_F(Roulette, DamagedNumbersSeatsAndKeysAreLeftAlone) {
                      {"bet_money", 1000},
                      {"money", std::int64_t{5}}});
     EXPECT_TRUE(table().seatBets(0).empty());
+
+    // A result told twice spins one wheel, and the table comes back to its place.
+    engine::Node* center = ui::find(table().getView(), "game_center");
+    const float x = center->position().x;
+    announce("finish_match", {{"result_number", 3}, {"list_players_result", kit::Array{}}});
+    announce("finish_match", {{"result_number", 3}, {"list_players_result", kit::Array{}}});
+    ASSERT_TRUE(stepUntil([&] { return table().wheelTurns(); }, 5));
+    ASSERT_TRUE(stepUntil([&] { return !table().wheelTurns(); }, 20));
+    stepSeconds(1);
+    EXPECT_EQ(center->position().x, x);
 }
 
 TEST_F(Roulette, AChipBeyondWhatABetCarriesSendsNothing) {
