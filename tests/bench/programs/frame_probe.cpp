@@ -1,5 +1,6 @@
-// Preloaded into a program, this prints a line when its first frame has been rasterised and shown. So the
-// client is timed just as it is shipped, and by the same rule as the bare window.
+// Preloaded into a program, this prints "shown" when its first frame with something to see has been
+// rasterised and shown: one not black in the middle, as a fade begins. So the client is timed just as it is
+// shipped, and by the same rule as the bare window.
 //
 // With KAVREL5_PROBE_FRAMES set it also prints "frame" for every frame shown, takes "tap X Y" lines (in the
 // window's points, from the top left) on its standard input as clicks, and, given KAVREL5_PROBE_PIXEL as
@@ -8,6 +9,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,8 @@
 namespace {
 
 constexpr int colourTolerance = 3;
+/// Darker than this in every channel is the black of a fade's start.
+constexpr int nearlyBlack = 24;
 
 struct Watch {
     int x = 0;
@@ -65,9 +69,21 @@ void takeTaps(SDL_Window* window) {
     }).detach();
 }
 
-bool showsWatchedColour(const Watch& watch) {
+std::array<unsigned char, 4> pixelAt(int x, int y) {
     std::array<unsigned char, 4> pixel{};
-    glReadPixels(watch.x, watch.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return pixel;
+}
+
+bool showsSomething(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    const auto pixel = pixelAt(width / 2, height / 2);
+    return std::max({pixel[0], pixel[1], pixel[2]}) > nearlyBlack;
+}
+
+bool showsWatchedColour(const Watch& watch) {
+    const auto pixel = pixelAt(watch.x, watch.y);
     for (size_t i = 0; i < watch.colour.size(); ++i) {
         if (std::abs(pixel[i] - watch.colour[i]) > colourTolerance)
             return false;
@@ -82,14 +98,17 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     static const bool everyFrame = std::getenv("KAVREL5_PROBE_FRAMES") != nullptr;
     static Watch watch = readWatch();
     static bool first = true;
+    static bool shown = false;
     // The picture is read before the swap, which may leave nothing behind.
     const bool ready = everyFrame && watch.waiting && showsWatchedColour(watch);
+    const bool showing = !shown && showsSomething(window);
     swap(window);
-    if (std::exchange(first, false)) {
+    if (std::exchange(first, false) && everyFrame)
+        takeTaps(window);
+    if (showing) {
+        shown = true;
         glFinish();
         say("shown");
-        if (everyFrame)
-            takeTaps(window);
     }
     if (everyFrame)
         say("frame");

@@ -1,5 +1,6 @@
 #include "platform/engine/render/texture.h"
 
+#include "platform/engine/core/frames.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/shutdown.h"
 #include "platform/engine/files/files.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int lastUsefulLevel = 2;
 /// Up to this many window pixels to one of the picture's, the finest mipmap level adds next to nothing.
 constexpr float halvedUpTo = 0.42f;
+/// Above that, a picture is uploaded at the size it shows, rounded up to this fraction of its own.
+constexpr float scaleStep = 1.0f / 8;
 /// From this many on, the shader's bias has it read the finest level alone.
 constexpr float finestAloneFrom = 0.66f;
 /// The build puts a twin of half the size beside each large picture.
@@ -73,14 +76,23 @@ std::optional<Image> loadPremultiplied(const std::string& path, int width, int h
 }
 
 /// For any thread.
-std::vector<Image> decodeLevels(const std::string& path, int width, int height, bool halved) {
+std::vector<Image> decodeLevels(const std::string& path, int width, int height, float scale) {
+    const bool halved = scale <= 0.5f;
     if (const std::string twin = path + halfSuffix; halved && files::exists(twin)) {
         if (auto half = loadPremultiplied(twin, width / 2, height / 2))
             return levelsOf(std::move(*half), true);
     }
     auto loaded = loadPremultiplied(path, width, height);
     Image image = loaded ? std::move(*loaded) : Image::blank(width, height);
-    return levelsOf(halved ? pixels::halved(image) : std::move(image), true);
+    if (halved)
+        return levelsOf(pixels::halved(image), true);
+    if (scale < 1) {
+        const auto scaled = [scale](int length) {
+            return std::max(1, static_cast<int>(std::lround(length * scale)));
+        };
+        image = pixels::resampled(std::move(image), scaled(width), scaled(height));
+    }
+    return levelsOf(std::move(image), true);
 }
 
 void setSampling(bool mipmapped, int lastLevel) {
@@ -95,7 +107,7 @@ void setSampling(bool mipmapped, int lastLevel) {
 } // namespace
 
 struct Texture::Decoding {
-    bool halved;
+    float scale;
     std::future<std::vector<Image>> levels;
 };
 
@@ -211,8 +223,10 @@ Texture::Detail Texture::neededDetail() const {
     if (!restorable_ || width_ * height_ < worthReducing)
         return {.mipmapped = mipmapped_};
     const bool halved = mostShown_ <= halvedUpTo * pixelsPerUnit_ && std::min(width_, height_) > 1;
-    const float finest = halved ? pixelsPerUnit_ / 2 : pixelsPerUnit_;
-    return {halved, mipmapped_ && leastShown_ < finestAloneFrom * finest};
+    constexpr float slack = 1e-3f;
+    const float shown = std::ceil(mostShown_ / pixelsPerUnit_ / scaleStep - slack) * scaleStep;
+    const float scale = halved ? 0.5f : std::clamp(shown, 0.5f, 1.0f);
+    return {scale, mipmapped_ && leastShown_ < finestAloneFrom * pixelsPerUnit_ * scale};
 }
 
 bool Texture::uploaded() const {
@@ -222,9 +236,9 @@ bool Texture::uploaded() const {
 void Texture::prepare() {
     if (uploaded() || path_.empty() || startsWithWholePicture())
         return;
-    if (const bool halved = neededDetail().halved; !decoding_ || decoding_->halved != halved) {
-        auto levels = std::async(decodeLevels, path_, width_, height_, halved);
-        decoding_ = std::make_unique<Decoding>(Decoding{halved, std::move(levels)});
+    if (const float scale = neededDetail().scale; !decoding_ || decoding_->scale != scale) {
+        auto levels = std::async(decodeLevels, path_, width_, height_, scale);
+        decoding_ = std::make_unique<Decoding>(Decoding{scale, std::move(levels)});
     }
 }
 
@@ -256,12 +270,17 @@ std::vector<Image> Texture::takeFirstLevels() {
 void Texture::upload() {
     mipmapped_ = mipmapped_ && gl::supports("GL_OES_texture_npot");
     const std::vector<Image> levels = takeFirstLevels();
+    // Pixels at another size look a little different: what shows them must be drawn again.
+    if (context_ == gl::contextNumber() && detail_ != neededDetail()) {
+        revision_ = nextRevision();
+        wantFrame();
+    }
     unload();
     context_ = gl::contextNumber();
     detail_ = neededDetail();
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
-    setSampling(detail_.mipmapped, detail_.halved ? lastUsefulLevel - 1 : lastUsefulLevel);
+    setSampling(detail_.mipmapped, detail_.halved() ? lastUsefulLevel - 1 : lastUsefulLevel);
 
     GLint level = 0;
     for (const Image& image : std::span(levels).first(detail_.mipmapped ? levels.size() : 1)) {

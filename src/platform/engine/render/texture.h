@@ -16,7 +16,8 @@ inline constexpr float shippedPixelsPerUnit = 2;
 /// pictures have two pixels to the unit, any other file one.
 ///
 /// Nothing reaches OpenGL until the texture is first drawn, and no copy of the pixels is kept after that.
-/// Of a shipped picture OpenGL gets only the mipmap levels that its sizes on the screen have called for.
+/// Of a shipped picture OpenGL gets only the mipmap levels that its sizes on the screen have called for, and
+/// the first of them no larger than the window shows it.
 class Texture : public Object {
 public:
     /// A transparent texture to write into. Without mipmaps it suits only drawing at about its own size.
@@ -65,10 +66,11 @@ private:
 
     /// Which levels OpenGL has.
     struct Detail {
-        /// It starts at half the picture's size.
-        bool halved = false;
+        /// Of the picture's size, at which it starts: from a half to the whole.
+        float scale = 1;
         bool mipmapped = false;
 
+        bool halved() const { return scale <= 0.5f; }
         bool operator==(const Detail&) const = default;
     };
     struct Decoding;
