@@ -6,6 +6,7 @@
 #include "games/banker/coin_button_controller.h"
 #include "games/banker/roulette_cell.h"
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/core/frames.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/random.h"
 #include "table/clock_waiting_controller.h"
@@ -392,6 +393,7 @@ void RouletteController::update(float dt) {
     BankerTable::update(dt);
     if (!turning_)
         return;
+    engine::wantFrame();
     wheel_->setRotation(std::fmod(wheel_->rotation() + wheelSpeed_ * dt, 360.0f));
     motion_.step(dt);
     const engine::Size size = wheel_->contentSize();
