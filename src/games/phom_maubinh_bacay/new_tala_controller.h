@@ -91,6 +91,9 @@ private:
     void hideAllArrows();
     void manageFakeCard();
     void setButtons(std::initializer_list<std::pair<const char*, bool>> states);
+    /// Enters a phase of a turn, another's or one's own, and lights its buttons: arranging always, drawing
+    /// and eating in `drawOrEat`, playing in `playCard`.
+    void enterPhase(int state, bool canEat);
     void stopTimers();
     void startTimer(int seat, int milliseconds);
     int timing(const char* key) const;

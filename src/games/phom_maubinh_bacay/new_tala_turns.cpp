@@ -61,21 +61,8 @@ void New_TaLa_Controller::on_phom_deal_card(const Reply& reply) {
                       firstFlightSeconds + order * extraFlightSeconds);
         }
         data_.turn_info = {};
-        if (isOwnSeat(starter)) {
-            data_.state = playCard;
-            setButtons({{"bocbai_button", false},
-                        {"anbai_button", false},
-                        {"haphom_button", false},
-                        {"xepbai_button", true},
-                        {"danhbai_button", true}});
-        } else {
-            data_.state = othersTurn;
-            setButtons({{"bocbai_button", false},
-                        {"anbai_button", false},
-                        {"haphom_button", false},
-                        {"xepbai_button", true},
-                        {"danhbai_button", false}});
-        }
+        // The first player plays without drawing.
+        enterPhase(isOwnSeat(starter) ? playCard : othersTurn, false);
     }
     startTimer(starter, timing("draw_time") + timing("fight_time"));
 
@@ -108,20 +95,10 @@ void New_TaLa_Controller::on_fight_turn(const Reply& reply) {
     const bool canEat = reply.intOr("can_eat", 0) == 1;
     const bool own = isOwnSeat(seat);
     if (own) {
-        data_.state = drawOrEat;
         data_.deck->showArrow(true);
-        setButtons({{"bocbai_button", true},
-                    {"anbai_button", canEat},
-                    {"haphom_button", false},
-                    {"xepbai_button", true},
-                    {"danhbai_button", false}});
+        enterPhase(drawOrEat, canEat);
     } else if (seated()) {
-        data_.state = othersTurn;
-        setButtons({{"bocbai_button", false},
-                    {"anbai_button", false},
-                    {"haphom_button", false},
-                    {"xepbai_button", true},
-                    {"danhbai_button", false}});
+        enterPhase(othersTurn, false);
     }
     startTimer(seat, timing("draw_time") + timing("fight_time"));
     if (canEat && own) {
@@ -130,6 +107,15 @@ void New_TaLa_Controller::on_fight_turn(const Reply& reply) {
         if (const int eatable = eatableCard(); eatable != noCard)
             cardWithId(eatable)->showArrow(true);
     }
+}
+
+void New_TaLa_Controller::enterPhase(int state, bool canEat) {
+    data_.state = state;
+    setButtons({{"bocbai_button", state == drawOrEat},
+                {"anbai_button", state == drawOrEat && canEat},
+                {"haphom_button", false},
+                {"xepbai_button", true},
+                {"danhbai_button", state == playCard}});
 }
 
 int New_TaLa_Controller::eatableCard() const {
