@@ -1,10 +1,9 @@
 // Roulette by taps against the practice server's bots.
-#include "app/app_utils.h"
 #include "games/banker/roulette_cell.h"
 #include "games/banker/roulette_controller.h"
 #include "games/banker/rules/roulette_board.h"
 #include "practice_server/banker/roulette_table.h"
-#include "scenarios/rooms/room_scenario.h"
+#include "scenarios/banker/bank_scenario.h"
 #include "support/base/log_watch.h"
 #include "table/player_controller.h"
 #include "ui/view.h"
@@ -12,25 +11,14 @@
 namespace {
 
 using practice::banker::RouletteTable;
-using Phase = RouletteTable::Phase;
 
-class Roulette : public test::RoomScenario {
+class Roulette : public test::BankScenario<RouletteTable> {
 protected:
     static constexpr const GameType* roulette = &GameType::__ROULETTE__;
 
-    RouletteTable& dealer() { return dynamic_cast<RouletteTable&>(served(threeBots, roulette)); }
+    Roulette() : BankScenario(roulette) {}
+
     RouletteController& table() const { return *controller<RouletteController>(); }
-
-    void enterAndSit() {
-        openList(roulette);
-        tapRow(threeBots);
-        ASSERT_TRUE(atTable());
-        sit(0);
-    }
-
-    [[nodiscard]] bool reach(Phase phase, float seconds = 40) {
-        return stepUntil([&] { return dealer().phase() == phase; }, seconds);
-    }
 
     /// A point of the scene on the board that names the key.
     engine::Vec2 pointOf(const std::string& key) const {
@@ -49,16 +37,6 @@ protected:
     void tapKey(const std::string& key) {
         tapAt(pointOf(key));
         settle();
-    }
-
-    void expectBalancesAgree() {
-        for (const auto& [seat, _] : dealer().players()) {
-            const PlayerController* player = table().playerAt(seat);
-            ASSERT_TRUE(player) << seat;
-            EXPECT_EQ(ui::text(player->getView(), "money"),
-                      app_utils::checkDisplayMoney(dealer().balance(seat)))
-                << "seat " << seat;
-        }
     }
 };
 

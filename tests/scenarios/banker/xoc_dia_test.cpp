@@ -1,8 +1,7 @@
 // Xóc đĩa by taps against the practice server's bots.
-#include "app/app_utils.h"
 #include "games/banker/xoc_dia_controller.h"
 #include "practice_server/banker/xoc_dia_table.h"
-#include "scenarios/rooms/room_scenario.h"
+#include "scenarios/banker/bank_scenario.h"
 #include "screens/core/yes_no_dialog_controller.h"
 #include "support/line/line.h"
 #include "table/player_controller.h"
@@ -11,25 +10,18 @@
 namespace {
 
 using practice::banker::XocDiaTable;
-using Phase = XocDiaTable::Phase;
 
-class XocDia : public test::RoomScenario {
+class XocDia : public test::BankScenario<XocDiaTable> {
 protected:
     static constexpr const GameType* xocDia = &GameType::__XOC_DIA__;
 
-    XocDiaTable& dealer() { return dynamic_cast<XocDiaTable&>(served(threeBots, xocDia)); }
+    XocDia() : BankScenario(xocDia) {}
+
     XocDiaController& table() const { return *controller<XocDiaController>(); }
 
     void enterAndSit() {
         dealer().letBotsBank(false);
-        openList(xocDia);
-        tapRow(threeBots);
-        ASSERT_TRUE(atTable());
-        sit(0);
-    }
-
-    [[nodiscard]] bool reach(Phase phase, float seconds = 40) {
-        return stepUntil([&] { return dealer().phase() == phase; }, seconds);
+        BankScenario::enterAndSit();
     }
 
     /// Lets the flights land and the result play out.
@@ -37,16 +29,6 @@ protected:
         ASSERT_TRUE(reach(Phase::Result));
         ASSERT_TRUE(reach(Phase::Shaking, 15));
         settle();
-    }
-
-    void expectBalancesAgree() {
-        for (const auto& [seat, _] : dealer().players()) {
-            const PlayerController* player = table().playerAt(seat);
-            ASSERT_TRUE(player) << seat;
-            EXPECT_EQ(ui::text(player->getView(), "money"),
-                      app_utils::checkDisplayMoney(dealer().balance(seat)))
-                << "seat " << seat;
-        }
     }
 
     std::int64_t ownStake(int door) { return dealer().stakes(0)[static_cast<size_t>(door)]; }
