@@ -56,6 +56,8 @@ void BankerTable::initCommon() {
     un_link_node(clock_->getView());
     toast_ = ToastController::create(false);
     toast_->setView(ui::find(this, "toast"));
+    if (engine::Node* place = ui::findOptional(this, "toast_place"))
+        toast_->standAt(place);
     addSubController(toast_);
     for (int index = 0; index < chipCount; ++index) {
         coinButtons_[static_cast<size_t>(index)] =

@@ -3,10 +3,12 @@
 #include "net/requests.h"
 #include "practice_server/lobby.h"
 #include "scenarios/tables/game_scenario.h"
+#include "screens/core/toast_controller.h"
 #include "table/floating_game.h"
 #include "ui/ui_parser.h"
 #include "ui/view.h"
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
 
 #include <optional>
@@ -73,6 +75,40 @@ TEST_F(Ways, TheRoomListLeadsToATableAndItsLauncherOnToAFloatingGame) {
     EXPECT_TRUE(session().isIn(*server().findRoom("Room Bau Cua")));
     EXPECT_TRUE(atTable());
 }
+
+using game_model::GameType;
+
+/// The tables whose seats stand all round the felt, with the greeting toast that each shows on entry.
+class GreetingToast : public Ways, public testing::WithParamInterface<const GameType*> {};
+
+TEST_P(GreetingToast, StandsOnTheFeltClearOfEverySeat) {
+    enter(GetParam(), threeBots);
+    ASSERT_TRUE(atTable());
+    step(5);
+    ASSERT_FALSE(toast().empty());
+    const engine::Rect toastBox = ui::find(ToastController::getInstance(), "container")->boundsInScene();
+    int seen = 0;
+    for (int number = 1; number <= 9; ++number) {
+        for (const char* kind : {"player_{}", "seat_{}"}) {
+            const engine::Node* seat =
+                ui::findOptional(&shownTable(), fmt::format(fmt::runtime(kind), number));
+            if (!seat || !seat->visibleInScene())
+                continue;
+            ++seen;
+            EXPECT_FALSE(toastBox.overlaps(seat->boundsInScene())) << fmt::format(fmt::runtime(kind), number);
+        }
+    }
+    EXPECT_GE(seen, 2);
+    snap(fmt::format("greeting_toast_{}", GetParam()->id));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GreetingToast,
+                         testing::Values(&GameType::__TIEN_LEN_MIEN_NAM__, &GameType::__POKER__,
+                                         &GameType::__LIENG__, &GameType::__XI_TO__, &GameType::__XOC_DIA__,
+                                         &GameType::__TA_LA__),
+                         [](const testing::TestParamInfo<const GameType*>& info) {
+                             return std::to_string(info.param->id);
+                         });
 
 } // namespace
 } // namespace test

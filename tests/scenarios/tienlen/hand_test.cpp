@@ -41,7 +41,11 @@ TEST_F(Hand, CardsAreRaisedCompletedAndPlayedInTheOrderRaised) {
 }
 
 TEST_F(Hand, TheRoundLiesInAPileWithThePlayToBeatInFront) {
-    startWith(mienNam, mixedHand, {{1, "3d 3h"}, {2, "8c 8d"}, {3, "Jc Jh"}});
+    // Whole hands, so that no seat is dealt a win that ends the match before the plays.
+    startWith(mienNam, mixedHand,
+              {{1, "3d 3h 4s 5s 6c 7s 8s 9s Ts Qs Kd As 2s"},
+               {2, "8c 8d 3c 4c 5d 7c 9d Tc Jd Qc Kh Ac 2c"},
+               {3, "Jc Jh 4h 5h 7d 7h 8h 9h Th Qd Ad 2d 2h"}});
     const auto play = [&](int seat, const char* cards) {
         announce("fight", {{"can_fight", 1}, {"player_fight", seat}, {"cards", card_text::cards(cards)}});
         stepSeconds(1);
