@@ -2,7 +2,6 @@
 
 #include "app/app_utils.h"
 #include "platform/engine/core/frames.h"
-#include "platform/engine/core/frames.h"
 #include "platform/engine/widgets/layout.h"
 #include "ui/view.h"
 
