@@ -2,6 +2,7 @@
 #include "app/game_registry.h"
 #include "app/game_type.h"
 #include "games/banker/roulette_controller.h"
+#include "games/banker/three_card_poker_controller.h"
 #include "games/banker/xoc_dia_controller.h"
 
 namespace games {
@@ -34,7 +35,11 @@ void register_banker() {
                   .tile = {"blackjack"},
                   .analytics = {"BLACKJACK", "__BLACKJACK___"}});
     registerGame({.type = &GameType::__POKER_THREE_CARD__,
+                  .createTable = createTable<NewThreeCardPokerController>,
                   .leads = GameRecord::Leads::CoinAndChipList,
+                  // Its rounds start on the clock, and it has no invitations.
+                  .hostStartsMatches = false,
+                  .invitations = false,
                   .tile = {"poker_three_card"},
                   .analytics = {"POKER_THREE_CARD", "__POKER_THREE_CARD__"}});
 }

@@ -2,6 +2,7 @@
 // screens, damaged, while the player taps at random. KAVREL5_TEST_SEED picks other deals, damage and taps.
 #include "net/requests.h"
 #include "practice_server/banker/roulette_table.h"
+#include "practice_server/banker/three_card_poker_table.h"
 #include "practice_server/banker/xoc_dia_table.h"
 #include "practice_server/chat.h"
 #include "practice_server/lobby.h"
@@ -104,6 +105,18 @@ void moveAtPhom(const Place& place) {
                         {{extparamskey::__CARDS__, practice::phom::Cards{cards.back()}}});
 }
 
+void moveAtThreeCardPoker(const Place& place) {
+    using practice::banker::ThreeCardPokerTable;
+    const auto& dealer = dynamic_cast<const ThreeCardPokerTable&>(place.table);
+    if (dealer.phase() == ThreeCardPokerTable::Phase::Betting && !dealer.stakes().contains(0))
+        net::sendToRoom(place.sender, cmd::__GAME__, cmd::__BET_ANTE__,
+                        {{extparamskey::__MONEY_BET_ANTE__, dealer.setup().fee},
+                         {extparamskey::__MONEY_BET_PAIRMORE__, dealer.setup().fee}});
+    else if (dealer.phase() == ThreeCardPokerTable::Phase::Playing && dealer.turn() == 0)
+        net::sendToRoom(place.sender, cmd::__GAME__, cmd::__BET_PLAY__,
+                        {{extparamskey::__HAS_BET_PLAY__, 1}});
+}
+
 void dealFourTwos(practice::Table& table) {
     dynamic_cast<practice::tienlen::TienLenTable&>(table).fixNextDeal({{0, card_text::cards("2s 2c 2d 2h")}});
 }
@@ -121,6 +134,7 @@ const Game games[] = {
     {"sam", {&GameType::__SAM__, underWay}, moveAtTienLen},
     {"sam_won_by_the_deal", {&GameType::__SAM__, underWay}, moveAtTienLen, dealFourTwos},
     {"xoc_dia", {&GameType::__XOC_DIA__, threeBots}, moveAtXocDia},
+    {"three_card_poker", {&GameType::__POKER_THREE_CARD__, threeBots}, moveAtThreeCardPoker},
     {"poker", {&GameType::__POKER__, underWay}, moveAtPoker},
     {"lieng", {&GameType::__LIENG__, underWay}, moveAtPoker},
     {"xito", {&GameType::__XI_TO__, underWay}, moveAtPoker},

@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "lobby/home/lobby_controller.h"
+#include "table/common_game_card_controller.h"
 #include "table/floating_game.h"
 #include "ui/view.h"
 
@@ -57,7 +58,7 @@ void RoomScenario::enter(int number) {
 }
 
 void RoomScenario::sit(int seat) {
-    tap("seat_" + std::to_string(seat + 1));
+    tap(seatHolder(seat));
     const auto seated = [&] { return hall().tableOf(session())->seatOf(session()) == seat; };
     // A table of stacks first asks how much to bring, and the middle of the range will do.
     ASSERT_TRUE(stepUntil([&] { return seated() || shows("joinBoard_ok"); }));
@@ -65,6 +66,20 @@ void RoomScenario::sit(int seat) {
         tap("joinBoard_ok");
     ASSERT_TRUE(stepUntil(seated));
     settle();
+}
+
+std::string RoomScenario::seatHolder(int seat) const {
+    // Most tables count their holders from 1; some from 0. The table knows whose each is.
+    if (const auto* table = controller<CommonGameCardController>()) {
+        for (int number = 0; number <= seat + 1; ++number) {
+            const std::string name = "seat_" + std::to_string(number);
+            const engine::Node* holder = ui::findOptional(table, name);
+            if (const auto* relevance = holder ? table->get_relevance(holder) : nullptr;
+                relevance && relevance->id == seat)
+                return name;
+        }
+    }
+    return "seat_" + std::to_string(seat + 1);
 }
 
 void RoomScenario::openFromLauncher(int gameId) {

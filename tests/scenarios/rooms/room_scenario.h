@@ -48,6 +48,8 @@ protected:
     /// From wherever the player is, to watching at that table of Miền Nam.
     void enter(int number);
     void sit(int seat);
+    /// The name of the node that the player taps to sit at the seat.
+    std::string seatHolder(int seat) const;
     /// Opens a floating game from the launcher at the table.
     void openFromLauncher(int gameId);
     /// The floating games that are open.

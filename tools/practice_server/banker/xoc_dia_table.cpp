@@ -2,6 +2,7 @@
 
 #include "games/banker/rules/doors.h"
 #include "practice_server/banker/roulette_table.h"
+#include "practice_server/banker/three_card_poker_table.h"
 #include "practice_server/tables/hall.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ int gameState(XocDiaTable::Phase phase) {
 void addGames(Hall& hall) {
     hall.addGame<XocDiaTable>(bankedShape(xocDiaId));
     hall.addGame<RouletteTable>(bankedShape(rouletteId));
+    addDealerGames(hall);
 }
 
 XocDiaTable::XocDiaTable(Server& server, Bots& bots, TableSetup setup)

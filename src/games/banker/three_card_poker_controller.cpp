@@ -1,0 +1,672 @@
+#include "games/banker/three_card_poker_controller.h"
+
+#include "app/app_string.h"
+#include "app/app_utils.h"
+#include "app/media_cache.h"
+#include "app/navigation.h"
+#include "app/user_cache.h"
+#include "games/banker/coin_button_controller.h"
+#include "games/banker/coin_controller.h"
+#include "games/banker/rules/three_card.h"
+#include "net/requests.h"
+#include "platform/engine/actions/actions.h"
+#include "platform/engine/core/log.h"
+#include "table/card_controller.h"
+#include "table/common_effect_controller.h"
+#include "table/player_controller.h"
+#include "table/text_button.h"
+#include "ui/view.h"
+#include "ui/widgets/rich_text.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace key = extparamskey;
+namespace act = engine::act;
+using common_game_card::noSeat;
+using common_point::atOnce;
+
+namespace {
+
+constexpr char layout[] = "xml/game/newthreecardpoker/newthreecardpoker.xml";
+constexpr char texts[] = "config/threecardpoker.plist";
+constexpr char tableTexts[] = "config/tienlen.plist";
+constexpr float toastSeconds = 2;
+constexpr float fadeSeconds = 0.2f;
+constexpr float blinkSeconds = 1;
+/// How long a seat's name says that it plays.
+constexpr float playNameSeconds = 3;
+constexpr char playNameKey[] = "play_name";
+constexpr std::uint8_t foldedOpacity = 150;
+constexpr int fullRing = 100;
+/// The game states of "match_info".
+constexpr int anteState = 3;
+constexpr int playState = 4;
+constexpr float plateMargin = 26;
+constexpr float plateHeight = 32;
+
+const std::array<const char*, 5> pairPlusRows{"Pair............%d to 1", "Flush...........%d to 1",
+                                              "Straight........%d to 1", "Three A Kind....%d to 1",
+                                              "Straight Flush..%d to 1"};
+const std::array<const char*, 3> anteBonusRows{"Straight........%d to 1", "Three A Kind....%d to 1",
+                                               "Straight Flush..%d to 1"};
+
+std::string row(const char* format, int odds) {
+    std::string line = format;
+    line.replace(line.find("%d"), 2, std::to_string(odds));
+    return line;
+}
+
+} // namespace
+
+NewThreeCardPokerController* NewThreeCardPokerController::create() {
+    return engine::createAndInit<NewThreeCardPokerController>();
+}
+
+bool NewThreeCardPokerController::init() {
+    CommonGameCardController::init();
+    std::vector<common_point::id_relavance> relevance;
+    for (int id = 0; id <= deckId; ++id)
+        relevance.push_back({id, id});
+    set_id_relevance(relevance);
+    setView(ui::load(layout, this));
+    bindHandlers();
+    initButtons();
+    initPlayerInfo();
+    initCards();
+    initSeats();
+    cardEffectOrigin_ = ui::find(this, "card_effect")->position();
+    selectedCoin_ = -1;
+    lastCoin_ = 0;
+    rebetAnte_ = 0;
+    rebetPairPlus_ = 0;
+    for (int index = 0; index < chipCount; ++index) {
+        coinButtons_[static_cast<size_t>(index)] =
+            ui::drive<CoinButtonController>(this, ui::find(this, fmt::format("coin_button_{}", index + 1)));
+    }
+    effect_ = engine::createAndInit<CommonEffectController>();
+    ui::attach(this, effect_, gameCenter());
+    ui::setVisible(this, "viewing", true);
+    setUpdateMoneyWithCache(true);
+    return true;
+}
+
+engine::Node* NewThreeCardPokerController::gameCenter() const {
+    return ui::find(this, "game_center");
+}
+
+std::string NewThreeCardPokerController::text(const std::string& key) const {
+    return app_string::text(texts, key);
+}
+
+void NewThreeCardPokerController::bindHandlers() {
+    using Self = NewThreeCardPokerController;
+    const std::pair<const char*, void (Self::*)(const Reply&)> handlers[]{
+        {cmd::__GET_TABLE_INFO__, &Self::on_table_info},
+        {cmd::__PLAYER_SEAT__, &Self::on_player_seat},
+        {cmd::__PLAYER_LEAVE__, &Self::on_player_leave},
+        {cmd::__NEW_PLAYER__, &Self::on_new_player},
+        {cmd::__NEW_MATCH__, &Self::on_new_match},
+        {cmd::__RESET_MATCH__, &Self::on_new_match},
+        {cmd::__BEGIN_BET_ANTE__, &Self::on_begin_bet_ante},
+        {cmd::__BET_ANTE__, &Self::on_bet_ante},
+        {cmd::__DEAL_CARD__, &Self::on_deal_card},
+        {cmd::__BET_PLAY_TURN__, &Self::on_bet_play_turn},
+        {cmd::__BET_PLAY__, &Self::on_bet_play},
+        {cmd::__PLAYER_FOLD__, &Self::on_player_fold},
+        {cmd::__FINISH_MATCH__, &Self::on_finish_match},
+    };
+    for (const auto& [command, handler] : handlers)
+        command_handlers.add(command, this, handler);
+    for (const char* ignored : {cmd::__UPDATE_MONEY__, cmd::__NETWORK_SLOW__})
+        command_handlers.add(ignored, [](const Reply&) {});
+
+    ui::onTouch(this, "seat_touch", &Self::on_seat_touch);
+    for (int index = 0; index < chipCount; ++index)
+        ui::onTap(this, fmt::format("select_coin_{}", index + 1),
+                  [this, index] { on_select_coin(index, false, false); });
+    ui::onTap(this, "bt_bet_ante_touch", [this] { on_bt_bet_ante_touch(); });
+    ui::onTap(this, "bt_bet_pair_plus_touch", [this] { on_bt_bet_pair_plus_touch(); });
+    ui::onTap(this, "bt_play_touch", [this] { decide(true); });
+    ui::onTap(this, "bet_fold_touch", [this] { decide(false); });
+    ui::onTap(this, "bt_rebet_touch", [this] { on_bt_rebet_touch(); });
+}
+
+void NewThreeCardPokerController::initButtons() {
+    const std::pair<const char*, const char*> captions[]{
+        {"bt_fold", "BT_FOLD"},          {"bt_play", "BT_PLAY"},          {"bt_rebet", "BT_REBET"},
+        {"button_temp1", "button_temp"}, {"button_temp2", "button_temp"}, {"button_temp3", "button_temp"},
+        {"button_temp4", "button_temp"},
+    };
+    for (const auto& [node, caption] : captions)
+        ui::drive<ThreeCardPoker_Button_Controller>(this, ui::find(this, node))->setText(text(caption));
+}
+
+void NewThreeCardPokerController::initPlayerInfo() {
+    for (int seat = 0; seat < seatCount; ++seat) {
+        if (engine::Node* widget = ui::findOptional(this, fmt::format("player_{}", seat))) {
+            auto slot = std::make_shared<Slot>();
+            slot->controller = ui::drive<PlayerController>(this, widget);
+            addPlayerInfo(std::move(slot));
+        }
+    }
+    dealerCards_.clear();
+    tableCards_.clear();
+}
+
+void NewThreeCardPokerController::initCards() {
+    engine::Node* center = gameCenter();
+    for (int value = 0; value < threecard::cardCount; ++value) {
+        engine::Node* view = ui::buildCopy(this, "card");
+        view->setVisible(false);
+        center->addChild(view);
+        auto* card = ui::drive<CardController>(this, view);
+        card->setModel(std::make_shared<game_model::Card>());
+        card->setValue(value);
+        addCardController(value, card);
+        cards_[static_cast<size_t>(value)] = card;
+    }
+    for (int id = 0; id <= dealerId; ++id) {
+        engine::Node* label = ui::buildCopy(this, "result_label");
+        label->setVisible(false);
+        center->addChild(label);
+        link_node(label, id, rankKey, atOnce);
+        rankLabels_[static_cast<size_t>(id)] = label;
+    }
+    for (int seat = 0; seat < seatCount; ++seat) {
+        engine::Node* win = ui::buildCopy(this, "label_number_money_win");
+        win->setVisible(false);
+        center->addChild(win);
+        winLabels_[static_cast<size_t>(seat)] = win;
+        for (int which = 0; which < 3; ++which) {
+            engine::Node* label = ui::buildCopy(this, "label_money_bet");
+            label->setVisible(false);
+            center->addChild(label);
+            link_node(label, seat, firstBetLabelKey + which, atOnce);
+            betLabels_[static_cast<size_t>(seat)][static_cast<size_t>(which)] = label;
+        }
+    }
+}
+
+void NewThreeCardPokerController::initSeats() {
+    for (int seat = 0; seat < seatCount; ++seat) {
+        if (auto* holder = ui::findOptional<engine::Widget>(this, fmt::format("seat_{}", seat))) {
+            link_node(holder, seat, common_game_card::_seat_key, atOnce);
+            addSeatNodes(holder);
+        }
+    }
+    refreshSeats();
+}
+
+// Replies
+
+void NewThreeCardPokerController::on_table_info(const Reply& reply) {
+    const std::int64_t unit = reply.containsKey(key::__BET_MIN__) ? reply.getLong(key::__BET_MIN__) : 0;
+    if (unit > 0) {
+        betUnit_ = unit;
+        for (size_t index = 0; index < chipCount; ++index)
+            coinButtons_[index]->setMoney(betUnit_ * chipFactors[index]);
+    } else {
+        engine::log::warning("Kept the chips' values for a minimum bet of {}", unit);
+    }
+    const int qualify = reply.intOr(key::__RANK_CARD_QUALIFY__, 0);
+    ui::setVisible(this, "rule_jack", qualify == threecard::jackKey);
+    ui::setVisible(this, "rule_queen", qualify == threecard::queenKey);
+
+    const auto players = reply.getObjects(key::__LIST_PLAYERS__);
+    setPlayerDatas(players);
+    navigation::toast(app_string::text(tableTexts, std::ssize(players) >= seatCount
+                                                       ? "BAN_CHOI_DA_DAY"
+                                                       : "NGOI_XUONG_DE_BAT_DAU"),
+                      toastSeconds);
+    for (const auto& player : players) {
+        const int seat = player.intOr(key::__SEAT__, noSeat);
+        if (isSeat(seat) && player.containsKey(key::__NICK__))
+            seatNicks_[static_cast<size_t>(seat)] = *player.getString(key::__NICK__);
+    }
+    if (reply.containsKey(key::__MATCH_INFO__))
+        showMatchUnderWay(*reply.getObject(key::__MATCH_INFO__));
+    showPayTables(reply);
+}
+
+void NewThreeCardPokerController::showMatchUnderWay(const connection_object& match) {
+    if (!match.containsKey(key::__GAME_STATE__))
+        return;
+    const int state = match.getInt(key::__GAME_STATE__);
+    if (state != anteState && state != playState)
+        return;
+    const auto seconds = static_cast<float>(match.intOr(key::__TIME_REMAIN__, 0));
+    if (state == playState)
+        setTimerToPlayer(match.intOr(key::__BET_PLAY_TURN__, noSeat), fullRing, seconds);
+    for (const auto& entry : match.getObjects(key::__ARR_PLAYER_STATE__)) {
+        const int seat = entry.intOr(key::__SEAT__, noSeat);
+        if (!checkSeat(seat))
+            continue;
+        const std::int64_t ante = entry.containsKey(key::__BET_ANTE__) ? entry.getLong(key::__BET_ANTE__) : 0;
+        const std::int64_t pairPlus =
+            entry.containsKey(key::__BET_PAIRMORE__) ? entry.getLong(key::__BET_PAIRMORE__) : 0;
+        transformCoin(seat, anteKey, ante);
+        transformCoin(seat, pairPlusKey, pairPlus);
+        if (state == anteState) {
+            setTimerToPlayer(seat, fullRing, seconds);
+            if (pairPlus > 0)
+                showBetLabel(seat, 0, pairPlus);
+            if (ante > 0)
+                showBetLabel(seat, 1, ante);
+            continue;
+        }
+        Cards cards = entry.containsKey(key::__CARDS__) ? *entry.getIntArray(key::__CARDS__) : Cards{};
+        if (cards.size() != threecard::handSize || !std::ranges::all_of(cards, threecard::isCard)) {
+            engine::log::warning("A hand of seat {} that is not three cards", seat);
+            continue;
+        }
+        for (int card : cards) {
+            tableCards_.push_back(card);
+            CardController* shown = cards_[static_cast<size_t>(card)];
+            shown->setDownFlop(false);
+            move_card(card, seat, cardsKey, atOnce);
+        }
+        if (ante > 0 || pairPlus > 0) {
+            showRank(seat, threecard::getRankCards(cards, entry.intOr(key::__HAND_TYPE__, 0)));
+            if (pairPlus > 0)
+                showBetLabel(seat, 0, pairPlus);
+            if (ante > 0)
+                showBetLabel(seat, 1, ante);
+        }
+        const int decision = entry.intOr(key::__BET_PLAY_STATE__, -1);
+        if (decision == 0) {
+            markFold(seat);
+        } else if (decision == 1) {
+            markPlay(seat);
+            transformCoin(seat, playBetKey, ante);
+            if (ante > 0)
+                showBetLabel(seat, 2, ante);
+        }
+    }
+}
+
+void NewThreeCardPokerController::showPayTables(const Reply& reply) {
+    if (reply.containsKey(key::__PAYOFF_PAIRMORE__)) {
+        const auto rows = reply.getObjects(key::__PAYOFF_PAIRMORE__);
+        for (size_t j = 0; j < std::min(rows.size(), pairPlusRows.size()); ++j) {
+            const std::string type = std::to_string(j + 1);
+            if (rows[j].containsKey(type))
+                ui::setText(this, fmt::format("pair_plus_{}", j), row(pairPlusRows[j], rows[j].getInt(type)));
+        }
+    }
+    if (reply.containsKey(key::__EXTRA_BONUS_ANTE__)) {
+        const auto rows = reply.getObjects(key::__EXTRA_BONUS_ANTE__);
+        for (size_t k = 0; k < std::min(rows.size(), anteBonusRows.size()); ++k) {
+            const std::string type = std::to_string(k + threecard::firstBonusType);
+            if (rows[k].containsKey(type))
+                ui::setText(this, fmt::format("ante_bonus_{}", k),
+                            row(anteBonusRows[k], rows[k].getInt(type)));
+        }
+    }
+}
+
+void NewThreeCardPokerController::on_player_seat(const Reply& reply) {
+    // Only a granted seat ends the watching; a refusal leaves "viewing" up.
+    if (reply.getInt(key::__CAN_SEAT__) != 1) {
+        playerSeat(reply);
+        return;
+    }
+    const int seat = reply.intOr(key::__SEAT__, noSeat);
+    if (!checkSeat(seat))
+        return;
+    seatNicks_[static_cast<size_t>(seat)] = game_model::__user_cache__->nick_name;
+    playerSeat(reply);
+    if (seated())
+        reseating(ownSeat());
+}
+
+void NewThreeCardPokerController::on_new_player(const Reply& reply) {
+    const int seat = reply.intOr(key::__PLAYER_SEAT__, noSeat);
+    if (!checkSeat(seat))
+        return;
+    addPlayer(reply);
+    if (reply.containsKey(key::__NAME__))
+        seatNicks_[static_cast<size_t>(seat)] = *reply.getString(key::__NAME__);
+}
+
+void NewThreeCardPokerController::on_player_leave(const Reply& reply) {
+    const int seat = reply.intOr(key::__SEAT__, noSeat);
+    if (!checkSeat(seat))
+        return;
+    const bool own = isOwnSeat(seat);
+    removeDataUserOnTable(seat);
+    setTimerToPlayer(seat, 0, 0);
+    removePlayer(reply);
+    if (!own)
+        return;
+    rebetAnte_ = 0;
+    rebetPairPlus_ = 0;
+    actionState_ = idle;
+    ui::setVisible(this, "viewing", true);
+    ui::setVisible(this, "bottom_control_play", false);
+    const int reason = reply.intOr(key::__REASON__, common_game_card::noReason);
+    if (reason == 2 && reply.containsKey(key::__MESSAGE__))
+        navigation::toast(text("KHONG_THAO_TAC"), toastSeconds);
+    else if (reason == 4 && reply.containsKey(key::__MESSAGE__))
+        navigation::toast(*reply.getString(key::__MESSAGE__), toastSeconds);
+}
+
+void NewThreeCardPokerController::removeDataUserOnTable(int seat) {
+    if (!isOwnSeat(seat))
+        return;
+    fadeOut("user_play_buttons_coin");
+    fadeOut("bottom_control_rebet");
+}
+
+void NewThreeCardPokerController::on_begin_bet_ante(const Reply& reply) {
+    const auto seconds = static_cast<float>(reply.intOr(key::__TIME_BET_ANTE__, 0) / 1000);
+    for (int seat = 0; seat < seatCount; ++seat)
+        setTimerToPlayer(seat, fullRing, seconds);
+    if (!seated() || actionState_ != idle)
+        return;
+    actionState_ = acting;
+    fadeIn("user_play_buttons_coin");
+    on_select_coin(lastCoin_, true, false);
+    engine::Node* first = ui::find(this, "guide_1");
+    first->setOpacity(0);
+    first->runAction(
+        act::sequence({act::delay(blinkSeconds), act::fadeIn(blinkSeconds), act::fadeOut(blinkSeconds),
+                       act::fadeIn(blinkSeconds), act::fadeOut(blinkSeconds)}));
+    engine::Node* second = ui::find(this, "guide_2");
+    second->setOpacity(0);
+    second->runAction(act::sequence({act::fadeIn(blinkSeconds), act::fadeOut(blinkSeconds),
+                                     act::fadeIn(blinkSeconds), act::fadeOut(blinkSeconds)}));
+    if (rebetAnte_ > 0 || rebetPairPlus_ > 0)
+        fadeIn("bottom_control_rebet");
+}
+
+void NewThreeCardPokerController::on_bet_ante(const Reply& reply) {
+    if (reply.intOr(key::__CAN_BET__, 0) != 1) {
+        navigation::toast(reply.textOr(key::__MESSAGE__, ""), toastSeconds);
+        actionState_ = acting;
+        return;
+    }
+    const int seat = reply.intOr(key::__SEAT__, noSeat);
+    if (!checkSeat(seat) || !get_player_info_at(seat))
+        return;
+    setPlayerMoney(seat, reply.getLong(key::__MONEY__));
+    media_cache::play("POST_BET");
+    betArrived(seat, reply);
+    if (isOwnSeat(seat)) {
+        actionState_ = acting;
+        rebetAnte_ = reply.getLong(key::__TOTAL_MONEY_BET_ANTE__);
+        rebetPairPlus_ = reply.getLong(key::__TOTAL_MONEY_BET_PAIRMORE__);
+    }
+}
+
+void NewThreeCardPokerController::on_deal_card(const Reply& reply) {
+    if (seated()) {
+        fadeOut("user_play_buttons_coin");
+        fadeOut("bottom_control_rebet");
+    }
+    const int turn = reply.intOr(key::__BET_PLAY_TURN__, -3);
+    if (reply.containsKey(key::__TIME_BET_PLAY__))
+        playTime_ = reply.getInt(key::__TIME_BET_PLAY__) / 1000;
+    tableCards_.clear();
+    std::vector<DealtHand> hands;
+    for (const auto& entry : reply.getObjects(key::__ARR_CARD__)) {
+        const int seat = entry.intOr(key::__SEAT__, noSeat);
+        Cards cards = entry.containsKey(key::__CARDS__) ? *entry.getIntArray(key::__CARDS__) : Cards{};
+        if (!checkSeat(seat) || cards.size() != threecard::handSize ||
+            !std::ranges::all_of(cards, threecard::isCard)) {
+            engine::log::warning("Left out a dealt hand of seat {} with {} cards", seat, cards.size());
+            continue;
+        }
+        hands.push_back({seat, std::move(cards), entry.intOr(key::__HAND_TYPE__, 0)});
+    }
+    dealCards(dealingOrder(std::move(hands)), turn, static_cast<float>(playTime_));
+}
+
+void NewThreeCardPokerController::on_bet_play_turn(const Reply& reply) {
+    stopTimers();
+    const int turn = reply.intOr(key::__BET_PLAY_TURN__, noSeat);
+    setTimerToPlayer(turn, fullRing, static_cast<float>(playTime_));
+    if (seated() && isOwnSeat(turn)) {
+        actionState_ = acting;
+        showPlayControls();
+    } else {
+        actionState_ = idle;
+    }
+}
+
+void NewThreeCardPokerController::on_bet_play(const Reply& reply) {
+    if (reply.intOr(key::__CAN_BET__, 0) != 1) {
+        if (reply.containsKey(key::__MESSAGE__))
+            navigation::toast(*reply.getString(key::__MESSAGE__), toastSeconds);
+        // The player may still choose, and fold at least.
+        if (actionState_ == asking) {
+            actionState_ = acting;
+            showPlayControls();
+        }
+        return;
+    }
+    const int seat = reply.intOr(key::__SEAT__, noSeat);
+    if (!checkSeat(seat))
+        return;
+    if (isOwnSeat(seat))
+        fadeOut("bottom_control_play");
+    if (get_player_info_at(seat))
+        setPlayerMoney(seat, reply.getLong(key::__MONEY__));
+    markPlay(seat);
+    const std::int64_t bet = reply.containsKey(key::__BET_PLAY__) ? reply.getLong(key::__BET_PLAY__) : 0;
+    showBetLabel(seat, 2, bet);
+    media_cache::play("POST_BET");
+    auto& playStack = chipStacks_[static_cast<size_t>(seat)][playBetKey];
+    for (const DealerCoinController* ante : chipStacks_[static_cast<size_t>(seat)][anteKey]) {
+        DealerCoinController* chip = getCoin(ante->getIndexCoin());
+        link_node(chip->getView(), seat, playChipsKey, atOnce);
+        un_link_node(chip->getView());
+        chip->setCoinActive(true);
+        playStack.push_back(chip);
+    }
+    for (DealerCoinController* chip : playStack)
+        link_node(chip->getView(), seat, playBetKey, false, {}, 0.4f);
+    if (isOwnSeat(seat))
+        actionState_ = played;
+}
+
+void NewThreeCardPokerController::on_player_fold(const Reply& reply) {
+    const int seat = reply.intOr(key::__SEAT__, noSeat);
+    if (!checkSeat(seat))
+        return;
+    if (isOwnSeat(seat))
+        fadeOut("bottom_control_play");
+    media_cache::play("PLAYER_FOLD");
+    markFold(seat);
+}
+
+void NewThreeCardPokerController::on_finish_match(const Reply& reply) {
+    stopTimers();
+    Cards dealer =
+        reply.containsKey(key::__DEALER_CARD__) ? *reply.getIntArray(key::__DEALER_CARD__) : Cards{};
+    if (dealer.size() != threecard::handSize || !std::ranges::all_of(dealer, threecard::isCard)) {
+        engine::log::warning("The dealer's hand is not three cards");
+        dealer.clear();
+    }
+    dealerCards_ = std::move(dealer);
+    const bool qualify = reply.intOr(key::__DEALER_QUALIFY__, 0) == 1;
+    const int handType = reply.intOr(key::__DEALER_HAND_TYPE__, 0);
+    auto results = reply.getObjects(key::__ARR_RESULT__);
+    gameCenter()->runAction(act::sequence({act::delay(2), act::call([this, results, handType, qualify] {
+                                               showResults(results, handType, qualify);
+                                           })}));
+}
+
+void NewThreeCardPokerController::on_new_match(const Reply&) {
+    clearTable();
+}
+
+// Touches
+
+void NewThreeCardPokerController::on_seat_touch(engine::Widget* holder, engine::TouchPhase phase) {
+    const common_point::id_relavance* seat = get_relevance(holder);
+    if (phase == engine::TouchPhase::Ended && actionState_ == idle && seat && isSeat(seat->id))
+        net::sendToRoom(this, cmd::__GAME__, cmd::__CHOOSE_SEAT__, {{key::__SEAT__, seat->id}});
+}
+
+void NewThreeCardPokerController::on_select_coin(int index, bool force, bool clear) {
+    if (force)
+        selectedCoin_ = index;
+    else if (clear || index == selectedCoin_)
+        selectedCoin_ = -1;
+    else
+        selectedCoin_ = index;
+    for (int button = 0; button < chipCount; ++button) {
+        CoinButtonController* chip = coinButtons_[static_cast<size_t>(button)];
+        if (button == selectedCoin_) {
+            lastCoin_ = button;
+            chip->up();
+        } else {
+            chip->down();
+        }
+    }
+}
+
+std::int64_t NewThreeCardPokerController::chosenAmount() const {
+    return selectedCoin_ < 0 ? 0 : betUnit_ * chipFactors[static_cast<size_t>(selectedCoin_)];
+}
+
+void NewThreeCardPokerController::sendBet(std::int64_t ante, std::int64_t pairPlus) {
+    // The request carries 32-bit amounts: one out of their range is not sent at all.
+    constexpr std::int64_t most = std::numeric_limits<int>::max();
+    if (ante < 0 || pairPlus < 0 || ante > most || pairPlus > most)
+        return engine::log::warning("A bet of {} and {} is out of range", ante, pairPlus);
+    net::sendToRoom(this, cmd::__GAME__, cmd::__BET_ANTE__,
+                    {{key::__MONEY_BET_ANTE__, static_cast<int>(ante)},
+                     {key::__MONEY_BET_PAIRMORE__, static_cast<int>(pairPlus)}});
+}
+
+void NewThreeCardPokerController::on_bt_bet_ante_touch() {
+    if (actionState_ != acting)
+        return;
+    fadeOut("bottom_control_rebet");
+    sendBet(chosenAmount(), 0);
+}
+
+void NewThreeCardPokerController::on_bt_bet_pair_plus_touch() {
+    if (actionState_ != acting)
+        return;
+    fadeOut("bottom_control_rebet");
+    sendBet(0, chosenAmount());
+    actionState_ = asking;
+}
+
+void NewThreeCardPokerController::on_bt_rebet_touch() {
+    fadeOut("bottom_control_rebet");
+    if (rebetAnte_ > 0)
+        sendBet(rebetAnte_, 0);
+    if (rebetPairPlus_ > 0)
+        sendBet(0, rebetPairPlus_);
+}
+
+void NewThreeCardPokerController::decide(bool play) {
+    if (actionState_ != acting)
+        return;
+    net::sendToRoom(this, cmd::__GAME__, cmd::__BET_PLAY__, {{key::__HAS_BET_PLAY__, play ? 1 : 0}});
+    actionState_ = asking;
+    fadeOut("bottom_control_play");
+}
+
+// Seats
+
+void NewThreeCardPokerController::reseating(int own) {
+    std::vector<common_point::id_relavance> relevance;
+    for (int bundle = 0; bundle < seatCount; ++bundle)
+        relevance.push_back({(own + bundle) % seatCount, bundle});
+    relevance.push_back({dealerId, dealerId});
+    relevance.push_back({deckId, deckId});
+    set_id_relevance(relevance);
+    viewSeat_ = own;
+}
+
+void NewThreeCardPokerController::setTimerToPlayer(int seat, float percent, float seconds) {
+    if (!isSeat(seat))
+        return;
+    if (PlayerController* player = playerAt(seat)) {
+        if (percent > 0 && seconds > 0)
+            player->playTimeAnimation(percent, seconds);
+        else
+            player->stopPlayTimeAnimation();
+    }
+}
+
+void NewThreeCardPokerController::stopTimers() {
+    for (int seat = 0; seat < seatCount; ++seat)
+        setTimerToPlayer(seat, 0, 0);
+}
+
+void NewThreeCardPokerController::showPlayControls() {
+    fadeIn("bottom_control_play");
+}
+
+void NewThreeCardPokerController::markPlay(int seat) {
+    PlayerController* player = playerAt(seat);
+    if (!player)
+        return;
+    player->setName(text("TEXT_PLAY"));
+    player->getView()->scheduleOnce(playNameKey, playNameSeconds, [this, seat] {
+        if (PlayerController* again = playerAt(seat))
+            again->setName(seatNicks_[static_cast<size_t>(seat)]);
+    });
+}
+
+void NewThreeCardPokerController::markFold(int seat) {
+    if (PlayerController* player = playerAt(seat)) {
+        player->setName(text("TEXT_FOLD"));
+        player->getView()->setOpacity(foldedOpacity);
+    }
+}
+
+void NewThreeCardPokerController::showBetLabel(int seat, int which, std::int64_t amount,
+                                               bool blackjackFormat) {
+    engine::Node* label = betLabels_[static_cast<size_t>(seat)][static_cast<size_t>(which)];
+    const std::string words = blackjackFormat ? app_utils::checkDisplayMoneyBlackjack(amount)
+                                              : app_utils::checkDisplayMoney(amount);
+    auto* caption = ui::find<CustomRichText>(label, "label");
+    caption->setString(0, words);
+    caption->updateText(true);
+    label->setContentSize({caption->contentSize().width + plateMargin, plateHeight});
+    label->setVisible(true);
+}
+
+void NewThreeCardPokerController::showRank(int rank, const std::string& name) {
+    engine::Node* label = rankLabels_[static_cast<size_t>(rank)];
+    auto* caption = ui::find<CustomRichText>(label, "label");
+    caption->setString(0, name);
+    caption->updateText(true);
+    label->setContentSize({caption->contentSize().width + plateMargin, plateHeight});
+    label->setVisible(!name.empty());
+}
+
+void NewThreeCardPokerController::fadeIn(const std::string& node) {
+    engine::Node* shown = ui::find(this, node);
+    shown->stopAllActions();
+    shown->setVisible(true);
+    shown->setOpacity(0);
+    shown->runAction(act::fadeIn(fadeSeconds));
+}
+
+void NewThreeCardPokerController::fadeOut(const std::string& node) {
+    engine::Node* hidden = ui::find(this, node);
+    if (!hidden->visible())
+        return;
+    hidden->stopAllActions();
+    hidden->runAction(act::sequence({act::fadeOut(fadeSeconds), act::hide()}));
+}
+
+std::vector<int> NewThreeCardPokerController::stackFaces(int seat, int key) const {
+    std::vector<int> faces;
+    if (isSeat(seat) && key >= 0 && key < keyCount) {
+        for (const DealerCoinController* chip :
+             chipStacks_[static_cast<size_t>(seat)][static_cast<size_t>(key)])
+            faces.push_back(chip->getIndexCoin());
+    }
+    return faces;
+}
