@@ -4,25 +4,21 @@
 
 #include <string>
 
-/// An action button with a caption of the table's texts, lit while it may be pressed and dimmed while it may
-/// not. The caption is the button's "label" (or its style's "text"); the label's attributes "enable_opacity"
-/// and "disable_opacity" give the two looks. What a touch does is the table's: it binds the delegate itself.
-class TextButtonController : public GameRoomController {
+/// An action button of a card table: Phỏm, Mậu binh, three-card poker, blackjack. Its view is a button of the
+/// table's layout whose child "label" carries "enable_opacity", "disable_opacity" (its caption's opacity each
+/// way) and "content_index" (the text element that holds the caption). What a touch does is the table's: it
+/// binds the delegate.
+class TaLa_Button_Controller : public GameRoomController {
 public:
-    static constexpr int litOpacity = 255;
-    static constexpr int dimmedOpacity = 150;
-
-    void setText(const std::string& text);
+    /// A disabled button takes no touches either.
     void setEnable(const bool& enabled);
     bool enabled() const { return enabled_; }
+    void setText(const std::string& text);
 
 private:
-    engine::Node* caption() const;
-
     bool enabled_ = true;
 };
 
-// The tables that show it know it by these names.
-using TaLa_Button_Controller = TextButtonController;
-using ThreeCardPoker_Button_Controller = TextButtonController;
-using BlackJack_Button_Controller = TextButtonController;
+// The dealer tables know it by these names.
+using ThreeCardPoker_Button_Controller = TaLa_Button_Controller;
+using BlackJack_Button_Controller = TaLa_Button_Controller;

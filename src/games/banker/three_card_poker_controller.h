@@ -11,7 +11,7 @@ class CardController;
 class CoinButtonController;
 class CommonEffectController;
 class DealerCoinController;
-class TextButtonController;
+class TaLa_Button_Controller;
 
 /// The table of three-card poker against the house: up to three players at seats 0 to 2 facing the dealer.
 /// Each match every seated player puts an ante and, if they like, a pair plus in chips, gets three cards,

@@ -1,19 +1,4 @@
 #pragma once
 
-#include "net/game_room_controller.h"
-
-#include <string>
-
-/// An action button of the Phỏm and Mậu binh tables. Its view is a button of the table's layout whose child
-/// "label" carries "enable_opacity", "disable_opacity" (its caption's opacity each way) and "content_index"
-/// (the text element that holds the caption). What a touch does is the table's: it binds the delegate.
-class TaLa_Button_Controller : public GameRoomController {
-public:
-    /// A disabled button takes no touches either.
-    void setEnable(const bool& enabled);
-    bool enabled() const { return enabled_; }
-    void setText(const std::string& text);
-
-private:
-    bool enabled_ = true;
-};
+// The button lives with the card tables, which share it.
+#include "table/text_button.h"
