@@ -37,9 +37,6 @@ void register_banker() {
     registerGame({.type = &GameType::__POKER_THREE_CARD__,
                   .createTable = createTable<NewThreeCardPokerController>,
                   .leads = GameRecord::Leads::CoinAndChipList,
-                  // Its rounds start on the clock, and it has no invitations.
-                  .hostStartsMatches = false,
-                  .invitations = false,
                   .tile = {"poker_three_card"},
                   .analytics = {"POKER_THREE_CARD", "__POKER_THREE_CARD__"}});
 }

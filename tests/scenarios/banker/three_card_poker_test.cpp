@@ -130,6 +130,14 @@ TEST_F(ThreeCardPoker, ARefusedPlayLeavesTheChoiceOpen) {
     EXPECT_EQ(stake().decision, 0);
 }
 
+TEST_F(ThreeCardPoker, APlayerWhoNeverBetsIsSentAwayWithAReason) {
+    enterAndSit(threeBots);
+    practice::Table& served = *hall().tableOf(session());
+    ASSERT_TRUE(stepUntil([&] { return !served.players().contains(0); }, 200));
+    step();
+    EXPECT_EQ(toast(), text("threecardpoker", "KHONG_THAO_TAC"));
+}
+
 TEST_F(ThreeCardPoker, AWatcherSeesTheMatchUnderWayAndPlaysTheNextForChips) {
     // A table of chips, where the bots are dealt in already.
     hall().addTable<ThreeCardPokerTable>({.gameId = game->id,

@@ -14,7 +14,8 @@ using testing::SizeIs;
 class CoinAndChipList : public RoomScenario {};
 
 TEST_F(CoinAndChipList, EachTabKeepsItsTablesAndBalance) {
-    const GameType* game = &GameType::__POKER_THREE_CARD__;
+    // A game of the list that the practice server has no tables of yet.
+    const GameType* game = &GameType::__BLACKJACK__;
     hall().addTable({.gameId = game->id, .number = 71, .fee = 100, .bots = 2});
     hall().addTable({.gameId = game->id, .number = 72, .fee = 500, .chips = true, .bots = 1});
     hall().addTable({.gameId = game->id, .number = 73, .fee = 2000, .chips = true});

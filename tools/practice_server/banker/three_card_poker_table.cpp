@@ -14,6 +14,8 @@ using threecard::Strength;
 using threecard::strengthOf;
 
 constexpr int threeCardPokerId = 14;
+/// What "player_leave" says of a player who missed too many turns.
+constexpr int idleReason = 2;
 
 constexpr int milliseconds(float seconds) {
     return static_cast<int>(seconds * 1000);
@@ -59,8 +61,12 @@ ThreeCardPokerTable::ThreeCardPokerTable(Server& server, Bots& bots, TableSetup 
             {.start = TableRules::Start::Timer,
              .fewestPlayers = 1,
              .countdownSeconds = countdownSeconds,
+             // The house deals, and nobody may take the bank.
+             .banker = true,
              .tableInfoReply = "get_table_info",
-             .statesKey = "list_player_state"}) {
+             .statesKey = "list_player_state",
+             .idleReason = idleReason,
+             .explainsLeaving = true}) {
     room().on("game.bet_ante", [this](const Request& request) { onBetAnte(request); });
     room().on("game.bet_play", [this](const Request& request) { onBetPlay(request); });
 }
@@ -70,6 +76,8 @@ bool ThreeCardPokerTable::takesPart(int seat) const {
 }
 
 void ThreeCardPokerTable::describeTable(kit::Object& info) const {
+    // The house deals: there is no host to name.
+    info.erase("host_id");
     info.put("bet_min", setup().fee);
     info.put("rank_card_qualify", threecard::queenKey);
     info.put("payoff_pairmore", payTable(threecard::pairPlusOdds, threecard::pair));
@@ -139,6 +147,11 @@ void ThreeCardPokerTable::startUnderWay() {
 }
 
 void ThreeCardPokerTable::closeBets() {
+    // A person who lets the bets pass misses a turn.
+    for (const auto& [seat, _] : players()) {
+        if (!isBot(seat) && !stakes_.contains(seat))
+            countTurn(seat, true);
+    }
     if (stakes_.empty()) {
         phase_ = Phase::Result;
         return endMatch(0);

@@ -222,7 +222,14 @@ void Table::unseat(int seat, LeaveReason reason) {
     if (isBot(seat))
         bots_.release(*player.account);
     players_.erase(seat);
-    room_.broadcast("player_leave", {{"seat", seat}, {"reason", static_cast<int>(reason)}});
+    kit::Object notice{
+        {"seat", seat},
+        {"reason", reason == LeaveReason::Idle ? rules_.idleReason : static_cast<int>(reason)}};
+    if (rules_.explainsLeaving && reason == LeaveReason::Idle)
+        notice.put("message", "Bạn đã bị mời ra vì không thao tác.");
+    else if (rules_.explainsLeaving && reason == LeaveReason::NoMoney)
+        notice.put("message", "Bạn không đủ tiền để chơi tiếp.");
+    room_.broadcast("player_leave", std::move(notice));
 
     if (seat == host_)
         chooseHost();

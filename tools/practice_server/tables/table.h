@@ -58,6 +58,11 @@ struct TableRules {
     std::string tableInfoReply = "table_info";
     /// The key of the seat list of "update_state".
     std::string statesKey = "update_player_state";
+    /// The "reason" of "player_leave" for a player sent away for missing turns; some games number it
+    /// otherwise.
+    int idleReason = 0;
+    /// Whether a player sent away, for missing turns or money, is told why in "message".
+    bool explainsLeaving = false;
 };
 
 /// The protocol's reasons for giving up a seat.
