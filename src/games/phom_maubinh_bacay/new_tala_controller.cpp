@@ -9,6 +9,7 @@
 #include "net/extparamskey.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/log.h"
+#include "platform/engine/loop/main_loop.h"
 #include "platform/engine/widgets/widget.h"
 #include "table/card_controller.h"
 #include "table/clock_waiting_controller.h"
@@ -62,12 +63,7 @@ bool New_TaLa_Controller::init(const long& maxPlayer) {
     ui::onTouch(this, "anbai_touch", &Self::on_anbai_touch);
     ui::onTouch(this, "xepbai_touch", &Self::on_xepbai_touch);
 
-    // The hand stands at the same height above the bottom of the table, whatever its shape.
-    const float stageHeight = ui::find(this, "game_center")->parent()->height();
-    const float handY = -stageHeight * 0.5f + ui::number(getView(), "offset_user_cards");
-    for (auto& point : *get_map_points(_user_bundle, _user_cards_key))
-        point.y = handY;
-
+    placeAtTheBottom();
     initButtons();
     initPlayerInfo();
     initCards();
@@ -82,6 +78,34 @@ bool New_TaLa_Controller::init(const long& maxPlayer) {
     ui::attach(this, wait_clock, ui::find(this, "game_center"));
     setUpdateMoneyWithCache(true);
     return true;
+}
+
+float New_TaLa_Controller::visibleBottom() const {
+    // The table is shown whole: on a screen taller than it, the bottom edge lies further down.
+    const engine::Node* stage = ui::find(this, "game_center")->parent();
+    const engine::Size screen = engine::mainLoop().visibleSize();
+    const float scale = std::min(screen.width / stage->width(), screen.height / stage->height());
+    return -std::max(screen.height / scale, stage->height()) / 2;
+}
+
+void New_TaLa_Controller::placeAtTheBottom() {
+    const float bottom = visibleBottom();
+    const float handY = bottom + ui::number(getView(), "offset_user_cards");
+    const float shift = handY - get_map_points(_user_bundle, _user_cards_key)->front().y;
+    for (auto& point : *get_map_points(_user_bundle, _user_cards_key))
+        point.y = handY;
+    // The own widget and floating money go with the hand, and so does all that the bottom seat shows but its
+    // plays, which lie towards the middle.
+    const auto shiftAll = [shift](common_point::map_points& points) {
+        for (auto& point : points)
+            point.y += shift;
+    };
+    for (int key : {_user_play_key, _numbers_key})
+        shiftAll(*get_map_points(_user_bundle, key));
+    for (int key : {common_game_card::_player_view_key, common_game_card::_player_play_key,
+                    common_game_card::_seat_key, _on_hand_card_key, _eat_card_key, _ha_phom_1_key,
+                    _ha_phom_2_key, _ha_phom_3_key, _ngua_bai_key, _numbers_key})
+        shiftAll(*get_map_points(0, key));
 }
 
 void New_TaLa_Controller::bindHandlers() {
@@ -228,9 +252,9 @@ void New_TaLa_Controller::setButtons(std::initializer_list<std::pair<const char*
 
 void New_TaLa_Controller::showBottom(bool show, bool immediately) {
     bottomBar_->stopAllActions();
-    // Hidden, it waits below the bottom edge of the table.
-    const float hidden = -ui::find(this, "game_center")->parent()->height() / 2 - bottomBar_->height();
-    const float target = show ? ui::number(bottomBar_, "define_margin_bottom") : hidden;
+    // Its margin is from the bottom edge of the screen; hidden, it waits below it.
+    const float margin = show ? ui::number(bottomBar_, "define_margin_bottom") : -bottomBar_->height();
+    const float target = visibleBottom() + margin + bottomBar_->height() / 2;
     const engine::Vec2 to{bottomBar_->position().x, target};
     if (immediately)
         return bottomBar_->setPosition(to);

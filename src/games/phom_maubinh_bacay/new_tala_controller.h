@@ -86,6 +86,10 @@ private:
     void initSeats();
     CardController* addCard(bool faceDown);
 
+    /// The y of the screen's bottom edge in the table's space.
+    float visibleBottom() const;
+    /// Lays the own hand, widget and money at the bottom of the screen.
+    void placeAtTheBottom();
     void showBottom(bool show, bool immediately);
     void rearrage();
     void hideAllArrows();
