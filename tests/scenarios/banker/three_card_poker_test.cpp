@@ -90,6 +90,8 @@ TEST_F(ThreeCardPoker, AnteAndPairPlusArePlayedThenRebetAndFolded) {
     ASSERT_TRUE(reach(Phase::Result));
     stepSeconds(5);
     snap("threecardpoker_payout");
+    stepSeconds(2.8f);
+    snap("threecardpoker_win");
     waitForTheNextMatch();
     expectBalancesAgree();
 
