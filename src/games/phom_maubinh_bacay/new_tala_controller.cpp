@@ -442,7 +442,9 @@ void New_TaLa_Controller::on_new_match(const Reply&) {
     clearMatch();
     rearrage();
     movePlayersToView();
-    // The first seat and the host start the match themselves; one who watches sees the count.
+    // The first seat and the host start the match themselves; one who watches sees the count. A count
+    // that was shown before the player sat down ends here.
+    stopCountdown();
     const bool startsItself = seated() && (ownSeat() == 0 || ownSeat() == hostSeat());
     if (!startsItself) {
         wait_clock->startCountSorting(countdownMilliseconds);
