@@ -154,6 +154,10 @@ void NewThreeCardPokerController::dealCards(const std::vector<DealtHand>& hands,
 
 void NewThreeCardPokerController::dealOne(int seat, int card) {
     tableCards_.push_back(card);
+    dealFromDeck(seat, card);
+}
+
+void NewThreeCardPokerController::dealFromDeck(int id, int card) {
     CardController* shown = cards_[static_cast<size_t>(card)];
     engine::Node* view = shown->getView();
     view->stopAllActions();
@@ -163,7 +167,7 @@ void NewThreeCardPokerController::dealOne(int seat, int card) {
     link_node(view, deckId, deckKey, atOnce);
     un_link_node(view);
     media_cache::play("CHIA_BAI");
-    move_card(card, seat, cardsKey, false, {}, cardFlightSeconds, [shown] { shown->setDownFlop(false); });
+    move_card(card, id, cardsKey, false, {}, cardFlightSeconds, [shown] { shown->setDownFlop(false); });
 }
 
 void NewThreeCardPokerController::showDealtTurn(const std::vector<DealtHand>& hands, int turn,
@@ -191,19 +195,7 @@ void NewThreeCardPokerController::showResults(const std::vector<connection_objec
     std::vector<engine::Action> steps;
     for (const int card : dealerCards_) {
         steps.push_back(act::moveTo(markerSeconds, cardEffectOrigin_ - markerNudge));
-        steps.push_back(act::call([this, card] {
-            CardController* shown = cards_[static_cast<size_t>(card)];
-            engine::Node* view = shown->getView();
-            view->stopAllActions();
-            view->setRotation(0);
-            shown->setDownFlop(true);
-            view->setVisible(true);
-            link_node(view, deckId, deckKey, atOnce);
-            un_link_node(view);
-            media_cache::play("CHIA_BAI");
-            move_card(card, dealerId, cardsKey, false, {}, cardFlightSeconds,
-                      [shown] { shown->setDownFlop(false); });
-        }));
+        steps.push_back(act::call([this, card] { dealFromDeck(dealerId, card); }));
         steps.push_back(act::moveTo(markerSeconds, cardEffectOrigin_));
     }
     steps.push_back(act::call([this, handType, qualify] {

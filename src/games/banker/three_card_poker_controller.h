@@ -124,6 +124,8 @@ private:
     void betArrived(int seat, const Reply& reply);
     void dealCards(const std::vector<DealtHand>& hands, int turn, float seconds);
     void dealOne(int seat, int card);
+    /// The card flies face down from the deck to the hand of `id`, and turns there.
+    void dealFromDeck(int id, int card);
     void showDealtTurn(const std::vector<DealtHand>& hands, int turn, float seconds);
     void showResults(const std::vector<connection_object>& results, int handType, bool qualify);
     void showMoneyWinUer(int seat, std::int64_t winAntePlay, std::int64_t winPairPlus, std::int64_t winBonus,
