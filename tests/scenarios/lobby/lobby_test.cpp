@@ -1,5 +1,7 @@
 #include "scenarios/lobby/lobby_scenario.h"
 
+#include "app/game_registry.h"
+#include "app/game_type.h"
 #include "net/connection_controller.h"
 #include "platform/engine/loop/main_loop.h"
 #include "screens/core/manage_user_controller.h"
@@ -155,6 +157,9 @@ TEST_F(Lobby, FollowsOnlyWebLinks) {
 
 TEST_F(Lobby, IsBackInItsRoomWhenTaiXiuCannotOpen) {
     enterWithAllGames();
+    game_model::GameRecord withoutScreen = game_model::recordOf(&game_model::GameType::__TAI_XIU__);
+    withoutScreen.createScreen = nullptr;
+    game_model::replaceGame(withoutScreen);
     tapAndSettle("taixiu");
     EXPECT_TRUE(test::logged("CHOICE_GAME_TAI_XIU"));
     EXPECT_THAT(joins(), ElementsAre("Room Tai Xiu"));

@@ -22,6 +22,9 @@ public:
 
     explicit Hall(Server& server);
 
+    /// For a family whose games are rooms of their own rather than tables.
+    Server& server() const { return server_; }
+
     /// Makes a `T(server, bots, setup, args...)`.
     template <class T = Table, class... Args>
     T& addTable(TableSetup setup, Args... args) {

@@ -1,0 +1,20 @@
+#include "table/attribute_frames.h"
+
+#include "app/atlas_cache.h"
+#include "ui/view.h"
+#include "ui/widgets/image_view.h"
+
+#include <fmt/core.h>
+
+namespace {
+constexpr char atlasAttribute[] = "frame_atlas_custom";
+}
+
+bool showAttributeFrame(engine::Node* view, std::string_view key, int face) {
+    auto* picture = ui::find<CustomUIImageView>(view, key);
+    if (!ui::hasAttribute(picture, atlasAttribute))
+        return false;
+    const std::string frame = ui::attribute(picture, fmt::format("frame_{}", face));
+    picture->setSpriteFrame(atlas_cache::getSpriteFrame(ui::attribute(picture, atlasAttribute), frame));
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Node;
+}
+
+/// A picture that names its faces in its layout attributes: "frame_atlas_custom" is the atlas, and
+/// "frame_0", "frame_1", … the frame of each face. Shows `face` on the picture with that key in `view`.
+/// False, with the picture unchanged, when the picture has no "frame_atlas_custom".
+bool showAttributeFrame(engine::Node* view, std::string_view key, int face);

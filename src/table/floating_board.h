@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/core/geometry.h"
+
+#include <functional>
+
+class Controller;
+
+namespace engine {
+class Node;
+}
+
+/// The steps that every floating board takes alike: it pops in, comes to the front when touched, is
+/// dragged by its "move_board", and leaves its room once, also when it is removed with the screen beneath.
+namespace floating_board {
+
+/// Grows the view from nothing to its size, overshooting a little.
+void popIn(engine::Node* view);
+/// Binds the board's delegate "move_board": a touch brings the board to the front, and moving it drags
+/// the touched widget, which stays where it was left.
+void bindDrag(Controller* board);
+
+} // namespace floating_board
+
+/// Sends a board's leave request at most once.
+class LeaveOnce {
+public:
+    explicit LeaveOnce(std::function<void()> send) : send_(std::move(send)) {}
+    void leave();
+    bool sent() const { return sent_; }
+
+private:
+    std::function<void()> send_;
+    bool sent_ = false;
+};

@@ -1,0 +1,158 @@
+#include "app/app_utils.h"
+#include "app/user_cache.h"
+#include "games/dice/tai_xiu_controllers.h"
+#include "practice_server/dice/tai_xiu_rooms.h"
+#include "scenarios/lobby/lobby_scenario.h"
+#include "ui/widgets/edit_box.h"
+
+namespace {
+
+using practice::TaiXiuRooms;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class TaiXiu : public test::LobbyScenario {
+protected:
+    TaiXiuRooms& rooms() { return *server().find<TaiXiuRooms>(); }
+    TaiXiuBoard* board() { return controller<TaiXiuBoard>(); }
+
+    void enterRoom() {
+        enter();
+        scrollIntoView(find("taixiu"));
+        tapAndSettle("taixiu");
+        ASSERT_TRUE(waitFor<TaiXiu_Controller>());
+        settle();
+    }
+    /// The dice come, the bowl shakes, and the result is shown.
+    void rollAndReveal(TaiXiuRooms::Game& game, std::array<int, 3> dice) {
+        rooms().roll(game, dice);
+        stepSeconds(TaiXiuBoard::revealSeconds + 0.1f);
+    }
+    std::int64_t coins() { return account().coins; }
+    std::string shownMoney() { return textOf("PlayerMoneyLabel"); }
+};
+
+TEST_F(TaiXiu, StakesByChipsAndByTypingAndSettlesAsTheServerDoes) {
+    enterRoom();
+    EXPECT_EQ(board()->phase(), TaiXiuBoard::betting);
+    EXPECT_EQ(textOf("IM"), "#" + std::to_string(rooms().room().match));
+    EXPECT_FALSE(shows("Ok_button"));
+    const std::int64_t start = coins();
+
+    // Three fives and a thousand on Tài.
+    tap("datTai_area");
+    for (const char* chip : {"buttonBet_0", "buttonBet_0", "buttonBet_0", "buttonBet_1"})
+        tap(chip);
+    EXPECT_EQ(board()->composed(), 1'015);
+    EXPECT_EQ(textOf("datTai"), "1,015");
+    snap("tai_xiu_betting");
+    tapAndSettle("Ok_button");
+    EXPECT_EQ(coins(), start - 1'015);
+    EXPECT_EQ(textOf("PlayerBetTai"), "1,015");
+    EXPECT_EQ(shownMoney(), app_utils::getSplitMoney(coins()));
+    EXPECT_FALSE(shows("Ok_button"));
+
+    // The other door is locked for the match; a typed amount adds to Tài.
+    tapAndSettle("datXiu_area");
+    EXPECT_FALSE(shows("Ok_button"));
+    tap("datTai_area");
+    tap("numberDifferent_button");
+    fill("datTai", "20000đ");
+    EXPECT_EQ(board()->composed(), 20'000);
+    tapAndSettle("Ok_button");
+    EXPECT_EQ(textOf("PlayerBetTai"), "21,015");
+
+    // Too much is refused with the server's words, and nothing changes.
+    tap("datTai_area");
+    tap("numberDifferent_button");
+    fill("datTai", std::to_string(coins() + 1));
+    tapAndSettle("Ok_button");
+    EXPECT_EQ(toast(), "Bạn không đủ tiền để đặt");
+    EXPECT_EQ(textOf("PlayerBetTai"), "21,015");
+
+    rooms().roll(rooms().room(), {5, 3, 3});
+    stepSeconds(1.5f);
+    snap("tai_xiu_shake");
+    stepSeconds(TaiXiuBoard::revealSeconds - 1.4f);
+    EXPECT_TRUE(board()->revealed());
+    EXPECT_EQ(textOf("totalThreeDice"), "11");
+    snap("tai_xiu_reveal");
+    stepSeconds(4);
+    EXPECT_EQ(shownMoney(), app_utils::getSplitMoney(coins()));
+    EXPECT_EQ(board()->money(), coins());
+    EXPECT_EQ(board()->history().back(), std::make_pair(rooms().room().match, true));
+}
+
+TEST_F(TaiXiu, KeepsBothResultsWhenAMatchEndsWhileARevealIsPending) {
+    enterRoom();
+    const int first = rooms().room().match;
+    rooms().roll(rooms().room(), {1, 2, 3});
+    stepSeconds(1);
+    rooms().nextMatch(rooms().room());
+    stepSeconds(0.5f);
+    EXPECT_EQ(board()->matchNumber(), first + 1);
+    rollAndReveal(rooms().room(), {6, 6, 6});
+    const auto strip = board()->history();
+    ASSERT_GE(strip.size(), 2u);
+    EXPECT_EQ(strip[strip.size() - 2], std::make_pair(first, false));
+    EXPECT_EQ(strip.back(), std::make_pair(first + 1, true));
+}
+
+TEST_F(TaiXiu, ShowsTheLogAndTheGuideAndGoesBackToTheLobby) {
+    enterRoom();
+    tap("datXiu_area");
+    tap("buttonBet_3");
+    tapAndSettle("Ok_button");
+    rollAndReveal(rooms().room(), {1, 1, 2});
+    settle();
+
+    tapAndSettle("info_button");
+    EXPECT_THAT(requests("lobby.get_log_taixiu"), SizeIs(1));
+    EXPECT_EQ(textOf("ket_qua"), "1-1-2 4");
+    EXPECT_EQ(textOf("cua_dat"), "Xỉu");
+    snap("tai_xiu_log");
+    tapAndSettle("info_panel/close");
+    EXPECT_FALSE(shows("history_layout"));
+
+    tapAndSettle("question_button");
+    EXPECT_TRUE(showsText("Tài khi tổng"));
+    snap("tai_xiu_guide");
+    tapAndSettle("info_panel/close");
+
+    tapAndSettle("close_button");
+    ASSERT_TRUE(waitFor<LobbyController>());
+    EXPECT_EQ(controller<TaiXiu_Controller>(), nullptr);
+}
+
+TEST_F(TaiXiu, FloatsFromTheBarOverTheLobbyAndFollowsTheBalance) {
+    enter();
+    tapAndSettle("mini_game_button");
+    tapAndSettle("tai_xiu_arm");
+    ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
+    settle();
+    auto* mini = controller<MiniTaiXiu_TaiXiu_Controller>();
+    EXPECT_EQ(mini->phase(), TaiXiuBoard::betting);
+
+    tap("datTai_area");
+    tap("buttonBet_4");
+    tapAndSettle("Ok_button");
+    EXPECT_EQ(game_model::__user_cache__->money, coins());
+    snap("mini_tai_xiu_lobby");
+
+    rollAndReveal(rooms().mini(), {6, 5, 4});
+    stepSeconds(4);
+    EXPECT_EQ(mini->money(), coins());
+    EXPECT_EQ(game_model::__user_cache__->money, coins());
+    EXPECT_EQ(shownMoney(), app_utils::getSplitMoney(coins()));
+
+    server().tap().hold("minigame_taixiu_leave_room");
+    tapAndSettle("close_button");
+    tapAndSettle("close_button");
+    server().tap().restore("minigame_taixiu_leave_room");
+    settle();
+    EXPECT_THAT(requests("minigame_taixiu.minigame_taixiu_leave_room"), SizeIs(1));
+    EXPECT_EQ(controller<MiniTaiXiu_TaiXiu_Controller>(), nullptr);
+}
+
+} // namespace
