@@ -5,6 +5,7 @@
 #include "app/media_cache.h"
 #include "games/banker/coin_button_controller.h"
 #include "games/banker/roulette_cell.h"
+#include "games/banker/roulette_cells.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/frames.h"
 #include "platform/engine/core/log.h"
@@ -54,6 +55,7 @@ float radians(float degrees) {
 bool RouletteController::init() {
     __log_game_screen(variant_.screenName);
     CommonGameCardController::init();
+    cells_ = roulette::readCells();
     setView(ui::load(variant_.layout, this));
     bindHandlers();
     initCommon();
@@ -107,7 +109,7 @@ void RouletteController::createWheel() {
 }
 
 void RouletteController::createCells() {
-    for (const roulette::Cell& cell : roulette::cells()) {
+    for (const roulette::Cell& cell : cells_) {
         engine::Node* light = ui::buildCopy(this, "light");
         light->setContentSize({cell.width, cell.height});
         light->setPosition(boardOrigin + engine::Vec2{cell.x + cell.width / 2, cell.y + cell.height / 2});
@@ -117,7 +119,7 @@ void RouletteController::createCells() {
     }
     for (int index = 0; index < roulette::keyCount; ++index) {
         BaseCell* cell = BaseCell::createBaseCell();
-        if (const auto point = roulette::chipPoint(index))
+        if (const auto point = roulette::chipPoint(index, cells_))
             cell->setStackPoint({point->x, point->y});
         cell->setPosition(boardOrigin);
         numberBoard_->addChild(cell);
@@ -187,7 +189,7 @@ void RouletteController::on_bet(const Reply& reply) {
         return;
     }
     const int index = roulette::indexOf(placed);
-    const auto target = roulette::chipPoint(index);
+    const auto target = roulette::chipPoint(index, cells_);
     cell(index)->effectMoneyBet(seat, showsFlights(seat), money, seatPointInCell(seat),
                                 target ? boardToCell(*target) : engine::Vec2{});
     if (state_ == boardOpen)
@@ -335,10 +337,9 @@ void RouletteController::unVisibleAllCells() {
 }
 
 void RouletteController::highlight(int index) {
-    const auto& cells = roulette::cells();
     for (int number : roulette::covered(index)) {
-        for (size_t k = 0; k < cells.size(); ++k) {
-            if (cells[k].number == number)
+        for (size_t k = 0; k < cells_.size(); ++k) {
+            if (cells_[k].number == number)
                 cellButtons_[k]->setVisible(true);
         }
     }

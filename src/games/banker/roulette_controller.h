@@ -74,6 +74,8 @@ private:
     void wheelRun(int pocket);
     void stopWheel();
 
+    /// The board's rectangles, read for this table.
+    std::vector<roulette::Cell> cells_;
     std::vector<BaseCell*> betCells_;
     std::vector<engine::Node*> cellButtons_;
     std::array<std::map<std::string, std::int64_t>, seatCount> seatBets_{};
