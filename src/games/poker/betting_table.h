@@ -27,6 +27,17 @@ public:
     using Button = poker_rules::Button;
     using Box = poker_rules::Box;
 
+    /// How the first frame of a win by fold gathers the seats' chips into the pot.
+    enum class FoldGathering {
+        /// They fly to the pot, which is laid for the winnings a moment later.
+        flying,
+        /// They stop where they are and fly; the pot is laid at once when any chip was out, and its label
+        /// names the money won.
+        stoppedAndFlying,
+        /// They vanish, and the pot is laid at once when any chip was out.
+        vanishing,
+    };
+
     /// What tells one game's table from another's.
     struct Variant {
         const game_model::GameType* game;
@@ -54,6 +65,12 @@ public:
         bool potCancelsRelays = true;
         /// A bet label is made again, on the side of its seat, when the seats turn.
         bool rebuildsLabels = true;
+        FoldGathering foldGathering = FoldGathering::flying;
+        /// How long the chips of a win by fold fly from the pot to the winner.
+        float foldPayoutSeconds = 0.25f;
+        /// A leaver's cards all go back to the deck at once, each hiding itself there; otherwise the first
+        /// goes at once, the others glide, and the first to arrive hides them all.
+        bool leaverCardsHideEach = false;
     };
 
     static constexpr int MAX_NUMBER_COIN = poker_rules::MAX_NUMBER_COIN;
@@ -209,6 +226,7 @@ protected:
     virtual void highlightWinner(const poker_namespace::Winner& winner);
     virtual void endWinner(const poker_namespace::Winner& winner);
     void processFinishByFold(float dt);
+    void gatherFoldChips(const poker_namespace::FoldFinish& fold);
     void showWinEffect(int seat, std::int64_t money, const char* format, int spins);
     void sendCardsToDeck(int seat, bool own);
     virtual void resetMatch();

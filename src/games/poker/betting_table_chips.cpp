@@ -29,7 +29,6 @@ constexpr float newRoundPotMove = 0.2f;
 constexpr float winnerShownSeconds = 4;
 constexpr float winnerMoneySeconds = 3;
 constexpr float winChipSeconds = 0.2f;
-constexpr float foldPayoutSeconds = 0.25f;
 constexpr float foldPayoutAt = 1;
 constexpr float winEffectSeconds = 3;
 constexpr int showdownSpins = 3;
@@ -333,23 +332,7 @@ void BettingTable::processFinishByFold(float dt) {
         if (checkSeat(fold.seat))
             showWinEffect(fold.seat, 0, nullptr, foldSpins);
         clearActions(true);
-        for (int seat = 0; seat < variant_.seats; ++seat) {
-            for (CoinController* coin : data_.coins.at(seat)) {
-                engine::Node* view = coin->getView();
-                if (!view->visible())
-                    continue;
-                link_node(view, centre(), _coin, gliding, {}, potChipSeconds, [this, view] {
-                    view->setVisible(false);
-                    un_link_node(view);
-                });
-            }
-            label(seat)->getView()->setVisible(false);
-        }
-        const std::int64_t pot = fold.moneyFinish;
-        getView()->runAction(act::sequence({act::delay(potRelaySeconds), act::call([this, pot] {
-                                                layStack(centre(), pot, _coin);
-                                                showLabel(centre(), pot);
-                                            })}));
+        gatherFoldChips(fold);
     }
     fold.timer -= dt;
     // The payout and the new balance each come once their time has passed, however long a frame was.
@@ -361,7 +344,8 @@ void BettingTable::processFinishByFold(float dt) {
         (resultLabel_ ? resultLabel_ : hintLabel_)
             ->setText((slot ? *slot->record->getString(key::__NICK__) : "") + " : " + money(fold.moneyWin));
         if (checkSeat(fold.seat)) {
-            flyChips(fold.seat, fold.moneyFinish, centre(), _coin, fold.seat, _coin_win, foldPayoutSeconds);
+            flyChips(fold.seat, fold.moneyFinish, centre(), _coin, fold.seat, _coin_win,
+                     variant_.foldPayoutSeconds);
             showWinEffect(fold.seat, fold.moneyWin, " + {}", 0);
         }
         label(centre())->getView()->setVisible(false);
@@ -375,6 +359,46 @@ void BettingTable::processFinishByFold(float dt) {
     }
 }
 
+void BettingTable::gatherFoldChips(const FoldFinish& fold) {
+    using enum FoldGathering;
+    const FoldGathering how = variant_.foldGathering;
+    if (how == vanishing)
+        media_cache::play("MOVE_CHIPS");
+    bool anyOut = false;
+    for (int seat = 0; seat < variant_.seats; ++seat) {
+        for (CoinController* coin : data_.coins.at(seat)) {
+            engine::Node* view = coin->getView();
+            if (!view->visible())
+                continue;
+            anyOut = true;
+            if (how == vanishing) {
+                view->stopAllActions();
+                view->setVisible(false);
+                un_link_node(view);
+                continue;
+            }
+            if (how == stoppedAndFlying)
+                view->stopAllActions();
+            link_node(view, centre(), _coin, gliding, {}, potChipSeconds, [this, view] {
+                view->setVisible(false);
+                un_link_node(view);
+            });
+        }
+        label(seat)->getView()->setVisible(false);
+    }
+    const std::int64_t pot = fold.moneyFinish;
+    if (how == flying) {
+        getView()->runAction(act::sequence({act::delay(potRelaySeconds), act::call([this, pot] {
+                                                layStack(centre(), pot, _coin);
+                                                showLabel(centre(), pot);
+                                            })}));
+        return;
+    }
+    if (anyOut)
+        layStack(centre(), pot, _coin);
+    showLabel(centre(), how == stoppedAndFlying ? fold.moneyWin : pot);
+}
+
 void BettingTable::sendCardsToDeck(int seat, bool own) {
     auto& hand = data_.cards.at(seat);
     for (size_t i = 0; i < hand.size(); ++i) {
@@ -386,6 +410,13 @@ void BettingTable::sendCardsToDeck(int seat, bool own) {
         }
         if (!view->visible())
             continue;
+        if (variant_.leaverCardsHideEach) {
+            link_node(view, centre(), _deal_card, gliding, {}, 0, [this, view] {
+                view->setVisible(false);
+                un_link_node(view);
+            });
+            continue;
+        }
         const bool first = i == 0;
         link_node(view, centre(), _deal_card, gliding, {}, first ? 0 : common_point::byDistance,
                   [this, seat, first] {

@@ -46,7 +46,9 @@ BettingTable::Variant liengVariant() {
             .boxesAfterOwnBet = false,
             .sendsAutoSeat = true,
             .potCancelsRelays = false,
-            .rebuildsLabels = false};
+            .rebuildsLabels = false,
+            .foldGathering = BettingTable::FoldGathering::stoppedAndFlying,
+            .leaverCardsHideEach = true};
 }
 
 } // namespace

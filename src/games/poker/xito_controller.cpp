@@ -46,7 +46,9 @@ BettingTable::Variant xitoVariant() {
             .exchangeShortBy = 0,
             .foldBoxText = "FOLD",
             .potCancelsRelays = false,
-            .rebuildsLabels = false};
+            .rebuildsLabels = false,
+            .foldGathering = BettingTable::FoldGathering::vanishing,
+            .foldPayoutSeconds = 0.2f};
 }
 
 } // namespace
