@@ -64,7 +64,8 @@ TEST_F(BettingTableFaults, MoneyBeyondThirtyTwoBitsShowsWholeAndIsSentWithinThem
     EXPECT_EQ(table().playerAt(0)->getMoney(), big);
     turn(0, 0, big, big);
     tapButton(Button::RaiseMin);
-    EXPECT_EQ(requests("game.player_bet").back().number("bet_money"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(requests("game.player_bet").back().number("bet_money"),
+              std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(BettingTableFaults, ARaiseSentAtOnceIsTheAmountShownAndANewRoundGivesNoAnsweredTurnAgain) {
@@ -194,8 +195,10 @@ TEST_F(BettingTableFaults, XitoJoinedUnderWayCountsTheLongestHandsCards) {
     enter(xito, nobody);
     followed().setBots(0);
     const auto record = [](int seat, Cards open) {
-        return kit::Object{
-            {"seat", seat}, {"play_state", 0}, {"list_cards", std::move(open)}, {"bet_money", std::int64_t{0}}};
+        return kit::Object{{"seat", seat},
+                           {"play_state", 0},
+                           {"list_cards", std::move(open)},
+                           {"bet_money", std::int64_t{0}}};
     };
     const auto player = [](int seat, const std::string& nick) {
         return kit::Object{

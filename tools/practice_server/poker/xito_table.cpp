@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace practice::poker {
 namespace {
@@ -120,7 +121,27 @@ void XitoTable::clearMatch() {
 }
 
 int XitoTable::firstToAct() const {
-    return nextToAct(dealer_);
+    // The strongest of the cards that everybody sees opens the round: its kind, then its ranks from the
+    // highest; of two alike, the one nearer after the dealer.
+    using Showing = std::pair<int, std::vector<int>>;
+    int first = noSeat;
+    std::optional<Showing> best;
+    for (int seat = nextToAct(dealer_), n = 0; seat != noSeat && n < std::ssize(seats_);
+         seat = nextToAct(seat), ++n) {
+        const Cards& hole = seats_.at(seat).hole;
+        const Cards open(hole.begin() + std::min<size_t>(hole.size(), 1),
+                         hole.begin() + std::min<size_t>(hole.size(), allCards - 1));
+        std::vector<int> ranks;
+        for (int card : open)
+            ranks.push_back(pokerRank(card));
+        std::ranges::sort(ranks, std::greater{});
+        Showing showing{static_cast<int>(handSoFar(open)), std::move(ranks)};
+        if (!best || showing > *best) {
+            best = std::move(showing);
+            first = seat;
+        }
+    }
+    return first;
 }
 
 void XitoTable::dealOneMore() {
