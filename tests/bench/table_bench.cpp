@@ -5,7 +5,9 @@
 #include "games/banker/roulette_controller.h"
 #include "games/banker/xoc_dia_controller.h"
 #include "games/phom_maubinh_bacay/new_tala_controller.h"
+#include "games/poker/lieng_controller.h"
 #include "games/poker/poker_controller.h"
+#include "games/poker/xito_controller.h"
 #include "games/tienlen/tienlen_table.h"
 #include "platform/engine/loop/main_loop.h"
 #include "platform/engine/loop/window.h"
@@ -203,6 +205,26 @@ void measurePhom(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
+/// The player buys in among bots at Liêng or Xì tố and lets every turn run out: the frames of the deal, and
+/// the most draw calls and memory until the match is over.
+template <class Table>
+void measureBettingMatch(Player& player, UserCounters& figures, const std::string& name) {
+    player.openRoomList(name);
+    player.join(Player::threeBots);
+    player.tap("seat_1");
+    player.tap("joinBoard_ok");
+    const auto ownCards = [&] {
+        const Table& table = *player.controller<Table>();
+        return table.data().cards.at(table.ownSeat()).front()->getView()->visible();
+    };
+    player.waitUntil([&] { return player.controller<Table>()->ownSeat() >= 0; }, "the seat");
+    player.waitUntil(ownCards, "the " + name + " deal", frameTime);
+    figures[name + "_frame_ms"] = frameMilliseconds(player);
+    watchUntil(player, figures, name, std::not_fn(ownCards), "the end of the " + name + " match");
+    player.leaveTable();
+    player.leaveRoomList();
+}
+
 void measureTrips(Player& player, UserCounters& figures) {
     std::vector<double> openings;
     const auto settledKilobytes = [&] {
@@ -231,6 +253,8 @@ void visit(benchmark::State& state) {
         measureMatch(player, state.counters);
         player.leaveRoomList();
         measurePokerMatch(player, state.counters);
+        measureBettingMatch<LiengController>(player, state.counters, "lieng");
+        measureBettingMatch<XitoController>(player, state.counters, "xito");
         measureXocDia(player, state.counters);
         measureRoulette(player, state.counters);
         measurePhom(player, state.counters);

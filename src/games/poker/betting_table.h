@@ -134,6 +134,8 @@ protected:
     bool seatMoneyIsBalance() const override { return false; }
     void on_bet_turn(const Reply& reply);
     virtual void on_card_hint(const Reply& reply);
+    /// A hand hint names the own hand; one who only watches has none, and the hint is dropped with a warning.
+    bool hintForWatcher() const;
     void on_new_round(const Reply& reply);
     virtual void showRoundCards(const Reply& reply);
     void on_player_bet(const Reply& reply);

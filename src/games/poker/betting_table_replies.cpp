@@ -143,7 +143,16 @@ void BettingTable::on_bet_turn(const Reply& reply) {
     }
 }
 
+bool BettingTable::hintForWatcher() const {
+    if (isSeat(ownSeat()))
+        return false;
+    engine::log::warning("A hand hint for one who only watches");
+    return true;
+}
+
 void BettingTable::on_card_hint(const Reply& reply) {
+    if (hintForWatcher())
+        return;
     handType_ = reply.getInt(key::__HAND_TYPE__);
     if (betRound_ <= 0)
         return;

@@ -262,6 +262,8 @@ void XitoController::on_show_one_card(const Reply& reply) {
 }
 
 void XitoController::on_card_hint(const Reply& reply) {
+    if (hintForWatcher())
+        return;
     handType_ = reply.getInt(key::__HAND_TYPE__);
     hintDelay_ = dealtCards_ == 2 ? firstHintSeconds : laterHintSeconds;
     hintPending_ = true;

@@ -5,12 +5,22 @@
 #include "scenarios/poker/poker_scenario.h"
 #include "support/base/log_watch.h"
 #include "table/card_controller.h"
+#include "ui/view.h"
 
 namespace test {
 namespace {
 
 class BettingBadInput : public PokerScenario {
 protected:
+    void watchHint(const GameType* game) {
+        enter(game, nobody);
+        announce("new_round", {{"bet_round", 1}, {"total_bet", std::int64_t{0}}, {"cards", Cards{1, 2, 3}}});
+        expectWarning("A hand hint for one who only watches");
+        announce("card_hint",
+                 {{"hand_type", 1}, {"number_signicant_cards", 2}, {"highest_card", Cards{1, 2, 3, 4, 5}}});
+        stepSeconds(7);
+        EXPECT_FALSE(ui::find(&table(), "lbCardHint")->visible());
+    }
     kit::Object result(int seat) {
         return {{"seat", seat},
                 {"show_card", 1},
@@ -81,6 +91,14 @@ TEST_F(BettingBadInput, ThePokerTableDropsWhatItCannotShow) {
         }
     }
     EXPECT_EQ(chips, 1);
+}
+
+TEST_F(BettingBadInput, OneWhoOnlyWatchesIsGivenNoHandHint) {
+    watchHint(poker);
+}
+
+TEST_F(BettingBadInput, OneWhoOnlyWatchesXitoIsGivenNoHandHint) {
+    watchHint(xito);
 }
 
 TEST_F(BettingBadInput, XitoDealsNoCardBeyondTheFifth) {
