@@ -3,6 +3,7 @@
 #include "games/dice/tai_xiu_controllers.h"
 #include "practice_server/dice/tai_xiu_rooms.h"
 #include "scenarios/lobby/lobby_scenario.h"
+#include "scenarios/rooms/room_scenario.h"
 #include "ui/widgets/edit_box.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(TaiXiu, ShowsTheLogAndTheGuideAndGoesBackToTheLobby) {
     snap("tai_xiu_guide");
     tapAndSettle("info_panel/close");
 
-    tapAndSettle("close_button");
+    tapAndSettle("back_button");
     ASSERT_TRUE(waitFor<LobbyController>());
     EXPECT_EQ(controller<TaiXiu_Controller>(), nullptr);
 }
@@ -147,12 +148,54 @@ TEST_F(TaiXiu, FloatsFromTheBarOverTheLobbyAndFollowsTheBalance) {
     EXPECT_EQ(shownMoney(), app_utils::getSplitMoney(coins()));
 
     server().tap().hold("minigame_taixiu_leave_room");
-    tapAndSettle("close_button");
-    tapAndSettle("close_button");
+    tapAndSettle("exit_button");
+    tapAndSettle("exit_button");
     server().tap().restore("minigame_taixiu_leave_room");
     settle();
     EXPECT_THAT(requests("minigame_taixiu.minigame_taixiu_leave_room"), SizeIs(1));
     EXPECT_EQ(controller<MiniTaiXiu_TaiXiu_Controller>(), nullptr);
+}
+
+class FloatingTaiXiu : public test::RoomScenario {
+protected:
+    TaiXiuRooms& rooms() { return *server().find<TaiXiuRooms>(); }
+};
+
+TEST_F(FloatingTaiXiu, OpensAtATableIsDraggedAndPlayedWhileTheTableGoesOnAndLeavesWithIt) {
+    enter(underWay);
+    openFromLauncher(game_model::GameType::__TAI_XIU__.id);
+    ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
+    settle();
+    auto* mini = controller<MiniTaiXiu_TaiXiu_Controller>();
+    EXPECT_EQ(mini->phase(), TaiXiuBoard::betting);
+
+    // The felt drags the whole board, which stays where it was left.
+    engine::Node* board = find("mini_main");
+    const engine::Vec2 before = board->boundsInScene().center();
+    const engine::Vec2 grip = find("IM_TaiXiu")->boundsInScene().center() + engine::Vec2{140, 0};
+    drag(grip, grip + engine::Vec2{-120, -60});
+    settle();
+    const engine::Vec2 moved = board->boundsInScene().center() - before;
+    EXPECT_NEAR(moved.x, -120, 2);
+    EXPECT_NEAR(moved.y, -60, 2);
+
+    tap("datXiu_area");
+    tap("buttonBet_2");
+    tap("Ok_button");
+    settle();
+    EXPECT_EQ(textOf("PlayerBetXiu"), "5,000");
+    rooms().roll(rooms().mini(), {1, 2, 3});
+    stepSeconds(TaiXiuBoard::revealSeconds + 0.2f);
+    snap("mini_tai_xiu_table");
+    stepSeconds(4);
+    EXPECT_EQ(mini->money(), account().coins);
+    EXPECT_TRUE(atTable());
+
+    // Leaving the table takes the board along, which leaves its room once.
+    chooseFromMenu("leave_button");
+    settle();
+    EXPECT_EQ(controller<MiniTaiXiu_TaiXiu_Controller>(), nullptr);
+    EXPECT_THAT(requests("minigame_taixiu.minigame_taixiu_leave_room"), SizeIs(1));
 }
 
 } // namespace

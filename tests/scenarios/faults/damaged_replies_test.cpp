@@ -1,5 +1,6 @@
 // Records what the server says on the way from the lobby through a real match, and says it again to the live
 // screens, damaged, while the player taps at random. KAVREL5_TEST_SEED picks other deals, damage and taps.
+#include "games/dice/tai_xiu_controllers.h"
 #include "net/requests.h"
 #include "practice_server/banker/roulette_table.h"
 #include "practice_server/banker/three_card_poker_table.h"
@@ -117,6 +118,19 @@ void moveAtThreeCardPoker(const Place& place) {
                         {{extparamskey::__HAS_BET_PLAY__, 1}});
 }
 
+/// One stake on Tài in each match, as long as the window is open.
+void moveAtTaiXiu(const Place& place) {
+    const auto* board = dynamic_cast<const MiniTaiXiu_TaiXiu_Controller*>(place.sender);
+    if (board && board->phase() == TaiXiuBoard::betting && board->stakedDoor() == TaiXiuBoard::noDoor)
+        net::sendToRoom(place.sender, cmd::__MINIGAME_TAIXIU__, cmd::__MINIGAME_TAIXIU_BET__,
+                        {{"money", std::int64_t{1'000}}, {"type", 1}});
+}
+
+bool taiXiuRevealed(const Place& place) {
+    const auto* board = dynamic_cast<const MiniTaiXiu_TaiXiu_Controller*>(place.sender);
+    return board && board->phase() == TaiXiuBoard::result && board->revealed();
+}
+
 void dealFourTwos(practice::Table& table) {
     dynamic_cast<practice::tienlen::TienLenTable&>(table).fixNextDeal({{0, card_text::cards("2s 2c 2d 2h")}});
 }
@@ -141,6 +155,11 @@ const Game games[] = {
     {"roulette", {&GameType::__ROULETTE__, threeBots}, moveAtRoulette},
     {"phom", {&GameType::__TA_LA__, underWay}, moveAtPhom},
     {"phom_for_two", {&GameType::__TA_LA__, forTwo}, moveAtPhom},
+    {"mini_tai_xiu",
+     {&GameType::__TIEN_LEN_MIEN_NAM__, underWay, GameType::__TAI_XIU__.id},
+     moveAtTaiXiu,
+     nullptr,
+     taiXiuRevealed},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {
