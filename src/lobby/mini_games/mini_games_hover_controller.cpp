@@ -99,11 +99,21 @@ void MiniGames_Hover_Controller::fillRing() {
 void MiniGames_Hover_Controller::update(float dt) {
     opener_.update(dt);
     loading_node->setVisible(opener_.isWaiting());
+    engine::Node* icon = ui::find(this, "hover");
     // The window may have become lower since the icon was left near its top.
-    if (hover_position.x >= 0) {
-        engine::Node* icon = ui::find(this, "hover");
+    if (hover_position.x >= 0)
         icon->setPosition(keepInside(hover_position, icon, getView()));
+    else if (const engine::Node* place = launcherPlace())
+        icon->setPosition(icon->parent()->fromScene(place->toScene({})));
+}
+
+// A table whose seats take the right edge names a free spot for the icon, until the player moves it.
+const engine::Node* MiniGames_Hover_Controller::launcherPlace() {
+    if (!placeSought_ && getParent() && getParent()->getView()) {
+        placeSought_ = true;
+        place_ = ui::findOptional(getParent(), "launcher_place");
     }
+    return place_.get();
 }
 
 void MiniGames_Hover_Controller::listen(Observer*, engine::Object* data) {

@@ -2,6 +2,7 @@
 
 #include "app/updating.h"
 #include "lobby/mini_games/mini_game_opener.h"
+#include "platform/engine/core/object.h"
 #include "platform/engine/input/touch.h"
 #include "screens/core/listening_controller.h"
 
@@ -26,6 +27,8 @@ private:
     void toggleRing();
     void foldRing();
     void icon_touch(engine::Widget* button);
+    /// The spot that the table under the launcher names for its icon, if any.
+    const engine::Node* launcherPlace();
 
     MiniGameOpener opener_{this, MiniGameOpener::Place::InOwnView};
     engine::Ptr<engine::Node> ring_;
@@ -33,4 +36,6 @@ private:
     bool is_dragging = false;
     bool is_tap = false;
     bool is_menu_open = false;
+    engine::Weak<engine::Node> place_;
+    bool placeSought_ = false;
 };

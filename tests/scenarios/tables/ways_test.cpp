@@ -1,5 +1,6 @@
 // The ways in that every family's scenario takes.
 #include "app/game_registry.h"
+#include "lobby/mini_games/mini_games_hover_controller.h"
 #include "net/requests.h"
 #include "practice_server/lobby.h"
 #include "scenarios/tables/game_scenario.h"
@@ -78,27 +79,32 @@ TEST_F(Ways, TheRoomListLeadsToATableAndItsLauncherOnToAFloatingGame) {
 
 using game_model::GameType;
 
-/// The tables whose seats stand all round the felt, with the greeting toast that each shows on entry.
+/// The tables of every family, with the greeting toast that each shows on entry.
 class GreetingToast : public Ways, public testing::WithParamInterface<const GameType*> {};
 
-TEST_P(GreetingToast, StandsOnTheFeltClearOfEverySeat) {
+TEST_P(GreetingToast, AndTheMiniGamesIconStandClearOfEverySeat) {
     enter(GetParam(), threeBots);
     ASSERT_TRUE(atTable());
     step(5);
     ASSERT_FALSE(toast().empty());
-    const engine::Rect toastBox = ui::find(ToastController::getInstance(), "container")->boundsInScene();
+    // Neither the toast nor the mini games' icon covers a seat, taken or free.
     int seen = 0;
-    for (int number = 1; number <= 9; ++number) {
-        for (const char* kind : {"player_{}", "seat_{}"}) {
-            const engine::Node* seat =
-                ui::findOptional(&shownTable(), fmt::format(fmt::runtime(kind), number));
-            if (!seat || !seat->visibleInScene())
-                continue;
-            ++seen;
-            EXPECT_FALSE(toastBox.overlaps(seat->boundsInScene())) << fmt::format(fmt::runtime(kind), number);
+    const auto expectClearOfSeats = [&](const engine::Node* cover, const char* what) {
+        const engine::Rect box = cover->boundsInScene();
+        for (int number = 1; number <= 9; ++number) {
+            for (const char* kind : {"player_{}", "seat_{}"}) {
+                const std::string name = fmt::format(fmt::runtime(kind), number);
+                const engine::Node* seat = ui::findOptional(&shownTable(), name);
+                if (!seat || !seat->visibleInScene())
+                    continue;
+                ++seen;
+                EXPECT_FALSE(box.overlaps(seat->boundsInScene())) << what << " over " << name;
+            }
         }
-    }
-    EXPECT_GE(seen, 2);
+    };
+    expectClearOfSeats(ui::find(ToastController::getInstance(), "container"), "the toast");
+    expectClearOfSeats(ui::find(controller<MiniGames_Hover_Controller>(), "hover"), "the icon");
+    EXPECT_GE(seen, 4);
     snap(fmt::format("greeting_toast_{}", GetParam()->id));
 }
 
