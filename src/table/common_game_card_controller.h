@@ -22,6 +22,8 @@ public:
     ~CommonGameCardController() override;
 
     bool init() override;
+    /// A layout's "viewing" shows from the start, as the player does not sit yet.
+    void setView(engine::Node* view) override;
     /// Takes each reply into the seat state around the table's own handler. Tables fill `command_handlers`
     /// instead of overriding it.
     void listen(Observer* from, engine::Object* data) final;
@@ -99,6 +101,7 @@ protected:
 
 private:
     void seatsChanged(const SeatState& seats, const SeatChange& change) override;
+    void showWatching();
 
     void refreshPlayer(const std::shared_ptr<Slot>& slot, const std::vector<connection_object>& records);
     bool seatNewcomer(const connection_object& record, float delay);

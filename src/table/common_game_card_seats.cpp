@@ -47,10 +47,19 @@ void CommonGameCardController::on_choose_seat(const connection_object& reply) {
         navigation::toast(*reply.getString(key::__DES__));
 }
 
-void CommonGameCardController::seatsChanged(const SeatState& seats, const SeatChange& change) {
-    if (!change.tableDescribed && !change.userSeated && !change.userLeft)
-        return;
+void CommonGameCardController::setView(engine::Node* view) {
+    CommonPointController::setView(view);
+    if (view)
+        showWatching();
+}
+
+void CommonGameCardController::seatsChanged(const SeatState&, const SeatChange& change) {
+    if (change.tableDescribed || change.userSeated || change.userLeft)
+        showWatching();
+}
+
+void CommonGameCardController::showWatching() {
     // Only while the player watches.
     if (engine::Node* viewing = ui::findOptional(this, "viewing"))
-        viewing->setVisible(!seats.seated());
+        viewing->setVisible(!seated());
 }

@@ -110,7 +110,11 @@ TEST_F(Seats, LosingTheSeatTakesTheHandAwayAndSaysWhy) {
 }
 
 TEST_F(Seats, TheWatchingMarkShowsExactlyWhileThePlayerStands) {
+    server().tap().hold("table_info");
     enter(demLa, threeBots);
+    EXPECT_TRUE(shows("viewing")) << "before the table has been described";
+    server().tap().restore("table_info");
+    settle();
     EXPECT_TRUE(shows("viewing"));
     const int seat = dealer().freeSeats().front();
     sit(seat);
