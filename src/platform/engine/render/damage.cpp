@@ -3,6 +3,7 @@
 #include "platform/engine/render/bounds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
