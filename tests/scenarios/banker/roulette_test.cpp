@@ -170,4 +170,47 @@ TEST_F(Roulette, TheSpinStopsInItsPocketAtSixtyFramesASecond) {
     EXPECT_EQ(table().pocketUnderBall(), 36);
 }
 
+TEST_F(Roulette, TheHostBanksTheWheelAndMayNotLeaveWhileTheBetsClose) {
+    dealer().letBotsBank(false);
+    enterAndSit();
+    ASSERT_TRUE(reach(Phase::Betting));
+    settle();
+    tap("dklamcai");
+    EXPECT_EQ(dealer().registered(), 0);
+    EXPECT_FALSE(shows("dklamcai"));
+    // From the next match on.
+    ASSERT_TRUE(reach(Phase::Spinning));
+    ASSERT_TRUE(reach(Phase::Betting));
+    settle();
+    EXPECT_EQ(dealer().host(), 0);
+    EXPECT_TRUE(shows("dealer"));
+    EXPECT_TRUE(shows("huydangky"));
+    EXPECT_FALSE(shows("user_play_buttons"));
+    // The host bets on nothing: the board stays closed, and nothing is taken back.
+    tap("tableNumbers");
+    EXPECT_EQ(table().state(), RouletteController::betting);
+    EXPECT_TRUE(requests("game.re_bet").empty());
+
+    ASSERT_TRUE(reach(Phase::Selling));
+    settle();
+    EXPECT_EQ(table().state(), RouletteController::selling);
+    EXPECT_FALSE(table().can_leave());
+    EXPECT_FALSE(table().can_stand());
+    ASSERT_TRUE(reach(Phase::Spinning));
+    settle();
+    EXPECT_TRUE(table().can_leave());
+    ASSERT_TRUE(reach(Phase::Preparing, 30));
+    settle();
+    expectBalancesAgree();
+
+    tap("huydangky");
+    EXPECT_FALSE(shows("huydangky"));
+    ASSERT_TRUE(reach(Phase::Spinning));
+    ASSERT_TRUE(reach(Phase::Betting));
+    settle();
+    EXPECT_EQ(dealer().host(), -1);
+    EXPECT_FALSE(shows("dealer"));
+    EXPECT_TRUE(shows("user_play_buttons"));
+}
+
 } // namespace
