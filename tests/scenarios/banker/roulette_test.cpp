@@ -5,6 +5,7 @@
 #include "practice_server/banker/roulette_table.h"
 #include "scenarios/banker/bank_scenario.h"
 #include "support/base/log_watch.h"
+#include "support/line/line.h"
 #include "table/player_controller.h"
 #include "ui/view.h"
 
@@ -211,6 +212,32 @@ TEST_F(Roulette, TheHostBanksTheWheelAndMayNotLeaveWhileTheBetsClose) {
     EXPECT_EQ(dealer().host(), -1);
     EXPECT_FALSE(shows("dealer"));
     EXPECT_TRUE(shows("user_play_buttons"));
+}
+
+TEST_F(Roulette, TheDealerRefusesABetBeyondWhatItsNoticeCarries) {
+    dealer().letBotsBank(false);
+    enterAndSit();
+    test::Peer& guest = line().logIn("khach");
+    server().accounts().find("khach")->coins = 10'000'000'000;
+    guest.client.joinRoom(dealer().room().name());
+    line().settle();
+    const auto send = [&](const std::string& command, kit::Object params = {}) {
+        guest.client.sendExtension("game." + command, std::move(params), dealer().room().id());
+        line().settle();
+    };
+    send("choose_seat", {{"seat", 5}});
+    send("player_seat", {{"seat", 5}});
+    ASSERT_TRUE(reach(Phase::Betting));
+    const std::int64_t before = dealer().balance(5);
+    ASSERT_GT(before, 3'000'000'000);
+    send("bet",
+         {{"bet_type", 1}, {"bet_number", std::vector<int>{17}}, {"bet_money", std::int64_t{3'000'000'000}}});
+    EXPECT_TRUE(dealer().bets(5).empty());
+    EXPECT_EQ(dealer().balance(5), before);
+    send("bet", {{"bet_type", 1},
+                 {"bet_number", std::vector<int>{17}},
+                 {"bet_money", std::int64_t{dealer().setup().fee}}});
+    EXPECT_EQ(dealer().bets(5).count("17"), 1u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "games/banker/rules/wheel.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <utility>
 
@@ -98,6 +99,8 @@ void RouletteTable::onBet(const Request& request) {
         refusal = "Nhà cái không được đặt cược.";
     else if (key.empty() || money <= 0)
         refusal = "Cửa cược này không có trên bàn.";
+    else if (money > std::numeric_limits<int>::max())
+        refusal = "Mức cược này quá lớn.";
     else if (money > balance(seat))
         refusal = "Bạn không đủ tiền để đặt cược.";
     if (!refusal.empty())
