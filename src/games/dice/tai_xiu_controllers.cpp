@@ -5,6 +5,7 @@
 #include "app/game_type.h"
 #include "app/navigation.h"
 #include "app/user_cache.h"
+#include "platform/engine/core/frames.h"
 #include "ui/view.h"
 
 #include <algorithm>
@@ -145,7 +146,7 @@ void MiniTaiXiu_TaiXiu_Controller::autoStake(float dt) {
         return;
     autoStakeTimer_ -= dt;
     if (autoStakeTimer_ > 0)
-        return;
+        return engine::wantFrameIn(autoStakeTimer_);
     autoStakeArmed_ = false;
     if (composed_ != 0 || game_model::__user_cache__->money <= autoStakeAmount)
         return;
