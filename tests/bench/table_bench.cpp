@@ -4,6 +4,7 @@
 #include "bench/support/player.h"
 #include "games/banker/roulette_controller.h"
 #include "games/banker/xoc_dia_controller.h"
+#include "games/dice/tai_xiu_controllers.h"
 #include "games/phom_maubinh_bacay/new_tala_controller.h"
 #include "games/poker/lieng_controller.h"
 #include "games/poker/poker_controller.h"
@@ -188,6 +189,24 @@ void measureRoulette(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
+/// The player opens the floating Tài xỉu from the lobby's bar and stakes: its frames, and the most draw calls
+/// and memory until the dice are shown.
+void measureTaiXiu(Player& player, UserCounters& figures) {
+    player.tap("mini_game_button");
+    player.tap("tai_xiu_arm");
+    const auto board = [&] { return player.controller<MiniTaiXiu_TaiXiu_Controller>(); };
+    player.waitUntil([&] { return board() && board()->phase() == TaiXiuBoard::betting; }, "the Tài xỉu bets");
+    player.tap("datTai_area");
+    player.tap("buttonBet_1");
+    player.tap("Ok_button");
+    figures["taixiu_frame_ms"] = frameMilliseconds(player);
+    watchUntil(
+        player, figures, "taixiu", [&] { return board()->revealed(); }, "the Tài xỉu dice");
+    player.tap("exit_button");
+    player.waitUntil([&] { return !board(); }, "the Tài xỉu board to close");
+    player.tap("mini_game_button");
+}
+
 /// The player sits among three bots at Phỏm and lets the turns run out: the frames of the deal, and the most
 /// draw calls and memory of the first minute, in which the player's cards are played for them.
 void measurePhom(Player& player, UserCounters& figures) {
@@ -257,6 +276,7 @@ void visit(benchmark::State& state) {
         measureBettingMatch<XitoController>(player, state.counters, "xito");
         measureXocDia(player, state.counters);
         measureRoulette(player, state.counters);
+        measureTaiXiu(player, state.counters);
         measurePhom(player, state.counters);
         measureTrips(player, state.counters);
     }
