@@ -84,16 +84,19 @@ int stateOfGame(int gameState, int current) {
     }
 }
 
-/// The server's list under `key`, one entry per door in its order; warned of when it has too few or too many.
+/// The server's list under `key`, one entry per door in its order. A list with too few or too many entries
+/// says nothing sure of any door: it is dropped with a warning.
 std::vector<std::int64_t> doorList(const connection_object& record, const std::string& key) {
     if (!record.containsKey(key)) {
         engine::log::warning("A result without \"{}\"", key);
         return {};
     }
     std::vector<std::int64_t> list = *record.getLongArray(key);
-    if (list.size() != xocdia::doorCount)
-        engine::log::warning("\"{}\" has {} entries for {} doors", key, list.size(), xocdia::doorCount);
-    list.resize(std::min(list.size(), size_t{xocdia::doorCount}));
+    if (list.size() != xocdia::doorCount) {
+        engine::log::warning("Dropped \"{}\" with {} entries for {} doors", key, list.size(),
+                             xocdia::doorCount);
+        return {};
+    }
     return list;
 }
 

@@ -9,6 +9,8 @@
 #include "ui/view.h"
 #include "ui/widgets.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 using Longs = std::vector<std::int64_t>;
@@ -110,10 +112,26 @@ TEST_F(XocDiaTable, TheHistoryShowsItsLastValues) {
     EXPECT_FALSE(dots[1]->visible());
 }
 
-TEST_F(XocDiaTable, DamagedListsAreCutToTheDoors) {
+TEST_F(XocDiaTable, DamagedListsAreDropped) {
     sitDown(0);
-    test::expectWarning("\"list_money_return\" has 8 entries");
-    reply("dat_lai", {{"seat", 0}, {"list_money_return", Longs(8, 100)}, {"money", std::int64_t{5}}});
+    reply("new_match", {{"time", 3000}});
+    reply("begin_bet", {{"time", 15000}});
+    connection_object bet = totals({300, 0, 0, 0, 0, 0});
+    bet.put("is_success", true);
+    bet.put("seat", 0);
+    bet.put("type", 1);
+    bet.put("cua", 0);
+    bet.put("money_bet", std::int64_t{300});
+    bet.put("money_remain", std::int64_t{999'700});
+    reply("player_bet", bet);
+    stepSeconds(1);
+    for (const size_t entries : {size_t{5}, size_t{8}}) {
+        test::expectWarning(fmt::format("Dropped \"list_money_return\" with {} entries", entries));
+        reply("dat_lai",
+              {{"seat", 0}, {"list_money_return", Longs(entries, 100)}, {"money", std::int64_t{5}}});
+        EXPECT_EQ(table->doorMoney(0).total, 300) << entries;
+        EXPECT_EQ(table->doorMoney(0).own, 300) << entries;
+    }
     test::expectWarning("Dropped a bet");
     reply("player_bet",
           {{"is_success", true}, {"seat", 0}, {"type", 0}, {"cua", 2}, {"money_bet", std::int64_t{100}}});
