@@ -265,20 +265,35 @@ void measureTrips(Player& player, UserCounters& figures) {
     figures["table_open_ms"] = bench::median(openings);
 }
 
+/// A screen that does not come ends the visit, since the player is stuck, but what was measured until then is
+/// told.
 void visit(benchmark::State& state) {
     Player player;
+    UserCounters& figures = state.counters;
+    const std::function<void()> measures[] = {
+        [&] {
+            player.openRoomList();
+            measureMatch(player, figures);
+            player.leaveRoomList();
+        },
+        [&] { measurePokerMatch(player, figures); },
+        [&] { measureBettingMatch<LiengController>(player, figures, "lieng"); },
+        [&] { measureBettingMatch<XitoController>(player, figures, "xito"); },
+        [&] { measureXocDia(player, figures); },
+        [&] { measureRoulette(player, figures); },
+        [&] { measureTaiXiu(player, figures); },
+        [&] { measurePhom(player, figures); },
+        [&] { measureTrips(player, figures); },
+    };
     for ([[maybe_unused]] auto iteration : state) {
-        player.openRoomList();
-        measureMatch(player, state.counters);
-        player.leaveRoomList();
-        measurePokerMatch(player, state.counters);
-        measureBettingMatch<LiengController>(player, state.counters, "lieng");
-        measureBettingMatch<XitoController>(player, state.counters, "xito");
-        measureXocDia(player, state.counters);
-        measureRoulette(player, state.counters);
-        measureTaiXiu(player, state.counters);
-        measurePhom(player, state.counters);
-        measureTrips(player, state.counters);
+        for (const auto& measure : measures) {
+            try {
+                measure();
+            } catch (const std::exception& error) {
+                state.SkipWithError(error.what());
+                break;
+            }
+        }
     }
 }
 BENCHMARK(visit)->Iterations(1);
