@@ -163,7 +163,11 @@ void XocDiaController::add_coin_to_table(std::int64_t change, std::int64_t total
     const bool ownChange = isValidSeat(seat) && isOwnSeat(seat) && !reset_own;
     if (ownChange)
         money.own = std::max<std::int64_t>(money.own + change, 0);
-    writeLabels(door, reset_own || ownChange);
+    // No one's bet is more than the door holds: a sold door takes the own bet with it.
+    const bool ownCut = money.own > total;
+    if (ownCut)
+        money.own = total;
+    writeLabels(door, reset_own || ownChange || ownCut);
 }
 
 void XocDiaController::writeLabels(int door, bool own) {

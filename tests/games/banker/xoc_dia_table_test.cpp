@@ -138,6 +138,31 @@ TEST_F(XocDiaTable, DamagedListsAreDropped) {
     EXPECT_EQ(table->playerAt(0)->getMoney(), 5);
 }
 
+TEST_F(XocDiaTable, ASaleTakesTheOwnBetBackWithTheDoor) {
+    sitDown(0);
+    reply("new_match", {{"time", 3000}});
+    reply("begin_bet", {{"time", 15000}});
+    connection_object bet = totals({1000, 0, 0, 0, 0, 0});
+    bet.put("is_success", true);
+    bet.put("seat", 0);
+    bet.put("type", 1);
+    bet.put("cua", 0);
+    bet.put("money_bet", std::int64_t{1000});
+    bet.put("money_remain", std::int64_t{999'000});
+    reply("player_bet", bet);
+    stepSeconds(1);
+    EXPECT_EQ(label("dat_chan"), "1,000");
+    reply("ban_cua", {{"time", 5000}, {"host_id", 3}});
+    // Half of even given back to balance it, then the whole door sold.
+    reply("update_bet_money", totals({400, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(table->doorMoney(0).own, 400);
+    EXPECT_EQ(label("dat_chan"), "400");
+    reply("update_bet_money", totals({0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(table->doorMoney(0).own, 0);
+    EXPECT_EQ(label("dat_chan"), "0");
+    EXPECT_EQ(label("tong_chan"), "0");
+}
+
 TEST_F(XocDiaTable, TheResultLiftsTheBowlShowsTheCoinsAndPays) {
     sitDown(0);
     reply("new_match", {{"time", 3000}});
