@@ -44,6 +44,8 @@ constexpr float chipStep = 3;
 constexpr engine::Vec2 dealerSweepPoint{-400, 150};
 constexpr engine::Vec2 seatSweepPoint{-400, 70};
 constexpr engine::Vec2 discardPoint{-431, 220};
+/// A swept card leans as it slides onto the pile.
+constexpr engine::Vec2 sweepSkew{14, 0};
 
 int faceOfUnits(std::int64_t units) {
     for (size_t face = 0; face < std::size(faceUnits); ++face) {
@@ -162,6 +164,7 @@ void NewThreeCardPokerController::dealFromDeck(int id, int card) {
     engine::Node* view = shown->getView();
     view->stopAllActions();
     view->setRotation(0);
+    view->setSkew({});
     shown->setDownFlop(true);
     view->setVisible(true);
     link_node(view, deckId, deckKey, atOnce);
@@ -325,8 +328,10 @@ void NewThreeCardPokerController::sweepCard(int card, engine::Vec2 firstStop) {
     view->runAction(act::together(
         {act::sequence({act::scaleTo(0.12f, 0, 0.8f), act::call([shown] { shown->setDownFlop(true); }),
                         act::scaleTo(0.12f, 0.8f), act::moveTo(0.3f, firstStop), act::delay(0.3f),
-                        act::moveTo(0.3f, discardPoint), act::hide()}),
-         act::sequence({act::delay(0.24f), act::scaleTo(0.3f, 0.7f, 0.4f)}), act::rotateTo(0.54f, 0)}));
+                        act::moveTo(0.3f, discardPoint), act::call([view] { view->setSkew({}); }),
+                        act::hide()}),
+         act::sequence({act::delay(0.24f), act::scaleTo(0.3f, 0.7f, 0.4f)}),
+         act::sequence({act::rotateTo(0.54f, 0), act::skewTo(0.3f, sweepSkew)})}));
 }
 
 void NewThreeCardPokerController::clearTable() {

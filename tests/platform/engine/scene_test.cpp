@@ -91,6 +91,25 @@ TEST_F(SceneGraph, DetachingHoldsActionsAndJobsWhileRemovingEndsThem) {
     EXPECT_EQ(node->position().x, 50);
 }
 
+TEST_F(SceneGraph, ASkewLeansTheEdgesBeforeTheTurn) {
+    Node* node = addNode(root);
+    node->setContentSize({40, 20});
+    node->setSkew({45, 0});
+    EXPECT_LT(distance(node->toScene({0, 20}), {20, 20}), 0.001f);
+    EXPECT_LT(distance(node->fromScene({20, 20}), {0, 20}), 0.001f);
+    node->setSkew({0, 45});
+    EXPECT_LT(distance(node->toScene({40, 0}), {40, 40}), 0.001f);
+
+    node->runAction(act::sequence({act::skewTo(0.2f, {14, 0}), act::skewTo(0.1f, {})}));
+    step(0.1f);
+    EXPECT_NEAR(node->skew().x, 7, 0.01f);
+    EXPECT_NEAR(node->skew().y, 22.5f, 0.01f);
+    step(0.1f);
+    EXPECT_EQ(node->skew(), (Vec2{14, 0}));
+    step(0.1f);
+    EXPECT_EQ(node->skew(), Vec2{});
+}
+
 TEST_F(SceneGraph, ActionsEndExactlyOnTheirTargets) {
     Node* node = addNode(root);
     node->setPosition({0.1f, 1e4f});

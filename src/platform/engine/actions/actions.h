@@ -20,6 +20,8 @@ Action scaleTo(float seconds, float x, float y);
 Action scaleBy(float seconds, float x, float y);
 /// Turns the shorter way round.
 Action rotateTo(float seconds, float degrees);
+/// To a node's skew, in degrees.
+Action skewTo(float seconds, Vec2 degrees);
 Action rotateTo(float seconds, Vec3 degrees);
 Action rotateBy(float seconds, float degrees);
 Action rotateBy(float seconds, Vec3 degrees);

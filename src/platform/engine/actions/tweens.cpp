@@ -145,6 +145,12 @@ Action scaleBy(float seconds, float x, float y) {
     });
 }
 
+Action skewTo(float seconds, Vec2 degrees) {
+    return planned(seconds, [=](const Node& start) {
+        return [=, from = start.skew()](Node& node, float t) { node.setSkew(mix(from, degrees, t)); };
+    });
+}
+
 Action rotateTo(float seconds, float degrees) {
     return planned(
         seconds,

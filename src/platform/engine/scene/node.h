@@ -109,6 +109,9 @@ public:
     void setRotation(float degrees) { setRotation3D({rotation_.x, rotation_.y, degrees}); }
     Vec3 rotation3D() const { return rotation_; }
     void setRotation3D(Vec3 degrees) { change(rotation_, degrees); }
+    /// In degrees: x leans the vertical edges sideways, y tilts the horizontal ones; applied before the turn.
+    Vec2 skew() const { return skew_; }
+    void setSkew(Vec2 degrees) { change(skew_, degrees); }
 
     /// Mirrors the node within its own box.
     bool flippedX() const { return flippedX_; }
@@ -242,6 +245,7 @@ private:
     Size size_;
     Vec2 scale_{1, 1};
     Vec3 rotation_;
+    Vec2 skew_;
     float depth_ = 0;
     mutable Transform transform_;
 

@@ -16,6 +16,12 @@ Transform turned(Vec3 degrees) {
     return spin * tilt;
 }
 
+Transform skewed(Vec2 degrees) {
+    if (degrees == Vec2{})
+        return {};
+    return {{1, std::tan(radians(degrees.y))}, {std::tan(radians(degrees.x)), 1}, {}};
+}
+
 float finiteOrZero(float length) {
     return std::isfinite(length) ? length : 0;
 }
@@ -59,7 +65,7 @@ const Transform& Node::toParentTransform() const {
         const Transform mirror{{flippedX_ ? -1.0f : 1.0f, 0},
                                {0, flippedY_ ? -1.0f : 1.0f},
                                Vec2{flippedX_ ? size_.width : 0, flippedY_ ? size_.height : 0} - pivot};
-        transform_ = turned(rotation_) * Transform::scaling(scale_.x, scale_.y) * mirror;
+        transform_ = turned(rotation_) * skewed(skew_) * Transform::scaling(scale_.x, scale_.y) * mirror;
         transform_.origin += ignoresAnchor_ ? position_ + pivot : position_;
         transformStale_ = false;
     }
