@@ -71,6 +71,18 @@ protected:
 TEST_F(XocDiaTable, TheChipsTakeTheirValuesFromTheFee) {
     EXPECT_EQ(table->chipValues(), (std::array<std::int64_t, 5>{100, 500, 1000, 5000, 10000}));
     EXPECT_EQ(table->selectedChip(), -1);
+    // A fee of nothing or less would make chips of nothing: the table keeps the ones it has.
+    for (const std::int64_t fee : {std::int64_t{0}, std::int64_t{-100}}) {
+        test::expectWarning(fmt::format("Kept the chips' values for a fee of {}", fee));
+        reply(
+            "get_table_info",
+            {{"player_info",
+              connection_object{{"nick_name", "Lan Chi"}, {"avatar", ""}, {"is_vip", 0}, {"user_id", "me"}}},
+             {"list_players", players({player(3, "an")})},
+             {"host_id", -1},
+             {"table_fee", fee}});
+        EXPECT_EQ(table->chipValues(), (std::array<std::int64_t, 5>{100, 500, 1000, 5000, 10000})) << fee;
+    }
 }
 
 TEST_F(XocDiaTable, BetsStackOnTheDoorsAndAddUpToTheOwnShare) {
