@@ -156,6 +156,44 @@ TEST_F(TaiXiu, FloatsFromTheBarOverTheLobbyAndFollowsTheBalance) {
     EXPECT_EQ(controller<MiniTaiXiu_TaiXiu_Controller>(), nullptr);
 }
 
+TEST_F(TaiXiu, DropsDamagedRepliesAndTypedAmountsBeyondSixtyFourBits) {
+    enterRoom();
+    const int match = board()->matchNumber();
+    const practice::Room* room = rooms().room().room;
+    test::expectWarning("outside 1 to 6");
+    push("finish_match",
+         {{"tut", 1},
+          {"tux", 1},
+          {"tmt", std::int64_t{5}},
+          {"tmx", std::int64_t{5}},
+          {"t", 1},
+          {"tmb", std::int64_t{0}},
+          {"d1", 7},
+          {"d2", 1},
+          {"d3", 1},
+          {"mw", std::int64_t{0}},
+          {"mr", std::int64_t{0}},
+          {"ml", std::int64_t{0}},
+          {"m", std::int64_t{1}}},
+         room);
+    test::expectWarning("without \"im\"");
+    push("new_match", {{"t", 30}}, room);
+    EXPECT_EQ(board()->phase(), TaiXiuBoard::betting);
+    EXPECT_EQ(board()->matchNumber(), match);
+    EXPECT_EQ(board()->money(), account().coins);
+
+    // A server's text is shown as it stands, braces and all.
+    push("bet", {{"is", false}, {"r", "Hết giờ {} %s"}}, room);
+    EXPECT_EQ(toast(), "Hết giờ {} %s");
+
+    tap("datTai_area");
+    tap("numberDifferent_button");
+    fill("datTai", "99999999999999999999");
+    EXPECT_EQ(board()->composed(), 0);
+    tapAndSettle("Ok_button");
+    EXPECT_THAT(requests("taixiu.bet"), IsEmpty());
+}
+
 class FloatingTaiXiu : public test::RoomScenario {
 protected:
     TaiXiuRooms& rooms() { return *server().find<TaiXiuRooms>(); }
