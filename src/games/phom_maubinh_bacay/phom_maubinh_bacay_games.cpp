@@ -3,6 +3,7 @@
 #include "app/app_configuration.h"
 #include "app/game_registry.h"
 #include "app/game_type.h"
+#include "games/phom_maubinh_bacay/new_maubinh_controller.h"
 #include "games/phom_maubinh_bacay/new_tala_controller.h"
 
 namespace games {
@@ -10,6 +11,10 @@ namespace {
 
 GameRoomController* createPhom(int seats) {
     return New_TaLa_Controller::create(seats);
+}
+
+GameRoomController* createMauBinh(int seats) {
+    return New_MauBinh_Controller::create(seats);
 }
 
 } // namespace
@@ -23,6 +28,7 @@ void register_phom_maubinh_bacay() {
                   .analytics = {"TA_LA", "__TA_LA__"}});
     // No launcher stands at its table.
     registerGame({.type = &GameType::__MAU_BINH__,
+                  .createTable = createMauBinh,
                   .miniGameLauncher = false,
                   .tile = {"maubinh", "choose_maubinh_screen"},
                   .analytics = {"MAU_BINH", "__MAU_BINH__"}});

@@ -28,12 +28,11 @@ TEST_F(Lobby, ShowsTheGamesThatThePracticeServerCanPlay) {
     enter();
     // As more games are offered, the list scrolls to them.
     for (const char* game :
-         {"tlmn", "tldl", "tlhk", "sam", "poker", "lieng", "xito", "xocdia", "roulette", "tala"}) {
+         {"tlmn", "tldl", "tlhk", "sam", "poker", "lieng", "xito", "xocdia", "roulette", "tala", "maubinh"}) {
         scrollIntoView(find(game));
         EXPECT_EQ(whyUnreachable(find(game)), "") << game;
     }
     scrollIntoView(find("tlmn"));
-    EXPECT_FALSE(shows("maubinh"));
     EXPECT_FALSE(shows("loading_game_view"));
     EXPECT_THAT(requests("lobby.get_admin_message"), SizeIs(1));
     // Until the user info comes, a guest's nick is the account's name.
