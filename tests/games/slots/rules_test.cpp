@@ -1,4 +1,5 @@
 #include "games/slots/rules/bonus_boxes.h"
+#include "games/slots/rules/count_up.h"
 #include "games/slots/rules/jackpots.h"
 #include "games/slots/rules/line_path.h"
 #include "games/slots/rules/paylines.h"
@@ -152,6 +153,29 @@ TEST(SlotBonus, TheBoxesShareThePoolExactly) {
     EXPECT_EQ(pool, 1000 - 1000 % 333);
     std::int64_t empty = 0;
     EXPECT_EQ(boxPrize(empty, 0, 5), 0);
+}
+
+} // namespace
+} // namespace slots
+
+namespace slots {
+namespace {
+
+TEST(SlotCountUp, StepsEvenlyFromTheFirstAndEndsExactly) {
+    using Values = std::vector<std::int64_t>;
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    constexpr auto least = std::numeric_limits<std::int64_t>::min();
+    const std::tuple<std::int64_t, std::int64_t, int, Values> cases[]{
+        {0, 100, 4, {0, 25, 50, 100}},
+        {0, 10, 3, {0, 3, 10}},
+        {500, 200, 3, {500, 400, 200}},
+        {7, 7, 2, {7, 7}},
+        {5, 9, 1, {9}},
+        {5, 9, 0, {}},
+        {least, most, 3, {least, -3074457345618258603, most}},
+    };
+    for (const auto& [from, to, count, values] : cases)
+        EXPECT_EQ(countUpValues(from, to, count), values) << from << " to " << to << " in " << count;
 }
 
 } // namespace
