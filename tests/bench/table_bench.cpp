@@ -5,6 +5,7 @@
 #include "games/banker/roulette_controller.h"
 #include "games/banker/xoc_dia_controller.h"
 #include "games/dice/tai_xiu_controllers.h"
+#include "games/phom_maubinh_bacay/new_maubinh_controller.h"
 #include "games/phom_maubinh_bacay/new_tala_controller.h"
 #include "games/poker/lieng_controller.h"
 #include "games/poker/poker_controller.h"
@@ -225,6 +226,22 @@ void measurePhom(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
+/// The player sits among three bots at Mậu binh and shows the dealt arrangement at once: the frames of the
+/// deal, and the most draw calls and memory until the comparison is over and the next match begins.
+void measureMauBinh(Player& player, UserCounters& figures) {
+    player.openRoomList("maubinh");
+    player.join(Player::threeBots);
+    player.tap("seat_1");
+    const auto table = [&] { return player.controller<New_MauBinh_Controller>(); };
+    const auto ownCards = [&] { return !table()->data().user_cards.empty(); };
+    player.waitUntil(ownCards, "the Mậu binh deal", frameTime);
+    figures["maubinh_frame_ms"] = frameMilliseconds(player);
+    player.tap("xong_button");
+    watchUntil(player, figures, "maubinh", std::not_fn(ownCards), "the end of the Mậu binh match");
+    player.leaveTable();
+    player.leaveRoomList();
+}
+
 /// The player buys in among bots at Liêng or Xì tố and lets every turn run out: the frames of the deal, and
 /// the most draw calls and memory until the match is over.
 template <class Table>
@@ -284,6 +301,7 @@ void visit(benchmark::State& state) {
         [&] { measureRoulette(player, figures); },
         [&] { measureTaiXiu(player, figures); },
         [&] { measurePhom(player, figures); },
+        [&] { measureMauBinh(player, figures); },
         [&] { measureTrips(player, figures); },
     };
     for ([[maybe_unused]] auto iteration : state) {

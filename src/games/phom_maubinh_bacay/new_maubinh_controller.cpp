@@ -56,6 +56,7 @@ std::vector<int> checkedHand(const std::vector<int>& cards) {
 namespace {
 
 constexpr float toastSeconds = 2;
+constexpr float clockY = 150;
 
 constexpr const char* buttonNames[][2]{{"doichi_button", "DOI_CHI"},
                                        {"tudong_button", "TU_DONG_BINH"},
@@ -75,17 +76,16 @@ bool New_MauBinh_Controller::init(const long& max_player) {
     rotateSeats(0, SEAT_COUNT, {_center_bundle});
     table_data = {};
     setView(ui::load("xml/game/maubinh/card_table_maubinh.xml", this));
-    initPlayerInfo();
-    initCards();
-    initSeats();
     using Self = New_MauBinh_Controller;
     ui::onTap(this, "doichi_touch", &Self::on_doichi_touch);
     ui::onTap(this, "tudong_touch", &Self::on_tudong_touch);
     ui::onTap(this, "xong_touch", &Self::on_xong_touch);
     ui::onTap(this, "bao_touch", &Self::on_bao_touch);
     ui::onTap(this, "touch_sortagain", &Self::on_sortagain_touch);
-    ui::onTap(this, "click", &Self::on_card_touch);
     ui::onTouch(this, "seat_touch", &Self::on_seat_touch);
+    initPlayerInfo();
+    initCards();
+    initSeats();
     initButtons();
 
     card_helper = std::make_unique<casino::MauBinhCardHelper>();
@@ -96,6 +96,8 @@ bool New_MauBinh_Controller::init(const long& max_player) {
     ui::attach(this, wait_clock, layer);
     sort_clock = engine::createAndInit<ClockController>();
     ui::attach(this, sort_clock, layer);
+    // Above the own branches.
+    sort_clock->getView()->setPosition({0, clockY});
     sort_clock->setState(ClockController::Hidden);
     scheduler = engine::createAndInit<SchedulerController>();
     ui::attach(this, scheduler, getView());
@@ -173,6 +175,12 @@ void New_MauBinh_Controller::initCards() {
     for (int number = 0; number < BACK_CARD; ++number) {
         CardController* card = addCard();
         card->setValue(number);
+        // Own cards take taps while they are being sorted.
+        if (auto* widget = dynamic_cast<engine::Widget*>(card->getView()))
+            widget->setTouchListener([this](engine::Widget* sender, engine::TouchPhase phase) {
+                if (phase == engine::TouchPhase::Ended)
+                    on_card_touch(sender);
+            });
         addCardController(number, card);
     }
 }

@@ -41,7 +41,6 @@ void New_MauBinh_Controller::layShownHand(int seat, const std::vector<int>& card
 
 void New_MauBinh_Controller::on_finish_match(const Reply& reply) {
     finishReset();
-    showHintBranchType(false);
     ui::setVisible(this, "layout_dark_background", false);
     showFinish(FinishMatchModel(reply));
 }

@@ -1,12 +1,14 @@
 // Records what the server says on the way from the lobby through a real match, and says it again to the live
 // screens, damaged, while the player taps at random. KAVREL5_TEST_SEED picks other deals, damage and taps.
 #include "games/dice/tai_xiu_controllers.h"
+#include "games/phom_maubinh_bacay/maubinh/finish_timeline.h"
 #include "net/requests.h"
 #include "practice_server/banker/roulette_table.h"
 #include "practice_server/banker/three_card_poker_table.h"
 #include "practice_server/banker/xoc_dia_table.h"
 #include "practice_server/chat.h"
 #include "practice_server/lobby.h"
+#include "practice_server/phom_maubinh_bacay/maubinh_table.h"
 #include "practice_server/phom_maubinh_bacay/phom_table.h"
 #include "practice_server/poker/poker_table.h"
 #include "practice_server/tienlen/bot.h"
@@ -137,6 +139,16 @@ void dealFourTwos(practice::Table& table) {
 
 constexpr int threeBots = 1;
 constexpr int forTwo = 3;
+void moveAtMauBinh(const Place& place) {
+    const auto& dealer = dynamic_cast<const practice::maubinh::MauBinhTable&>(place.table);
+    const auto hand = dealer.hands().find(0);
+    if (dealer.sorting() && hand != dealer.hands().end() && !hand->second.shown) {
+        connection_object arrangement = maubinh::branchesRequest(0, hand->second.cards);
+        arrangement.putInt("is_bao", 0);
+        net::sendToRoom(place.sender, cmd::__GAME__, "show_cards", arrangement);
+    }
+}
+
 constexpr int underWay = 4;
 
 /// A new table, board or floating window adds its row here.
@@ -155,6 +167,7 @@ const Game games[] = {
     {"roulette", {&GameType::__ROULETTE__, threeBots}, moveAtRoulette},
     {"phom", {&GameType::__TA_LA__, underWay}, moveAtPhom},
     {"phom_for_two", {&GameType::__TA_LA__, forTwo}, moveAtPhom},
+    {"mau_binh", {&GameType::__MAU_BINH__, underWay}, moveAtMauBinh},
     {"mini_tai_xiu",
      {&GameType::__TIEN_LEN_MIEN_NAM__, underWay, GameType::__TAI_XIU__.id},
      moveAtTaiXiu,

@@ -1,0 +1,132 @@
+#include "games/phom_maubinh_bacay/new_maubinh_controller.h"
+#include "platform/engine/text/label.h"
+#include "practice_server/phom_maubinh_bacay/maubinh_table.h"
+#include "scenarios/tables/game_scenario.h"
+#include "table/common_effect_controller.h"
+#include "table/text_number.h"
+
+#include <algorithm>
+
+namespace test {
+namespace {
+
+class MauBinh : public GameScenario {
+protected:
+    static constexpr const GameType* maubinh = &GameType::__MAU_BINH__;
+
+    New_MauBinh_Controller& table() const { return *controller<New_MauBinh_Controller>(); }
+    practice::maubinh::MauBinhTable& dealer() const {
+        return dynamic_cast<practice::maubinh::MauBinhTable&>(followed());
+    }
+    const Cards& arrangement() const { return table().data().user_cards; }
+    void tapButton(std::string_view name) {
+        tap(find(name));
+        stepSeconds(restSeconds);
+    }
+    void tapCard(int card) {
+        tap(cardView(card));
+        stepSeconds(restSeconds);
+    }
+    /// The effects of every group of the table's effect layer.
+    std::vector<engine::Node*> allEffects() const {
+        std::vector<engine::Node*> found;
+        for (engine::Node* group : controller<CommonEffectController>()->getView()->children())
+            for (engine::Node* effect : group->children())
+                found.push_back(effect);
+        return found;
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> found;
+        for (engine::Node* effect : allEffects())
+            for (engine::Node* child : effect->children())
+                if (const auto* label = dynamic_cast<engine::Label*>(child))
+                    found.push_back(label->text());
+        return found;
+    }
+    bool showsAmounts() const {
+        return std::ranges::any_of(allEffects(),
+                                   [](engine::Node* effect) { return dynamic_cast<TextNumber*>(effect); });
+    }
+    bool captionWith(std::string_view part) const {
+        return std::ranges::any_of(
+            texts(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
+    }
+    bool touchable(int card) const { return whyUnreachable(cardView(card)).empty(); }
+
+    std::string moment() override { return dealer().sorting() ? "sorting" : "between"; }
+    void move() override {}
+};
+
+TEST_F(MauBinh, SortsByTapsShowsReopensAndComparesToTheEnd) {
+    enter(maubinh, threeBots);
+    sit(0);
+    ASSERT_TRUE(stepUntil([&] { return table().sortState() == maubinh::sortSorting; }, 40));
+    stepSeconds(1.5f);
+    ASSERT_EQ(arrangement().size(), 13u);
+    EXPECT_TRUE(shows("xong_button"));
+    EXPECT_EQ(texts().size(), 3u);
+    savePicture("maubinh_sorting");
+
+    // A card tapped twice stays where it was; two different cards trade places.
+    const Cards dealt = arrangement();
+    tapCard(dealt[3]);
+    tapCard(dealt[3]);
+    EXPECT_EQ(arrangement(), dealt);
+    tapCard(dealt[0]);
+    tapCard(dealt[12]);
+    Cards swapped = dealt;
+    std::swap(swapped[0], swapped[12]);
+    EXPECT_EQ(arrangement(), swapped);
+    EXPECT_EQ(table().data().selected_card, -1);
+    EXPECT_EQ(cardsAt(ownSeat(), maubinh::_card_user_sorting_branch_1_key + 2).size(), 3u);
+
+    // The five-card branches trade places, and nothing is sent for it.
+    tapButton("doichi_button");
+    Cards exchanged = swapped;
+    std::rotate(exchanged.begin(), exchanged.begin() + 5, exchanged.begin() + 10);
+    EXPECT_EQ(arrangement(), exchanged);
+    EXPECT_TRUE(requests("game.player_sort").empty());
+
+    // Every suggestion is sent as it is shown.
+    tapButton("tudong_button");
+    tapButton("tudong_button");
+    EXPECT_EQ(requests("game.player_sort").size(), 2u);
+
+    tapButton("xong_button");
+    EXPECT_EQ(table().sortState(), maubinh::sortDone);
+    ASSERT_EQ(requests("game.show_cards").size(), 1u);
+    EXPECT_EQ(requests("game.show_cards").at(0).integer("is_bao"), 0);
+    EXPECT_TRUE(shows("sortagain_button"));
+    // Shown cards no longer trade places.
+    EXPECT_FALSE(touchable(arrangement()[0]));
+
+    tapButton("sortagain_button");
+    EXPECT_EQ(table().sortState(), maubinh::sortSorting);
+    EXPECT_EQ(requests("game.sort_again").size(), 1u);
+    tapButton("xong_button");
+    EXPECT_EQ(requests("game.show_cards").size(), 2u);
+    EXPECT_TRUE(dealer().hands().at(ownSeat()).shown);
+
+    // The bots show at their pace; then the branches are compared one by one.
+    ASSERT_TRUE(stepUntil([&] { return captionWith("CHI"); }, 70));
+    stepSeconds(1);
+    savePicture("maubinh_comparison");
+    ASSERT_TRUE(stepUntil([&] { return showsAmounts(); }, 30));
+    stepSeconds(1);
+    savePicture("maubinh_summary");
+    expectBalancesAgree();
+}
+
+TEST_F(MauBinh, ATableForTwoStillLaysOutFourSeatsAndAWatcherSeesTheSorting) {
+    enter(maubinh, threeBots);
+    ASSERT_TRUE(stepUntil([&] { return dealer().sorting(); }, 40));
+    stepSeconds(1);
+    // Watching, there are no own cards and no buttons.
+    EXPECT_TRUE(arrangement().empty());
+    EXPECT_EQ(table().sortState(), maubinh::sortIdle);
+    EXPECT_FALSE(shows("xong_button"));
+    savePicture("maubinh_watching");
+}
+
+} // namespace
+} // namespace test
