@@ -10,7 +10,7 @@
 namespace practice {
 
 Server::Server(Options options)
-    : options_(std::move(options)), listener_(std::in_place, options_.port), port_(listener_->port()),
+    : options_(std::move(options)), listener_(options_.port), port_(listener_.port()),
       web_(options_.httpPort), tap_(options_.recordRequests), accounts_(web_), dice_(options_.seed) {
     publishDocuments(web_, options_.zone, port_);
     addRoom(lobbyRoom);
@@ -27,12 +27,12 @@ Server::~Server() {
 }
 
 void Server::poll(float dt) {
-    if (!listener_)
+    if (listener_.refusing())
         return;
     now_ += dt;
     if (dt > 0)
         timers_.update(dt);
-    while (auto socket = listener_->accept())
+    while (auto socket = listener_.accept())
         sessions_.push_back(std::make_unique<Session>(nextSessionId_++, std::move(*socket), tap_));
 
     for (const auto& session : sessions_) {
@@ -45,7 +45,7 @@ void Server::poll(float dt) {
 }
 
 void Server::kill() {
-    listener_.reset();
+    listener_.refuse();
     for (const auto& session : sessions_)
         session->close();
 }

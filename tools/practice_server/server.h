@@ -40,7 +40,9 @@ public:
 
     /// Lets `dt` seconds pass, and handles what has arrived. Never blocks.
     void poll(float dt);
-    /// Closes the port and drops every line without a word, as a crash does. The web side stays.
+    /// Refuses connections and drops every line without a word, as a crash does. The port stays this
+    /// server's, so that what connects to it later is refused rather than let in by another listener. The web
+    /// side stays.
     void kill();
 
     const Options& options() const { return options_; }
@@ -111,7 +113,7 @@ private:
     void removeEnded();
 
     const Options options_;
-    std::optional<kit::Listener> listener_;
+    kit::Listener listener_;
     const int port_;
     Web web_;
     Tap tap_;

@@ -124,13 +124,28 @@ size_t Socket::write(ByteView bytes) {
     return impl_->socket.write_some(asio::buffer(bytes.data(), bytes.size()), ignored);
 }
 
+// A port that the kernel picked is opened for sharing, so that a socket can be bound to it before the
+// listener closes and keep it when it does: see `Listener::refuse`. A port 0 bind never picks a port in use,
+// shared or not, so nobody else comes to share it. A port asked for by number is not shared, so that a second
+// listener on it still fails.
+using SharedPort = asio::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>;
+
 struct Listener::Impl {
     std::shared_ptr<asio::io_context> context = std::make_shared<asio::io_context>();
     tcp::acceptor acceptor;
     /// Made ahead, since most calls find nobody waiting.
     std::optional<Socket> spare;
+    /// After `refuse`: bound to the port, and never listening.
+    std::optional<tcp::socket> keeper;
 
-    explicit Impl(std::uint16_t port) : acceptor(*context, {asio::ip::address_v4::loopback(), port}) {
+    explicit Impl(std::uint16_t port) : acceptor(*context) {
+        const tcp::endpoint at{asio::ip::address_v4::loopback(), port};
+        acceptor.open(at.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        if (port == 0)
+            acceptor.set_option(SharedPort(true));
+        acceptor.bind(at);
+        acceptor.listen();
         acceptor.non_blocking(true);
     }
 };
@@ -140,10 +155,33 @@ Listener::Listener(int port) : impl_(std::make_unique<Impl>(static_cast<std::uin
 Listener::~Listener() = default;
 
 int Listener::port() const {
-    return impl_->acceptor.local_endpoint().port();
+    return impl_->keeper ? impl_->keeper->local_endpoint().port() : impl_->acceptor.local_endpoint().port();
+}
+
+bool Listener::refusing() const {
+    return !impl_->acceptor.is_open();
+}
+
+void Listener::refuse() {
+    if (refusing())
+        return;
+    const tcp::endpoint at = impl_->acceptor.local_endpoint();
+    tcp::socket keeper(*impl_->context);
+    error_code failure;
+    keeper.open(at.protocol(), failure);
+    if (!failure)
+        keeper.set_option(SharedPort(true), failure);
+    if (!failure)
+        keeper.bind(at, failure);
+    if (!failure)
+        impl_->keeper.emplace(std::move(keeper));
+    impl_->spare.reset();
+    impl_->acceptor.close(failure);
 }
 
 std::optional<Socket> Listener::accept() {
+    if (refusing())
+        return std::nullopt;
     if (!impl_->spare)
         impl_->spare.emplace(Socket(std::make_unique<Socket::Impl>(impl_->context)));
     Socket::Impl& accepted = *impl_->spare->impl_;

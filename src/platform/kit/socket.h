@@ -44,8 +44,14 @@ public:
     ~Listener();
 
     int port() const;
-    /// The next waiting connection, without blocking.
+    /// The next waiting connection, without blocking; none once refusing.
     std::optional<Socket> accept();
+    /// Stops listening, so that connecting to the port is refused, as if the program had ended. Where the
+    /// kernel picked the port, it stays taken until the listener is destroyed: no other listener on this
+    /// machine gets it meanwhile, and no connection is given it as its own end, which would connect it to
+    /// itself.
+    void refuse();
+    bool refusing() const;
 
 private:
     struct Impl;

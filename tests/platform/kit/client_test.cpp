@@ -1,4 +1,5 @@
 #include "platform/kit/client.h"
+#include "platform/kit/socket.h"
 
 #include "support/base/log_watch.h"
 #include "support/line/served.h"
@@ -44,6 +45,17 @@ TEST_F(KitClient, FailsToConnectToABadAddress) {
         line.settle();
         EXPECT_FALSE(peer.all<Connection>().at(0).success) << host << ':' << port;
     }
+}
+
+// Were the port let go, another test's listener could be handed it, or a client's own end, which then talks
+// to itself: either way the client would be let in where nobody serves.
+TEST_F(KitClient, AKilledServerRefusesEveryoneAndKeepsItsPort) {
+    server.kill();
+    test::Peer& peer = line.addPeer();
+    peer.client.connect("127.0.0.1", server.port());
+    line.settle();
+    EXPECT_FALSE(peer.all<Connection>().at(0).success);
+    EXPECT_ANY_THROW(kit::Listener{server.port()});
 }
 
 TEST_F(KitClient, CarriesAReplyLargerThanTheSocketsBuffers) {
