@@ -242,22 +242,27 @@ void measureMauBinh(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-/// The player buys in among bots at Liêng or Xì tố and lets every turn run out: the frames of the deal, and
-/// the most draw calls and memory until the match is over.
+/// The player buys in among bots at Liêng or Xì tố: the frames of the deal, and the most draw calls and
+/// memory until the player's first turn, which ends the visit before the table sends away one who never bets.
 template <class Table>
 void measureBettingMatch(Player& player, UserCounters& figures, const std::string& name) {
     player.openRoomList(name);
     player.join(Player::threeBots);
     player.tap("seat_1");
     player.tap("joinBoard_ok");
+    const auto table = [&] { return player.controller<Table>(); };
     const auto ownCards = [&] {
-        const Table& table = *player.controller<Table>();
-        return table.data().cards.at(table.ownSeat()).front()->getView()->visible();
+        const Table* shown = table();
+        return shown && shown->ownSeat() >= 0 &&
+               shown->data().cards.at(shown->ownSeat()).front()->getView()->visible();
     };
-    player.waitUntil([&] { return player.controller<Table>()->ownSeat() >= 0; }, "the seat");
     player.waitUntil(ownCards, "the " + name + " deal", frameTime);
     figures[name + "_frame_ms"] = frameMilliseconds(player);
-    watchUntil(player, figures, name, std::not_fn(ownCards), "the end of the " + name + " match");
+    const auto ownTurn = [&] {
+        const Table* shown = table();
+        return shown && shown->onScreen(shown->button(poker_rules::Button::Fold));
+    };
+    watchUntil(player, figures, name, ownTurn, "the first own turn at " + name);
     player.leaveTable();
     player.leaveRoomList();
 }
