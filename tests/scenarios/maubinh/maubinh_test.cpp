@@ -53,6 +53,14 @@ protected:
     }
     bool touchable(int card) const { return whyUnreachable(cardView(card)).empty(); }
 
+    /// Sits and waits until the own cards are dealt and may be arranged.
+    void sitAndSort() {
+        enter(maubinh, threeBots);
+        sit(0);
+        ASSERT_TRUE(stepUntil([&] { return table().sortState() == maubinh::sortSorting; }, 40));
+        stepSeconds(1.5f);
+    }
+
     std::string moment() override { return dealer().sorting() ? "sorting" : "between"; }
     void move() override {}
 };
@@ -126,6 +134,45 @@ TEST_F(MauBinh, ATableForTwoStillLaysOutFourSeatsAndAWatcherSeesTheSorting) {
     EXPECT_EQ(table().sortState(), maubinh::sortIdle);
     EXPECT_FALSE(shows("xong_button"));
     savePicture("maubinh_watching");
+}
+
+TEST_F(MauBinh, AResetMatchStopsTheSortingClockAndSendsNothingAfterwards) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort());
+    announce("reset_match");
+    stepSeconds(1);
+    EXPECT_EQ(table().sortState(), maubinh::sortIdle);
+    // Long past the time the clock would have run out.
+    stepSeconds(65);
+    EXPECT_TRUE(requests("game.show_cards").empty());
+}
+
+TEST_F(MauBinh, ASelectedCardIsForgottenOnDoneAndOnAReset) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort());
+    tapCard(arrangement()[0]);
+    ASSERT_EQ(table().data().selected_card, arrangement()[0]);
+    tapButton("xong_button");
+    EXPECT_EQ(table().data().selected_card, -1);
+
+    // Reopened, a card selected before a reset is not left to swap with the next deal's first tap.
+    tapButton("sortagain_button");
+    tapCard(arrangement()[1]);
+    ASSERT_NE(table().data().selected_card, -1);
+    announce("reset_match");
+    stepSeconds(1);
+    EXPECT_EQ(table().data().selected_card, -1);
+}
+
+TEST_F(MauBinh, TimeUpEndsTheSortingAsDoneDoesAndSendsOnce) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort());
+    tapCard(arrangement()[0]);
+    ASSERT_TRUE(stepUntil([&] { return !requests("game.show_cards").empty(); }, 70));
+    EXPECT_EQ(table().sortState(), maubinh::sortDone);
+    EXPECT_FALSE(table().data().is_sorting);
+    EXPECT_EQ(table().data().selected_card, -1);
+    EXPECT_FALSE(shows("sortagain_button"));
+    EXPECT_FALSE(shows("xong_button"));
+    stepSeconds(2);
+    EXPECT_EQ(requests("game.show_cards").size(), 1u);
 }
 
 } // namespace
