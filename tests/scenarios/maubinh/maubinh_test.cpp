@@ -175,5 +175,15 @@ TEST_F(MauBinh, TimeUpEndsTheSortingAsDoneDoesAndSendsOnce) {
     EXPECT_EQ(requests("game.show_cards").size(), 1u);
 }
 
+TEST_F(MauBinh, TheOwnLeaveKeepsTheTableFee) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort());
+    const int fee = table().data().table_fee;
+    // The default stands for a table that gave none; a real one tells money from chi.
+    ASSERT_GT(fee, 1);
+    announce("player_leave", {{"seat", ownSeat()}});
+    stepSeconds(1);
+    EXPECT_EQ(table().data().table_fee, fee);
+}
+
 } // namespace
 } // namespace test
