@@ -207,6 +207,10 @@ protected:
     /// A card number as shown: anything outside 0 to 52 shows the back.
     static int shownCard(int card);
     CardController* handCard(int seat, int index) const;
+    /// A seat's hand card, face down and lit, put on the deck's point at once, from where the deal sends it.
+    CardController* cardOnDeck(int seat, int index);
+    /// Keeps a dealt card out of sight for `seconds`, as if still in the deck.
+    static engine::Action shownAfter(float seconds);
     CoinController* chip(int stack, int index) const;
     LabelController* label(int index) const { return data_.labels.at(index); }
     void layStack(int stack, std::int64_t money, int at);

@@ -52,6 +52,19 @@ CardController* BettingTable::handCard(int seat, int index) const {
     return data_.cards.at(seat).at(index);
 }
 
+CardController* BettingTable::cardOnDeck(int seat, int index) {
+    CardController* card = handCard(seat, index);
+    card->setDownFlop(true);
+    card->setHightlight(true);
+    card->getView()->setVisible(true);
+    link_node(card->getView(), centre(), _deal_card, atOnce);
+    return card;
+}
+
+engine::Action BettingTable::shownAfter(float seconds) {
+    return act::sequence({act::hide(), act::delay(seconds), act::show()});
+}
+
 CoinController* BettingTable::chip(int stack, int index) const {
     return data_.coins.at(stack).at(index);
 }

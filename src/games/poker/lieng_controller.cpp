@@ -14,7 +14,6 @@
 
 using namespace poker_namespace;
 using common_game_card::noSeat;
-using common_point::atOnce;
 using common_point::gliding;
 namespace act = engine::act;
 namespace key = extparamskey;
@@ -98,14 +97,8 @@ void LiengController::dealCard() {
         widget->playState = game_model::__PLAYING__;
         const bool own = isOwnSeat(seat) && seatedAndPlaying_;
         for (int card = 0; card < variant_.handSize; ++card) {
-            CardController* controller = handCard(seat, card);
-            engine::Node* view = controller->getView();
-            controller->setDownFlop(true);
-            controller->setHightlight(true);
-            view->setVisible(true);
-            link_node(view, centre(), _deal_card, atOnce);
-            const engine::Action leading = act::sequence(
-                {act::hide(), act::delay(at + nextCardLater * static_cast<float>(card)), act::show()});
+            engine::Node* view = cardOnDeck(seat, card)->getView();
+            const engine::Action leading = shownAfter(at + nextCardLater * static_cast<float>(card));
             if (!own) {
                 link_node(view, seat, _deal_card, gliding, leading);
             } else if (card == 0) {

@@ -102,14 +102,8 @@ void PokerController::dealCard() {
         widget->playState = game_model::__PLAYING__;
         const bool own = isOwnSeat(seat) && seatedAndPlaying_;
         for (int card = 0; card < variant_.handSize; ++card) {
-            CardController* controller = handCard(seat, card);
-            engine::Node* view = controller->getView();
-            controller->setDownFlop(true);
-            controller->setHightlight(true);
-            view->setVisible(true);
-            link_node(view, centre(), _deal_card, atOnce);
-            const float wait = at + static_cast<float>(card) * secondCardLater;
-            const engine::Action leading = act::sequence({act::hide(), act::delay(wait), act::show()});
+            engine::Node* view = cardOnDeck(seat, card)->getView();
+            const engine::Action leading = shownAfter(at + static_cast<float>(card) * secondCardLater);
             if (!own) {
                 link_node(view, seat, _deal_card, gliding, leading);
                 continue;

@@ -164,19 +164,14 @@ void XitoController::dealCard() {
         widget->playState = game_model::__PLAYING__;
         const bool own = ownHand(seat);
         for (int k = 0; k < 2; ++k) {
-            CardController* card = handCard(seat, k);
+            CardController* card = cardOnDeck(seat, k);
             engine::Node* view = card->getView();
-            card->setDownFlop(true);
-            card->setHightlight(true);
-            view->setVisible(true);
-            link_node(view, centre(), _deal_card, atOnce);
             if (!own) {
                 link_node(view, seat, _deal_card, gliding);
                 continue;
             }
-            const float wait = at + secondCardLater * static_cast<float>(k);
             link_node(view, seat, _deal_card, gliding,
-                      act::sequence({act::hide(), act::delay(wait), act::show()}));
+                      shownAfter(at + secondCardLater * static_cast<float>(k)));
             if (cardValues_[seat][k] > game_model::Card::hidden)
                 continue;
             const int value = shownCard(cardValues_[seat][k]);
