@@ -3,6 +3,7 @@
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
 #include "games/banker/roulette_controller.h"
+#include "games/banker/three_card_poker_controller.h"
 #include "games/banker/xoc_dia_controller.h"
 #include "games/dice/tai_xiu_controllers.h"
 #include "games/phom_maubinh_bacay/new_maubinh_controller.h"
@@ -37,6 +38,8 @@ constexpr int dealFrames = 48;
 constexpr int warmTrips = 300;
 constexpr int measuredTrips = 1000;
 constexpr float phomSeconds = 60;
+/// A match of three-card poker, from the bets to the payouts.
+constexpr float threeCardSeconds = 30;
 
 double ownKilobytes() {
     return bench::residentKilobytes(getpid());
@@ -242,6 +245,23 @@ void measureMauBinh(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
+/// The player sits at three-card poker among bots: the frames once seated, and the most draw calls and memory
+/// of the half minute that follows, in which the house deals, turns its cards and pays.
+void measureThreeCardPoker(Player& player, UserCounters& figures) {
+    player.openRoomList("poker_three_card");
+    player.join(Player::threeBots);
+    player.tap("seat_0");
+    const auto seated = [&] { return player.controller<NewThreeCardPokerController>()->ownSeat() >= 0; };
+    player.waitUntil(seated, "a seat at three-card poker", frameTime);
+    figures["threecardpoker_frame_ms"] = frameMilliseconds(player);
+    float seconds = 0;
+    watchUntil(
+        player, figures, "threecardpoker", [&] { return (seconds += Player::stride) > threeCardSeconds; },
+        "a match of three-card poker");
+    player.leaveTable();
+    player.leaveRoomList();
+}
+
 /// The player buys in among bots at Liêng or Xì tố: the frames of the deal, and the most draw calls and
 /// memory until the player's first turn, which ends the visit before the table sends away one who never bets.
 template <class Table>
@@ -308,6 +328,7 @@ void visit(benchmark::State& state) {
         [&] { measurePhom(player, figures); },
         [&] { measureMauBinh(player, figures); },
         [&] { measureTrips(player, figures); },
+        [&] { measureThreeCardPoker(player, figures); },
     };
     for ([[maybe_unused]] auto iteration : state) {
         for (const auto& measure : measures) {
