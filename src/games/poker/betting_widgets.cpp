@@ -3,6 +3,7 @@
 #include "app/atlas_cache.h"
 #include "games/poker/betting_model.h"
 #include "platform/engine/core/log.h"
+#include "platform/engine/widgets/slider.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -122,7 +123,7 @@ int SliderController::percentAt(engine::Vec2 touch, float reach, float across, f
     const float middle = view->height() / 2;
     if (local.x < -reach || local.x > view->width() + reach || std::abs(local.y - middle) > across)
         return -1;
-    return std::clamp(static_cast<int>(local.x * fullPercent / (view->width() - shortBy)), 0, fullPercent);
+    return engine::Slider::percentAlong(*view, touch, shortBy);
 }
 
 PlayerPokerController* PlayerPokerController::create() {
