@@ -20,17 +20,9 @@ using common_point::atOnce;
 
 namespace {
 
-/// The chips of the five faces, in units of the table's minimum bet.
-constexpr std::int64_t faceUnits[]{1, 5, 10, 50, 100};
-/// However large a stack, no more chips than this are drawn for it.
-constexpr std::size_t mostChips = 30;
-
 constexpr float betFlightSeconds = 0.1f;
-constexpr float markerSeconds = 0.2f;
-constexpr engine::Vec2 markerNudge{10, 10};
-constexpr float cardFlightSeconds = 0.1f;
 /// What a dealt card takes of the play time.
-constexpr float dealtCardSeconds = 2 * markerSeconds;
+constexpr float dealtCardSeconds = 0.4f;
 constexpr float resultsPause = 0.5f;
 constexpr float seatPause = 0.2f;
 constexpr float payoutFlightSeconds = 0.8f;
@@ -40,59 +32,19 @@ constexpr float winDelay = 1.5f;
 constexpr float winFlightSeconds = 0.4f;
 constexpr float labelDelay = 0.8f;
 constexpr engine::Vec2 lossPoint{0, 180};
-constexpr float chipStep = 3;
-constexpr engine::Vec2 dealerSweepPoint{-400, 150};
-constexpr engine::Vec2 seatSweepPoint{-400, 70};
-constexpr engine::Vec2 discardPoint{-431, 220};
-/// A swept card leans as it slides onto the pile.
-constexpr engine::Vec2 sweepSkew{14, 0};
-
-int faceOfUnits(std::int64_t units) {
-    for (size_t face = 0; face < std::size(faceUnits); ++face) {
-        if (faceUnits[face] == units)
-            return static_cast<int>(face) + 1;
-    }
-    return 1;
-}
 
 } // namespace
 
-DealerCoinController* NewThreeCardPokerController::getCoin(int face) {
-    for (DealerCoinController* chip : chipPool_) {
-        if (!chip->getCoinActive()) {
-            chip->setIndex(face);
-            return chip;
-        }
-    }
-    engine::Node* view = ui::buildCopy(this, "coin");
-    view->setVisible(false);
-    gameCenter()->addChild(view);
-    auto* chip = ui::drive<DealerCoinController>(this, view);
-    chip->setIndex(face);
-    chip->setCoinActive(false);
-    chipPool_.push_back(chip);
-    return chip;
-}
-
-void NewThreeCardPokerController::clearStack(int seat, int key) {
-    auto& stack = chipStacks_[static_cast<size_t>(seat)][static_cast<size_t>(key)];
-    for (DealerCoinController* chip : stack) {
-        chip->setCoinActive(false);
-        un_link_node(chip->getView());
-    }
-    stack.clear();
-}
-
 void NewThreeCardPokerController::transformCoin(int seat, int key, std::int64_t amount) {
-    if (!isSeat(seat) || key < 0 || key >= keyCount)
+    if (!isSeat(seat) || key < 0 || key >= stackKeys)
         return;
     clearStack(seat, key);
-    auto& stack = chipStacks_[static_cast<size_t>(seat)][static_cast<size_t>(key)];
-    for (const std::int64_t units : banker::splitChips(amount, betUnit_, faceUnits, mostChips)) {
-        DealerCoinController* chip = getCoin(faceOfUnits(units));
+    auto& chips = stack(seat, key);
+    for (const int face : facesOf(amount, betUnit_)) {
+        DealerCoinController* chip = getCoin(face);
         chip->setCoinActive(true);
         link_node(chip->getView(), seat, key, atOnce);
-        stack.push_back(chip);
+        chips.push_back(chip);
     }
 }
 
@@ -111,47 +63,23 @@ void NewThreeCardPokerController::betArrived(int seat, const Reply& reply) {
     link_node(chip->getView(), seat, playKey, atOnce);
     un_link_node(chip->getView());
     chip->setCoinActive(true);
-    chipStacks_[static_cast<size_t>(seat)][static_cast<size_t>(slot)].push_back(chip);
+    stack(seat, slot).push_back(chip);
     link_node(chip->getView(), seat, slot, false, {}, betFlightSeconds,
               [this, seat, slot, total] { transformCoin(seat, slot, total); });
 }
 
 // The deal
 
-std::vector<NewThreeCardPokerController::DealtHand>
-NewThreeCardPokerController::dealingOrder(std::vector<DealtHand> hands) const {
-    const auto place = [this](const DealtHand& hand) {
-        return (hand.seat - viewSeat_ + seatCount) % seatCount;
-    };
-    if (hands.empty() || hands.size() > seatCount)
-        return {};
-    std::ranges::stable_sort(hands, [&](const DealtHand& a, const DealtHand& b) {
-        // The place at the right of the bottom is dealt first, the others from the bottom round.
-        const auto order = [&](const DealtHand& hand) { return place(hand) == 2 ? -1 : place(hand); };
-        return order(a) < order(b);
-    });
-    if (hands.size() == seatCount && place(hands.front()) != 2)
-        return {};
-    return hands;
-}
-
 void NewThreeCardPokerController::dealCards(const std::vector<DealtHand>& hands, int turn, float seconds) {
-    engine::Node* marker = ui::find(this, "card_effect");
-    marker->stopAllActions();
-    marker->setPosition(cardEffectOrigin_);
     std::vector<engine::Action> steps;
     for (size_t c = 0; c < threecard::handSize; ++c) {
-        for (const DealtHand& hand : hands) {
-            steps.push_back(act::moveTo(markerSeconds, cardEffectOrigin_ - markerNudge));
-            steps.push_back(
-                act::call([this, seat = hand.seat, card = hand.cards[c]] { dealOne(seat, card); }));
-            steps.push_back(act::moveTo(markerSeconds, cardEffectOrigin_));
-        }
+        for (const DealtHand& hand : hands)
+            twitch(steps, [this, seat = hand.seat, card = hand.cards[c]] { dealOne(seat, card); });
     }
     // The deal takes its real time off the play time, and no more.
     const float left = seconds - dealtCardSeconds * static_cast<float>(hands.size() * threecard::handSize);
     steps.push_back(act::call([this, hands, turn, left] { showDealtTurn(hands, turn, left); }));
-    marker->runAction(act::sequence(std::move(steps)));
+    runOnMarker(std::move(steps));
 }
 
 void NewThreeCardPokerController::dealOne(int seat, int card) {
@@ -161,16 +89,7 @@ void NewThreeCardPokerController::dealOne(int seat, int card) {
 
 void NewThreeCardPokerController::dealFromDeck(int id, int card) {
     CardController* shown = cards_[static_cast<size_t>(card)];
-    engine::Node* view = shown->getView();
-    view->stopAllActions();
-    view->setRotation(0);
-    view->setSkew({});
-    shown->setDownFlop(true);
-    view->setVisible(true);
-    link_node(view, deckId, deckKey, atOnce);
-    un_link_node(view);
-    media_cache::play("CHIA_BAI");
-    move_card(card, id, cardsKey, false, {}, cardFlightSeconds, [shown] { shown->setDownFlop(false); });
+    flyFromDeck(shown, id, cardsKey, [shown] { shown->setDownFlop(false); });
 }
 
 void NewThreeCardPokerController::showDealtTurn(const std::vector<DealtHand>& hands, int turn,
@@ -192,15 +111,9 @@ void NewThreeCardPokerController::showDealtTurn(const std::vector<DealtHand>& ha
 
 void NewThreeCardPokerController::showResults(const std::vector<connection_object>& results, int handType,
                                               bool qualify) {
-    engine::Node* marker = ui::find(this, "card_effect");
-    marker->stopAllActions();
-    marker->setPosition(cardEffectOrigin_);
     std::vector<engine::Action> steps;
-    for (const int card : dealerCards_) {
-        steps.push_back(act::moveTo(markerSeconds, cardEffectOrigin_ - markerNudge));
-        steps.push_back(act::call([this, card] { dealFromDeck(dealerId, card); }));
-        steps.push_back(act::moveTo(markerSeconds, cardEffectOrigin_));
-    }
+    for (const int card : dealerCards_)
+        twitch(steps, [this, card] { dealFromDeck(dealerId, card); });
     steps.push_back(act::call([this, handType, qualify] {
         showRank(dealerId,
                  qualify ? threecard::getRankCards(dealerCards_, handType) : "Dealer Doesn't Qualify");
@@ -222,13 +135,12 @@ void NewThreeCardPokerController::showResults(const std::vector<connection_objec
             [=, this] { showMoneyWinUer(seat, antePlay, pairPlus, bonus, total, money, qualify); }));
         steps.push_back(act::delay(seatPause));
     }
-    marker->runAction(act::sequence(std::move(steps)));
+    runOnMarker(std::move(steps));
 }
 
 void NewThreeCardPokerController::payChips(int seat, int fromKey, int toKey,
                                            std::vector<DealerCoinController*>& won) {
-    for (const DealerCoinController* staked :
-         chipStacks_[static_cast<size_t>(seat)][static_cast<size_t>(fromKey)]) {
+    for (const DealerCoinController* staked : stack(seat, fromKey)) {
         DealerCoinController* chip = getCoin(staked->getIndexCoin());
         link_node(chip->getView(), dealerId, playKey, atOnce);
         un_link_node(chip->getView());
@@ -241,14 +153,13 @@ void NewThreeCardPokerController::payChips(int seat, int fromKey, int toKey,
 void NewThreeCardPokerController::showMoneyWinUer(int seat, std::int64_t winAntePlay,
                                                   std::int64_t winPairPlus, std::int64_t winBonus,
                                                   std::int64_t totalWin, std::int64_t money, bool qualify) {
-    auto& stacks = chipStacks_[static_cast<size_t>(seat)];
     std::vector<DealerCoinController*> won;
     std::vector<DealerCoinController*> lost;
     // The stacks' chips leave their lists now, so that none is taken for another while it flies.
     const auto take = [&](int key, std::vector<DealerCoinController*>& into) {
-        auto& stack = stacks[static_cast<size_t>(key)];
-        into.insert(into.end(), stack.begin(), stack.end());
-        stack.clear();
+        auto& chips = stack(seat, key);
+        into.insert(into.end(), chips.begin(), chips.end());
+        chips.clear();
     };
     if (winAntePlay > 0) {
         payChips(seat, anteKey, anteWinKey, won);
@@ -273,46 +184,21 @@ void NewThreeCardPokerController::showMoneyWinUer(int seat, std::int64_t winAnte
     if (!won.empty() || !lost.empty())
         media_cache::play("MOVE_CHIPS");
 
-    const PlayerController* player = playerAt(seat);
-    const engine::Vec2 p = player ? player->getView()->position() : engine::Vec2{};
-    const auto fly = [this](const std::vector<DealerCoinController*>& chips, engine::Vec2 to, float seconds) {
-        for (size_t i = 0; i < chips.size(); ++i) {
-            DealerCoinController* chip = chips[i];
-            un_link_node(chip->getView());
-            chip->getView()->stopAllActions();
-            chip->getView()->runAction(
-                act::sequence({act::moveTo(seconds, to + engine::Vec2{0, chipStep * static_cast<float>(i)}),
-                               act::call([chip] { chip->setCoinActive(false); })}));
-        }
-    };
-    engine::Node* win = winLabels_[static_cast<size_t>(seat)];
+    const engine::Vec2 p = playerPosition(seat);
     std::vector<engine::Action> steps{act::delay(lossDelay),
-                                      act::call([=] { fly(lost, lossPoint, lossFlightSeconds); }),
+                                      act::call([=, this] { flyAway(lost, lossPoint, lossFlightSeconds); }),
                                       act::delay(winDelay), act::call([=, this] {
                                           for (const auto& labels : betLabels_) {
                                               for (engine::Node* label : labels)
                                                   label->setVisible(false);
                                           }
-                                          fly(won, p, winFlightSeconds);
+                                          flyAway(won, p, winFlightSeconds);
                                       }),
                                       act::delay(labelDelay)};
-    if (totalWin >= 1) {
-        steps.push_back(act::call([this, win, p, totalWin, seat, money] {
-            win->setPosition(p);
-            ui::setText(win, "label", "+" + app_utils::getSplitMoney2(totalWin));
-            win->setScale(0);
-            win->setVisible(true);
-            win->runAction(
-                act::sequence({act::scaleTo(0.2f, 0.45f), act::scaleTo(0.2f, 0.4f), act::scaleTo(0.3f, 0.45f),
-                               act::scaleTo(0.3f, 0.4f), act::delay(1), act::moveBy(0.2f, {0, -35}),
-                               act::hide(), act::call([this, seat, money] {
-                                   if (get_player_info_at(seat))
-                                       setPlayerMoney(seat, money);
-                               })}));
-        }));
-    } else if (get_player_info_at(seat)) {
+    if (totalWin >= 1)
+        steps.push_back(act::call([this, seat, totalWin, money] { showWinLabel(seat, totalWin, money); }));
+    else if (get_player_info_at(seat))
         setPlayerMoney(seat, money);
-    }
     ui::find(this, "card_effect")->runAction(act::sequence(std::move(steps)));
 }
 
@@ -321,17 +207,7 @@ void NewThreeCardPokerController::showMoneyWinUer(int seat, std::int64_t winAnte
 void NewThreeCardPokerController::sweepCard(int card, engine::Vec2 firstStop) {
     if (!threecard::isCard(card))
         return;
-    CardController* shown = cards_[static_cast<size_t>(card)];
-    engine::Node* view = shown->getView();
-    un_link_node(view);
-    view->stopAllActions();
-    view->runAction(act::together(
-        {act::sequence({act::scaleTo(0.12f, 0, 0.8f), act::call([shown] { shown->setDownFlop(true); }),
-                        act::scaleTo(0.12f, 0.8f), act::moveTo(0.3f, firstStop), act::delay(0.3f),
-                        act::moveTo(0.3f, discardPoint), act::call([view] { view->setSkew({}); }),
-                        act::hide()}),
-         act::sequence({act::delay(0.24f), act::scaleTo(0.3f, 0.7f, 0.4f)}),
-         act::sequence({act::rotateTo(0.54f, 0), act::skewTo(0.3f, sweepSkew)})}));
+    DealerTable::sweepCard(cards_[static_cast<size_t>(card)], firstStop);
 }
 
 void NewThreeCardPokerController::clearTable() {
@@ -342,15 +218,8 @@ void NewThreeCardPokerController::clearTable() {
         sweepCard(card, dealerSweepPoint);
     for (const int card : tableCards_)
         sweepCard(card, seatSweepPoint);
-    for (int seat = 0; seat < seatCount; ++seat) {
-        for (int key = 0; key < keyCount; ++key)
-            clearStack(seat, key);
-        if (PlayerController* player = playerAt(seat)) {
-            player->getView()->unschedule("play_name");
-            player->setName(seatNicks_[static_cast<size_t>(seat)]);
-            player->getView()->setOpacity(255);
-        }
-    }
+    clearStacks();
+    restoreNames();
     for (const auto& labels : betLabels_) {
         for (engine::Node* label : labels)
             label->setVisible(false);

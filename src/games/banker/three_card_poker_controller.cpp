@@ -32,20 +32,13 @@ namespace {
 
 constexpr char layout[] = "xml/game/newthreecardpoker/newthreecardpoker.xml";
 constexpr char texts[] = "config/threecardpoker.plist";
-constexpr char tableTexts[] = "config/tienlen.plist";
-constexpr float toastSeconds = 2;
-constexpr float fadeSeconds = 0.2f;
 constexpr float blinkSeconds = 1;
-/// How long a seat's name says that it plays.
-constexpr float playNameSeconds = 3;
-constexpr char playNameKey[] = "play_name";
 constexpr std::uint8_t foldedOpacity = 150;
-constexpr int fullRing = 100;
 /// The game states of "match_info".
 constexpr int anteState = 3;
 constexpr int playState = 4;
-constexpr float plateMargin = 26;
-constexpr float plateHeight = 32;
+/// Each chip is worth the table's minimum bet times its face's units.
+constexpr auto chipFactors = DealerTable::faceUnits;
 
 const std::array<const char*, 5> pairPlusRows{"Pair............%d to 1", "Flush...........%d to 1",
                                               "Straight........%d to 1", "Three A Kind....%d to 1",
@@ -74,10 +67,10 @@ bool NewThreeCardPokerController::init() {
     setView(ui::load(layout, this));
     bindHandlers();
     initButtons();
-    initPlayerInfo();
+    initCommon();
+    dealerCards_.clear();
+    tableCards_.clear();
     initCards();
-    initSeats();
-    cardEffectOrigin_ = ui::find(this, "card_effect")->position();
     selectedCoin_ = -1;
     lastCoin_ = 0;
     rebetAnte_ = 0;
@@ -88,13 +81,7 @@ bool NewThreeCardPokerController::init() {
     }
     effect_ = engine::createAndInit<CommonEffectController>();
     ui::attach(this, effect_, gameCenter());
-    ui::setVisible(this, "viewing", true);
-    setUpdateMoneyWithCache(true);
     return true;
-}
-
-engine::Node* NewThreeCardPokerController::gameCenter() const {
-    return ui::find(this, "game_center");
 }
 
 std::string NewThreeCardPokerController::text(const std::string& key) const {
@@ -144,18 +131,6 @@ void NewThreeCardPokerController::initButtons() {
         ui::drive<ThreeCardPoker_Button_Controller>(this, ui::find(this, node))->setText(text(caption));
 }
 
-void NewThreeCardPokerController::initPlayerInfo() {
-    for (int seat = 0; seat < seatCount; ++seat) {
-        if (engine::Node* widget = ui::findOptional(this, fmt::format("player_{}", seat))) {
-            auto slot = std::make_shared<Slot>();
-            slot->controller = ui::drive<PlayerController>(this, widget);
-            addPlayerInfo(std::move(slot));
-        }
-    }
-    dealerCards_.clear();
-    tableCards_.clear();
-}
-
 void NewThreeCardPokerController::initCards() {
     engine::Node* center = gameCenter();
     for (int value = 0; value < threecard::cardCount; ++value) {
@@ -176,10 +151,6 @@ void NewThreeCardPokerController::initCards() {
         rankLabels_[static_cast<size_t>(id)] = label;
     }
     for (int seat = 0; seat < seatCount; ++seat) {
-        engine::Node* win = ui::buildCopy(this, "label_number_money_win");
-        win->setVisible(false);
-        center->addChild(win);
-        winLabels_[static_cast<size_t>(seat)] = win;
         for (int which = 0; which < 3; ++which) {
             engine::Node* label = ui::buildCopy(this, "label_money_bet");
             label->setVisible(false);
@@ -188,16 +159,6 @@ void NewThreeCardPokerController::initCards() {
             betLabels_[static_cast<size_t>(seat)][static_cast<size_t>(which)] = label;
         }
     }
-}
-
-void NewThreeCardPokerController::initSeats() {
-    for (int seat = 0; seat < seatCount; ++seat) {
-        if (auto* holder = ui::findOptional<engine::Widget>(this, fmt::format("seat_{}", seat))) {
-            link_node(holder, seat, common_game_card::_seat_key, atOnce);
-            addSeatNodes(holder);
-        }
-    }
-    refreshSeats();
 }
 
 // Replies
@@ -215,17 +176,7 @@ void NewThreeCardPokerController::on_table_info(const Reply& reply) {
     ui::setVisible(this, "rule_jack", qualify == threecard::jackKey);
     ui::setVisible(this, "rule_queen", qualify == threecard::queenKey);
 
-    const auto players = reply.getObjects(key::__LIST_PLAYERS__);
-    setPlayerDatas(players);
-    navigation::toast(app_string::text(tableTexts, std::ssize(players) >= seatCount
-                                                       ? "BAN_CHOI_DA_DAY"
-                                                       : "NGOI_XUONG_DE_BAT_DAU"),
-                      toastSeconds);
-    for (const auto& player : players) {
-        const int seat = player.intOr(key::__SEAT__, noSeat);
-        if (isSeat(seat) && player.containsKey(key::__NICK__))
-            seatNicks_[static_cast<size_t>(seat)] = *player.getString(key::__NICK__);
-    }
+    seatListed(reply);
     if (reply.containsKey(key::__MATCH_INFO__))
         showMatchUnderWay(*reply.getObject(key::__MATCH_INFO__));
     showPayTables(reply);
@@ -308,49 +259,16 @@ void NewThreeCardPokerController::showPayTables(const Reply& reply) {
 }
 
 void NewThreeCardPokerController::on_player_seat(const Reply& reply) {
-    // Only a granted seat ends the watching; a refusal leaves "viewing" up.
-    if (reply.getInt(key::__CAN_SEAT__) != 1) {
-        playerSeat(reply);
-        return;
-    }
-    const int seat = reply.intOr(key::__SEAT__, noSeat);
-    if (!checkSeat(seat))
-        return;
-    seatNicks_[static_cast<size_t>(seat)] = game_model::__user_cache__->nick_name;
-    playerSeat(reply);
-    if (seated())
-        reseating(ownSeat());
-}
-
-void NewThreeCardPokerController::on_new_player(const Reply& reply) {
-    const int seat = reply.intOr(key::__PLAYER_SEAT__, noSeat);
-    if (!checkSeat(seat))
-        return;
-    addPlayer(reply);
-    if (reply.containsKey(key::__NAME__))
-        seatNicks_[static_cast<size_t>(seat)] = *reply.getString(key::__NAME__);
+    seatGranted(reply);
 }
 
 void NewThreeCardPokerController::on_player_leave(const Reply& reply) {
-    const int seat = reply.intOr(key::__SEAT__, noSeat);
-    if (!checkSeat(seat))
-        return;
-    const bool own = isOwnSeat(seat);
-    removeDataUserOnTable(seat);
-    setTimerToPlayer(seat, 0, 0);
-    removePlayer(reply);
-    if (!own)
+    if (!seatLeft(reply))
         return;
     rebetAnte_ = 0;
     rebetPairPlus_ = 0;
     actionState_ = idle;
-    ui::setVisible(this, "viewing", true);
     ui::setVisible(this, "bottom_control_play", false);
-    const int reason = reply.intOr(key::__REASON__, common_game_card::noReason);
-    if (reason == 2 && reply.containsKey(key::__MESSAGE__))
-        navigation::toast(text("KHONG_THAO_TAC"), toastSeconds);
-    else if (reason == 4 && reply.containsKey(key::__MESSAGE__))
-        navigation::toast(*reply.getString(key::__MESSAGE__), toastSeconds);
 }
 
 void NewThreeCardPokerController::removeDataUserOnTable(int seat) {
@@ -458,8 +376,8 @@ void NewThreeCardPokerController::on_bet_play(const Reply& reply) {
     const std::int64_t bet = reply.containsKey(key::__BET_PLAY__) ? reply.getLong(key::__BET_PLAY__) : 0;
     showBetLabel(seat, 2, bet);
     media_cache::play("POST_BET");
-    auto& playStack = chipStacks_[static_cast<size_t>(seat)][playBetKey];
-    for (const DealerCoinController* ante : chipStacks_[static_cast<size_t>(seat)][anteKey]) {
+    auto& playStack = stack(seat, playBetKey);
+    for (const DealerCoinController* ante : stack(seat, anteKey)) {
         DealerCoinController* chip = getCoin(ante->getIndexCoin());
         link_node(chip->getView(), seat, playChipsKey, atOnce);
         un_link_node(chip->getView());
@@ -504,12 +422,6 @@ void NewThreeCardPokerController::on_new_match(const Reply&) {
 }
 
 // Touches
-
-void NewThreeCardPokerController::on_seat_touch(engine::Widget* holder, engine::TouchPhase phase) {
-    const common_point::id_relavance* seat = get_relevance(holder);
-    if (phase == engine::TouchPhase::Ended && actionState_ == idle && seat && isSeat(seat->id))
-        net::sendToRoom(this, cmd::__GAME__, cmd::__CHOOSE_SEAT__, {{key::__SEAT__, seat->id}});
-}
 
 void NewThreeCardPokerController::on_select_coin(int index, bool force, bool clear) {
     if (force)
@@ -574,47 +486,12 @@ void NewThreeCardPokerController::decide(bool play) {
     fadeOut("bottom_control_play");
 }
 
-// Seats
-
-void NewThreeCardPokerController::reseating(int own) {
-    std::vector<common_point::id_relavance> relevance;
-    for (int bundle = 0; bundle < seatCount; ++bundle)
-        relevance.push_back({(own + bundle) % seatCount, bundle});
-    relevance.push_back({dealerId, dealerId});
-    relevance.push_back({deckId, deckId});
-    set_id_relevance(relevance);
-    viewSeat_ = own;
-}
-
-void NewThreeCardPokerController::setTimerToPlayer(int seat, float percent, float seconds) {
-    if (!isSeat(seat))
-        return;
-    if (PlayerController* player = playerAt(seat)) {
-        if (percent > 0 && seconds > 0)
-            player->playTimeAnimation(percent, seconds);
-        else
-            player->stopPlayTimeAnimation();
-    }
-}
-
-void NewThreeCardPokerController::stopTimers() {
-    for (int seat = 0; seat < seatCount; ++seat)
-        setTimerToPlayer(seat, 0, 0);
-}
-
 void NewThreeCardPokerController::showPlayControls() {
     fadeIn("bottom_control_play");
 }
 
 void NewThreeCardPokerController::markPlay(int seat) {
-    PlayerController* player = playerAt(seat);
-    if (!player)
-        return;
-    player->setName(text("TEXT_PLAY"));
-    player->getView()->scheduleOnce(playNameKey, playNameSeconds, [this, seat] {
-        if (PlayerController* again = playerAt(seat))
-            again->setName(seatNicks_[static_cast<size_t>(seat)]);
-    });
+    showCaption(seat, text("TEXT_PLAY"));
 }
 
 void NewThreeCardPokerController::markFold(int seat) {
@@ -627,46 +504,10 @@ void NewThreeCardPokerController::markFold(int seat) {
 void NewThreeCardPokerController::showBetLabel(int seat, int which, std::int64_t amount,
                                                bool blackjackFormat) {
     engine::Node* label = betLabels_[static_cast<size_t>(seat)][static_cast<size_t>(which)];
-    const std::string words = blackjackFormat ? app_utils::checkDisplayMoneyBlackjack(amount)
-                                              : app_utils::checkDisplayMoney(amount);
-    auto* caption = ui::find<CustomRichText>(label, "label");
-    caption->setString(0, words);
-    caption->updateText(true);
-    label->setContentSize({caption->contentSize().width + plateMargin, plateHeight});
-    label->setVisible(true);
+    showPlate(label, blackjackFormat ? app_utils::checkDisplayMoneyBlackjack(amount)
+                                     : app_utils::checkDisplayMoney(amount));
 }
 
 void NewThreeCardPokerController::showRank(int rank, const std::string& name) {
-    engine::Node* label = rankLabels_[static_cast<size_t>(rank)];
-    auto* caption = ui::find<CustomRichText>(label, "label");
-    caption->setString(0, name);
-    caption->updateText(true);
-    label->setContentSize({caption->contentSize().width + plateMargin, plateHeight});
-    label->setVisible(!name.empty());
-}
-
-void NewThreeCardPokerController::fadeIn(const std::string& node) {
-    engine::Node* shown = ui::find(this, node);
-    shown->stopAllActions();
-    shown->setVisible(true);
-    shown->setOpacity(0);
-    shown->runAction(act::fadeIn(fadeSeconds));
-}
-
-void NewThreeCardPokerController::fadeOut(const std::string& node) {
-    engine::Node* hidden = ui::find(this, node);
-    if (!hidden->visible())
-        return;
-    hidden->stopAllActions();
-    hidden->runAction(act::sequence({act::fadeOut(fadeSeconds), act::hide()}));
-}
-
-std::vector<int> NewThreeCardPokerController::stackFaces(int seat, int key) const {
-    std::vector<int> faces;
-    if (isSeat(seat) && key >= 0 && key < keyCount) {
-        for (const DealerCoinController* chip :
-             chipStacks_[static_cast<size_t>(seat)][static_cast<size_t>(key)])
-            faces.push_back(chip->getIndexCoin());
-    }
-    return faces;
+    showPlate(rankLabels_[static_cast<size_t>(rank)], name);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/common_game_card_controller.h"
+#include "games/banker/dealer_table.h"
 
 #include <array>
 #include <cstdint>
@@ -18,18 +18,12 @@ class TaLa_Button_Controller;
 /// and then plays (a bet as large as the ante) or folds in turn; the dealer shows and the server's results
 /// are paid in chips. The server decides every rule and amount: the table shows the bets, the cards, the
 /// hand names, the pay tables and the money.
-class NewThreeCardPokerController : public CommonGameCardController {
+class NewThreeCardPokerController : public DealerTable {
 public:
-    using Reply = connection_object;
     using Cards = std::vector<int>;
 
-    static constexpr int seatCount = 3;
-    static constexpr int dealerId = 3;
-    static constexpr int deckId = 4;
-    static constexpr int keyCount = 18;
     /// Keys of a seat's bundle (the dealer's has 1, 7 and 12; the deck's 0).
     enum Key {
-        deckKey = 0,
         playKey = 1,
         pairPlusKey = 4,
         anteKey = 5,
@@ -45,8 +39,7 @@ public:
     };
     /// What the local player may do now.
     enum ActionState { idle = 0, acting = 1, played = 2, asking = 3 };
-    static constexpr int chipCount = 5;
-    static constexpr std::array<std::int64_t, chipCount> chipFactors{1, 5, 10, 50, 100};
+    static constexpr int chipCount = faceCount;
 
     static NewThreeCardPokerController* create();
     bool init() override;
@@ -54,8 +47,6 @@ public:
     int actionState() const { return actionState_; }
     int selectedCoin() const { return selectedCoin_; }
     std::int64_t betUnit() const { return betUnit_; }
-    /// The faces of the chips of a seat's stack at a key, bottom first.
-    std::vector<int> stackFaces(int seat, int key) const;
     const Cards& tableCards() const { return tableCards_; }
     std::int64_t rebetAnte() const { return rebetAnte_; }
     std::int64_t rebetPairPlus() const { return rebetPairPlus_; }
@@ -64,12 +55,10 @@ public:
 
     /// Rebuilds the stack of a seat's key for an amount, largest chips counted first and laid smallest first.
     void transformCoin(int seat, int key, std::int64_t amount);
-    DealerCoinController* getCoin(int face);
 
 protected:
-    void on_seat_touch(engine::Widget* holder, engine::TouchPhase phase) override;
-    bool isSeat(int seat) const override { return seat >= 0 && seat < seatCount; }
-    bool offersInvitations() const override { return false; }
+    bool maySit() const override { return actionState_ == idle; }
+    void removeDataUserOnTable(int seat) override;
 
 private:
     struct DealtHand {
@@ -80,15 +69,12 @@ private:
 
     void bindHandlers();
     void initButtons();
-    void initPlayerInfo();
     void initCards();
-    void initSeats();
 
     void on_table_info(const Reply& reply);
     void showMatchUnderWay(const connection_object& match);
     void showPayTables(const Reply& reply);
     void on_player_seat(const Reply& reply);
-    void on_new_player(const Reply& reply);
     void on_player_leave(const Reply& reply);
     void on_begin_bet_ante(const Reply& reply);
     void on_bet_ante(const Reply& reply);
@@ -107,18 +93,12 @@ private:
     std::int64_t chosenAmount() const;
     void sendBet(std::int64_t ante, std::int64_t pairPlus);
 
-    void reseating(int ownSeat);
-    void setTimerToPlayer(int seat, float percent, float seconds);
-    void stopTimers();
-    void removeDataUserOnTable(int seat);
     std::string text(const std::string& key) const;
     void showPlayControls();
     void markPlay(int seat);
     void markFold(int seat);
     void showBetLabel(int seat, int which, std::int64_t amount, bool blackjackFormat = false);
     void showRank(int rank, const std::string& name);
-    void fadeIn(const std::string& node);
-    void fadeOut(const std::string& node);
 
     // three_card_poker_chips.cpp
     void betArrived(int seat, const Reply& reply);
@@ -134,27 +114,18 @@ private:
     void payChips(int seat, int fromKey, int toKey, std::vector<DealerCoinController*>& won);
     void clearTable();
     void sweepCard(int card, engine::Vec2 firstStop);
-    void clearStack(int seat, int key);
-    std::vector<DealtHand> dealingOrder(std::vector<DealtHand> hands) const;
-    engine::Node* gameCenter() const;
 
     std::int64_t betUnit_ = 0;
     int selectedCoin_ = -1;
     int lastCoin_ = 0;
-    int viewSeat_ = 0;
     int actionState_ = idle;
     int playTime_ = 0;
     std::int64_t rebetAnte_ = 0;
     std::int64_t rebetPairPlus_ = 0;
-    engine::Vec2 cardEffectOrigin_{};
     std::array<CoinButtonController*, chipCount> coinButtons_{};
-    std::vector<DealerCoinController*> chipPool_;
-    std::array<std::array<std::vector<DealerCoinController*>, keyCount>, seatCount> chipStacks_{};
     std::array<CardController*, 52> cards_{};
     std::array<engine::Node*, 4> rankLabels_{};
-    std::array<engine::Node*, seatCount> winLabels_{};
     std::array<std::array<engine::Node*, 3>, seatCount> betLabels_{};
-    std::array<std::string, seatCount> seatNicks_{};
     Cards dealerCards_;
     Cards tableCards_;
     CommonEffectController* effect_ = nullptr;
