@@ -18,6 +18,11 @@ public:
                    int roomId, navigation::RoomList from) override;
 
     void openInvitation(Controller* table, int roomId) override;
+
+    void openSettingsMenu(Controller* owner) override;
+    void openSettings(Controller* owner) override;
+    void openHelp(Controller* owner) override;
+
     std::shared_ptr<const connection_array> jackpotList(Controller* asker) override;
     /// At a table the banner lies over the whole screen.
     void addJackpotBanner(Controller* owner, bool atTable) override;

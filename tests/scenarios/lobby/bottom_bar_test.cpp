@@ -1,6 +1,8 @@
 #include "scenarios/lobby/lobby_scenario.h"
 
 #include "app/user_cache.h"
+#include "services/help/help_controller.h"
+#include "services/settings/setting_table_controller.h"
 
 namespace {
 
@@ -99,12 +101,17 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
         {"user_button", "player profile"},   {"vip_button", "VIP page"},
         {"add_coin_button", "store"},        {"doi_thuong_button", "prize exchange"},
         {"nhan_xu_group", "free-coin page"}, {"ranking_button", "ranking popup"},
-        {"event_button", "event page"},      {"mail_button", "mail popup"},
-        {"help_button", "help popup"},       {"setting_button", "settings menu"}};
+        {"event_button", "event page"},      {"mail_button", "mail popup"}};
     for (const auto& [button, service] : ways) {
         tap(button);
         EXPECT_THAT(test::loggedLines(std::string("has no ") + service), SizeIs(1)) << button;
     }
+
+    tap("help_button");
+    ASSERT_TRUE(controller<HelpController>());
+    ui::close(controller<HelpController>());
+    tap("setting_button");
+    EXPECT_TRUE(controller<SettingTableController>());
 }
 
 TEST_F(BottomBar, AsksOnceForTheDownloadLinkAndOpensNoneUnasked) {
