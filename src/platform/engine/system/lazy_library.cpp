@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -54,6 +55,17 @@ void* findInLibrary(const char* library, const char* name) {
         return function;
     log::error("A library that the program needs cannot be loaded: {}", dlerror());
     std::_Exit(EXIT_FAILURE);
+}
+
+void* findInOwnModule(const char* file, const char* name) {
+    std::error_code ignored;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / file;
+    waitAtGate();
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (void* function = handle ? dlsym(handle, name) : nullptr)
+        return function;
+    log::warning("The module {} cannot be loaded: {}", file, dlerror());
+    return nullptr;
 }
 
 } // namespace engine

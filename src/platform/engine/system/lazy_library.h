@@ -7,6 +7,9 @@ namespace engine {
 /// Loads the shared library if need be, and finds the function in it or in what it links. The program ends
 /// when it is not there, as it would have at its start had it been linked.
 void* findInLibrary(const char* library, const char* name);
+/// Loads a module of the program's own from the program's folder, and finds the function in it. Null, after a
+/// warning, when either is not there.
+void* findInOwnModule(const char* file, const char* name);
 
 /// Has other threads wait with loading libraries until `resumeLibraryLoads`, though never for long. The
 /// loader serves one thread at a time, and OpenGL needs it until the first frame is drawn.
