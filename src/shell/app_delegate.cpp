@@ -8,6 +8,7 @@
 #include "platform/engine/input/events.h"
 #include "platform/engine/loop/main_loop.h"
 #include "platform/engine/render/texture.h"
+#include "services/rate/rate_controller.h"
 #include "shell/game_families.h"
 #include "shell/root_view_controller.h"
 #include "shell/shell_screens.h"
@@ -95,6 +96,7 @@ bool AppDelegate::onLaunched() {
     loop.setDesignWidth(designWidth);
     if (!loadSettings())
         return failForMissingData();
+    RateController::openApp();
 
     // The scene runs from the start: constraints hold only for views that are in it.
     engine::Node* scene = loop.createScene();

@@ -1,6 +1,7 @@
 // The ways to the player services: settings, help, the rate popup and the login bonuses.
 
 #include "services/help/help_controller.h"
+#include "services/rate/rate_controller.h"
 #include "services/settings/setting_controller.h"
 #include "services/settings/setting_table_controller.h"
 #include "shell/shell_screens.h"
@@ -16,4 +17,9 @@ void ShellScreens::openSettings(Controller* owner) {
 
 void ShellScreens::openHelp(Controller* owner) {
     ui::openPopup(owner, engine::createAndInit<HelpController>());
+}
+
+void ShellScreens::openRatingRequest(Controller* owner) {
+    if (RateController::canShow())
+        ui::attach(owner, engine::createAndInit<RateController>());
 }

@@ -22,6 +22,7 @@ public:
     void openSettingsMenu(Controller* owner) override;
     void openSettings(Controller* owner) override;
     void openHelp(Controller* owner) override;
+    void openRatingRequest(Controller* owner) override;
 
     std::shared_ptr<const connection_array> jackpotList(Controller* asker) override;
     /// At a table the banner lies over the whole screen.
