@@ -103,6 +103,11 @@ void PlayerController::setName(const std::string& name) {
     ui::setText(this, "name", shortName(name, static_cast<size_t>(std::max(longest, 0.0f))));
 }
 
+void PlayerController::setStatus(const std::string& status) {
+    displayName_.clear();
+    ui::setText(this, "name", status);
+}
+
 void PlayerController::setMoney(std::int64_t money) {
     if (money == money_)
         return;

@@ -26,6 +26,8 @@ public:
     void update(float dt) override;
 
     void setName(const std::string& name);
+    /// A table's word on the player, whole, in place of his name until `setName` gives it back.
+    void setStatus(const std::string& status);
     /// These two are for the profile.
     void setUserName(const std::string& name) { userName_ = name; }
     void setUserID(const std::string& id) { userId_ = id; }

@@ -32,7 +32,7 @@ def hand(names, spread, step):
 RESULTS = (
     ("THẮNG", WON, honoured(emblems.cup()), {"thang": BIG, "thang_small": SMALL}),
     ("THUA", LOST, emblems.broken(coin()), {"thua": BIG, "thua_small": SMALL}),
-    ("HÒA", EVEN, emblems.scales(), {"hoa": MEDIUM}),
+    ("HÒA", EVEN, emblems.scales(), {"hoa": MEDIUM, "hoa_small": SMALL}),
     ("CÓNG", PLACED, emblems.snowflake(), {"thuacong_big": BIG, "thuacong_small": SMALL}),
     ("THUA TRẮNG", LOST, emblems.white_flag(), {"thuatrang_big": BIG, "thuatrang_small": SMALL}),
     ("ĐỀN LÀNG", LOST, emblems.spilled_purse(), {"den_lang_big": BIG, "den_lang_small": SMALL}),

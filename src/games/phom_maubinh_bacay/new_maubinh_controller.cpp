@@ -226,22 +226,16 @@ void New_MauBinh_Controller::placeHands() {
 
 void New_MauBinh_Controller::restorePlayers() {
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        const auto slot = get_player_info_at(seat);
-        if (!slot || !slot->record)
-            continue;
-        link_node(slot->controller->getView(), seat, _player_view_key, gliding);
-        slot->controller->setName(slot->record->textOr(key::__NICK__, ""));
-        if (slot->record->containsKey(key::__MONEY__))
+        returnPlayer(seat, _player_view_key);
+        if (const auto slot = get_player_info_at(seat);
+            slot && slot->record && slot->record->containsKey(key::__MONEY__))
             slot->controller->setMoney(slot->record->getLong(key::__MONEY__));
-        CardController* back = static_cast<maubinh_player_info&>(*slot).back_card;
-        back->getView()->setVisible(false);
-        un_link_node(back->getView());
     }
 }
 
 void New_MauBinh_Controller::setStatus(int seat, const char* key) {
     if (PlayerController* player = checkSeat(seat) ? playerAt(seat) : nullptr)
-        player->setName(getStringByKey(key));
+        player->setStatus(getStringByKey(key));
 }
 
 void New_MauBinh_Controller::stopCountdown() {
@@ -338,6 +332,8 @@ void New_MauBinh_Controller::takeAwayAllCards() {
         view->stopAllActions();
         card->setSelected(false);
         card->setBrightness(1);
+        // An ace bonus cut short leaves cards grey.
+        card->setHightlight(true);
         if (auto* widget = dynamic_cast<engine::Widget*>(view))
             widget->setTouchEnabled(false);
         un_link_node(view);

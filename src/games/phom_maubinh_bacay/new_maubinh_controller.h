@@ -7,6 +7,7 @@
 #include "table/in_game_panel_delegate.h"
 #include "ui/alignment.h"
 
+#include <functional>
 #include <memory>
 
 class ClockController;
@@ -15,8 +16,9 @@ class CommonEffectController;
 class SchedulerController;
 
 namespace maubinh {
+class DataFinishMatch;
 class FinishMatchModel;
-}
+} // namespace maubinh
 
 /// The table of Mậu binh: every seated player arranges his 13 cards against a clock into two branches of
 /// five and one of three, each not stronger than the one before; the server compares the branches of every
@@ -103,8 +105,32 @@ private:
 
     engine::Vec2 pointOf(int id, int key);
     Align alignOf(int id, int key);
-    void showFinish(const maubinh::FinishMatchModel& model);
-    void layShownHand(int seat, const std::vector<int>& cards);
+
+    // The finish display, planned at once on the scheduler (new_maubinh_finish.cpp).
+    using Result = std::shared_ptr<const maubinh::FinishMatchModel>;
+    void doFinishMatch(const Result& model);
+    /// The player's widget to a place, with his name and without his hand.
+    void returnPlayer(int seat, int place);
+    void moveOtherPlayerToComparePosition();
+    void moveMainPlayerToComparePosition();
+    void moveMainPlayerToViewPosition(float at);
+    /// Another player's card flies out of his hand, an own card moves from where it is.
+    void flyFromHand(int card, int seat, int place);
+    void showHands(const Result& model, float at,
+                   const std::function<bool(const maubinh::DataFinishMatch&)>& which);
+    void showAllCards(const Result& model, float at, bool all);
+    void showAllCardsSpecialOnly(const Result& model, float at);
+    void showBranch(const Result& model, int branch, float at);
+    void clearCardShowing(const Result& model, int branch, float at);
+    void showMoneyChange(int seat, int branch, const maubinh::DataFinishMatch& entry, float shown);
+    void showAceCards(const Result& model, float from, float to);
+    void showSpecialText(const Result& model, float at);
+    void showSumaryMatch(const Result& model, float from, float to);
+    void showMoneyChangeSumary(const Result& model, int seat, const maubinh::DataFinishMatch& entry,
+                               float shown);
+    void showSeatResult(int seat, const maubinh::DataFinishMatch& entry, float shown);
+    /// The players who left during the match, stamped on their seats; no step of the display asks for it.
+    void showSuphamPlayerLeave(const Result& model, float from, float to);
 
     ClockWaitingController* wait_clock = nullptr;
     ClockController* sort_clock = nullptr;

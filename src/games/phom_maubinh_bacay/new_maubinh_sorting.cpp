@@ -131,7 +131,7 @@ void New_MauBinh_Controller::on_deal_card(const Reply& reply) {
     if (const auto button = table_data.buttons.find("bao_button"); button != table_data.buttons.end())
         button->second->setEnable(false);
     for (int sound = 0; sound < dealSounds; ++sound)
-        scheduler->schedule(TAG_FINISH_MATCH, sound * dealSoundStep, [] { media_cache::play("DEAL_CARD"); });
+        scheduler->schedule(TAG_FINISH_MATCH, sound * dealSoundStep, [] { media_cache::play("CHIA_BAI"); });
     scheduler->schedule(TAG_FINISH_MATCH, startSoundAt, [] { media_cache::play("START"); });
 }
 
@@ -345,7 +345,8 @@ void New_MauBinh_Controller::showHintBranchType(bool sorting) {
             effects->showText(text, pointOf(own, _card_type_branch_1_sorting_key + 1), Align::Left,
                               TAG_USER_BRANCH_TYPE, width);
         else
-            effects->showText(text, {0, pointOf(own, _card_type_branch_1_sort_done_key + 1).y}, Align::Left,
+            // Beside the shown branches rather than over them.
+            effects->showText(text, pointOf(own, _card_type_branch_1_sort_done_key + 1), Align::Left,
                               TAG_USER_BRANCH_TYPE, wideCaptionWidth);
     };
     if (special != SET_SPECIAL_NOTHING && card_helper->isShowBao())

@@ -1,4 +1,5 @@
 #include "games/phom_maubinh_bacay/new_maubinh_controller.h"
+#include "games/phom_maubinh_bacay/tala_button_controller.h"
 #include "platform/engine/text/label.h"
 #include "practice_server/phom_maubinh_bacay/maubinh_table.h"
 #include "scenarios/tables/game_scenario.h"
@@ -6,6 +7,7 @@
 #include "table/text_number.h"
 
 #include <algorithm>
+#include <map>
 
 namespace test {
 namespace {
@@ -47,19 +49,35 @@ protected:
         return std::ranges::any_of(allEffects(),
                                    [](engine::Node* effect) { return dynamic_cast<TextNumber*>(effect); });
     }
+    /// The pictures of every group, without ".png".
+    std::vector<std::string> images() const {
+        std::vector<std::string> found;
+        for (engine::Node* effect : allEffects())
+            if (effect->name().ends_with(".png"))
+                found.push_back(effect->name().substr(0, effect->name().size() - 4));
+        return found;
+    }
+    bool showsImage(std::string_view name) const { return std::ranges::count(images(), name) > 0; }
+    /// The summary's stamp of a match won, lost or drawn stands on some seat.
+    bool showsSummary() const {
+        return showsImage("thang_small") || showsImage("thua_small") || showsImage("hoa_small");
+    }
     bool captionWith(std::string_view part) const {
         return std::ranges::any_of(
             texts(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
     }
     bool touchable(int card) const { return whyUnreachable(cardView(card)).empty(); }
 
-    /// Sits and waits until the own cards are dealt and may be arranged.
-    void sitAndSort() {
+    /// Sits and waits until the own cards are dealt and may be arranged; `hands` fixes the deal by seat.
+    void sitAndSort(std::map<int, Cards> hands = {}) {
         enter(maubinh, threeBots);
+        dealer().fixNextDeal(std::move(hands));
         sit(0);
         ASSERT_TRUE(stepUntil([&] { return table().sortState() == maubinh::sortSorting; }, 40));
         stepSeconds(1.5f);
     }
+
+    bool lit(int card) const { return cardView(card)->color() == engine::white; }
 
     std::string moment() override { return dealer().sorting() ? "sorting" : "between"; }
     void move() override {}
@@ -119,7 +137,7 @@ TEST_F(MauBinh, SortsByTapsShowsReopensAndComparesToTheEnd) {
     ASSERT_TRUE(stepUntil([&] { return captionWith("CHI"); }, 70));
     stepSeconds(1);
     savePicture("maubinh_comparison");
-    ASSERT_TRUE(stepUntil([&] { return showsAmounts(); }, 30));
+    ASSERT_TRUE(stepUntil([&] { return showsSummary(); }, 30));
     stepSeconds(1);
     savePicture("maubinh_summary");
     expectBalancesAgree();
@@ -183,6 +201,76 @@ TEST_F(MauBinh, TheOwnLeaveKeepsTheTableFee) {
     announce("player_leave", {{"seat", ownSeat()}});
     stepSeconds(1);
     EXPECT_EQ(table().data().table_fee, fee);
+}
+
+// Thirteen ranks in four suits: a dragon, which may be declared.
+const std::vector<int> dragon{0, 14, 28, 42, 4, 18, 32, 46, 8, 22, 36, 50, 12};
+// The four aces and nothing special beside them.
+const std::vector<int> fourAces{0, 13, 26, 39, 1, 15, 29, 43, 5, 19, 33, 8, 22};
+
+TEST_F(MauBinh, DeclaringForgetsTheSelectionAndSendsTheSpecialHand) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort({{0, dragon}}));
+    ASSERT_TRUE(shows("btn_bao"));
+    // The disabled button only shows the word; the layer over it takes the touch.
+    EXPECT_FALSE(table().data().buttons.at("bao_button")->enabled());
+    tapCard(arrangement()[4]);
+    ASSERT_NE(table().data().selected_card, -1);
+    tapButton("btn_bao");
+    EXPECT_EQ(table().sortState(), maubinh::sortDeclared);
+    EXPECT_EQ(table().data().selected_card, -1);
+    ASSERT_EQ(requests("game.show_cards").size(), 1u);
+    EXPECT_EQ(requests("game.show_cards").at(0).integer("is_bao"), 1);
+    EXPECT_TRUE(captionWith("Sảnh rồng"));
+    savePicture("maubinh_declared");
+}
+
+TEST_F(MauBinh, AfterSortingAgainTheFirstTapSelectsRatherThanSwaps) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort());
+    tapCard(arrangement()[0]);
+    tapButton("xong_button");
+    tapButton("sortagain_button");
+    const Cards reopened = arrangement();
+    tapCard(reopened[7]);
+    EXPECT_EQ(arrangement(), reopened);
+    EXPECT_EQ(table().data().selected_card, reopened[7]);
+}
+
+TEST_F(MauBinh, ASuggestionTakenWhileTheCardsAreStillDealtStays) {
+    enter(maubinh, threeBots);
+    sit(0);
+    ASSERT_TRUE(stepUntil([&] { return table().sortState() == maubinh::sortSorting; }, 40));
+    stepSeconds(0.2f);
+    tap(find("tudong_button"));
+    stepSeconds(1.5f);
+    const Cards& cards = arrangement();
+    EXPECT_EQ(cardsAt(ownSeat(), maubinh::_card_user_sorting_branch_1_key),
+              Cards(cards.begin(), cards.begin() + 5));
+    EXPECT_EQ(cardsAt(ownSeat(), maubinh::_card_user_sorting_branch_1_key + 1),
+              Cards(cards.begin() + 5, cards.begin() + 10));
+}
+
+TEST_F(MauBinh, AResetDuringTheAceBonusLightsTheCardsAgain) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort({{0, fourAces}}));
+    tapButton("xong_button");
+    const Cards own = arrangement();
+    // The bonus greys all but the aces.
+    ASSERT_TRUE(stepUntil(
+        [&] { return std::ranges::any_of(own, [&](int card) { return card % 13 != 0 && !lit(card); }); },
+        70));
+    announce("reset_match");
+    stepSeconds(1);
+    for (int card = 0; card < maubinh::BACK_CARD; ++card)
+        EXPECT_TRUE(lit(card)) << card;
+}
+
+TEST_F(MauBinh, TheOwnLeaveShowsTheTableAsWatchedAgain) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort());
+    EXPECT_FALSE(shows("viewing"));
+    announce("player_leave", {{"seat", ownSeat()}, {"reason", maubinh::LEAVE_REASON_STAND_UP}});
+    stepSeconds(1);
+    EXPECT_TRUE(shows("viewing"));
+    EXPECT_TRUE(arrangement().empty());
+    EXPECT_FALSE(table().data().is_playing);
 }
 
 } // namespace

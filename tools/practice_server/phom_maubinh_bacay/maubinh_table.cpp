@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <string>
 #include <utility>
 
 namespace practice::maubinh {
@@ -18,6 +19,11 @@ constexpr int sortDoneState = 2;
 /// A bot takes its time to arrange, as a person would.
 constexpr float botFastest = 6;
 constexpr float botSlowest = 20;
+
+/// Each bot has its own timer: a key scheduled again would replace the one before.
+std::string botTimer(int seat) {
+    return "bot " + std::to_string(seat);
+}
 
 int milliseconds(double seconds) {
     return static_cast<int>(seconds * 1000);
@@ -76,7 +82,12 @@ void MauBinhTable::clearMatch() {
     hands_.clear();
     leavers_.clear();
     sorting_ = false;
-    server_.timers().cancel(this, "bots");
+    cancelBots();
+}
+
+void MauBinhTable::cancelBots() {
+    for (int seat : setup().seats)
+        server_.timers().cancel(this, botTimer(seat));
 }
 
 void MauBinhTable::shuffle() {
@@ -113,7 +124,7 @@ void MauBinhTable::deal() {
     for (const auto& [seat, _] : hands_) {
         if (isBot(seat)) {
             const float delay = std::uniform_real_distribution(botFastest, botSlowest)(server_.dice());
-            server_.timers().after(this, "bots", delay, [this, seat] { botArranges(seat); });
+            server_.timers().after(this, botTimer(seat), delay, [this, seat] { botArranges(seat); });
         }
     }
     next(sortSeconds + graceSeconds, [this] { finish(); });
@@ -214,7 +225,7 @@ void MauBinhTable::goOnWithout(int seat) {
         return;
     if (hands_.size() < 2) {
         sorting_ = false;
-        server_.timers().cancel(this, "bots");
+        cancelBots();
         room().broadcast("finish_match_remain_one");
         endMatch(remainOneSeconds);
     } else if (std::ranges::all_of(hands_, [](const auto& entry) { return entry.second.shown; })) {
@@ -226,7 +237,7 @@ void MauBinhTable::finish() {
     if (!sorting_)
         return;
     sorting_ = false;
-    server_.timers().cancel(this, "bots");
+    cancelBots();
     const std::int64_t fee = setup().fee;
     std::map<int, Result> results;
     for (const auto& [seat, hand] : hands_) {

@@ -61,6 +61,7 @@ private:
     std::optional<Arrangement> arrangementOf(int seat, const kit::Object& params) const;
     void show(int seat, const Arrangement& arrangement, bool declared);
     void botArranges(int seat);
+    void cancelBots();
     /// The special hand that counts for the seat, or a foul.
     int verdict(const Hand& hand) const;
     void finish();

@@ -20,7 +20,6 @@ constexpr float summaryLengthSpecial = 7;
 // The comparison timeline.
 constexpr float firstComparison = 0.7f;
 constexpr float comparisonStep = 5;
-constexpr float comparisonLength = 3.5f;
 constexpr float comparedFaceUp = 15.2f;
 constexpr float ownBackWhenSpecial = 0.2f;
 constexpr float aceComparison = 16;

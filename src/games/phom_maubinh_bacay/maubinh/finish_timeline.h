@@ -8,6 +8,9 @@
 
 namespace maubinh {
 
+/// A branch's comparison stands this long before its cards go back.
+inline constexpr float comparisonLength = 3.5f;
+
 /// When each step of the finish display runs, in seconds from the arrival of "finish_match". Either all
 /// players but one hold special results (or fouls), and the special timeline only lays the hands out, or
 /// the branches are compared one after another; an ace bonus lengthens either.

@@ -31,11 +31,22 @@ inline constexpr int _on_hand_card_key = 4;
 inline constexpr int _card_show_branch_1_key = 5;
 inline constexpr int _card_user_sorting_branch_1_key = 8;
 inline constexpr int _card_user_play_branch_1_key = 11;
+// A branch while every player's same branch is compared.
+inline constexpr int _three_card_show_key = 14;
+inline constexpr int _five_card_show_key = 15;
 inline constexpr int _card_type_branch_1_sorting_key = 17;
 inline constexpr int _card_type_branch_1_sort_done_key = 20;
+inline constexpr int _three_card_type_show = 23;
 inline constexpr int _effect_money_change_key = 24;
 inline constexpr int _effect_result_key = 25;
 inline constexpr int _effect_number_chi_key = 26;
+// The local player's money, result and chi of each compared branch.
+inline constexpr int _effect_user_money_change_key = 27;
+inline constexpr int _effect_user_result_key = 28;
+inline constexpr int _effect_user_number_chi_key = 29;
+inline constexpr int _five_card_type_show = 30;
+/// The local player's widget while the branches are compared.
+inline constexpr int _user_play_compare_key = 31;
 
 // Groups of the effect layer.
 inline constexpr int TAG_FINISH_MATCH = 1;
