@@ -81,7 +81,9 @@ TEST_F(MauBinhClock, MovesAsideOnceTheArrangementIsShownAndBack) {
     EXPECT_EQ(root->position(), (engine::Vec2{0, 0}));
     clock->setState(ClockController::SortDone);
     stepSeconds(1);
-    EXPECT_EQ(root->position(), (engine::Vec2{380, 36}));
+    EXPECT_EQ(root->position(),
+              (engine::Vec2{ui::number(root, "sortdone_x", 0), ui::number(root, "sortdone_y", 0)}));
+    EXPECT_NE(root->position(), (engine::Vec2{0, 0}));
     EXPECT_EQ(clock->getState(), ClockController::SortDone);
     clock->setState(ClockController::Sorting);
     stepSeconds(1);
