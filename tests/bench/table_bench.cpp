@@ -5,6 +5,7 @@
 #include "games/banker/roulette_controller.h"
 #include "games/banker/three_card_poker_controller.h"
 #include "games/banker/xoc_dia_controller.h"
+#include "games/dice/bau_cua_board.h"
 #include "games/dice/tai_xiu_controllers.h"
 #include "games/phom_maubinh_bacay/new_maubinh_controller.h"
 #include "games/phom_maubinh_bacay/new_tala_controller.h"
@@ -212,6 +213,26 @@ void measureTaiXiu(Player& player, UserCounters& figures) {
     player.tap("mini_game_button");
 }
 
+/// The player opens the floating Bầu cua from the lobby's bar and stakes on two symbols: its frames, and the
+/// most draw calls and memory until the dice are shown and paid.
+void measureBauCua(Player& player, UserCounters& figures) {
+    player.tap("mini_game_button");
+    player.tap("bau_cua_arm");
+    const auto board = [&] { return player.controller<TomCuaCaController>(); };
+    player.waitUntil([&] { return board() && board()->state() == TomCuaCaController::betting; },
+                     "the Bầu cua bets");
+    player.tap("coin_button_1");
+    player.tap("item_0");
+    player.tap("item_4");
+    player.tap("confirm_button");
+    figures["baucua_frame_ms"] = frameMilliseconds(player);
+    watchUntil(
+        player, figures, "baucua", [&] { return board()->settled(); }, "the Bầu cua dice");
+    player.tap("close_button");
+    player.waitUntil([&] { return !board(); }, "the Bầu cua board to close");
+    player.tap("mini_game_button");
+}
+
 /// The player sits among three bots at Phỏm and lets the turns run out: the frames of the deal, and the most
 /// draw calls and memory of the first minute, in which the player's cards are played for them.
 void measurePhom(Player& player, UserCounters& figures) {
@@ -325,6 +346,7 @@ void visit(benchmark::State& state) {
         [&] { measureXocDia(player, figures); },
         [&] { measureRoulette(player, figures); },
         [&] { measureTaiXiu(player, figures); },
+        [&] { measureBauCua(player, figures); },
         [&] { measurePhom(player, figures); },
         [&] { measureMauBinh(player, figures); },
         [&] { measureTrips(player, figures); },

@@ -7,7 +7,8 @@ from products import AssetError, files_under, stored
 
 COPIED_FOLDERS = ("layout", "data")
 FRAGMENT = ".inc"
-INCLUDE = re.compile(r'<include file="([^"]+)"/>')
+INCLUDE = re.compile(r'<include file="([^"]+)"((?:\s+\w+="[^"]*")*)\s*/>')
+ARGUMENT = re.compile(r'(\w+)="([^"]*)"')
 
 INTER = Path("/usr/share/fonts/opentype/inter")
 NOTO = Path("/usr/share/fonts/truetype/noto")
@@ -21,11 +22,19 @@ TYPEFACES = {
 }
 
 
-def with_fragments(path, layouts, outer=()):
-    """The text of a layout, with each <include> replaced by the fragment that it names."""
+def with_fragments(path, layouts, outer=(), arguments=None):
+    """The text of a layout, with each <include> replaced by the fragment that it names. The include's other
+    attributes are the fragment's arguments: with <include file="..." suffix="_free"/>, each {suffix} in the
+    fragment becomes _free."""
     if path in outer or not path.is_file():
         raise AssetError(f"{outer[-1]} cannot include {path}")
-    return INCLUDE.sub(lambda found: with_fragments(layouts / found[1], layouts, (*outer, path)), path.read_text("utf-8"))
+    text = path.read_text("utf-8")
+    for name, value in (arguments or {}).items():
+        text = text.replace("{" + name + "}", value)
+
+    def fragment(found):
+        return with_fragments(layouts / found[1], layouts, (*outer, path), dict(ARGUMENT.findall(found[2])))
+    return INCLUDE.sub(fragment, text)
 
 
 def shipped(path, assets):

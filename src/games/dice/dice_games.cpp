@@ -2,6 +2,7 @@
 #include "app/app_configuration.h"
 #include "app/game_registry.h"
 #include "app/game_type.h"
+#include "games/dice/bau_cua_board.h"
 #include "games/dice/tai_xiu_controllers.h"
 #include "net/cmd.h"
 
@@ -14,6 +15,10 @@ GameRoomController* createTaiXiu() {
 
 GameRoomController* createMiniTaiXiu(const std::string&) {
     return MiniTaiXiu_TaiXiu_Controller::create();
+}
+
+GameRoomController* createBauCua(const std::string&) {
+    return TomCuaCaController::create();
 }
 
 } // namespace
@@ -39,6 +44,7 @@ void register_dice() {
                   .analytics = {"TAI_XIU", "__TAI_XIU__"}});
     registerGame({.type = &GameType::__BAU_CUA__,
                   .floating = {.playCommand = cmd::__PLAY_BAUCUA__,
+                               .create = createBauCua,
                                .group = cmd::__BAUCUA__,
                                .firstRequest = cmd::__BAUCUA_GET_TABLE_INFO__,
                                .ringPicture = "icon-bau-cua-ca.png",

@@ -1,5 +1,6 @@
 // Records what the server says on the way from the lobby through a real match, and says it again to the live
 // screens, damaged, while the player taps at random. KAVREL5_TEST_SEED picks other deals, damage and taps.
+#include "games/dice/bau_cua_board.h"
 #include "games/dice/tai_xiu_controllers.h"
 #include "games/phom_maubinh_bacay/maubinh/finish_timeline.h"
 #include "net/requests.h"
@@ -133,6 +134,22 @@ bool taiXiuRevealed(const Place& place) {
     return board && board->phase() == TaiXiuBoard::result && board->revealed();
 }
 
+/// A chip on the gourd in each match, as long as the window is open.
+void moveAtBauCua(const Place& place) {
+    const auto* board = dynamic_cast<const TomCuaCaController*>(place.sender);
+    if (!board || board->state() != TomCuaCaController::betting)
+        return;
+    const auto& stakes = board->board(TomCuaCaController::coins).own;
+    if (std::ranges::all_of(stakes, [](std::int64_t stake) { return stake == 0; }))
+        net::sendToRoom(place.sender, cmd::__BAUCUA__, cmd::__BAUCUA_BET__,
+                        {{"bets", std::vector<std::int64_t>{100, 0, 0, 0, 0, 0}}, {"type", 1}});
+}
+
+bool bauCuaSettled(const Place& place) {
+    const auto* board = dynamic_cast<const TomCuaCaController*>(place.sender);
+    return board && board->settled();
+}
+
 void dealFourTwos(practice::Table& table) {
     dynamic_cast<practice::tienlen::TienLenTable&>(table).fixNextDeal({{0, card_text::cards("2s 2c 2d 2h")}});
 }
@@ -173,6 +190,11 @@ const Game games[] = {
      moveAtTaiXiu,
      nullptr,
      taiXiuRevealed},
+    {"bau_cua",
+     {&GameType::__TIEN_LEN_MIEN_NAM__, underWay, GameType::__BAU_CUA__.id},
+     moveAtBauCua,
+     nullptr,
+     bauCuaSettled},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {

@@ -1,5 +1,6 @@
 #include "practice_server/dice/tai_xiu_rooms.h"
 
+#include "practice_server/dice/bau_cua_room.h"
 #include "practice_server/server.h"
 #include "practice_server/tables/hall.h"
 
@@ -10,6 +11,7 @@ namespace dice {
 
 void addGames(Hall& hall) {
     hall.server().add<TaiXiuRooms>();
+    hall.server().add<BauCuaRoom>();
 }
 
 } // namespace dice
