@@ -1,3 +1,4 @@
+#include "games/phom_maubinh_bacay/casino/maubinh_card_helper.h"
 #include "games/phom_maubinh_bacay/new_maubinh_controller.h"
 #include "games/phom_maubinh_bacay/tala_button_controller.h"
 #include "platform/engine/text/label.h"
@@ -5,6 +6,7 @@
 #include "scenarios/tables/game_scenario.h"
 #include "table/common_effect_controller.h"
 #include "table/text_number.h"
+#include "ui/view.h"
 
 #include <algorithm>
 #include <map>
@@ -271,6 +273,156 @@ TEST_F(MauBinh, TheOwnLeaveShowsTheTableAsWatchedAgain) {
     EXPECT_TRUE(shows("viewing"));
     EXPECT_TRUE(arrangement().empty());
     EXPECT_FALSE(table().data().is_playing);
+}
+
+TEST_F(MauBinh, EverySuggestionIsShownAndSentInTurnAndThenTheFirstAgain) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort());
+    // The same analysis of the same hand gives the list that the button steps through.
+    casino::MauBinhCardHelper helper;
+    ASSERT_FALSE(helper.analyzeCardSetToSuggest(dealer().hands().at(ownSeat()).cards));
+    std::vector<Cards> listed;
+    for (int step = 0; step < 40; ++step)
+        listed.push_back(helper.nextSuggested());
+    size_t period = 1;
+    while (period < listed.size() &&
+           !std::equal(listed.begin() + static_cast<long>(period), listed.end(), listed.begin()))
+        ++period;
+    ASSERT_LT(period, listed.size() / 2);
+    ASSERT_EQ(arrangement(), listed[0]);
+    for (size_t step = 1; step <= period; ++step) {
+        tapButton("tudong_button");
+        ASSERT_EQ(arrangement(), listed[step]) << "suggestion " << step;
+        const kit::Object sent = requests("game.player_sort").back();
+        EXPECT_EQ(sent.integers("branch3"), Cards(arrangement().begin(), arrangement().begin() + 5));
+        EXPECT_EQ(sent.integers("branch2"), Cards(arrangement().begin() + 5, arrangement().begin() + 10));
+        EXPECT_EQ(sent.integers("branch1"), Cards(arrangement().begin() + 10, arrangement().end()));
+        EXPECT_EQ(cardsAt(ownSeat(), maubinh::_card_user_sorting_branch_1_key + 2),
+                  Cards(arrangement().begin() + 10, arrangement().end()));
+    }
+    EXPECT_EQ(arrangement(), listed[0]);
+    EXPECT_EQ(requests("game.player_sort").size(), period);
+}
+
+TEST_F(MauBinh, OthersRunOutOfTimeAndTheServerDecidesForASilentSpecialHand) {
+    enter(maubinh, threeBots);
+    dealer().letBotsRunOutOfTime(true);
+    dealer().fixNextDeal({{1, dragon}});
+    sit(0);
+    ASSERT_TRUE(stepUntil([&] { return table().sortState() == maubinh::sortSorting; }, 40));
+    stepSeconds(1.5f);
+    tapButton("xong_button");
+    // Nobody else shows: the match ends with the clock, and the dragon counts though it was never declared.
+    stepSeconds(30);
+    EXPECT_TRUE(dealer().sorting());
+    ASSERT_TRUE(stepUntil([&] { return showsImage("mb_sanh_rong_small"); }, 40));
+    stepSeconds(1.2f);
+    savePicture("maubinh_special_stamp");
+    ASSERT_TRUE(stepUntil([&] { return showsSummary(); }, 30));
+    dealer().letBotsRunOutOfTime(false);
+    ASSERT_TRUE(stepUntil([&] { return !showsSummary() && allEffects().empty(); }, 30));
+    expectBalancesAgree();
+}
+
+TEST_F(MauBinh, ABotDeclaresAnotherLeavesWhileSortingAndTheRestAreCompared) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort({{2, dragon}}));
+    dealer().botLeaves(3);
+    stepSeconds(1);
+    EXPECT_FALSE(dealer().hands().contains(3));
+    EXPECT_EQ(shownTable().playerAt(3), nullptr);
+    tapButton("xong_button");
+    ASSERT_TRUE(stepUntil([&] { return captionWith("CHI"); }, 70));
+    EXPECT_TRUE(dealer().hands().at(2).declared);
+    ASSERT_TRUE(stepUntil([&] { return showsSummary(); }, 30));
+    stepSeconds(1);
+    expectBalancesAgree();
+}
+
+TEST_F(MauBinh, TheSpecialTimelineAtATableForTwo) {
+    enter(maubinh, forTwo);
+    dealer().fixNextDeal({{0, dragon}});
+    sit(0);
+    ASSERT_TRUE(stepUntil([&] { return table().sortState() == maubinh::sortSorting; }, 40));
+    stepSeconds(1.5f);
+    forgetSounds();
+    tapButton("btn_bao");
+    ASSERT_TRUE(stepUntil([&] { return !dealer().sorting(); }, 30));
+    // The branches are not compared: the hands lie face up and the special hand is stamped at once.
+    stepSeconds(1.8f);
+    EXPECT_TRUE(showsImage("mb_sanh_rong_small"));
+    EXPECT_FALSE(heard("so_bai"));
+    EXPECT_TRUE(heard("mau_binh"));
+    EXPECT_EQ(cardsAt(ownSeat(), maubinh::_card_show_branch_1_key).size(), 5u);
+    EXPECT_FALSE(showsSummary());
+    stepSeconds(2);
+    EXPECT_TRUE(showsSummary());
+    savePicture("maubinh_special_summary");
+    expectBalancesAgree();
+    // Cleared at ten seconds, when the next match is announced.
+    stepSeconds(7);
+    EXPECT_TRUE(allEffects().empty());
+}
+
+TEST_F(MauBinh, TheAceBonusMovesTheSummaryAndTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort({{0, fourAces}}));
+    tapButton("xong_button");
+    ASSERT_TRUE(stepUntil([&] { return captionWith("CHI"); }, 70));
+    // The first comparison stands at 0.7 s; the bonus comes at 16 s and the summary at 21 s.
+    stepSeconds(16);
+    const Cards own = arrangement();
+    for (int card : own)
+        EXPECT_EQ(lit(card), card % 13 == 0) << card;
+    EXPECT_TRUE(captionWith("+ "));
+    savePicture("maubinh_aces");
+    EXPECT_FALSE(showsSummary());
+    stepSeconds(5);
+    EXPECT_TRUE(showsSummary());
+    for (int card : own)
+        EXPECT_TRUE(lit(card)) << card;
+    expectBalancesAgree();
+}
+
+TEST_F(MauBinh, AWalkInWhileOthersSortSeesTheirStatusAndWaits) {
+    enter(maubinh, underWay);
+    ASSERT_TRUE(dealer().sorting());
+    for (const auto& [seat, hand] : dealer().hands())
+        EXPECT_EQ(ui::text(playerView(seat), "name"),
+                  maubinh::getStringByKey(hand.shown ? "SORT_DONE" : "SORTING"));
+    EXPECT_TRUE(shows("viewing"));
+    savePicture("maubinh_walk_in");
+    sit(dealer().freeSeats().front());
+    EXPECT_TRUE(shows("waiting_text"));
+    EXPECT_TRUE(arrangement().empty());
+    // The next deal is the player's.
+    ASSERT_TRUE(stepUntil([&] { return table().sortState() == maubinh::sortSorting; }, 70));
+    EXPECT_EQ(arrangement().size(), 13u);
+}
+
+TEST_F(MauBinh, AMatchThatOnePlayerIsLeftInEndsWithoutComparison) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort());
+    for (int seat : {1, 2, 3})
+        dealer().botLeaves(seat);
+    ASSERT_TRUE(stepUntil([&] { return table().sortState() == maubinh::sortIdle; }, 5));
+    stepSeconds(1);
+    EXPECT_TRUE(arrangement().empty());
+    EXPECT_FALSE(shows("xong_button"));
+    EXPECT_FALSE(captionWith("CHI"));
+    EXPECT_EQ(ui::text(playerView(ownSeat()), "name"), ownNick);
+}
+
+TEST_F(MauBinh, BackWhileSortingWarnsAndALevelUpShows) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort());
+    tap("menu_button");
+    stepSeconds(0.2f);
+    EXPECT_EQ(toast(), maubinh::getStringByKey("BACK_MESSAGE"));
+    tap("menu_button");
+    stepSeconds(0.5f);
+    const int other = (ownSeat() + 1) % 4;
+    engine::Node* layer = playerView(other)->parent();
+    const size_t before = layer->children().size();
+    announce("new_level", {{"seat", other}, {"new_level", 7}});
+    stepSeconds(0.6f);
+    EXPECT_GT(layer->children().size(), before);
+    savePicture("maubinh_level_up");
 }
 
 } // namespace

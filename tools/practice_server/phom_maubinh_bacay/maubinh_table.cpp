@@ -122,7 +122,7 @@ void MauBinhTable::deal() {
             session->send("show_bao", {}, &room());
     }
     for (const auto& [seat, _] : hands_) {
-        if (isBot(seat)) {
+        if (isBot(seat) && !botsWait_) {
             const float delay = std::uniform_real_distribution(botFastest, botSlowest)(server_.dice());
             server_.timers().after(this, botTimer(seat), delay, [this, seat] { botArranges(seat); });
         }

@@ -42,6 +42,8 @@ public:
     bool sorting() const { return sorting_; }
     /// The next deal gives these seats these cards; the others get what is left.
     void fixNextDeal(std::map<int, Cards> hands) { fixed_ = std::move(hands); }
+    /// From the next deal on, the bots leave their arrangements to the clock; false lets them arrange again.
+    void letBotsRunOutOfTime(bool wait) { botsWait_ = wait; }
 
 private:
     void announceCountdown(float seconds) override;
@@ -70,6 +72,7 @@ private:
     std::map<int, Cards> fixed_;
     std::vector<int> leavers_;
     bool sorting_ = false;
+    bool botsWait_ = false;
     double sortEnds_ = 0;
 };
 

@@ -211,6 +211,11 @@ void Table::seat(int seat, Account& account, Session* session, std::int64_t stac
         reviewCountdown();
 }
 
+void Table::botLeaves(int seat) {
+    if (players_.contains(seat) && isBot(seat))
+        unseat(seat, LeaveReason::LeftRoom);
+}
+
 void Table::unseat(int seat, LeaveReason reason) {
     if (!players_.contains(seat))
         return;

@@ -128,6 +128,8 @@ public:
     /// A bot that has been invited comes in a moment, if a seat is still free.
     void expectBot(Account& bot);
     void onLeave(Session& session);
+    /// A bot gets up at once, in a match or not, as a person may; another may take its place later.
+    void botLeaves(int seat);
 
 protected:
     /// Starts a match among everybody seated.
