@@ -75,7 +75,7 @@ bool New_MauBinh_Controller::init(const long& max_player) {
     bindHandlers();
     rotateSeats(0, SEAT_COUNT, {_center_bundle});
     table_data = {};
-    setView(ui::load("xml/game/maubinh/card_table_maubinh.xml", this));
+    setView(ui::load("xml/game/card_table_maubinh.xml", this));
     using Self = New_MauBinh_Controller;
     ui::onTap(this, "doichi_touch", &Self::on_doichi_touch);
     ui::onTap(this, "tudong_touch", &Self::on_tudong_touch);

@@ -131,8 +131,8 @@ void New_MauBinh_Controller::on_deal_card(const Reply& reply) {
     if (const auto button = table_data.buttons.find("bao_button"); button != table_data.buttons.end())
         button->second->setEnable(false);
     for (int sound = 0; sound < dealSounds; ++sound)
-        scheduler->schedule(TAG_FINISH_MATCH, sound * dealSoundStep, [] { media_cache::play("CHIA_BAI"); });
-    scheduler->schedule(TAG_FINISH_MATCH, startSoundAt, [] { media_cache::play("START"); });
+        scheduler->schedule(sound * dealSoundStep, [] { media_cache::play("CHIA_BAI"); });
+    scheduler->schedule(startSoundAt, [] { media_cache::play("START"); });
 }
 
 void New_MauBinh_Controller::dealBacks(int seat, float start) {
@@ -144,6 +144,8 @@ void New_MauBinh_Controller::dealBacks(int seat, float start) {
     link_node(hand, seat, _on_hand_card_key, atOnce);
     for (int n = HAND_SIZE; n >= 1; --n) {
         engine::Node* back = ui::buildCopy(this, "card");
+        // Only the back flies: no arrow points at it.
+        ui::setVisible(back, "arrow", false);
         if (auto* widget = dynamic_cast<engine::Widget*>(back))
             widget->setTouchEnabled(false);
         back->setPosition({});

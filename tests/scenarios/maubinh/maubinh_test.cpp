@@ -242,6 +242,7 @@ TEST_F(MauBinh, ASuggestionTakenWhileTheCardsAreStillDealtStays) {
     sit(0);
     ASSERT_TRUE(stepUntil([&] { return table().sortState() == maubinh::sortSorting; }, 40));
     stepSeconds(0.2f);
+    savePicture("maubinh_deal");
     tap(find("tudong_button"));
     stepSeconds(1.5f);
     const Cards& cards = arrangement();
@@ -423,6 +424,18 @@ TEST_F(MauBinh, BackWhileSortingWarnsAndALevelUpShows) {
     stepSeconds(0.6f);
     EXPECT_GT(layer->children().size(), before);
     savePicture("maubinh_level_up");
+}
+
+TEST_F(MauBinh, AFoulArrangementIsWarnedInOneCaption) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort({{0, fourAces}}));
+    ASSERT_EQ(texts().size(), 3u);
+    // The four aces go to the middle, above a weaker first branch.
+    tapButton("doichi_button");
+    const std::string foul = casino::MauBinhCardHelper::checkDisplayCardHint(maubinh::BRANCH_BINH_LUNG);
+    EXPECT_EQ(texts(), std::vector<std::string>{foul});
+    savePicture("maubinh_foul");
+    tapButton("doichi_button");
+    EXPECT_EQ(texts().size(), 3u);
 }
 
 } // namespace
