@@ -5,21 +5,10 @@
 namespace practice {
 namespace {
 
-struct Level {
-    int bet;
-    std::int64_t opening;
-};
-
-constexpr Level levels[] = {{100, 684'200}, {1'000, 3'926'000}, {10'000, 12'485'500}};
-// The pace at which a client's counter rolls.
-constexpr double growthPerSecond = 60;
-constexpr float secondsBetweenJackpots = 80;
-
 constexpr std::pair<const char*, const char*> playRooms[] = {{"lobby.play_taixiu", "Room Minigame Tai Xiu"},
                                                              {"lobby.play_baucua", "Room Bau Cua"},
                                                              {"lobby.play_minipoker", "Room Mini Poker"},
-                                                             {"lobby.play_xeng", "Room Xeng"},
-                                                             {"lobby.play_slotmachine", "Room Slot Machine"}};
+                                                             {"lobby.play_xeng", "Room Xeng"}};
 
 void answer(Server& server, const std::string& name, const kit::Object& reply) {
     server.on(name, [reply](const Request& request) { request.reply(reply); });
@@ -37,31 +26,15 @@ Lobby::Lobby(Server& server) : server_(server) {
     answer(server, "lobby.get_user_message", {{"user_message", kit::Array()}});
     // There are no gifts to tell of.
     server.on("lobby.get_gift_info", [](const Request&) {});
-
-    server.timers().every(this, "jackpots", secondsBetweenJackpots, [this](float) {
-        server_.broadcast("slotmachine_update_jackpot", {{"arr_jackpot", jackpots()}});
-    });
 }
 
 void Lobby::offerAll() {
     offer({10, 7, 0, 12, 4, 11, 8, 6, 2, 1, 3, 5, 18, 14, 17, 16, 15, 19, 23});
 }
 
-void Lobby::onUserInfo(Session&, kit::Object& reply) {
-    reply.put("slotmachine_jackpot", jackpots());
-}
-
 void Lobby::afterUserInfo(Session& session) {
     session.send("game_view", {{"game", offered_.value_or(server_.games())}});
     session.send("message_title", {{"admin_mesage", notice}, {"link_ad", server_.web().url(path::notice)}});
-}
-
-kit::Array Lobby::jackpots() const {
-    const auto growth = static_cast<std::int64_t>(server_.now() * growthPerSecond);
-    kit::Array list;
-    for (const Level& level : levels)
-        list.push_back(kit::Object{{"bet", level.bet}, {"jackpot", level.opening + growth}});
-    return list;
 }
 
 } // namespace practice

@@ -7,8 +7,8 @@
 
 namespace practice {
 
-/// What the lobby shows: the games on offer, the notice and the jackpots. It also names the rooms of the mini
-/// games and the slot machine, in which nothing is played.
+/// What the lobby shows: the games on offer and the notice. It also names the rooms of the mini games, in
+/// which nothing is played.
 class Lobby : public Module {
 public:
     static constexpr char notice[] =
@@ -20,12 +20,9 @@ public:
     void offer(std::vector<int> gameIds) { offered_ = std::move(gameIds); }
     void offerAll();
 
-    void onUserInfo(Session& session, kit::Object& reply) override;
     void afterUserInfo(Session& session) override;
 
 private:
-    kit::Array jackpots() const;
-
     Server& server_;
     std::optional<std::vector<int>> offered_;
 };

@@ -1,9 +1,23 @@
 // The records of the slot machine, Xèng and mini poker.
 #include "app/game_registry.h"
 #include "app/game_type.h"
+#include "games/slots/no_hu_controller.h"
+#include "games/slots/slot_controller.h"
 #include "net/cmd.h"
 
 namespace games {
+namespace {
+
+GameRoomController* createSlotMachine(int money, int bet, int machine) {
+    return SlotController::create(money == REAL_MONEY ? REAL_MONEY : FREE_MONEY, bet,
+                                  static_cast<SlotGameType>(machine));
+}
+
+Controller* createBanner(bool atTable) {
+    return NoHu_Controller::create(atTable);
+}
+
+} // namespace
 
 void register_slots() {
     using game_model::GameRecord;
@@ -11,6 +25,8 @@ void register_slots() {
     using game_model::registerGame;
     // A screen of its own, which only its chooser opens: the launcher's ring asks for it and floats nothing.
     registerGame({.type = &GameType::__SLOT_MACHINE__,
+                  .createMachine = createSlotMachine,
+                  .createJackpotBanner = createBanner,
                   .absentAs = "slot machine",
                   .leads = GameRecord::Leads::SlotChooser,
                   .jackpotBanner = false,
