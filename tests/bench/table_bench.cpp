@@ -7,6 +7,7 @@
 #include "games/banker/xoc_dia_controller.h"
 #include "games/dice/bau_cua_board.h"
 #include "games/dice/tai_xiu_controllers.h"
+#include "games/phom_maubinh_bacay/bacay_controller.h"
 #include "games/phom_maubinh_bacay/new_maubinh_controller.h"
 #include "games/phom_maubinh_bacay/new_tala_controller.h"
 #include "games/poker/lieng_controller.h"
@@ -266,6 +267,20 @@ void measureMauBinh(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
+/// The player sits among three bots at Ba cây and bets nothing of their own: the frames of the deal, and the
+/// most draw calls and memory until the hands are settled.
+void measureBaCay(Player& player, UserCounters& figures) {
+    player.openRoomList("bacay");
+    player.join(Player::threeBots);
+    player.tap("seat_1");
+    const auto dealt = [&] { return player.controller<BacayController>()->cardsDealt(); };
+    player.waitUntil(dealt, "the Ba cây deal", frameTime);
+    figures["bacay_frame_ms"] = frameMilliseconds(player);
+    watchUntil(player, figures, "bacay", std::not_fn(dealt), "the end of the Ba cây match");
+    player.leaveTable();
+    player.leaveRoomList();
+}
+
 /// The player sits at three-card poker among bots: the frames once seated, and the most draw calls and memory
 /// of the half minute that follows, in which the house deals, turns its cards and pays.
 void measureThreeCardPoker(Player& player, UserCounters& figures) {
@@ -349,6 +364,7 @@ void visit(benchmark::State& state) {
         [&] { measureBauCua(player, figures); },
         [&] { measurePhom(player, figures); },
         [&] { measureMauBinh(player, figures); },
+        [&] { measureBaCay(player, figures); },
         [&] { measureTrips(player, figures); },
         [&] { measureThreeCardPoker(player, figures); },
     };

@@ -3,6 +3,7 @@
 #include "app/app_configuration.h"
 #include "app/game_registry.h"
 #include "app/game_type.h"
+#include "games/phom_maubinh_bacay/bacay_controller.h"
 #include "games/phom_maubinh_bacay/new_maubinh_controller.h"
 #include "games/phom_maubinh_bacay/new_tala_controller.h"
 
@@ -15,6 +16,11 @@ GameRoomController* createPhom(int seats) {
 
 GameRoomController* createMauBinh(int seats) {
     return New_MauBinh_Controller::create(seats);
+}
+
+/// Always six seats, whatever the room list says.
+GameRoomController* createBaCay(int) {
+    return BacayController::create();
 }
 
 } // namespace
@@ -34,6 +40,7 @@ void register_phom_maubinh_bacay() {
                   .analytics = {"MAU_BINH", "__MAU_BINH__"}});
     // Its start button may be set to start the match by itself.
     registerGame({.type = &GameType::__BA_CAY__,
+                  .createTable = createBaCay,
                   .startsByItself = &app_configuration::__AUTO_BET_BACAY__,
                   .tile = {"bacay", "choose_bacay_screen"},
                   .analytics = {"BA_CAY", "__BA_CAY__"}});

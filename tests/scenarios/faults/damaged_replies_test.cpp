@@ -9,6 +9,7 @@
 #include "practice_server/banker/xoc_dia_table.h"
 #include "practice_server/chat.h"
 #include "practice_server/lobby.h"
+#include "practice_server/phom_maubinh_bacay/bacay_table.h"
 #include "practice_server/phom_maubinh_bacay/maubinh_table.h"
 #include "practice_server/phom_maubinh_bacay/phom_table.h"
 #include "practice_server/poker/poker_table.h"
@@ -166,6 +167,21 @@ void moveAtMauBinh(const Place& place) {
     }
 }
 
+/// The most, then the cards open by the button.
+void moveAtBaCay(const Place& place) {
+    const auto& dealer = dynamic_cast<const practice::bacay::BaCayTable&>(place.table);
+    using Phase = practice::bacay::BaCayTable::Phase;
+    const auto own = dealer.seats().find(0);
+    if (own == dealer.seats().end())
+        return;
+    if (dealer.phase() == Phase::Betting && dealer.host() != 0 && own->second.bet != dealer.betMax())
+        net::sendToRoom(
+            place.sender, cmd::__GAME__, cmd::__BET_MASTER__,
+            {{extparamskey::__SEAT__, 0}, {extparamskey::__BET_MONEY__, static_cast<int>(dealer.betMax())}});
+    else if (dealer.phase() == Phase::Opening && !own->second.shown)
+        net::sendToRoom(place.sender, cmd::__GAME__, cmd::__SHOW_CARDS__, {{extparamskey::__SEAT__, 0}});
+}
+
 constexpr int underWay = 4;
 
 /// A new table, board or floating window adds its row here.
@@ -185,6 +201,7 @@ const Game games[] = {
     {"phom", {&GameType::__TA_LA__, underWay}, moveAtPhom},
     {"phom_for_two", {&GameType::__TA_LA__, forTwo}, moveAtPhom},
     {"mau_binh", {&GameType::__MAU_BINH__, underWay}, moveAtMauBinh},
+    {"ba_cay", {&GameType::__BA_CAY__, underWay}, moveAtBaCay},
     {"mini_tai_xiu",
      {&GameType::__TIEN_LEN_MIEN_NAM__, underWay, GameType::__TAI_XIU__.id},
      moveAtTaiXiu,

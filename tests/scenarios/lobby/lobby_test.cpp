@@ -27,8 +27,8 @@ protected:
 TEST_F(Lobby, ShowsTheGamesThatThePracticeServerCanPlay) {
     enter();
     // As more games are offered, the list scrolls to them.
-    for (const char* game :
-         {"tlmn", "tldl", "tlhk", "sam", "poker", "lieng", "xito", "xocdia", "roulette", "tala", "maubinh"}) {
+    for (const char* game : {"tlmn", "tldl", "tlhk", "sam", "poker", "lieng", "xito", "xocdia", "roulette",
+                             "tala", "maubinh", "bacay"}) {
         scrollIntoView(find(game));
         EXPECT_EQ(whyUnreachable(find(game)), "") << game;
     }

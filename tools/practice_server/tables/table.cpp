@@ -268,11 +268,11 @@ void Table::announceStates() const {
     room_.broadcast("update_state", {{rules_.statesKey, std::move(states)}});
 }
 
-void Table::setBanker(int seat, const kit::Object& notice) {
+void Table::setBanker(int seat, const kit::Object& notice, const std::string& command) {
     host_ = seat;
     kit::Object update = notice;
     update.put("host_id", host_).put("is_playing", playing_);
-    room_.broadcast("update_host", update);
+    room_.broadcast(command, update);
 }
 
 int Table::countPeople() const {

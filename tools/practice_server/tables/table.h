@@ -158,9 +158,9 @@ protected:
     /// Pays a seat a positive `change` from the house, or takes a negative one as far as the seat can pay;
     /// returns what was moved, signed as `change`.
     std::int64_t settleWithHouse(int seat, std::int64_t change);
-    /// Makes a seated player the banker, or the house with `noSeat`, and tells the room with "update_host",
+    /// Makes a seated player the banker, or the house with `noSeat`, and tells the room with `command`,
     /// to which `notice` adds.
-    void setBanker(int seat, const kit::Object& notice = {});
+    void setBanker(int seat, const kit::Object& notice = {}, const std::string& command = "update_host");
     void announceMoney(int seat, std::int64_t change) const;
     /// Tells every seat's state and money in "update_state".
     void announceStates() const;

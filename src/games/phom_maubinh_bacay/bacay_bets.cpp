@@ -1,0 +1,180 @@
+// The bet button and its raise board, the chips that fly in, and the clock of the betting and opening phases.
+#include "games/phom_maubinh_bacay/bacay_controller.h"
+
+#include "app/app_configuration.h"
+#include "app/app_utils.h"
+#include "app/media_cache.h"
+#include "games/poker/betting_model.h"
+#include "games/poker/betting_widgets.h"
+#include "games/poker/rules/chips.h"
+#include "net/cmd.h"
+#include "net/extparamskey.h"
+#include "net/requests.h"
+#include "platform/engine/actions/actions.h"
+#include "platform/engine/core/frames.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/core/random.h"
+#include "platform/engine/widgets/widget.h"
+#include "ui/view.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+
+using namespace bacay_namespace;
+using common_point::atOnce;
+using common_point::gliding;
+namespace act = engine::act;
+namespace key = extparamskey;
+
+namespace {
+
+constexpr float raiseBoardSeconds = 0.2f;
+constexpr int halfWay = 50;
+/// How far beyond its ends, and to either side, the raise slider takes a touch.
+constexpr float sliderReach = 30;
+constexpr float sliderBand = 70;
+constexpr float chipFlightSeconds = 0.15f;
+constexpr float chipPeakScale = 1.8f;
+constexpr float chipRestScale = 1.3f;
+/// The automatic bet goes this many seconds before the end of the betting phase, at random.
+constexpr float autoBetEarliest = 8;
+constexpr float autoBetLatest = 4;
+/// The clock stops with this much of each phase left.
+constexpr float betClockStops = 0.3f;
+constexpr float openClockStops = 0.15f;
+
+std::string money(std::int64_t amount) {
+    return app_utils::checkDisplayMoney(amount);
+}
+
+/// The server reads a bet as a 32-bit number.
+int clamped(std::int64_t amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
+}
+
+std::optional<engine::Vec2> dragPoint(const engine::Widget* sender, engine::TouchPhase phase) {
+    if (phase == engine::TouchPhase::Began)
+        return sender->touchBeganPosition();
+    if (phase == engine::TouchPhase::Moved)
+        return sender->touchMovePosition();
+    return std::nullopt;
+}
+
+} // namespace
+
+void BacayController::betClick(engine::Widget*, engine::TouchPhase phase) {
+    if (phase != engine::TouchPhase::Ended || !seatedAndPlaying() || ownSeat() == master_seat)
+        return;
+    if (raise_board_open)
+        sendBet(ownSeat(), raise_amount);
+    raise_board_open = !raise_board_open;
+    showRaiseBoard(raise_board_open);
+}
+
+void BacayController::showRaiseBoard(bool open) {
+    raise_board->stopAllActions();
+    if (open) {
+        ui::setText(this, "maxRaise", money(bet_max));
+        ui::setText(this, "minRaise", money(bet_min));
+        raise_slider->setPercent(halfWay);
+        // What the board shows from its first moment, so that a quick second touch bets it.
+        raise_amount = poker_rules::midway(bet_min, bet_max);
+        ui::setText(this, "currentRaise", money(raise_amount));
+    }
+    raise_board->runAction(act::scaleTo(raiseBoardSeconds, 1, open ? 1 : 0));
+}
+
+void BacayController::updateRaiseBoard() {
+    if (raise_board->scaleY() != 1)
+        return;
+    raise_amount = poker_rules::between(bet_min, bet_max, raise_slider->getPercent());
+    ui::setText(this, "currentRaise", money(raise_amount));
+}
+
+void BacayController::raiseTouch(engine::Widget* sender, engine::TouchPhase phase) {
+    const auto point = dragPoint(sender, phase);
+    if (!point || !raise_board_open)
+        return;
+    if (const int percent = raise_slider->percentAt(*point, sliderReach, sliderBand); percent >= 0)
+        raise_slider->setPercent(percent);
+}
+
+void BacayController::sendBet(int seat, std::int64_t amount) {
+    bet_sent = true;
+    net::sendToRoom(this, cmd::__GAME__, cmd::__BET_MASTER__,
+                    {{key::__SEAT__, seat}, {key::__BET_MONEY__, clamped(amount)}});
+}
+
+void BacayController::on_bet_master(const Reply& reply) {
+    if (reply.intOr(key::__CAN_BET__, 0) != 1)
+        return;
+    const int seat = reply.intOr(key::__SEAT__, common_game_card::noSeat);
+    if (!checkSeat(seat))
+        return;
+    betMoney(seat, reply.getLong(key::__BET_MONEY__));
+}
+
+void BacayController::betMoney(int seat, std::int64_t amount) {
+    media_cache::play("POST_BET");
+    const std::vector<CoinController*>& stack = table_data.coin_stacks[seat];
+    const auto free =
+        std::ranges::find_if(stack, [](CoinController* chip) { return !chip->getView()->visible(); });
+    if (free != stack.end()) {
+        engine::Node* chip = (*free)->getView();
+        chip->setVisible(true);
+        link_node(chip, seat, _coin_win, atOnce);
+        const auto landed = [this, seat, chip] {
+            chip->runAction(
+                act::sequence({act::scaleTo(chipFlightSeconds, chipPeakScale),
+                               act::scaleTo(chipFlightSeconds, chipRestScale), act::call([this, seat, chip] {
+                                   chip->setVisible(false);
+                                   un_link_node(chip);
+                                   // The last chip to land stays, as the one that rests at the seat.
+                                   const auto& chips = table_data.coin_stacks[seat];
+                                   if (std::ranges::none_of(chips, [](CoinController* c) {
+                                           return c->getView()->visible();
+                                       })) {
+                                       chip->setVisible(true);
+                                       link_node(chip, seat, _coin, atOnce);
+                                   }
+                               })}));
+        };
+        link_node(chip, seat, _coin, gliding, {}, chipFlightSeconds, landed);
+    }
+    LabelController* label = table_data.bet_labels[seat];
+    label->setText(money(amount));
+    label->getView()->setVisible(true);
+}
+
+void BacayController::showTimeBoard(bool visible, int mode) {
+    time_board->setVisible(visible);
+    time_board_mode = mode;
+    time_elapsed = 0;
+}
+
+void BacayController::updateTimeBoard(float dt) {
+    if (!time_board->visible())
+        return;
+    time_elapsed += dt;
+    const bool betting = time_board_mode == 0;
+    const float length = betting ? bet_time : show_card_time;
+    const float remaining = length - time_elapsed;
+    if (remaining < (betting ? betClockStops : openClockStops))
+        return;
+    engine::wantFrame();
+    if (time_progress)
+        time_progress->setContentSize({remaining / length * progress_width, time_progress->height()});
+    ui::setText(this, "lbTime",
+                fmt::format("{} {} {}", getString(betting ? "TIME_BET" : "TIME_OPEN_CARD"),
+                            static_cast<int>(remaining), getString("UNIT_TIME")));
+    if (!betting || bet_sent)
+        return;
+    if (auto_bet_at <= 0)
+        auto_bet_at = engine::random::real(bet_time - autoBetEarliest, bet_time - autoBetLatest);
+    if (seatedAndPlaying() && ownSeat() != master_seat && app_configuration::__AUTO_BET_BACAY__ &&
+        time_elapsed >= auto_bet_at) {
+        sendBet(ownSeat(), bet_max);
+        auto_bet_at = -1;
+    }
+}
