@@ -1,5 +1,6 @@
 // One visit to the hall in this process: whole matches and many trips to a table and back. What the shipped
 // client takes of the processor and memory is measured in client_bench.cpp.
+#include "app/settings.h"
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
 #include "games/banker/roulette_controller.h"
@@ -13,6 +14,7 @@
 #include "games/poker/lieng_controller.h"
 #include "games/poker/poker_controller.h"
 #include "games/poker/xito_controller.h"
+#include "games/slots/minipoker_controller.h"
 #include "games/tienlen/tienlen_table.h"
 #include "platform/engine/loop/main_loop.h"
 #include "platform/engine/loop/window.h"
@@ -234,6 +236,24 @@ void measureBauCua(Player& player, UserCounters& figures) {
     player.tap("mini_game_button");
 }
 
+/// The player opens the floating mini poker from the lobby's bar and pulls the lever: the frames while the
+/// reels run, and the most draw calls and memory until the hand is shown and the machine waits again.
+void measureMiniPoker(Player& player, UserCounters& figures) {
+    Settings::getInstance()->setFirstTimeMinipoker(false);
+    player.tap("mini_game_button");
+    player.tap("mini_poker_arm");
+    const auto machine = [&] { return player.controller<MinipokerController>(); };
+    player.waitUntil([&] { return machine() && machine()->ready(); }, "the mini poker's table");
+    player.tap("poll");
+    figures["minipoker_frame_ms"] = frameMilliseconds(player);
+    watchUntil(
+        player, figures, "minipoker", [&] { return machine()->state() == MiniPokerState::waiting; },
+        "the mini poker's hand");
+    player.tap("close_button");
+    player.waitUntil([&] { return !machine(); }, "the mini poker to close");
+    player.tap("mini_game_button");
+}
+
 /// The player sits among three bots at Phỏm and lets the turns run out: the frames of the deal, and the most
 /// draw calls and memory of the first minute, in which the player's cards are played for them.
 void measurePhom(Player& player, UserCounters& figures) {
@@ -362,6 +382,7 @@ void visit(benchmark::State& state) {
         [&] { measureRoulette(player, figures); },
         [&] { measureTaiXiu(player, figures); },
         [&] { measureBauCua(player, figures); },
+        [&] { measureMiniPoker(player, figures); },
         [&] { measurePhom(player, figures); },
         [&] { measureMauBinh(player, figures); },
         [&] { measureBaCay(player, figures); },

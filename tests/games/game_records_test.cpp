@@ -87,7 +87,8 @@ TEST(GameRecords, SayWhatStandsAtEachTableAndWhatFloats) {
 
     const GameRecord& taiXiu = game_model::recordOf(&GameType::__TAI_XIU__);
     EXPECT_FALSE(taiXiu.floating.acceptsEveryRoom);
-    EXPECT_TRUE(game_model::recordOf(&GameType::__XENG__).floating.leavesLastRoom);
+    // Joined leaving the table, Xèng would cost the player the seat.
+    EXPECT_FALSE(game_model::recordOf(&GameType::__XENG__).floating.leavesLastRoom);
     EXPECT_FALSE(game_model::recordOf(&GameType::__XENG__).floating.inLauncherView);
     EXPECT_EQ(game_model::recordOf(&GameType::__MINI_POKER__).floating.firstRequest, nullptr);
 

@@ -72,7 +72,8 @@ TEST_F(Openers, TheRingOpensEachMiniGameInItsRoom) {
         ASSERT_NO_FATAL_FAILURE(expectOpen(c.description, c.room, c.firstRequest));
         EXPECT_EQ(game()->getParent(), launcher);
         EXPECT_EQ(game()->getView()->parent(), xeng ? root()->getView() : launcher->getView());
-        EXPECT_EQ(session().rooms().size(), roomsBefore + (xeng ? 0 : 1));
+        // Each joins its room leaving none, so that a player at a table keeps the seat.
+        EXPECT_EQ(session().rooms().size(), roomsBefore + 1);
         ui::close(game());
     }
     EXPECT_THAT(joins(), SizeIs(4)) << "The bar, which did not ask, joins nothing";

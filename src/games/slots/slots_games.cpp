@@ -1,6 +1,7 @@
 // The records of the slot machine, Xèng and mini poker.
 #include "app/game_registry.h"
 #include "app/game_type.h"
+#include "games/slots/minipoker_controller.h"
 #include "games/slots/no_hu_controller.h"
 #include "games/slots/slot_controller.h"
 #include "net/cmd.h"
@@ -15,6 +16,10 @@ GameRoomController* createSlotMachine(int money, int bet, int machine) {
 
 Controller* createBanner(bool atTable) {
     return NoHu_Controller::create(atTable);
+}
+
+GameRoomController* createMiniPoker(const std::string& roomName) {
+    return MinipokerController::create(roomName);
 }
 
 } // namespace
@@ -35,11 +40,11 @@ void register_slots() {
                                .ringPicture = "icon-mini777.png"},
                   .tile = {"slot_machine"},
                   .analytics = {"SLOT_MACHINE", "__SLOT_MACHINE__"}});
-    // It floats beside the launcher, over the whole screen.
+    // It floats beside the launcher, over the whole screen. Like the other floating games it joins its room
+    // leaving none, so that a player at a table keeps the seat.
     registerGame({.type = &GameType::__XENG__,
                   .leads = GameRecord::Leads::SlotChooser,
                   .floating = {.playCommand = cmd::__PLAY_XENG__,
-                               .leavesLastRoom = true,
                                .group = cmd::__XENG__,
                                .firstRequest = cmd::__XENG_GET_TABLE_INFO__,
                                .inLauncherView = false,
@@ -50,6 +55,7 @@ void register_slots() {
     // It asks for its table by itself.
     registerGame({.type = &GameType::__MINI_POKER__,
                   .floating = {.playCommand = cmd::__MINIPOKER_PLAY__,
+                               .create = createMiniPoker,
                                .ringPicture = "icon_minipoker.png",
                                .absentAs = "mini poker"}});
 }

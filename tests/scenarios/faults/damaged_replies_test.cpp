@@ -3,6 +3,7 @@
 #include "games/dice/bau_cua_board.h"
 #include "games/dice/tai_xiu_controllers.h"
 #include "games/phom_maubinh_bacay/maubinh/finish_timeline.h"
+#include "games/slots/minipoker_controller.h"
 #include "net/requests.h"
 #include "practice_server/banker/roulette_table.h"
 #include "practice_server/banker/three_card_poker_table.h"
@@ -151,6 +152,28 @@ bool bauCuaSettled(const Place& place) {
     return board && board->settled();
 }
 
+/// Three spins of the lowest level, one at a time, as long as the window is open.
+constexpr int miniPokerSpins = 3;
+int miniPokerSpun = 0;
+
+void moveAtMiniPoker(const Place& place) {
+    auto* machine = dynamic_cast<MinipokerController*>(place.sender);
+    if (machine && machine->ready() && machine->state() == MiniPokerState::waiting && !machine->betLocked() &&
+        miniPokerSpun < miniPokerSpins) {
+        ++miniPokerSpun;
+        machine->doSpin();
+    }
+}
+
+bool miniPokerSpinsShown(const Place& place) {
+    const auto* machine = dynamic_cast<const MinipokerController*>(place.sender);
+    if (machine && miniPokerSpun >= miniPokerSpins && machine->state() == MiniPokerState::waiting) {
+        miniPokerSpun = 0;
+        return true;
+    }
+    return false;
+}
+
 void dealFourTwos(practice::Table& table) {
     dynamic_cast<practice::tienlen::TienLenTable&>(table).fixNextDeal({{0, card_text::cards("2s 2c 2d 2h")}});
 }
@@ -212,6 +235,11 @@ const Game games[] = {
      moveAtBauCua,
      nullptr,
      bauCuaSettled},
+    {"mini_poker",
+     {&GameType::__TIEN_LEN_MIEN_NAM__, underWay, GameType::__MINI_POKER__.id},
+     moveAtMiniPoker,
+     nullptr,
+     miniPokerSpinsShown},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {

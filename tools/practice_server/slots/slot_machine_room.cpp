@@ -12,13 +12,6 @@
 #include <random>
 
 namespace practice {
-namespace slots {
-
-void addGames(Hall& hall) {
-    hall.server().add<SlotMachineRoom>();
-}
-
-} // namespace slots
 
 namespace {
 
