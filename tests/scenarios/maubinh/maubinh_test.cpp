@@ -5,6 +5,7 @@
 #include "practice_server/phom_maubinh_bacay/maubinh_table.h"
 #include "scenarios/tables/game_scenario.h"
 #include "table/common_effect_controller.h"
+#include "table/player_controller.h"
 #include "table/text_number.h"
 #include "ui/view.h"
 
@@ -436,6 +437,62 @@ TEST_F(MauBinh, AFoulArrangementIsWarnedInOneCaption) {
     savePicture("maubinh_foul");
     tapButton("doichi_button");
     EXPECT_EQ(texts().size(), 3u);
+}
+
+/// One player's result, with the cards that the server dealt him and a chi for each branch.
+kit::Object resultOf(int seat, const std::vector<int>& cards, std::int64_t change, int chi,
+                     const std::vector<int>& swept, const std::vector<int>& sweptBy) {
+    kit::Array branches;
+    for (int branch = 0; branch < 3; ++branch) {
+        const auto from = cards.begin() + branch * 5;
+        branches.emplace_back(
+            kit::Object{{"cards", std::vector<int>(from, branch == 2 ? cards.end() : from + 5)},
+                        {"type", 0},
+                        {"number_chi", change > 0 ? 1 : -1},
+                        {"money_result", change > 0 ? 1000 : -1000}});
+    }
+    return {{"seat", seat},
+            {"special_set", 0},
+            {"branch_info", std::move(branches)},
+            {"number_chi", chi},
+            {"money_change", change},
+            {"total_money", std::int64_t{500'000} + change},
+            {"money_ace", 0},
+            {"list_bat_sap", swept},
+            {"list_bi_sap", sweptBy},
+            {"is_lost_all_branch", !sweptBy.empty()}};
+}
+
+TEST_F(MauBinh, TheSummaryStampsTheSweepsBeforeTheResultsOfTheSweptSeats) {
+    enter(maubinh, threeBots);
+    dealer().letBotsRunOutOfTime(true);
+    sit(0);
+    ASSERT_TRUE(stepUntil([&] { return table().sortState() == maubinh::sortSorting; }, 40));
+    stepSeconds(1);
+    // The local player swept seat 1 and was swept by seat 2; seat 3 broke even.
+    kit::Array results{resultOf(0, arrangement(), 6000, 6, {1}, {2}),
+                       resultOf(1, dealer().hands().at(1).cards, -8000, 8, {}, {}),
+                       resultOf(2, dealer().hands().at(2).cards, 2000, 2, {0}, {}),
+                       resultOf(3, dealer().hands().at(3).cards, 0, 0, {}, {})};
+    announce("finish_match", {{"game_result", std::move(results)}, {"player_leave", std::vector<int>{}}});
+    stepSeconds(16.5f);
+    EXPECT_TRUE(showsImage("mb_sap3chi_small"));
+    EXPECT_TRUE(showsImage("mb_sup_ham_minh"));
+    // The own and the unswept seat's results at once, the swept seats' two seconds later.
+    EXPECT_TRUE(captionWith("+ 6 CHI"));
+    EXPECT_TRUE(captionWith("0 CHI"));
+    EXPECT_FALSE(captionWith("- 8 CHI"));
+    EXPECT_FALSE(captionWith("+ 2 CHI"));
+    stepSeconds(2);
+    EXPECT_TRUE(captionWith("- 8 CHI"));
+    EXPECT_TRUE(captionWith("+ 2 CHI"));
+    EXPECT_EQ(std::ranges::count(images(), "light_back"), 2);
+    EXPECT_EQ(std::ranges::count(images(), "thang_small"), 2);
+    EXPECT_EQ(std::ranges::count(images(), "thua_small"), 1);
+    EXPECT_EQ(std::ranges::count(images(), "hoa_small"), 1);
+    EXPECT_EQ(shownTable().playerAt(1)->getMoney(), 492'000);
+    stepSeconds(7);
+    EXPECT_TRUE(allEffects().empty());
 }
 
 } // namespace
