@@ -74,7 +74,6 @@ bool SlotController::init(TypeMoney kind, int bet, SlotGameType tier) {
     bonusBoard->setOpacity(0);
     bonusBoard->setScale(0);
     buildBonusBoard();
-    buildPageDots();
 
     jackpotEffect_ = NoHuEffect::create();
     jackpotEffect_->setView(ui::find(this, "effect_nohu"));
@@ -207,6 +206,7 @@ void SlotController::buildLines() {
 }
 
 void SlotController::buildPageDots() {
+    // Where the layout puts them, once it has.
     dotPositions_.clear();
     dotPositions_.push_back(ui::find(this, "pageon")->position());
     const int pages = ui::find<CustomUIPageView>(this, "pageview")->pageCount();
@@ -216,6 +216,8 @@ void SlotController::buildPageDots() {
 
 void SlotController::followPageDots() {
     const int page = ui::find<CustomUIPageView>(this, "pageview")->currentPage();
+    if (page != shownPage_ && dotPositions_.empty())
+        buildPageDots();
     if (page == shownPage_ || page < 0 || page >= static_cast<int>(dotPositions_.size()))
         return;
     shownPage_ = page;
@@ -593,6 +595,8 @@ void SlotController::on_get_table_info(const Reply& reply) {
         } else {
             coinMoney_ = kind.getLong("money");
             coinBets_ = *bets;
+            // The server's word on the coins, which the balance then follows.
+            game_model::__user_cache__->money = coinMoney_;
             serverCoins_ = coinMoney_;
             haveServerCoins_ = true;
             coins = std::make_shared<connection_object>(kind);

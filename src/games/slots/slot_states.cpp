@@ -215,6 +215,7 @@ void SlotController::enterShowWin() {
     }
     const std::int64_t win = result_.win;
     if (win <= 0) {
+        showBalance(money_);
         lineTimer_ = 0;
         return;
     }

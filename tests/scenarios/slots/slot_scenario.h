@@ -20,7 +20,8 @@ protected:
 
     /// From the lobby to the machine of that page.
     void openMachine(Page page) {
-        enter();
+        if (!root() || !controller<LobbyController>())
+            enter();
         tapAndSettle("jackpot_button");
         auto* pages = dynamic_cast<CustomUIPageView*>(find("slot_layout"));
         ASSERT_NE(pages, nullptr);
@@ -50,15 +51,48 @@ protected:
         stepSeconds(2.5f); // The balance counts up.
     }
 
+    /// Opens what boxes are left, and closes the board once none is.
+    void tryTapBoxes() {
+        if (engine::Node* content = find("content_bonus")) {
+            for (engine::Node* box : content->children()) {
+                if (machine()->picksLeft() > 0 && whyUnreachable(box).empty())
+                    tap(box);
+            }
+        }
+        engine::Node* close = find("close_bonus");
+        if (machine()->state() == BONUS && machine()->picksLeft() == 0 && close &&
+            whyUnreachable(close).empty())
+            tap(close);
+    }
+
     std::int64_t wallet() { return machine()->moneyKind() == REAL_MONEY ? account().coins : account().chips; }
     /// The balance on the screen, from its label.
     std::int64_t shownBalance() {
         return amountIn(textOf(machine()->moneyKind() == REAL_MONEY ? "lbMoneyFree" : "lbMoney"));
     }
+    /// Holds the answers to spins back until `release`.
+    void holdSpinAnswers() {
+        server().tap().setFilter([this](kit::Message message) {
+            if (practice::Tap::nameOf(message) == "slotmachine_bet") {
+                held_.push_back(std::move(message));
+                return std::vector<kit::Message>{};
+            }
+            return std::vector{std::move(message)};
+        });
+    }
+    void release() {
+        server().tap().setFilter({});
+        for (const kit::Message& answer : std::exchange(held_, {}))
+            session().send(answer.action, answer.params);
+        step(2);
+    }
+
     void expectBalancesAgree() {
         EXPECT_EQ(machine()->shownMoney(), wallet());
         EXPECT_EQ(shownBalance(), wallet());
     }
+
+    std::vector<kit::Message> held_;
 };
 
 } // namespace test
