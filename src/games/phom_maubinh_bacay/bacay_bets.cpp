@@ -6,7 +6,6 @@
 #include "app/media_cache.h"
 #include "games/poker/betting_model.h"
 #include "games/poker/betting_widgets.h"
-#include "games/poker/rules/chips.h"
 #include "net/cmd.h"
 #include "net/extparamskey.h"
 #include "net/requests.h"
@@ -29,11 +28,6 @@ namespace key = extparamskey;
 
 namespace {
 
-constexpr float raiseBoardSeconds = 0.2f;
-constexpr int halfWay = 50;
-/// How far beyond its ends, and to either side, the raise slider takes a touch.
-constexpr float sliderReach = 30;
-constexpr float sliderBand = 70;
 constexpr float chipFlightSeconds = 0.15f;
 constexpr float chipPeakScale = 1.8f;
 constexpr float chipRestScale = 1.3f;
@@ -48,62 +42,33 @@ std::string money(std::int64_t amount) {
     return app_utils::checkDisplayMoney(amount);
 }
 
-/// The server reads a bet as a 32-bit number.
-int clamped(std::int64_t amount) {
-    return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
-}
-
-std::optional<engine::Vec2> dragPoint(const engine::Widget* sender, engine::TouchPhase phase) {
-    if (phase == engine::TouchPhase::Began)
-        return sender->touchBeganPosition();
-    if (phase == engine::TouchPhase::Moved)
-        return sender->touchMovePosition();
-    return std::nullopt;
-}
-
 } // namespace
 
 void BacayController::betClick(engine::Widget*, engine::TouchPhase phase) {
     if (phase != engine::TouchPhase::Ended || !seatedAndPlaying() || ownSeat() == master_seat)
         return;
     if (raise_board_open)
-        sendBet(ownSeat(), raise_amount);
+        sendBet(ownSeat(), raise_board.amount());
     raise_board_open = !raise_board_open;
     showRaiseBoard(raise_board_open);
 }
 
 void BacayController::showRaiseBoard(bool open) {
-    raise_board->stopAllActions();
-    if (open) {
-        ui::setText(this, "maxRaise", money(bet_max));
-        ui::setText(this, "minRaise", money(bet_min));
-        raise_slider->setPercent(halfWay);
-        // What the board shows from its first moment, so that a quick second touch bets it.
-        raise_amount = poker_rules::midway(bet_min, bet_max);
-        ui::setText(this, "currentRaise", money(raise_amount));
-    }
-    raise_board->runAction(act::scaleTo(raiseBoardSeconds, 1, open ? 1 : 0));
-}
-
-void BacayController::updateRaiseBoard() {
-    if (raise_board->scaleY() != 1)
-        return;
-    raise_amount = poker_rules::between(bet_min, bet_max, raise_slider->getPercent());
-    ui::setText(this, "currentRaise", money(raise_amount));
+    if (open)
+        raise_board.open(bet_min, bet_max);
+    else
+        raise_board.fold();
 }
 
 void BacayController::raiseTouch(engine::Widget* sender, engine::TouchPhase phase) {
-    const auto point = dragPoint(sender, phase);
-    if (!point || !raise_board_open)
-        return;
-    if (const int percent = raise_slider->percentAt(*point, sliderReach, sliderBand); percent >= 0)
-        raise_slider->setPercent(percent);
+    if (raise_board_open)
+        raise_board.drag(sender, phase);
 }
 
 void BacayController::sendBet(int seat, std::int64_t amount) {
     bet_sent = true;
     net::sendToRoom(this, cmd::__GAME__, cmd::__BET_MASTER__,
-                    {{key::__SEAT__, seat}, {key::__BET_MONEY__, clamped(amount)}});
+                    {{key::__SEAT__, seat}, {key::__BET_MONEY__, wireAmount(amount)}});
 }
 
 void BacayController::on_bet_master(const Reply& reply) {

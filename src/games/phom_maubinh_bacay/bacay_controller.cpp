@@ -149,7 +149,7 @@ void BacayController::initValue() {
     dragging = false;
     cards_dealt = false;
     master_seat = noSeat;
-    bet_max = bet_min = raise_amount = 0;
+    bet_max = bet_min = 0;
     playing_ = false;
     cards_opened = {};
     raise_board_open = false;
@@ -186,10 +186,7 @@ void BacayController::initObject() {
 }
 
 void BacayController::initRaiseBoard() {
-    raise_board = ui::find(this, "raiseBoard");
-    raise_slider = ui::drive<SliderController>(this, ui::find(this, "sliderRaise"));
-    raise_slider->initView();
-    raise_board->setScale(1, 0);
+    raise_board.init(this);
 }
 
 void BacayController::initTimeBoard() {
@@ -240,7 +237,7 @@ void BacayController::setVisibleAllButton() {
         button->getView()->setVisible(false);
         button->setTouchEnable(false);
     }
-    if (raise_board)
+    if (raise_board.view())
         showRaiseBoard(false);
 }
 
@@ -493,7 +490,7 @@ void BacayController::resetMatch() {
 
 void BacayController::update(float dt) {
     CommonGameCardController::update(dt);
-    updateRaiseBoard();
+    raise_board.update();
     updateTimeBoard(dt);
     if (point_label_timer >= 0) {
         point_label_timer += dt;

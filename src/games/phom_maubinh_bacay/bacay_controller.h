@@ -2,17 +2,14 @@
 
 #include "app/updating.h"
 #include "games/phom_maubinh_bacay/bacay_namespace.h"
+#include "games/poker/betting_widgets.h"
 #include "table/common_game_card_controller.h"
 
 #include <array>
 #include <cstdint>
 
-class ButtonControllController;
 class ClockWaitingController;
 class CommonEffectController;
-class LabelController;
-class PlayerPokerController;
-class SliderController;
 
 /// The table of Ba cây, for six. One seated player is the master, the bank; everybody else bets against
 /// the bank within the server's limits, is dealt three cards, squeezes them open by dragging the top card off
@@ -35,7 +32,7 @@ public:
     int masterSeat() const { return master_seat; }
     std::int64_t betMin() const { return bet_min; }
     std::int64_t betMax() const { return bet_max; }
-    std::int64_t raiseAmount() const { return raise_amount; }
+    std::int64_t raiseAmount() const { return raise_board.amount(); }
     bool raiseBoardOpen() const { return raise_board_open; }
     bool betSent() const { return bet_sent; }
     bool cardsDealt() const { return cards_dealt; }
@@ -67,7 +64,6 @@ public:
     void betClick(engine::Widget* sender, engine::TouchPhase phase);
     void raiseTouch(engine::Widget* sender, engine::TouchPhase phase);
     void showRaiseBoard(bool open);
-    void updateRaiseBoard();
     void sendBet(int seat, std::int64_t amount);
     void betMoney(int seat, std::int64_t amount);
     void showTimeBoard(bool visible, int mode);
@@ -128,8 +124,8 @@ private:
 
     bacay_namespace::bacay_data table_data;
     engine::Node* game_center = nullptr;
-    SliderController* raise_slider = nullptr;
-    engine::Node* raise_board = nullptr;
+    /// Its amount is the bet that the second touch sends.
+    RaiseBoard raise_board;
     LabelController* card_hint_label = nullptr;
     LabelController* cuop_chuong_label = nullptr;
     engine::Node* begin_text = nullptr;
@@ -147,7 +143,6 @@ private:
     int master_seat = common_game_card::noSeat;
     std::int64_t bet_max = 0;
     std::int64_t bet_min = 0;
-    std::int64_t raise_amount = 0;
     /// A match was under way when the table was described.
     bool playing_ = false;
     bool bet_sent = false;

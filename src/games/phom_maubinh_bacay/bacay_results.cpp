@@ -28,7 +28,8 @@ constexpr float numberSeconds = 3;
 constexpr float pictureScale = 1.5f;
 constexpr float pictureSeconds = 2.5f;
 constexpr float resultTableSeconds = 6;
-constexpr int resultTableZ = 15;
+/// Over the seats and cards, under the floating results.
+constexpr int resultTableZ = 900;
 /// A longer result text goes on in a second line.
 constexpr size_t longestStatusLine = 33;
 constexpr const char* effectsAtlas = "pack/effects.plist";

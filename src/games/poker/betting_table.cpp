@@ -216,10 +216,7 @@ void BettingTable::initJoinBoard() {
 }
 
 void BettingTable::initRaiseBoard() {
-    raiseBoard_ = ui::find(this, "raiseBoard");
-    raiseSlider_ = ui::drive<SliderController>(this, ui::find(this, "sliderRaise"));
-    raiseSlider_->initView();
-    raiseBoard_->setScale(1, 0);
+    raiseBoard_.init(this);
 }
 
 void BettingTable::initExchangeBoard() {

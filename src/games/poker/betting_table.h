@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/updating.h"
+#include "games/poker/betting_widgets.h"
 #include "games/poker/poker_namespace.h"
 #include "games/poker/rules/controls.h"
 #include "table/common_game_card_controller.h"
@@ -100,7 +101,7 @@ public:
     /// Whether a control stands in the row, rather than off the screen.
     bool onScreen(const ButtonControllController* control) const;
     bool raiseBoardOpen() const { return raiseBoardShown_; }
-    std::int64_t raiseAmount() const { return raiseAmount_; }
+    std::int64_t raiseAmount() const { return raiseBoard_.amount(); }
     std::int64_t joinAmount() const { return joinAmount_; }
     std::int64_t exchangeAmount() const { return exchangeAmount_; }
 
@@ -256,7 +257,6 @@ protected:
     int betOption_ = -1;
     std::int64_t raiseMin_ = 0;
     std::int64_t raiseMax_ = 0;
-    std::int64_t raiseAmount_ = 0;
     int betChoice_ = 0;
     bool turnPending_ = false;
     /// The turn of `turnSeat_` has been played, so a new round does not give it again.
@@ -313,8 +313,7 @@ private:
     engine::Node* marquee_ = nullptr;
     engine::Node* joinBoard_ = nullptr;
     SliderController* joinSlider_ = nullptr;
-    engine::Node* raiseBoard_ = nullptr;
-    SliderController* raiseSlider_ = nullptr;
+    RaiseBoard raiseBoard_;
     engine::Node* exchangeBoard_ = nullptr;
     SliderController* exchangeSlider_ = nullptr;
 };

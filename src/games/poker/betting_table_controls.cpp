@@ -21,7 +21,6 @@ namespace key = extparamskey;
 namespace {
 
 constexpr engine::Color dimmed{150, 150, 150};
-constexpr float raiseBoardSeconds = 0.2f;
 constexpr float bouncingSeconds = 0.35f;
 constexpr float plainSeconds = 0.2f;
 constexpr int halfWay = 50;
@@ -30,25 +29,12 @@ constexpr float sliderReach = 40;
 constexpr float sliderBand = 150;
 constexpr int bigBlindUnits = 2;
 
-/// The server reads these amounts as 32-bit numbers.
-int clamped(std::int64_t money) {
-    return static_cast<int>(std::clamp<std::int64_t>(money, 0, std::numeric_limits<int>::max()));
-}
-
 std::string money(std::int64_t amount) {
     return app_utils::checkDisplayMoney(amount);
 }
 
 bool pressed(engine::TouchPhase phase) {
     return phase == engine::TouchPhase::Ended;
-}
-
-std::optional<engine::Vec2> dragPoint(const engine::Widget* sender, engine::TouchPhase phase) {
-    if (phase == engine::TouchPhase::Began)
-        return sender->touchBeganPosition();
-    if (phase == engine::TouchPhase::Moved)
-        return sender->touchMovePosition();
-    return std::nullopt;
 }
 
 } // namespace
@@ -134,7 +120,7 @@ void BettingTable::sendBet(int choice, std::int64_t amount) {
     setDisableControlButton();
     turnAnswered_ = true;
     net::sendToRoom(this, cmd::__GAME__, cmd::__PLAYER_BET__,
-                    {{key::__BET_MONEY__, clamped(amount)}, {key::__BET_CHOICE__, choice}});
+                    {{key::__BET_MONEY__, wireAmount(amount)}, {key::__BET_CHOICE__, choice}});
 }
 
 void BettingTable::afterOwnBet(bool boxes) {
@@ -189,7 +175,7 @@ void BettingTable::raiseClick(engine::Widget*, engine::TouchPhase phase) {
     }
     raiseBoardShown_ = false;
     showRaiseBoard(false);
-    sendBet(poker_rules::raise, raiseAmount_);
+    sendBet(poker_rules::raise, raiseBoard_.amount());
     afterOwnBet(true);
 }
 
@@ -205,31 +191,19 @@ void BettingTable::toggleBox(Box which) {
 }
 
 void BettingTable::raiseTouch(engine::Widget* sender, engine::TouchPhase phase) {
-    const auto point = dragPoint(sender, phase);
-    if (!point || !raiseBoardShown_)
-        return;
-    if (const int percent = raiseSlider_->percentAt(*point, sliderReach, sliderBand); percent >= 0)
-        raiseSlider_->setPercent(percent);
+    if (raiseBoardShown_)
+        raiseBoard_.drag(sender, phase);
 }
 
 void BettingTable::showRaiseBoard(bool shown) {
-    raiseBoard_->stopAllActions();
-    if (!shown)
-        return raiseBoard_->runAction(act::scaleTo(raiseBoardSeconds, 1, 0));
-    ui::setText(this, "maxRaise", money(raiseMax_));
-    ui::setText(this, "minRaise", money(raiseMin_));
-    raiseSlider_->setPercent(halfWay);
-    // The amount is the one shown from the first moment on, so that a quick second touch sends it.
-    raiseAmount_ = poker_rules::midway(raiseMin_, raiseMax_);
-    ui::setText(this, "currentRaise", money(raiseAmount_));
-    raiseBoard_->runAction(act::scaleTo(raiseBoardSeconds, 1, 1));
+    if (shown)
+        raiseBoard_.open(raiseMin_, raiseMax_);
+    else
+        raiseBoard_.fold();
 }
 
 void BettingTable::updateRaiseBoard() {
-    if (raiseBoard_->scaleY() != 1)
-        return;
-    raiseAmount_ = poker_rules::between(raiseMin_, raiseMax_, raiseSlider_->getPercent());
-    ui::setText(this, "currentRaise", money(raiseAmount_));
+    raiseBoard_.update();
 }
 
 void BettingTable::place(ButtonControllController* control, Spot spot) {
@@ -354,7 +328,7 @@ void BettingTable::okJoin() {
     connection_object params;
     if (variant_.sendsAutoSeat)
         params.put(key::__AUTO_SEAT__, false);
-    params.putInt(key::__MONEY_JOIN__, clamped(joinAmount_));
+    params.putInt(key::__MONEY_JOIN__, wireAmount(joinAmount_));
     params.putInt(key::__SEAT__, chosenSeat_);
     net::sendToRoom(this, cmd::__GAME__, cmd::__PLAYER_SEAT__, params);
     joinBoard_->stopAllActions();

@@ -1,13 +1,17 @@
 #include "games/poker/betting_widgets.h"
 
+#include "app/app_utils.h"
 #include "app/atlas_cache.h"
 #include "games/poker/betting_model.h"
+#include "games/poker/rules/chips.h"
+#include "platform/engine/actions/actions.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/widgets/slider.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -15,6 +19,15 @@ constexpr float unitsPerByte = 13;
 constexpr float plateMargin = 40;
 constexpr float plateHeight = 30;
 constexpr int fullPercent = 100;
+constexpr int halfWay = 50;
+constexpr float raiseBoardSeconds = 0.2f;
+/// How far beyond its ends, and to either side, a slider takes a touch.
+constexpr float sliderReach = 40;
+constexpr float sliderBand = 150;
+
+std::string money(std::int64_t amount) {
+    return app_utils::checkDisplayMoney(amount);
+}
 
 } // namespace
 
@@ -124,6 +137,58 @@ int SliderController::percentAt(engine::Vec2 touch, float reach, float across, f
     if (local.x < -reach || local.x > view->width() + reach || std::abs(local.y - middle) > across)
         return -1;
     return engine::Slider::percentAlong(*view, touch, shortBy);
+}
+
+int wireAmount(std::int64_t money) {
+    return static_cast<int>(std::clamp<std::int64_t>(money, 0, std::numeric_limits<int>::max()));
+}
+
+std::optional<engine::Vec2> dragPoint(const engine::Widget* sender, engine::TouchPhase phase) {
+    if (phase == engine::TouchPhase::Began)
+        return sender->touchBeganPosition();
+    if (phase == engine::TouchPhase::Moved)
+        return sender->touchMovePosition();
+    return std::nullopt;
+}
+
+void RaiseBoard::init(Controller* host) {
+    host_ = host;
+    board_ = ui::find(host, "raiseBoard");
+    slider_ = ui::drive<SliderController>(host, ui::find(host, "sliderRaise"));
+    slider_->initView();
+    board_->setScale(1, 0);
+}
+
+void RaiseBoard::open(std::int64_t least, std::int64_t most) {
+    least_ = least;
+    most_ = most;
+    board_->stopAllActions();
+    ui::setText(host_, "maxRaise", money(most));
+    ui::setText(host_, "minRaise", money(least));
+    slider_->setPercent(halfWay);
+    amount_ = poker_rules::midway(least, most);
+    ui::setText(host_, "currentRaise", money(amount_));
+    board_->runAction(engine::act::scaleTo(raiseBoardSeconds, 1, 1));
+}
+
+void RaiseBoard::fold() {
+    board_->stopAllActions();
+    board_->runAction(engine::act::scaleTo(raiseBoardSeconds, 1, 0));
+}
+
+void RaiseBoard::update() {
+    if (board_->scaleY() != 1)
+        return;
+    amount_ = poker_rules::between(least_, most_, slider_->getPercent());
+    ui::setText(host_, "currentRaise", money(amount_));
+}
+
+void RaiseBoard::drag(const engine::Widget* sender, engine::TouchPhase phase) {
+    const auto point = dragPoint(sender, phase);
+    if (!point)
+        return;
+    if (const int percent = slider_->percentAt(*point, sliderReach, sliderBand); percent >= 0)
+        slider_->setPercent(percent);
 }
 
 PlayerPokerController* PlayerPokerController::create() {

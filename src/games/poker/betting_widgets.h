@@ -1,9 +1,16 @@
 #pragma once
 
 #include "net/game_room_controller.h"
+#include "platform/engine/input/touch.h"
 #include "table/player_controller.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+
+namespace engine {
+class Widget;
+}
 
 // The small controllers that give a betting table's nodes their behaviour. None talks to the server; each is
 // a sub-controller of its table only so that it lives and dies with it. Ba cây's table drives the same five.
@@ -72,6 +79,41 @@ private:
     engine::Node* progress = nullptr;
     engine::Node* knob = nullptr;
     float percent = 0;
+};
+
+/// An amount as the server reads it, a 32-bit number: clamped to 0 and the largest.
+int wireAmount(std::int64_t money);
+
+/// Where a touch that began or moved on the widget is, in the scene; nothing for the other phases.
+std::optional<engine::Vec2> dragPoint(const engine::Widget* sender, engine::TouchPhase phase);
+
+/// The board that unfolds to pick an amount between two limits with its slider: a raise at the betting
+/// tables, a bet at Ba cây. Its nodes lie in the host's view: "raiseBoard", holding "sliderRaise" and the
+/// texts "minRaise", "maxRaise" and "currentRaise". From the moment it opens it shows, and holds, the middle
+/// of the limits, so that a quick second touch bets what is shown; once wholly open it follows the slider.
+/// Amounts are kept whole, in 64 bits.
+class RaiseBoard {
+public:
+    /// Folded. Its slider becomes a sub-controller of `host`.
+    void init(Controller* host);
+    void open(std::int64_t least, std::int64_t most);
+    void fold();
+    /// Each frame.
+    void update();
+    /// A touch on the board near the slider moves it.
+    void drag(const engine::Widget* sender, engine::TouchPhase phase);
+
+    std::int64_t amount() const { return amount_; }
+    engine::Node* view() const { return board_; }
+    SliderController* slider() const { return slider_; }
+
+private:
+    Controller* host_ = nullptr;
+    engine::Node* board_ = nullptr;
+    SliderController* slider_ = nullptr;
+    std::int64_t least_ = 0;
+    std::int64_t most_ = 0;
+    std::int64_t amount_ = 0;
 };
 
 /// The seat of a betting table: a `PlayerController` with a play state, a last action whose word stands in

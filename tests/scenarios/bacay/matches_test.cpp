@@ -39,6 +39,32 @@ TEST_F(BacayMatches, TheHostBanksTakesNoBetAndStartsTheMatch) {
     playMatch("bacay_master");
 }
 
+TEST_F(BacayMatches, ThreeOfAFaceOverTheBankTakesItAndTheNextMatchIsBanked) {
+    enter(bacay, threeBots);
+    sit(followed().freeSeats().front());
+    const int bank = followed().host();
+    dealer().fixNextDeal({{ownSeat(), {12, 25, 38}}, {bank, {0, 14, 32}}});
+    squeezes = false;
+    waitForBets();
+    playWhile([&] { return dealer().phase() != Phase::Idle; });
+    ASSERT_TRUE(stepUntil([&] { return followed().host() == ownSeat(); }, 2));
+    stepSeconds(0.5f);
+    EXPECT_EQ(table().masterSeat(), ownSeat());
+    EXPECT_TRUE(ui::find(playerView(ownSeat()), "host_flag")->visible());
+    EXPECT_FALSE(ui::find(playerView(bank), "host_flag")->visible());
+    EXPECT_EQ(ui::text(find("cuopchuong"), "label"), text("bacay", "CUOP_CHUONG"));
+    EXPECT_EQ(find("cuopchuong")->scaleX(), 1);
+    savePicture("bacay_sap");
+    EXPECT_EQ(table().data().point_labels.at(ownSeat())->getText(), text("bacay", "SAP"));
+    EXPECT_TRUE(heard("nhat"));
+    // The bank starts the next match.
+    ASSERT_TRUE(waitFor("start_button", 20));
+    tap("start_button");
+    waitForBets();
+    EXPECT_FALSE(lit(table().betButton()));
+    EXPECT_FALSE(table().data().bet_labels.at(ownSeat())->getView()->visible());
+}
+
 TEST_F(BacayMatches, OneWhoWalksInMidMatchSeesTheBetsAndCardsAndPlaysTheNext) {
     enter(bacay, underWay);
     ASSERT_EQ(dealer().phase(), Phase::Opening);
