@@ -91,18 +91,17 @@ bool showsWatchedColour(const Watch& watch) {
     return true;
 }
 
-} // namespace
-
-extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
-    static const auto swap = reinterpret_cast<decltype(&SDL_GL_SwapWindow)>(dlsym(RTLD_NEXT, __func__));
+/// Around each way in which the client shows a frame: a swap, or a copy of the changed areas.
+template <class Show>
+void watchFrame(SDL_Window* window, Show show) {
     static const bool everyFrame = std::getenv("KAVREL5_PROBE_FRAMES") != nullptr;
     static Watch watch = readWatch();
     static bool first = true;
     static bool shown = false;
-    // The picture is read before the swap, which may leave nothing behind.
+    // The picture is read before it is shown, which may leave nothing behind.
     const bool ready = everyFrame && watch.waiting && showsWatchedColour(watch);
     const bool showing = !shown && showsSomething(window);
-    swap(window);
+    show();
     if (std::exchange(first, false) && everyFrame)
         takeTaps(window);
     if (showing) {
@@ -116,4 +115,19 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
         watch.waiting = false;
         say("ready");
     }
+}
+
+} // namespace
+
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+    static const auto swap = reinterpret_cast<decltype(&SDL_GL_SwapWindow)>(dlsym(RTLD_NEXT, __func__));
+    watchFrame(window, [&] { swap(window); });
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    static const auto update =
+        reinterpret_cast<decltype(&SDL_UpdateWindowSurfaceRects)>(dlsym(RTLD_NEXT, __func__));
+    int result = 0;
+    watchFrame(window, [&] { result = update(window, rects, count); });
+    return result;
 }

@@ -36,14 +36,27 @@ engine::Vec2 Player::reach(const std::string& key) {
 }
 
 engine::Vec2 Player::reach(const std::function<engine::Node*()>& target, const std::string& what) {
+    return *reachUnless(target, what, [] { return false; });
+}
+
+std::optional<engine::Vec2> Player::reachUnless(const std::function<engine::Node*()>& target,
+                                                const std::string& what, const std::function<bool()>& gone) {
     engine::Vec2 center;
     const auto atRestInReach = [&] {
         engine::Node* node = target();
         return rig_.whyUnreachable(node).empty() &&
                std::exchange(center, node->boundsInScene().center()) == node->boundsInScene().center();
     };
-    waitUntil(atRestInReach, what);
+    waitUntil([&] { return gone() || atRestInReach(); }, what);
+    if (gone())
+        return std::nullopt;
     return center;
+}
+
+void Player::press(engine::Vec2 center) {
+    taps_.push_back(center);
+    engine::input().beginTouch(center);
+    engine::input().endTouch(center);
 }
 
 void Player::step(float dt) {
@@ -68,10 +81,7 @@ void Player::tap(const std::string& key) {
 }
 
 void Player::tap(const std::function<engine::Node*()>& target, const std::string& what) {
-    const engine::Vec2 center = reach(target, what);
-    taps_.push_back(center);
-    engine::input().beginTouch(center);
-    engine::input().endTouch(center);
+    press(reach(target, what));
 }
 
 void Player::openRoomList(const std::string& tile) {
@@ -98,8 +108,14 @@ void Player::join(TableNumber number) {
 }
 
 void Player::leaveTable() {
-    tap("menu_button");
-    tap("leave_button");
+    // One who let every turn run out may be sent away by the table at any moment.
+    const auto sentAway = [this] { return controller<CommonGameCardController>() == nullptr; };
+    for (const std::string key : {"menu_button", "leave_button"}) {
+        const auto center = reachUnless([&] { return test::findShown(key); }, key, sentAway);
+        if (!center)
+            break;
+        press(*center);
+    }
     waitFor<RoomListController>("the way back to the room list");
 }
 

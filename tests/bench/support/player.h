@@ -5,6 +5,8 @@
 #include "shell/root_view_controller.h"
 #include "support/engine/engine_rig.h"
 
+#include <optional>
+
 namespace bench {
 
 /// The whole client in this process, in a window of its usual size, and somebody who taps their way through
@@ -51,7 +53,11 @@ public:
 
 private:
     engine::Vec2 reach(const std::function<engine::Node*()>& target, const std::string& what);
+    /// Nothing if `gone` comes true first.
+    std::optional<engine::Vec2> reachUnless(const std::function<engine::Node*()>& target,
+                                            const std::string& what, const std::function<bool()>& gone);
     void tap(const std::function<engine::Node*()>& target, const std::string& what);
+    void press(engine::Vec2 center);
 
     ServerProgram server_;
     AppDelegate application_;

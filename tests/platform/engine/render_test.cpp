@@ -243,6 +243,28 @@ TEST_F(Render, DrawsByPartsJustAsItDrawsWhole) {
     renderer.setKeepsPicture(false);
 }
 
+TEST_F(Render, ScatteredChangesMakeNoMoreCallsThanTheWholePicture) {
+    Renderer& renderer = *Renderer::current();
+    renderer.setKeepsPicture(true);
+    rig.show(box(everywhere, {30, 40, 50}));
+    std::vector<Node*> marks;
+    for (float x = 20; x < 1100; x += 180) {
+        for (float y : {20.f, 560.f})
+            marks.push_back(rig.show(box({x, y, 30, 30}, green)));
+    }
+    renderer.draw(record());
+    const int whole = renderer.drawCalls();
+    for (Node* mark : marks)
+        mark->setColor(red);
+    renderer.draw(record());
+    EXPECT_LE(renderer.drawCalls(), whole);
+    const Image parts = renderer.readPixels();
+    renderer.invalidate();
+    renderer.draw(canvas);
+    EXPECT_EQ(parts.pixels, renderer.readPixels().pixels);
+    renderer.setKeepsPicture(false);
+}
+
 TEST_F(Render, SharesDrawCallsOnlyWhereNothingLiesBetween) {
     SpriteFrame* plate = spriteOf(filled(4, red), {})->frame();
     for (float x = 0; x < 1000; x += 100) {

@@ -10,7 +10,12 @@
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
+
+#include <cstring>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -82,6 +87,19 @@ bool keepPixelsAcrossSwaps() {
     return query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
+/// Whether OpenGL draws on the processor, into memory that each swap would send whole to the display.
+bool drawsInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+bool readsInWindowOrder() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions &&
+           std::string_view(extensions).find("GL_EXT_read_format_bgra") != std::string_view::npos;
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size points) {
@@ -90,6 +108,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size points) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window's own pixels, where a picture drawn in software is copied, are the display's memory, not
+    // another OpenGL surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!connectToDisplay()) {
         log::error("There is no display to open a window on: {}", SDL_GetError());
         return nullptr;
@@ -154,6 +175,7 @@ bool Window::startDrawing() {
     }
     renderer_ = std::make_unique<Renderer>();
     renderer_->setKeepsPicture(keepPixelsAcrossSwaps());
+    copiesChanges_ = !offscreen_ && onDriver("x11") && drawsInSoftware() && readsInWindowOrder();
     refresh();
     return true;
 }
@@ -193,10 +215,42 @@ bool Window::present(Node& scene, Size designSize) {
     if (!renderer_->needsDraw(*canvas_))
         return false;
     renderer_->draw(*canvas_);
-    SDL_GL_SwapWindow(surface_);
+    if (!copiesChanges_ || !copyChanges())
+        SDL_GL_SwapWindow(surface_);
     if (++framesDrawn_ == 1)
         resumeLibraryLoads();
     return true;
+}
+
+// A swap would send the whole window to the display each frame, which costs a software renderer more than
+// drawing the change did. The picture stays in the surface that is never swapped, and only the areas just
+// drawn go to the window's pixels and on to the display.
+bool Window::copyChanges() {
+    SDL_Surface* target = SDL_GetWindowSurface(surface_);
+    if (!target || target->format->format != SDL_PIXELFORMAT_RGB888 || target->w != whole(pixels_.width) ||
+        target->h != whole(pixels_.height)) {
+        copiesChanges_ = false;
+        renderer_->invalidate();
+        return false;
+    }
+    changedRects_.clear();
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    for (const Viewport& area : renderer_->drawnAreas()) {
+        const size_t rowBytes = static_cast<size_t>(area.width) * 4;
+        changedPixels_.resize(rowBytes * static_cast<size_t>(area.height));
+        glReadPixels(area.x, area.y, area.width, area.height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                     changedPixels_.data());
+        // OpenGL counts rows from the bottom, the window from the top.
+        auto* pixels = static_cast<std::uint8_t*>(target->pixels);
+        for (int row = 0; row < area.height; ++row) {
+            const int windowRow = target->h - 1 - (area.y + row);
+            std::memcpy(pixels + static_cast<ptrdiff_t>(windowRow) * target->pitch + ptrdiff_t{area.x} * 4,
+                        changedPixels_.data() + rowBytes * static_cast<size_t>(row), rowBytes);
+        }
+        changedRects_.push_back({area.x, target->h - area.y - area.height, area.width, area.height});
+    }
+    return SDL_UpdateWindowSurfaceRects(surface_, changedRects_.data(),
+                                        static_cast<int>(changedRects_.size())) == 0;
 }
 
 Image Window::capture(Node& scene, Size designSize) {
@@ -226,6 +280,10 @@ void Window::wake() {
         woken_ = true;
     }
     wakeSignal_.notify_one();
+    // One waiting wake is enough: a queue that nobody empties, as under a test's own loop, would keep one for
+    // every function posted.
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_USEREVENT) > 0)
+        return;
     SDL_Event event{};
     event.type = SDL_USEREVENT;
     SDL_PushEvent(&event);

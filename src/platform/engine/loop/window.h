@@ -4,11 +4,14 @@
 #include "platform/engine/render/image.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -59,6 +62,8 @@ private:
     bool createSurface();
     bool startDrawing();
     void fillCanvas(Node& scene, Size designSize);
+    /// Shows what the renderer just drew without a swap. False if the window cannot take it that way.
+    bool copyChanges();
 
     std::string title_;
     Size points_;
@@ -77,6 +82,10 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<Renderer> renderer_;
+    /// Whether frames are shown by copying the changed areas into the window, rather than by a swap.
+    bool copiesChanges_ = false;
+    std::vector<std::uint8_t> changedPixels_;
+    std::vector<SDL_Rect> changedRects_;
 };
 
 } // namespace engine

@@ -65,6 +65,21 @@ bool touch(const Viewport& a, const Viewport& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
+/// Unites the two areas whose union grows least beyond them.
+void uniteLeastGrowing(std::vector<Viewport>& areas) {
+    size_t best = 0, other = 1;
+    int growth = std::numeric_limits<int>::max();
+    for (size_t i = 0; i < areas.size(); ++i) {
+        for (size_t j = i + 1; j < areas.size(); ++j) {
+            const int grown = areaOf(unitedPixels(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+            if (grown < growth)
+                std::tie(best, other, growth) = std::tuple(i, j, grown);
+        }
+    }
+    areas[best] = unitedPixels(areas[best], areas[other]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+}
+
 } // namespace
 
 Viewport Damage::pixelsOf(const Rect& bounds, Size canvas, const Viewport& viewport) {
@@ -77,6 +92,18 @@ Viewport Damage::pixelsOf(const Rect& bounds, Size canvas, const Viewport& viewp
     const int right = clamp(std::ceil(bounds.maxX() * scaleX) + 1, 0, viewport.width);
     const int top = clamp(std::ceil(bounds.maxY() * scaleY) + 1, 0, viewport.height);
     return {viewport.x + left, viewport.y + bottom, right - left, top - bottom};
+}
+
+void Damage::uniteWhileCostly(std::vector<Viewport>& areas, int mostCalls,
+                              const std::function<int(const Viewport&)>& callsIn) {
+    const auto calls = [&] {
+        int total = 0;
+        for (const Viewport& area : areas)
+            total += callsIn(area);
+        return total;
+    };
+    while (areas.size() > 1 && calls() > mostCalls)
+        uniteLeastGrowing(areas);
 }
 
 void Damage::listPieces(const Canvas& canvas) {
@@ -170,20 +197,8 @@ void Damage::mergeAreas() {
     }
     // Then the two that grow least by it, until few are left. A union may come to touch a third, which only
     // draws a few pixels twice.
-    while (areas_.size() > mostAreas) {
-        size_t best = 0, other = 1;
-        int growth = std::numeric_limits<int>::max();
-        for (size_t i = 0; i < areas_.size(); ++i) {
-            for (size_t j = i + 1; j < areas_.size(); ++j) {
-                const int grown =
-                    areaOf(unitedPixels(areas_[i], areas_[j])) - areaOf(areas_[i]) - areaOf(areas_[j]);
-                if (grown < growth)
-                    std::tie(best, other, growth) = std::tuple(i, j, grown);
-            }
-        }
-        areas_[best] = unitedPixels(areas_[best], areas_[other]);
-        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(other));
-    }
+    while (areas_.size() > mostAreas)
+        uniteLeastGrowing(areas_);
     long damaged = 0;
     for (const Viewport& area : areas_)
         damaged += areaOf(area);

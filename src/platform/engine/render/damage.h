@@ -4,6 +4,7 @@
 #include "platform/engine/render/renderer.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,11 @@ public:
 
     /// The pixels that `bounds` of a canvas touch, with a pixel to spare.
     static Viewport pixelsOf(const Rect& bounds, Size canvas, const Viewport& viewport);
+    /// Each area is drawn with every call that touches it, so areas under one backdrop may together cost more
+    /// calls than drawing once. Unites the two that grow least by it, until the calls that `callsIn` counts
+    /// add up to no more than `mostCalls`, or one area is left.
+    static void uniteWhileCostly(std::vector<Viewport>& areas, int mostCalls,
+                                 const std::function<int(const Viewport&)>& callsIn);
 
 private:
     struct Piece {

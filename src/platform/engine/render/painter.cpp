@@ -2,6 +2,8 @@
 
 #include "platform/engine/render/damage.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -113,8 +115,7 @@ void Painter::stopMasking(const Viewport* area) {
     glScissor(area->x, area->y, area->width, area->height);
 }
 
-int Painter::paint(const Canvas& canvas, const Viewport& viewport, std::span<const Viewport> areas,
-                   bool clearAreas) {
+void Painter::prepare(const Canvas& canvas, const Viewport& viewport) {
     batches_.arrange(canvas);
     // New pictures are decoded side by side.
     for (const auto& batch : batches_.calls())
@@ -123,16 +124,25 @@ int Painter::paint(const Canvas& canvas, const Viewport& viewport, std::span<con
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_BLEND);
     useProgram(pictureProgram_, canvas);
-
     drawCalls_ = 0;
-    if (areas.empty()) {
-        paintWithin(canvas, viewport, nullptr);
-        return drawCalls_;
-    }
+}
+
+int Painter::paint(const Canvas& canvas, const Viewport& viewport) {
+    prepare(canvas, viewport);
+    paintWithin(canvas, viewport, nullptr);
+    return drawCalls_;
+}
+
+int Painter::paintAreas(const Canvas& canvas, const Viewport& viewport, std::vector<Viewport>& areas) {
+    prepare(canvas, viewport);
+    Damage::uniteWhileCostly(areas, static_cast<int>(batches_.calls().size()), [&](const Viewport& area) {
+        return static_cast<int>(std::ranges::count_if(batches_.calls(), [&](const Batches::Batch& batch) {
+            return touches(Damage::pixelsOf(batch.bounds, canvas.size(), viewport), area);
+        }));
+    });
     for (const Viewport& area : areas) {
         stopMasking(&area);
-        if (clearAreas)
-            glClear(GL_COLOR_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
         paintWithin(canvas, viewport, &area);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -16,12 +17,14 @@ public:
     Painter& operator=(const Painter&) = delete;
     ~Painter();
 
-    /// Draws over what the bound framebuffer holds, and counts the draw calls. Given `areas`, only within
-    /// them, each cleared first if asked: calls that lie outside an area are left out of it.
-    int paint(const Canvas& canvas, const Viewport& viewport, std::span<const Viewport> areas = {},
-              bool clearAreas = false);
+    /// Draws over what the bound framebuffer holds, and counts the draw calls.
+    int paint(const Canvas& canvas, const Viewport& viewport);
+    /// Clears and draws only within `areas`, leaving out of each area the calls that lie outside it. Areas
+    /// that would together make more calls than the whole picture are united first, in place.
+    int paintAreas(const Canvas& canvas, const Viewport& viewport, std::vector<Viewport>& areas);
 
 private:
+    void prepare(const Canvas& canvas, const Viewport& viewport);
     void paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area);
     void uploadVertices();
     void selectMask(const Canvas& canvas, int mask, const Viewport& viewport, const Viewport* area);

@@ -74,7 +74,7 @@ void Renderer::draw(const Canvas& canvas) {
         glClear(GL_COLOR_BUFFER_BIT);
         state.drawCalls = paint(canvas, state.viewport);
     } else {
-        state.drawCalls = state.painter.paint(canvas, state.viewport, state.drawnAreas, true);
+        state.drawCalls = state.painter.paintAreas(canvas, state.viewport, state.drawnAreas);
     }
     state.damage.accept();
 }
