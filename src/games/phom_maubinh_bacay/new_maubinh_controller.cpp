@@ -287,10 +287,9 @@ void New_MauBinh_Controller::on_table_info(const Reply& reply) {
 void New_MauBinh_Controller::on_player_seat(const Reply& reply) {
     playerSeat(reply);
     table_data.reseat_pending = true;
+    // The seats turn to put the player at the bottom with the next match or deal.
     if (reply.intOr("is_playing", 0) != 0)
         ui::setVisible(this, "waiting_text", true);
-    else
-        rotateToOwnSeat();
     updateHost(reply.intOr("host_id", table_data.host_seat));
 }
 

@@ -463,7 +463,7 @@ kit::Object resultOf(int seat, const std::vector<int>& cards, std::int64_t chang
             {"is_lost_all_branch", !sweptBy.empty()}};
 }
 
-TEST_F(MauBinh, TheSummaryStampsTheSweepsBeforeTheResultsOfTheSweptSeats) {
+TEST_F(MauBinh, EachBranchIsComparedAtItsPlaceAndTheSweptSeatsResultsWaitForTheirStamps) {
     enter(maubinh, threeBots);
     dealer().letBotsRunOutOfTime(true);
     sit(0);
@@ -474,8 +474,24 @@ TEST_F(MauBinh, TheSummaryStampsTheSweepsBeforeTheResultsOfTheSweptSeats) {
                        resultOf(1, dealer().hands().at(1).cards, -8000, 8, {}, {}),
                        resultOf(2, dealer().hands().at(2).cards, 2000, 2, {0}, {}),
                        resultOf(3, dealer().hands().at(3).cards, 0, 0, {}, {})};
+    const Cards own = arrangement();
+    const Cards& theirs = dealer().hands().at(1).cards;
     announce("finish_match", {{"game_result", std::move(results)}, {"player_leave", std::vector<int>{}}});
-    stepSeconds(16.5f);
+    // Each player's first branch comes to its compare place, and goes back or away.
+    stepSeconds(1);
+    EXPECT_EQ(cardsAt(0, maubinh::_five_card_show_key), Cards(own.begin(), own.begin() + 5));
+    EXPECT_EQ(cardsAt(1, maubinh::_five_card_show_key), Cards(theirs.begin(), theirs.begin() + 5));
+    stepSeconds(3.5f);
+    EXPECT_TRUE(cardsAt(1, maubinh::_five_card_show_key).empty());
+    EXPECT_EQ(cardsAt(0, maubinh::_card_user_play_branch_1_key), Cards(own.begin(), own.begin() + 5));
+    // The three-card branches have a place of their own.
+    stepSeconds(6.5f);
+    EXPECT_EQ(cardsAt(1, maubinh::_three_card_show_key), Cards(theirs.begin() + 10, theirs.end()));
+    // Then every hand lies face up.
+    stepSeconds(4.5f);
+    EXPECT_EQ(cardsAt(1, maubinh::_card_show_branch_1_key + 1),
+              Cards(theirs.begin() + 5, theirs.begin() + 10));
+    stepSeconds(1);
     EXPECT_TRUE(showsImage("mb_sap3chi_small"));
     EXPECT_TRUE(showsImage("mb_sup_ham_minh"));
     // The own and the unswept seat's results at once, the swept seats' two seconds later.
