@@ -83,6 +83,8 @@ void BacayScenario::move() {
         EXPECT_TRUE(lit(table().betButton()));
         return betBySlider(sliderPercent);
     }
+    if (dealer().phase() == Phase::Opening && !dealPicture_.empty())
+        savePicture(std::exchange(dealPicture_, {}));
     if (dealer().phase() != Phase::Opening || dealer().seats().at(own).shown || opened)
         return wait();
     if (!squeezes) {
@@ -110,6 +112,7 @@ void BacayScenario::playMatch(const std::string& prefix) {
     if (!prefix.empty()) {
         savePicture(prefix + "_bets");
         betPicture_ = prefix + "_slider";
+        dealPicture_ = prefix + "_deal";
         squeezePicture_ = prefix + "_squeeze";
     }
     playWhile([&] { return dealer().phase() != Phase::Idle; });

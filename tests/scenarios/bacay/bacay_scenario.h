@@ -43,6 +43,7 @@ private:
     void move() override;
 
     std::string betPicture_;
+    std::string dealPicture_;
     std::string squeezePicture_;
 };
 

@@ -30,6 +30,12 @@ TEST_F(BacayMatches, TheHostBanksTakesNoBetAndStartsTheMatch) {
     sit(0);
     ASSERT_EQ(followed().host(), 0);
     ASSERT_TRUE(stepUntil([&] { return followed().players().size() > 1; }, 20));
+    // A free seat asks somebody over.
+    tap(seatHolder(followed().freeSeats().back()));
+    settle();
+    EXPECT_TRUE(shows("player_listview"));
+    tap("close");
+    settle();
     ASSERT_TRUE(waitFor("start_button", 20));
     tap("start_button");
     waitForBets();
@@ -75,6 +81,8 @@ TEST_F(BacayMatches, OneWhoWalksInMidMatchSeesTheBetsAndCardsAndPlaysTheNext) {
         if (seat != dealer().host())
             EXPECT_EQ(table().data().bet_labels.at(seat)->getText(), app_utils::checkDisplayMoney(entry.bet));
     }
+    // Nobody said when the opening ends: no clock runs.
+    EXPECT_FALSE(ui::find(&table(), "time")->visible());
     savePicture("bacay_walk_in");
     ASSERT_TRUE(waitFor("summary", 15));
     ASSERT_TRUE(stepUntil([&] { return dealer().phase() == Phase::Idle; }, 5));

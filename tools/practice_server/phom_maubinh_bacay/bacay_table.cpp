@@ -157,15 +157,13 @@ void BaCayTable::startOpening() {
 }
 
 void BaCayTable::startUnderWay() {
-    deal();
-    for (auto& [seat, entry] : seats_) {
-        if (seat != host())
-            entry.bet =
-                std::int64_t{setup().fee} * std::uniform_int_distribution(leastBet, mostBet)(server_.dice());
+    seats_.clear();
+    for (const auto& [seat, _] : players()) {
+        const int fees = std::uniform_int_distribution(leastBet, mostBet)(server_.dice());
+        seats_[seat].bet = seat == host() ? 0 : std::int64_t{setup().fee} * fees;
     }
     phase_ = Phase::Opening;
     shuffle();
-    server_.timers().cancel(this, "bacay_bots");
     next(underWaySeconds, [this] { finish(); });
 }
 
