@@ -85,7 +85,11 @@ void NoHu_Controller::win_jackpot(const connection_object& reply) {
                              app_utils::getSplitMoney3(reply.getLong("money_win_jackpot"));
     for (const char* key : {"nohu_text", "nohu_text_2"}) {
         Node* label = ui::find(this, key);
-        ui::setText(this, key, news);
+        // The still copy is made to fit its place.
+        if (ui::hasAttribute(label, "fit_width"))
+            ui::setFittedText(this, key, news);
+        else
+            ui::setText(this, key, news);
         label->setVisible(true);
         label->setOpacity(0);
         label->runAction(act::fadeIn(0.25f));
