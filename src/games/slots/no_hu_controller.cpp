@@ -186,5 +186,12 @@ void IconSlot_Hover_Controller::update_jackpot(const connection_object& reply) {
 void IconSlot_Hover_Controller::on_play(const connection_object& reply) {
     if (reply.containsKey("room_name"))
         net::send<join_room_input>(this, *reply.getString("room_name"));
-    asked_ = false;
+    else
+        asked_ = false;
+}
+
+void IconSlot_Hover_Controller::listen(Observer* from, engine::Object* data) {
+    if (dynamic_cast<const join_room_output*>(data))
+        asked_ = false;
+    Listening<Updating<GameRoomController>>::listen(from, data);
 }

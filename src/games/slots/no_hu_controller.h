@@ -40,6 +40,8 @@ public:
 
     bool init() override;
     void update(float dt) override;
+    /// A tap asks once, until the join is answered.
+    void listen(Observer* from, engine::Object* data) override;
 
 private:
     void on_touch(engine::Widget* sender, engine::TouchPhase phase);

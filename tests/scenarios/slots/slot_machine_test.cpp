@@ -194,13 +194,13 @@ TEST_F(SlotMachine, WonFreeSpinsReplayWithoutRequests) {
 TEST_F(SlotMachine, FreeSpinsGrantedByTheServerCostNothingAndGiveTheBetBack) {
     enter();
     machineRoom().grantCredit(account(), 2, 9, 100);
+    account().coins = 500; // Less than a paid spin; a spin on the house is no paid spin.
     openMachine(page1000);
     EXPECT_TRUE(machine()->creditOn());
     EXPECT_EQ(toast(), "Bạn có 2 lượt quay miễn phí");
     EXPECT_EQ(machine()->getLineCurrent(), 9);
     EXPECT_EQ(machine()->getBetCurrent(), 100);
     snap("slot_machine_credit");
-    account().coins = 500; // Less than a paid spin; a spin on the house is no paid spin.
     spinByTap();
     EXPECT_EQ(account().coins, 500);
     EXPECT_TRUE(machine()->creditOn());
