@@ -23,6 +23,10 @@ public:
     void openSettings(Controller* owner) override;
     void openHelp(Controller* owner) override;
     void openRatingRequest(Controller* owner) override;
+    void openPrivacyPolicy(Controller* owner) override;
+    void openEventPage(Controller* owner) override;
+    void openFreeCoinPage(Controller* owner) override;
+    void openVipPage(Controller* owner) override;
 
     std::shared_ptr<const connection_array> jackpotList(Controller* asker) override;
     /// At a table the banner lies over the whole screen.

@@ -21,9 +21,66 @@ constexpr char exchangeRules[] =
     "Máy chủ tập chơi không đổi thưởng. Xu và chip chỉ dùng để chơi, không đổi được "
     "thành tiền hay hiện vật.";
 
-constexpr char privacy[] =
-    "Máy chủ tập chơi chạy ngay trên máy của bạn. Tài khoản chỉ nằm trong bộ nhớ, không "
-    "được ghi lại hay gửi đi đâu.";
+constexpr char html[] = "text/html; charset=utf-8";
+
+constexpr char pageStyle[] =
+    "body { margin: 0; padding: 14px 24px; background: #2a1512; color: #f8f1e3; font-size: 20px; }"
+    "h1 { color: #f3d68a; font-size: 28px; margin: 0 0 10px 0; }"
+    "img { display: block; margin: 6px 0 10px 0; }"
+    "li { margin: 4px 0; } a { color: #e9c46a; }"
+    ".quiet { color: #bfae9c; }";
+
+/// A small page with a heading, a banner, its text and a link to another page.
+std::string page(std::string_view title, std::string_view picture, std::string_view body,
+                 std::string_view link, std::string_view linkText) {
+    return fmt::format(R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>{0}</title>)"
+                       R"(<style>{1}</style></head><body><h1>{0}</h1>)"
+                       R"(<img src="/pages/{2}.png" width="400" height="120" alt="">{3})"
+                       R"(<p><a href="{4}">{5}</a></p></body></html>)",
+                       title, pageStyle, picture, body, link, linkText);
+}
+
+std::string eventPage() {
+    return page("Sự kiện", "event",
+                "<p>Tuần này ở máy chủ tập chơi:</p><ul>"
+                "<li>Mỗi ngày đăng nhập được quay <b>vòng quay may mắn</b>.</li>"
+                "<li>Đăng nhập đủ bảy ngày liền nhận thưởng tuần.</li>"
+                "<li>Thắng ba ván liền ở bất kỳ bàn nào: được khen một câu.</li></ul>"
+                "<p class=\"quiet\">Xu ở đây là tiền ảo và mất khi máy chủ tắt.</p>",
+                path::vipPage, "Xem quyền lợi VIP");
+}
+
+std::string freeCoinPage() {
+    return page("Nhận xu miễn phí", "free_coins",
+                "<p>Máy chủ tập chơi tặng mỗi người một triệu xu khi vào. Hết xu thì đăng nhập lại "
+                "bằng tài khoản khách mới.</p>"
+                "<p class=\"quiet\">Không có nạp tiền, không có mua bán xu.</p>",
+                path::eventPage, "Xem sự kiện tuần này");
+}
+
+std::string vipPage() {
+    return page("Chính sách VIP", "vip",
+                "<p>Hạng VIP tăng theo số ván đã chơi:</p><ol>"
+                "<li>VIP 1: từ ván đầu tiên.</li><li>VIP 2: sau một trăm ván.</li>"
+                "<li>VIP 3: sau một nghìn ván.</li></ol>"
+                "<p class=\"quiet\">Ở máy chủ tập chơi, hạng VIP chỉ để ngắm.</p>",
+                path::freeCoinPage, "Xem cách nhận xu miễn phí");
+}
+
+std::string privacyPage() {
+    return page("Chính sách bảo mật", "privacy",
+                "<p>Máy chủ tập chơi chạy ngay trên máy của bạn. Tài khoản chỉ nằm trong bộ nhớ, không "
+                "được ghi lại hay gửi đi đâu.</p>",
+                path::privacyDetails, "Những gì được giữ lại");
+}
+
+std::string privacyDetails() {
+    return page(
+        "Những gì được giữ lại", "privacy",
+        "<ul><li>Trên máy chủ: tên tài khoản, mật khẩu và số dư, cho tới khi máy chủ tắt.</li>"
+        "<li>Trên máy bạn: các cài đặt, ảnh đã tải và, nếu bạn muốn, mật khẩu trong kho khóa.</li></ul>",
+        path::privacy, "Trở lại chính sách bảo mật");
+}
 
 constexpr char notice[] = "Máy chủ tập chơi không có sự kiện, hạng VIP hay nạp tiền.";
 
@@ -48,7 +105,11 @@ void publishDocuments(Web& web, const std::string& zone, int port) {
     web.set(path::rules, rules());
     web.set(path::terms, engine::base64::encode(terms));
     web.set(path::exchangeRules, exchangeRules);
-    web.set(path::privacy, privacy);
+    web.set(path::privacy, privacyPage(), 200, html);
+    web.set(path::privacyDetails, privacyDetails(), 200, html);
+    web.set(path::eventPage, eventPage(), 200, html);
+    web.set(path::freeCoinPage, freeCoinPage(), 200, html);
+    web.set(path::vipPage, vipPage(), 200, html);
     web.set(path::notice, notice);
 }
 

@@ -22,6 +22,8 @@ constexpr std::size_t maxUploadSize = 8 << 20;
 
 constexpr std::size_t botAvatars = 8;
 constexpr std::size_t playerAvatars = 4;
+constexpr const char* pagePictures[] = {"/pages/event.png", "/pages/free_coins.png", "/pages/vip.png",
+                                        "/pages/privacy.png"};
 
 std::string avatarPath(std::size_t number) {
     return fmt::format("/avatars/{}.png", number + 1);
@@ -47,6 +49,7 @@ void reuseAddress(socket_t socket) {
 struct Web::Impl {
     struct Page {
         std::string body;
+        std::string type;
         int status = notFound;
         bool stalled = false;
         int requests = 0;
@@ -67,7 +70,7 @@ struct Web::Impl {
         ++page.requests;
         released.wait(lock, [&] { return stopping || !page.stalled; });
         response.status = page.status;
-        response.set_content(page.body, contentType(request.path));
+        response.set_content(page.body, page.type.empty() ? contentType(request.path) : page.type.c_str());
     }
 
     void listen(int wantedPort) {
@@ -90,10 +93,14 @@ struct Web::Impl {
 };
 
 Web::Web(int port) : impl_(std::make_unique<Impl>()) {
-    for (std::size_t number = 0; number < botAvatars + playerAvatars; ++number) {
-        if (std::ifstream file{pictureFolder().concat(avatarPath(number)), std::ios::binary})
-            set(avatarPath(number), {std::istreambuf_iterator<char>(file), {}});
-    }
+    const auto serveFile = [this](const std::string& path) {
+        if (std::ifstream file{pictureFolder().concat(path), std::ios::binary})
+            set(path, {std::istreambuf_iterator<char>(file), {}});
+    };
+    for (std::size_t number = 0; number < botAvatars + playerAvatars; ++number)
+        serveFile(avatarPath(number));
+    for (const char* picture : pagePictures)
+        serveFile(picture);
     impl_->listen(port);
 }
 
@@ -123,10 +130,11 @@ std::string Web::playerAvatarUrl(std::size_t number) const {
     return url(avatarPath(botAvatars + number % playerAvatars));
 }
 
-void Web::set(const std::string& path, std::string body, int status) {
+void Web::set(const std::string& path, std::string body, int status, std::string type) {
     const std::lock_guard lock(impl_->mutex);
     impl_->pages[path].body = std::move(body);
     impl_->pages[path].status = status;
+    impl_->pages[path].type = std::move(type);
 }
 
 void Web::stall(const std::string& path) {

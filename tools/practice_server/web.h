@@ -15,6 +15,11 @@ inline constexpr char exchangeRules[] = "/exchange-rules";
 inline constexpr char privacy[] = "/privacy";
 /// Stands in for the pages on events, VIP levels and payment.
 inline constexpr char notice[] = "/notice";
+/// The web pages of the lobby's bar.
+inline constexpr char eventPage[] = "/event";
+inline constexpr char freeCoinPage[] = "/free-coins";
+inline constexpr char vipPage[] = "/vip";
+inline constexpr char privacyDetails[] = "/privacy/details";
 } // namespace path
 
 /// The web side: fixed answers by path, and the avatars. It answers on threads of its own, in real time, and
@@ -31,8 +36,9 @@ public:
     std::string botAvatarUrl(std::size_t number) const;
     std::string playerAvatarUrl(std::size_t number) const;
 
-    /// From now on a GET or POST of `path` gets this answer.
-    void set(const std::string& path, std::string body, int status = 200);
+    /// From now on a GET or POST of `path` gets this answer. Without a type, a path that ends with ".png" is
+    /// a picture and any other plain text.
+    void set(const std::string& path, std::string body, int status = 200, std::string type = {});
     /// Requests for `path` get no answer until `release`.
     void stall(const std::string& path);
     void release(const std::string& path);

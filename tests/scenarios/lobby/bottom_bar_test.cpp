@@ -2,6 +2,7 @@
 
 #include "app/user_cache.h"
 #include "services/help/help_controller.h"
+#include "services/pages/web_page_controller.h"
 #include "services/settings/setting_table_controller.h"
 
 namespace {
@@ -94,17 +95,26 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
     enter();
     switchPayment(true, 1, 1, 0);
     tap("nhan_xu_group");
-    EXPECT_FALSE(test::logged("free-coin page")) << "The exchange is closed";
+    EXPECT_FALSE(controller<NhanXuController>()) << "The exchange is closed";
 
     switchPayment(true, 1, 1, 1);
-    const std::pair<const char*, const char*> ways[] = {
-        {"user_button", "player profile"},   {"vip_button", "VIP page"},
-        {"add_coin_button", "store"},        {"doi_thuong_button", "prize exchange"},
-        {"nhan_xu_group", "free-coin page"}, {"ranking_button", "ranking popup"},
-        {"event_button", "event page"},      {"mail_button", "mail popup"}};
+    const std::pair<const char*, const char*> ways[] = {{"user_button", "player profile"},
+                                                        {"add_coin_button", "store"},
+                                                        {"doi_thuong_button", "prize exchange"},
+                                                        {"ranking_button", "ranking popup"},
+                                                        {"mail_button", "mail popup"}};
     for (const auto& [button, service] : ways) {
         tap(button);
         EXPECT_THAT(test::loggedLines(std::string("has no ") + service), SizeIs(1)) << button;
+    }
+    const std::pair<const char*, bool (*)(const BottomBar&)> pages[] = {
+        {"vip_button", [](const BottomBar& bar) { return bar.controller<VipController>() != nullptr; }},
+        {"nhan_xu_group", [](const BottomBar& bar) { return bar.controller<NhanXuController>() != nullptr; }},
+        {"event_button", [](const BottomBar& bar) { return bar.controller<EventController>() != nullptr; }}};
+    for (const auto& [button, opened] : pages) {
+        tap(button);
+        EXPECT_TRUE(opened(*this)) << button;
+        ui::close(controller<WebPageController>());
     }
 
     tap("help_button");
