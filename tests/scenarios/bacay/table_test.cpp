@@ -66,6 +66,27 @@ TEST_F(BacayTable, ASecondTouchWhileTheBoardUnfoldsBetsWhatItShows) {
     EXPECT_TRUE(table().betSent());
 }
 
+TEST_F(BacayTable, TheClockCountsTheWholeSecondsLeftAndStopsShortOfTheEnd) {
+    sitAndBet();
+    const auto clock = [&] { return ui::text(&table(), "lbTime"); };
+    const auto progress = [&] { return ui::find(&table(), "time")->childNamed("progress")->width(); };
+    // 7.999 seconds are 7 whole ones, of which the first frame has begun.
+    announce("start_bet_money",
+             {{"bet_min", std::int64_t{1'000}}, {"bet_max", std::int64_t{10'000}}, {"bet_time", 7'999}});
+    stepSeconds(0.1f);
+    EXPECT_EQ(clock(), text("bacay", "TIME_BET") + " 6 " + text("bacay", "UNIT_TIME"));
+    stepSeconds(6.75f);
+    const float last = progress();
+    EXPECT_GT(last, 0);
+    stepSeconds(0.5f);
+    EXPECT_EQ(progress(), last);
+    EXPECT_EQ(clock(), text("bacay", "TIME_BET") + " 0 " + text("bacay", "UNIT_TIME"));
+    announce("deal_card", {{"time_show_card", 7'999}, {"cards", std::vector<int>{0, 1, 2}}});
+    stepSeconds(0.1f);
+    EXPECT_EQ(clock(), text("bacay", "TIME_OPEN_CARD") + " 6 " + text("bacay", "UNIT_TIME"));
+    EXPECT_EQ(table().ownCards(), (BacayController::Hand{0, 1, 2}));
+}
+
 TEST_F(BacayTable, OneWhoStoodUpNeitherSqueezesNorBetsByItself) {
     sitAndBet();
     app_configuration::__AUTO_BET_BACAY__ = true;
