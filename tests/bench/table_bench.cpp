@@ -364,6 +364,22 @@ void measureTrips(Player& player, UserCounters& figures) {
     figures["table_open_ms"] = bench::median(openings);
 }
 
+/// The highest figure of each kind, whichever table it comes from; the table is named on the error stream.
+void addWorstTables(UserCounters& figures) {
+    for (const std::string kind : {"_frame_ms", "_draw_calls", "_memory_kb"}) {
+        std::string worstName;
+        double worst = 0;
+        for (const auto& [name, counter] : figures) {
+            if (name.ends_with(kind) && !name.starts_with("worst_") && counter.value >= worst)
+                std::tie(worstName, worst) = std::pair(name, counter.value);
+        }
+        if (worstName.empty())
+            continue;
+        figures["worst_table" + kind] = worst;
+        fmt::print(stderr, "worst_table{}: {}\n", kind, worstName.substr(0, worstName.size() - kind.size()));
+    }
+}
+
 /// A screen that does not come ends the visit, since the player is stuck, but what was measured until then is
 /// told.
 void visit(benchmark::State& state) {
@@ -400,6 +416,7 @@ void visit(benchmark::State& state) {
             }
         }
     }
+    addWorstTables(figures);
 }
 BENCHMARK(visit)->Iterations(1);
 

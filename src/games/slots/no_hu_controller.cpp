@@ -55,7 +55,8 @@ void NoHu_Controller::on_nohu_run(float dt, Node* node) {
     auto* text = dynamic_cast<engine::Widget*>(node);
     if (!text || !text->layoutParameter())
         return;
-    engine::wantFrame();
+    if (announced_)
+        engine::wantFrame();
     float left = text->layoutParameter()->margin.left - scrollSpeed * dt;
     const bool wrapped = left < -text->width() - ui::number(text, "offset_margin", 0);
     if (wrapped)
@@ -83,6 +84,8 @@ void NoHu_Controller::win_jackpot(const connection_object& reply) {
     const std::string news = text("congratulate_win_jackpot") + *reply.getString("nick_name") + text("jp") +
                              app_utils::getSplitMoney3(reply.getInt("bet")) + ")" + text("money_jp") +
                              app_utils::getSplitMoney3(reply.getLong("money_win_jackpot"));
+    announced_ = true;
+    ui::find(this, "nohu_strip")->setVisible(true);
     for (const char* key : {"nohu_text", "nohu_text_2"}) {
         Node* label = ui::find(this, key);
         // The still copy is made to fit its place.

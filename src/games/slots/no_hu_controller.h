@@ -28,6 +28,8 @@ private:
     void win_jackpot(const connection_object& reply);
 
     bool inGame_ = false;
+    /// Until the first news the strip stands hidden, and its empty line scrolls without asking for frames.
+    bool announced_ = false;
 };
 
 /// A floating slot icon with the three jackpots, which drags, dims when left alone and asks to play.

@@ -28,8 +28,11 @@ TEST_F(JackpotBanner, ScrollsInTheLobbyAndCongratulatesTheWinnerForAMinute) {
     const float left = text->margin().left;
     step(1, 0.1f);
     EXPECT_FLOAT_EQ(text->margin().left, left - 10) << "a hundred units a second";
+    engine::Node* strip = ui::find(banner(), "nohu_strip");
+    EXPECT_FALSE(strip->visible()) << "no strip before there is news";
 
     announceWin();
+    EXPECT_TRUE(strip->visible());
     // Read in 64 bits, the amount is whole.
     EXPECT_EQ(news(), "Chúc mừng Bảo Ngọc nổ hũ (mức cược 10.000), thắng 5.000.000.000");
     EXPECT_EQ(ui::text(banner(), "nohu_text_2"), news());

@@ -8,6 +8,7 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/loop/application.h"
 #include "platform/engine/loop/window.h"
+#include "platform/engine/system/memory.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -78,6 +79,7 @@ void MainLoop::runFrames(const std::function<bool()>& finished) {
 }
 
 bool MainLoop::launch(Application& application) {
+    memory::returnLargeBlocks();
     application_ = &application;
     return application.onLaunched();
 }
