@@ -37,3 +37,8 @@ def player_fold():
 def player_turn():
     """It is somebody's turn to bet."""
     return series(0.09, [bell("A5", 0.35, 0.14), bell("E6", 0.45, 0.12)])
+
+
+def blackjack():
+    """Two cards make twenty-one."""
+    return series(0.08, [bell("E5", 0.3, 0.14), bell("A5", 0.3, 0.14), bell("E6", 0.6, 0.14)])

@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
+#include "games/banker/blackjack_controller.h"
 #include "games/banker/roulette_controller.h"
 #include "games/banker/three_card_poker_controller.h"
 #include "games/banker/xoc_dia_controller.h"
@@ -44,6 +45,8 @@ constexpr int measuredTrips = 1000;
 constexpr float phomSeconds = 60;
 /// A match of three-card poker, from the bets to the payouts.
 constexpr float threeCardSeconds = 30;
+/// A match of blackjack, from the bets to the settlement.
+constexpr float blackjackSeconds = 40;
 
 double ownKilobytes() {
     return bench::residentKilobytes(getpid());
@@ -318,6 +321,26 @@ void measureThreeCardPoker(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
+/// The player sits at blackjack among bots and bets the least: the frames once seated, and the most draw
+/// calls and memory of the match that follows, in which the house deals, the turns run out and it settles.
+void measureBlackjack(Player& player, UserCounters& figures) {
+    player.openRoomList("blackjack");
+    player.join(Player::threeBots);
+    player.tap("seat_0");
+    const auto table = [&] { return player.controller<NewBlackJackController>(); };
+    player.waitUntil([&] { return table()->ownSeat() >= 0; }, "a seat at blackjack", frameTime);
+    figures["blackjack_frame_ms"] = frameMilliseconds(player);
+    player.waitUntil([&] { return table()->ownState() == NewBlackJackController::betting; },
+                     "the bets at blackjack");
+    player.tap("bt_bet_min");
+    float seconds = 0;
+    watchUntil(
+        player, figures, "blackjack", [&] { return (seconds += Player::stride) > blackjackSeconds; },
+        "a match of blackjack");
+    player.leaveTable();
+    player.leaveRoomList();
+}
+
 /// The player buys in among bots at Liêng or Xì tố: the frames of the deal, and the most draw calls and
 /// memory until the player's first turn, which ends the visit before the table sends away one who never bets.
 template <class Table>
@@ -404,6 +427,7 @@ void visit(benchmark::State& state) {
         [&] { measureBaCay(player, figures); },
         [&] { measureTrips(player, figures); },
         [&] { measureThreeCardPoker(player, figures); },
+        [&] { measureBlackjack(player, figures); },
     };
     for ([[maybe_unused]] auto iteration : state) {
         for (const auto& measure : measures) {

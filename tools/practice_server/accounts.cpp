@@ -13,6 +13,7 @@ Account& Accounts::add(const std::string& name, const std::string& password) {
     const Account fresh{.name = name,
                         .password = password,
                         .nick = name,
+                        .number = static_cast<std::int64_t>(accounts_.size()) + 1,
                         .avatar = web_.playerAvatarUrl(accounts_.size()),
                         .coins = startingCoins,
                         .chips = startingChips};

@@ -14,6 +14,8 @@ struct Account {
     std::string password;
     /// The name that others see.
     std::string nick;
+    /// The number by which the tables against the house's dealer know the account; 0 for none.
+    std::int64_t number = 0;
     /// The picture's URL.
     std::string avatar;
     std::string phone;

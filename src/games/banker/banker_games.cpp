@@ -1,6 +1,7 @@
 // The records of the tables where the house or a player holds the bank.
 #include "app/game_registry.h"
 #include "app/game_type.h"
+#include "games/banker/blackjack_controller.h"
 #include "games/banker/roulette_controller.h"
 #include "games/banker/three_card_poker_controller.h"
 #include "games/banker/xoc_dia_controller.h"
@@ -31,6 +32,7 @@ void register_banker() {
                   .tile = {"roulette"},
                   .analytics = {"ROULETTE", "__ROULETTE__"}});
     registerGame({.type = &GameType::__BLACKJACK__,
+                  .createTable = createTable<NewBlackJackController>,
                   .leads = GameRecord::Leads::CoinAndChipList,
                   .tile = {"blackjack"},
                   .analytics = {"BLACKJACK", "__BLACKJACK___"}});

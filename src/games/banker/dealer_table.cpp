@@ -348,10 +348,25 @@ void DealerTable::showWinLabel(int seat, std::int64_t amount, std::int64_t money
     ui::setText(win, "label", "+" + app_utils::getSplitMoney2(amount));
     win->setScale(0);
     win->setVisible(true);
-    win->runAction(act::sequence({act::scaleTo(0.2f, 0.45f), act::scaleTo(0.2f, 0.4f),
-                                  act::scaleTo(0.3f, 0.45f), act::scaleTo(0.3f, 0.4f), act::delay(1),
-                                  act::moveBy(0.2f, {0, -35}), act::hide(), act::call([this, seat, money] {
-                                      if (get_player_info_at(seat))
-                                          setPlayerMoney(seat, money);
-                                  })}));
+    pendingMoney_.at(static_cast<size_t>(seat)) = money;
+    win->runAction(
+        act::sequence({act::scaleTo(0.2f, 0.45f), act::scaleTo(0.2f, 0.4f), act::scaleTo(0.3f, 0.45f),
+                       act::scaleTo(0.3f, 0.4f), act::delay(1), act::moveBy(0.2f, {0, -35}), act::hide(),
+                       act::call([this, seat] { showPendingMoney(seat); })}));
+}
+
+void DealerTable::showPendingMoney(int seat) {
+    auto& money = pendingMoney_.at(static_cast<size_t>(seat));
+    if (money && get_player_info_at(seat))
+        setPlayerMoney(seat, *money);
+    money.reset();
+}
+
+void DealerTable::hideWinLabels() {
+    for (int seat = 0; seat < seatCount; ++seat) {
+        engine::Node* win = winLabels_[static_cast<size_t>(seat)];
+        win->stopAllActions();
+        win->setVisible(false);
+        showPendingMoney(seat);
+    }
 }

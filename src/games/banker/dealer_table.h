@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,17 +118,22 @@ protected:
     /// The seat's floating label shows "+" and the amount at the player's widget, and the widget the new
     /// balance once it has gone.
     void showWinLabel(int seat, std::int64_t amount, std::int64_t money);
+    /// Hides the win labels; a seat whose label was still up shows its new balance at once.
+    void hideWinLabels();
     /// Where the seat's player widget stands; (0, 0) when nobody sits there.
     engine::Vec2 playerPosition(int seat) const;
 
 private:
     void initPlayerInfo();
     void initSeats();
+    void showPendingMoney(int seat);
 
     int viewSeat_ = 0;
     engine::Vec2 markerOrigin_{};
     std::array<std::string, seatCount> seatNames_{};
     std::array<engine::Node*, seatCount> winLabels_{};
+    /// The balance that a win label shows when it goes, by seat.
+    std::array<std::optional<std::int64_t>, seatCount> pendingMoney_{};
     std::vector<DealerCoinController*> chipPool_;
     std::array<std::array<std::vector<DealerCoinController*>, stackKeys>, seatCount> stacks_{};
 };

@@ -5,6 +5,7 @@
 #include "games/phom_maubinh_bacay/maubinh/finish_timeline.h"
 #include "games/slots/minipoker_controller.h"
 #include "net/requests.h"
+#include "practice_server/banker/blackjack_table.h"
 #include "practice_server/banker/roulette_table.h"
 #include "practice_server/banker/three_card_poker_table.h"
 #include "practice_server/banker/xoc_dia_table.h"
@@ -123,6 +124,16 @@ void moveAtThreeCardPoker(const Place& place) {
                         {{extparamskey::__HAS_BET_PLAY__, 1}});
 }
 
+void moveAtBlackjack(const Place& place) {
+    using practice::banker::BlackjackTable;
+    const auto& dealer = dynamic_cast<const BlackjackTable&>(place.table);
+    if (dealer.phase() == BlackjackTable::Phase::Betting && !dealer.stakes().contains(0))
+        net::sendToRoom(place.sender, cmd::__GAME__, cmd::__BET__,
+                        {{extparamskey::__BET_MONEY__, dealer.setup().fee}});
+    else if (dealer.phase() == BlackjackTable::Phase::Playing && dealer.turn() == 0)
+        net::sendToRoom(place.sender, cmd::__GAME__, cmd::__HIT_OPTION__);
+}
+
 /// One stake on Tài in each match, as long as the window is open.
 void moveAtTaiXiu(const Place& place) {
     const auto* board = dynamic_cast<const MiniTaiXiu_TaiXiu_Controller*>(place.sender);
@@ -217,6 +228,7 @@ const Game games[] = {
     {"sam_won_by_the_deal", {&GameType::__SAM__, underWay}, moveAtTienLen, dealFourTwos},
     {"xoc_dia", {&GameType::__XOC_DIA__, threeBots}, moveAtXocDia},
     {"three_card_poker", {&GameType::__POKER_THREE_CARD__, threeBots}, moveAtThreeCardPoker},
+    {"blackjack", {&GameType::__BLACKJACK__, threeBots}, moveAtBlackjack},
     {"poker", {&GameType::__POKER__, underWay}, moveAtPoker},
     {"lieng", {&GameType::__LIENG__, underWay}, moveAtPoker},
     {"xito", {&GameType::__XI_TO__, underWay}, moveAtPoker},

@@ -1,5 +1,7 @@
 #include "practice_server/banker/three_card_poker_table.h"
 
+#include "practice_server/banker/blackjack_table.h"
+
 #include "practice_server/tables/hall.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@ using threecard::Strength;
 using threecard::strengthOf;
 
 constexpr int threeCardPokerId = 14;
+constexpr int blackjackId = 18;
 /// What "player_leave" says of a player who missed too many turns.
 constexpr int idleReason = 2;
 
@@ -47,13 +50,27 @@ int gameState(ThreeCardPokerTable::Phase phase) {
     }
 }
 
+/// The usual tables of a game against the dealer, and two more for free chips.
+template <class T>
+void addDealerGame(Hall& hall, int gameId) {
+    const TableShape shape{
+        .gameId = gameId, .seats = {0, 1, 2}, .fewSeats = {}, .houseSeats = {T::dealerSeat}};
+    hall.addGame<T>(shape);
+    for (const auto& [number, fee] : {std::pair{11, 1'000}, std::pair{12, 5'000}})
+        hall.addTable<T>({.gameId = gameId,
+                          .number = number,
+                          .fee = fee,
+                          .seats = shape.seats,
+                          .houseSeats = shape.houseSeats,
+                          .chips = true,
+                          .bots = 1});
+}
+
 } // namespace
 
 void addDealerGames(Hall& hall) {
-    hall.addGame<ThreeCardPokerTable>({.gameId = threeCardPokerId,
-                                       .seats = {0, 1, 2},
-                                       .fewSeats = {},
-                                       .houseSeats = {ThreeCardPokerTable::dealerSeat}});
+    addDealerGame<ThreeCardPokerTable>(hall, threeCardPokerId);
+    addDealerGame<BlackjackTable>(hall, blackjackId);
 }
 
 ThreeCardPokerTable::ThreeCardPokerTable(Server& server, Bots& bots, TableSetup setup)
@@ -66,7 +83,8 @@ ThreeCardPokerTable::ThreeCardPokerTable(Server& server, Bots& bots, TableSetup 
              .tableInfoReply = "get_table_info",
              .statesKey = "list_player_state",
              .idleReason = idleReason,
-             .explainsLeaving = true}) {
+             .explainsLeaving = true,
+             .numbersAccounts = true}) {
     room().on("game.bet_ante", [this](const Request& request) { onBetAnte(request); });
     room().on("game.bet_play", [this](const Request& request) { onBetPlay(request); });
 }

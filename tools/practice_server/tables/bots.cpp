@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+
+/// The bots' account numbers start here, clear of the people's.
+constexpr std::int64_t botNumbers = 1'000'000;
+
+} // namespace
+
 namespace practice {
 
 std::vector<Account*> Bots::idle(size_t count) {
@@ -40,6 +47,7 @@ void Bots::hire() {
     // The colon keeps the name apart from any that can be registered.
     idle_.push_back(&accounts_.emplace_back(Account{.name = "bot:" + std::to_string(number),
                                                     .nick = nicks[number % nicks.size()],
+                                                    .number = botNumbers + static_cast<std::int64_t>(number),
                                                     .avatar = web_.botAvatarUrl(number),
                                                     .coins = money,
                                                     .chips = money}));

@@ -112,15 +112,17 @@ void Table::onTableInfo(const Request& request) {
     for (const auto& [seat, _] : players_)
         listed.emplace_back(describePlayer(seat));
     // The families read the own avatar under either name.
-    kit::Object info{{"host_id", host_},
-                     {"is_playing", playing_},
-                     {"table_fee", setup_.fee},
-                     {"list_players", std::move(listed)},
-                     {"player_info", kit::Object{{"user_id", account.name},
-                                                 {"nick_name", account.nick},
-                                                 {"avatar", account.avatar},
-                                                 {"avatar_img", account.avatar},
-                                                 {"is_vip", account.vipLevel > 0 ? 1 : 0}}}};
+    kit::Object info{
+        {"host_id", host_},
+        {"is_playing", playing_},
+        {"table_fee", setup_.fee},
+        {"list_players", std::move(listed)},
+        {"player_info", kit::Object{{"user_id", rules_.numbersAccounts ? kit::Value{account.number}
+                                                                       : kit::Value{account.name}},
+                                    {"nick_name", account.nick},
+                                    {"avatar", account.avatar},
+                                    {"avatar_img", account.avatar},
+                                    {"is_vip", account.vipLevel > 0 ? 1 : 0}}}};
     if (auto match = describeMatch())
         info.put("match_info", std::move(*match));
     describeTable(info);
@@ -195,7 +197,7 @@ void Table::seat(int seat, Account& account, Session* session, std::int64_t stac
     }
     room_.broadcast("new_player",
                     {{"player_seat", seat},
-                     {"user_id", account.name},
+                     {"user_id", userId(account)},
                      {"name", account.nick},
                      {"player_money", balance(seat)},
                      {"player_state", 0},
@@ -254,9 +256,13 @@ void Table::chooseHost() {
     room_.broadcast("update_host", {{"host_id", host_}, {"is_playing", playing_}});
 }
 
+std::string Table::userId(const Account& account) const {
+    return rules_.numbersAccounts ? std::to_string(account.number) : account.name;
+}
+
 kit::Object Table::describePlayer(int seat) const {
     const Account& account = *players_.at(seat).account;
-    return {{"seat", seat},           {"user_id", account.name},          {"nick", account.nick},
+    return {{"seat", seat},           {"user_id", userId(account)},       {"nick", account.nick},
             {"money", balance(seat)}, {"state", takesPart(seat) ? 1 : 0}, {"avatar", account.avatar}};
 }
 

@@ -63,6 +63,9 @@ struct TableRules {
     int idleReason = 0;
     /// Whether a player sent away, for missing turns or money, is told why in "message".
     bool explainsLeaving = false;
+    /// Whether players are known by the accounts' numbers rather than their names: a number in
+    /// "player_info", and its decimal text in every record of a seat.
+    bool numbersAccounts = false;
 };
 
 /// The protocol's reasons for giving up a seat.
@@ -184,6 +187,8 @@ private:
     void onAskTopUp(const Request& request);
     void onTopUp(const Request& request);
     std::string refusalOfSeat(const Request& request) const;
+    /// How the records of the seats name an account.
+    std::string userId(const Account& account) const;
 
     void seat(int seat, Account& account, Session* session, std::int64_t stack);
     void unseat(int seat, LeaveReason reason);

@@ -8,6 +8,7 @@
 namespace blackjack {
 
 inline constexpr int best = 21;
+inline constexpr int cardCount = 52;
 /// The dealer draws below this.
 inline constexpr int dealerStands = 17;
 
@@ -15,6 +16,9 @@ inline constexpr int dealerStands = 17;
 constexpr int cardValue(int card) {
     const int face = card % 13;
     return face >= 9 ? 10 : face + 1;
+}
+constexpr bool isCard(int card) {
+    return card >= 0 && card < cardCount;
 }
 constexpr bool isAce(int card) {
     return card % 13 == 0;
