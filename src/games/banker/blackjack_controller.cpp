@@ -322,19 +322,22 @@ void NewBlackJackController::on_deal_card(const Reply& reply) {
     const int upCard = reply.intOr(key::__DEALER_UP_CARD__, -1);
     if (!blackjack::isCard(upCard))
         return engine::log::warning("A deal with the dealer's card {}", upCard);
+    const auto entries = reply.getObjects(key::__ARR_CARD__);
+    if (entries.size() > seatCount)
+        return engine::log::warning("A deal of {} hands", entries.size());
     std::vector<DealtHand> hands;
-    for (const auto& entry : reply.getObjects(key::__ARR_CARD__)) {
+    for (const auto& entry : entries) {
         const int seat = entry.intOr(key::__SEAT__, noSeat);
         Cards cards = entry.containsKey(key::__CARDS__) ? *entry.getIntArray(key::__CARDS__) : Cards{};
-        if (!checkSeat(seat) || cards.size() < 2 || !std::ranges::all_of(cards, blackjack::isCard)) {
+        if (!checkSeat(seat))
+            continue;
+        if (cards.size() < 2 || !std::ranges::all_of(cards, blackjack::isCard)) {
             engine::log::warning("Left out a dealt hand of seat {} with {} cards", seat, cards.size());
             continue;
         }
         cards.resize(2);
         hands.push_back({seat, std::move(cards)});
     }
-    if (hands.size() > seatCount)
-        return engine::log::warning("A deal of {} hands", hands.size());
     dealCards(dealingOrder(std::move(hands)), upCard);
 }
 
@@ -370,8 +373,10 @@ void NewBlackJackController::showTurn(int seat) {
 void NewBlackJackController::on_hit_option(const Reply& reply) {
     const int seat = reply.intOr(key::__SEAT__, noSeat);
     const int card = reply.intOr(key::__PLAYER_CARD__, -1);
-    if (!checkSeat(seat) || !blackjack::isCard(card))
-        return engine::log::warning("A hit of card {} at seat {}", card, seat);
+    if (!checkSeat(seat))
+        return;
+    if (!blackjack::isCard(card))
+        return engine::log::warning("A hit of card {}", card);
     readOptions(reply);
     if (isOwnSeat(seat))
         ownState_ = choosing;
@@ -393,8 +398,10 @@ void NewBlackJackController::on_stand_option(const Reply& reply) {
 void NewBlackJackController::on_double_option(const Reply& reply) {
     const int seat = reply.intOr(key::__SEAT__, noSeat);
     const int card = reply.intOr(key::__PLAYER_CARD__, -1);
-    if (!checkSeat(seat) || !blackjack::isCard(card))
-        return engine::log::warning("A double of card {} at seat {}", card, seat);
+    if (!checkSeat(seat))
+        return;
+    if (!blackjack::isCard(card))
+        return engine::log::warning("A double of card {}", card);
     showCaption(seat, text("NHAN_DOI_2"));
     if (isOwnSeat(seat)) {
         ownState_ = finished;
@@ -483,7 +490,9 @@ void NewBlackJackController::on_split(const Reply& reply) {
     };
     const Cards first = cardsOf(key::__SPLIT_CARD_1__);
     const Cards second = cardsOf(key::__SPLIT_CARD_2__);
-    if (!checkSeat(seat) || first.empty() || second.empty())
+    if (!checkSeat(seat))
+        return;
+    if (first.empty() || second.empty())
         return engine::log::warning("A split at seat {} without two cards for each hand", seat);
     if (isOwnSeat(seat)) {
         setButtonText("bt_split", text("TACH_BAI"));
@@ -541,8 +550,10 @@ void NewBlackJackController::on_hit_option_when_split(const Reply& reply) {
     ui::setVisible(this, "arrow", false);
     const int seat = reply.intOr(key::__SEAT__, noSeat);
     const int card = reply.intOr(key::__PLAYER_CARD__, -1);
-    if (!checkSeat(seat) || !blackjack::isCard(card))
-        return engine::log::warning("A hit of card {} on a split hand at seat {}", card, seat);
+    if (!checkSeat(seat))
+        return;
+    if (!blackjack::isCard(card))
+        return engine::log::warning("A hit of card {} on a split hand", card);
     readOptions(reply);
     if (isOwnSeat(seat))
         visibleAllButtons(false);

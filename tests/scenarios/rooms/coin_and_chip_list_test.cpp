@@ -11,10 +11,17 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
-class CoinAndChipList : public RoomScenario {};
+class CoinAndChipList : public RoomScenario {
+protected:
+    /// The rows of the tables that a test adds, after the practice server's own.
+    Texts added(std::string_view key, size_t count) const {
+        const Texts all = column(key);
+        return Texts(all.end() - static_cast<std::ptrdiff_t>(std::min(count, all.size())), all.end());
+    }
+};
 
 TEST_F(CoinAndChipList, EachTabKeepsItsTablesAndBalance) {
-    // A game of the list that the practice server has no tables of yet.
+    // Tables of their own beside the practice server's usual ones, whose numbers are below 70.
     const GameType* game = &GameType::__BLACKJACK__;
     hall().addTable({.gameId = game->id, .number = 71, .fee = 100, .bots = 2});
     hall().addTable({.gameId = game->id, .number = 72, .fee = 500, .chips = true, .bots = 1});
@@ -25,9 +32,9 @@ TEST_F(CoinAndChipList, EachTabKeepsItsTablesAndBalance) {
     account().chips = 50'000;
     tap("reload_button");
     settle();
-    EXPECT_THAT(column("title"), ElementsAre("71", "74"));
-    EXPECT_THAT(column("bet"), ElementsAre("100", "5K"));
-    EXPECT_THAT(column("min"), ElementsAre("1K", "50K"));
+    EXPECT_THAT(added("title", 2), ElementsAre("71", "74"));
+    EXPECT_THAT(added("bet", 2), ElementsAre("100", "5K"));
+    EXPECT_THAT(added("min", 2), ElementsAre("1K", "50K"));
     snap("rooms_coins");
 
     tap("chip_tab");
@@ -38,13 +45,14 @@ TEST_F(CoinAndChipList, EachTabKeepsItsTablesAndBalance) {
     settle();
     EXPECT_EQ(textOf("lobbybottombar/money"), "50,000");
     EXPECT_EQ(textOf("lobbybottombar/free_chip_money"), "3,060,000");
-    EXPECT_THAT(column("title"), ElementsAre("72", "73"));
+    EXPECT_THAT(added("title", 2), ElementsAre("72", "73"));
     EXPECT_TRUE(shows("choose_chip_2"));
     EXPECT_FALSE(shows("choose_coin_2"));
     snap("rooms_chips");
 
     tap("table/min");
-    EXPECT_THAT(column("title"), ElementsAre("72"));
+    EXPECT_THAT(added("title", 1), ElementsAre("72"));
+    EXPECT_THAT(column("title"), testing::Not(testing::Contains("73")));
     // The server's choice is a coin table.
     tap("quickplaytop");
     settle();
@@ -52,7 +60,7 @@ TEST_F(CoinAndChipList, EachTabKeepsItsTablesAndBalance) {
 
     tap("coin_tab");
     settle();
-    EXPECT_THAT(column("title"), ElementsAre("71", "74"));
+    EXPECT_THAT(added("title", 2), ElementsAre("71", "74"));
     EXPECT_EQ(textOf("lobbybottombar/money"), "3,060,000");
 }
 
