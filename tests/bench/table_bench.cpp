@@ -16,13 +16,17 @@
 #include "games/poker/poker_controller.h"
 #include "games/poker/xito_controller.h"
 #include "games/slots/minipoker_controller.h"
+#include "games/slots/slot_controller.h"
 #include "games/tienlen/tienlen_table.h"
+#include "lobby/slot_chooser/slot_machine_choice_room_controller.h"
 #include "platform/engine/loop/main_loop.h"
 #include "platform/engine/loop/window.h"
 #include "platform/engine/render/batches.h"
 #include "platform/engine/render/renderer.h"
 #include "table/card_controller.h"
 #include "table/result_table.h"
+#include "ui/view.h"
+#include "ui/widgets.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -257,6 +261,31 @@ void measureMiniPoker(Player& player, UserCounters& figures) {
     player.tap("mini_game_button");
 }
 
+/// The player opens the dearest slot machine from its chooser and spins: the frames while the reels run, and
+/// the most draw calls and memory until the lines show.
+void measureSlotMachine(Player& player, UserCounters& figures) {
+    player.tap("jackpot_button");
+    player.waitFor<SlotMachineChoiceRoomController>("the slot chooser");
+    const auto chosenPage = [&]() -> engine::Node* {
+        auto* pages = dynamic_cast<CustomUIPageView*>(
+            ui::findOptional(player.controller<SlotMachineChoiceRoomController>(), "slot_layout"));
+        return pages && pages->pageCount() > 1 ? pages->children().at(1).get() : nullptr;
+    };
+    player.tap(chosenPage, "the dearest machine");
+    const auto machine = [&] { return player.controller<SlotController>(); };
+    player.waitUntil([&] { return machine() && machine()->getBetCurrent() > 0; }, "the slot machine");
+    player.tap("button_play");
+    player.waitUntil([&] { return machine()->state() == SPINNING; }, "the reels", frameTime);
+    figures["slot_frame_ms"] = frameMilliseconds(player);
+    watchUntil(
+        player, figures, "slot", [&] { return machine()->state() == SHOW_LINES; },
+        "the slot machine's lines");
+    player.tap("exit");
+    player.waitFor<SlotMachineChoiceRoomController>("the slot chooser again");
+    player.tap("back_button");
+    player.waitUntil([&] { return !machine(); }, "the lobby");
+}
+
 /// The player sits among three bots at Phỏm and lets the turns run out: the frames of the deal, and the most
 /// draw calls and memory of the first minute, in which the player's cards are played for them.
 void measurePhom(Player& player, UserCounters& figures) {
@@ -419,6 +448,7 @@ void visit(benchmark::State& state) {
         [&] { measureBettingMatch<XitoController>(player, figures, "xito"); },
         [&] { measureXocDia(player, figures); },
         [&] { measureRoulette(player, figures); },
+        [&] { measureSlotMachine(player, figures); },
         [&] { measureTaiXiu(player, figures); },
         [&] { measureBauCua(player, figures); },
         [&] { measureMiniPoker(player, figures); },

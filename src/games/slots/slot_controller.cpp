@@ -701,6 +701,7 @@ void SlotController::on_bet(const Reply& reply) {
         navigation::toast(reply.textOr("message", ""), toastSeconds);
         return;
     }
+    ++spinsAnswered_;
     const bool wasCredit = isFreeSpinMode_;
     if (!wasCredit)
         showBalance(money_ - totalBet());

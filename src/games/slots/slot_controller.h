@@ -65,12 +65,16 @@ public:
     int picksLeft() const { return numBonus_; }
     std::int64_t jackpotValue(int level) const { return jackpotValues_[static_cast<size_t>(level)]; }
     const std::vector<int>& winningLines() const { return lineWins_; }
+    /// The spins that the server has accepted so far.
+    int spinsAnswered() const { return spinsAnswered_; }
 
     int getLineCurrent() const;
     void setLineCurent(int lines);
     int getBetCurrent();
     void setBetCurent(int bet);
     void setLine(int lines);
+    /// The play button's touch end: spins when nothing else is under way.
+    void playtouch();
     void changeTypeMoney(int kind);
     void showLine(int line, bool clear, bool animate);
     void changeState(SlotState state);
@@ -111,7 +115,6 @@ private:
     void buildPageDots();
 
     // Touches
-    void playtouch();
     void autotouch();
     void maxBet(engine::TouchPhase phase);
     void clearLine(engine::TouchPhase phase);
@@ -170,6 +173,7 @@ private:
     int openingBet_ = 0;
     SlotState state_ = READY;
     int stateChanges_ = 0;
+    int spinsAnswered_ = 0;
 
     std::array<std::array<SlotItemController*, slots::stripLength>, slots::reelCount> reels_{};
     std::unique_ptr<slots::ReelSet> reelSet_;

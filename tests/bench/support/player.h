@@ -37,6 +37,8 @@ public:
         waitUntil([this] { return controller<T>() != nullptr; }, what);
     }
     void tap(const std::string& key);
+    /// The node that `target` finds, once it is within reach.
+    void tap(const std::function<engine::Node*()>& target, const std::string& what);
     /// Where each tap so far went, in the scene.
     const std::vector<engine::Vec2>& taps() const { return taps_; }
     /// Waits until the node can be tapped.
@@ -56,7 +58,6 @@ private:
     /// Nothing if `gone` comes true first.
     std::optional<engine::Vec2> reachUnless(const std::function<engine::Node*()>& target,
                                             const std::string& what, const std::function<bool()>& gone);
-    void tap(const std::function<engine::Node*()>& target, const std::string& what);
     void press(engine::Vec2 center);
 
     ServerProgram server_;

@@ -4,6 +4,7 @@
 #include "games/dice/tai_xiu_controllers.h"
 #include "games/phom_maubinh_bacay/maubinh/finish_timeline.h"
 #include "games/slots/minipoker_controller.h"
+#include "games/slots/slot_controller.h"
 #include "net/requests.h"
 #include "practice_server/banker/blackjack_table.h"
 #include "practice_server/banker/roulette_table.h"
@@ -20,6 +21,8 @@
 #include "scenarios/faults/fault_scenario.h"
 #include "scenarios/faults/garbler.h"
 #include "support/base/card_text.h"
+#include "ui/view.h"
+#include "ui/widgets.h"
 
 #include <cstdlib>
 #include <deque>
@@ -49,6 +52,8 @@ struct Game {
     void (*prepare)(practice::Table& table) = nullptr;
     /// A window's: whether the round that is recorded is over. A table's is over with its match.
     bool (*over)(const Place& place) = nullptr;
+    /// The slot machine, reached from the lobby through its chooser rather than by a table.
+    bool machine = false;
 };
 
 void moveAtTienLen(const Place& place) {
@@ -185,6 +190,25 @@ bool miniPokerSpinsShown(const Place& place) {
     return false;
 }
 
+/// Spins by the play button, one answer at a time.
+void moveAtSlotMachine(const Place& place) {
+    auto* machine = dynamic_cast<SlotController*>(place.sender);
+    if (!machine)
+        return;
+    if ((machine->state() == READY || machine->state() == SHOW_LINES) && !machine->waiting())
+        machine->playtouch();
+    if (machine->state() == BONUS) {
+        for (engine::Node* box : ui::find(machine, "content_bonus")->children())
+            machine->touchBox(dynamic_cast<engine::Widget*>(box));
+        machine->closeBonus();
+    }
+}
+
+bool slotMachineSpunThrice(const Place& place) {
+    const auto* machine = dynamic_cast<const SlotController*>(place.sender);
+    return machine && machine->spinsAnswered() >= 3 && machine->state() == SHOW_LINES;
+}
+
 void dealFourTwos(practice::Table& table) {
     dynamic_cast<practice::tienlen::TienLenTable&>(table).fixNextDeal({{0, card_text::cards("2s 2c 2d 2h")}});
 }
@@ -252,6 +276,12 @@ const Game games[] = {
      moveAtMiniPoker,
      nullptr,
      miniPokerSpinsShown},
+    {"slot_machine",
+     {&GameType::__TIEN_LEN_MIEN_NAM__, threeBots},
+     moveAtSlotMachine,
+     nullptr,
+     slotMachineSpunThrice,
+     true},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {
@@ -278,10 +308,17 @@ protected:
 
     const Way& way() const { return GetParam().way; }
     bool floating() const { return way().floating != 0; }
+    bool machine() const { return GetParam().machine; }
     practice::Table& gameTable() { return served(way().table, way().game); }
-    /// At the table, or at the window over it.
-    bool atGame() const { return floating() ? !floatingGames().empty() : atTable(); }
+    /// At the table, or at the window over it, or at the machine.
+    bool atGame() const {
+        if (machine())
+            return controller<SlotController>() != nullptr;
+        return floating() ? !floatingGames().empty() : atTable();
+    }
     Place place() {
+        if (machine())
+            return {gameTable(), controller<SlotController>()};
         return {gameTable(), floating() ? floatingGames().front() : controller<InGamePanelController>()};
     }
 
@@ -292,12 +329,26 @@ protected:
             logInAsGuest();
             account().coins = 100 * gameTable().minimumMoney();
         } else if (screen == roomList) {
+            if (machine())
+                return openChooser();
             openList(way().game);
+        } else if (machine()) {
+            auto* pages = dynamic_cast<CustomUIPageView*>(find("slot_layout"));
+            if (pages && pages->currentPage() >= 0 && pages->currentPage() < pages->pageCount())
+                tap(pages->children().at(static_cast<size_t>(pages->currentPage())));
+            std::ignore = stepUntil([&] { return atGame(); }, 5);
         } else {
             tapRow(way().table);
             if (floating() && atTable())
                 openFromLauncher(way().floating);
         }
+    }
+
+    /// The slot machine's "room list".
+    void openChooser() {
+        tap("jackpot_button");
+        std::ignore = stepUntil([&] { return find("slot_layout") != nullptr; }, 5);
+        step(20);
     }
 
     void record() {
@@ -309,8 +360,11 @@ protected:
         });
         walkTo(screen);
         walkTo(screen = roomList);
-        hall().invite(session(), gameTable(), "Minh");
-        tap("no_button");
+        // The chooser takes no invitations.
+        if (!machine()) {
+            hall().invite(session(), gameTable(), "Minh");
+            tap("no_button");
+        }
         walkTo(screen = table);
         playOwnMatch();
         EXPECT_TRUE(leaveByTaps());
@@ -319,7 +373,7 @@ protected:
     }
 
     void playOwnMatch() {
-        if (floating())
+        if (floating() || machine())
             return playOwnRound();
         sit(0);
         if (GetParam().prepare)
@@ -375,7 +429,7 @@ protected:
         server().tap().setFilter(Garbler(dice_));
         if (screen != lobby)
             walkTo(screen);
-        if (screen == table && !floating() && dice_.oneIn(2))
+        if (screen == table && !floating() && !machine() && dice_.oneIn(2))
             tryTap("seat_1");
     }
 
