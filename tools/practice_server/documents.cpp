@@ -68,7 +68,7 @@ std::string vipPage() {
 }
 
 std::string privacyPage() {
-    return page("Chính sách bảo mật", "privacy",
+    return page("Dữ liệu của bạn", "privacy",
                 "<p>Máy chủ tập chơi chạy ngay trên máy của bạn. Tài khoản chỉ nằm trong bộ nhớ, không "
                 "được ghi lại hay gửi đi đâu.</p>",
                 path::privacyDetails, "Những gì được giữ lại");
