@@ -72,13 +72,8 @@ NewBlackJackController* NewBlackJackController::create() {
 }
 
 bool NewBlackJackController::init() {
-    CommonGameCardController::init();
+    loadView(layout);
     ownState_ = idle;
-    std::vector<common_point::id_relavance> relevance;
-    for (int id = 0; id <= deckId; ++id)
-        relevance.push_back({id, id});
-    set_id_relevance(relevance);
-    setView(ui::load(layout, this));
     bindHandlers();
     initSlider();
     initButtons();

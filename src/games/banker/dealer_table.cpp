@@ -45,6 +45,15 @@ constexpr float chipStep = 3;
 
 } // namespace
 
+void DealerTable::loadView(const char* layout) {
+    CommonGameCardController::init();
+    std::vector<common_point::id_relavance> relevance;
+    for (int id = 0; id <= deckId; ++id)
+        relevance.push_back({id, id});
+    set_id_relevance(relevance);
+    setView(ui::load(layout, this));
+}
+
 void DealerTable::initCommon() {
     initPlayerInfo();
     initSeats();

@@ -45,6 +45,9 @@ protected:
     /// The seat's place on the screen: 0 at the bottom, then round the table.
     int viewPlace(int seat) const { return (seat - viewSeat_ + seatCount) % seatCount; }
 
+    /// The first steps of `init`: the table's base, every id on its own bundle, and the view from the layout,
+    /// whose points the table collects.
+    void loadView(const char* layout);
     /// The steps of `init` that both tables take once the view has been loaded: the seat widgets and
     /// holders, and where the deck marker rests.
     void initCommon();

@@ -59,12 +59,7 @@ NewThreeCardPokerController* NewThreeCardPokerController::create() {
 }
 
 bool NewThreeCardPokerController::init() {
-    CommonGameCardController::init();
-    std::vector<common_point::id_relavance> relevance;
-    for (int id = 0; id <= deckId; ++id)
-        relevance.push_back({id, id});
-    set_id_relevance(relevance);
-    setView(ui::load(layout, this));
+    loadView(layout);
     bindHandlers();
     initButtons();
     initCommon();

@@ -2,38 +2,22 @@
 #include "games/banker/blackjack_controller.h"
 #include "platform/engine/widgets/slider.h"
 #include "practice_server/banker/blackjack_table.h"
-#include "scenarios/rooms/room_scenario.h"
+#include "scenarios/banker/dealer_scenario.h"
 #include "support/base/card_text.h"
-#include "table/player_controller.h"
 #include "ui/view.h"
 
 namespace {
 
 using practice::banker::BlackjackTable;
-using Phase = BlackjackTable::Phase;
 using Table = NewBlackJackController;
 using card_text::cards;
 
-class Blackjack : public test::RoomScenario {
+class Blackjack : public test::DealerScenario<BlackjackTable, Table> {
 protected:
     static constexpr const GameType* game = &GameType::__BLACKJACK__;
 
-    BlackjackTable& dealer() { return dynamic_cast<BlackjackTable&>(*hall().tableOf(session())); }
-    Table& table() const { return *controller<Table>(); }
-    std::int64_t fee() { return dealer().setup().fee; }
-    int own() { return dealer().seatOf(session()); }
-    const BlackjackTable::Stake& stake() { return dealer().stakes().at(own()); }
+    Blackjack() : DealerScenario(game) {}
 
-    void enterAndSit(int number, int seat = 0) {
-        openList(game);
-        tapRow(number);
-        ASSERT_TRUE(atTable());
-        sit(seat);
-    }
-
-    [[nodiscard]] bool reach(Phase phase, float seconds = 40) {
-        return stepUntil([&] { return dealer().phase() == phase; }, seconds);
-    }
     /// The own turn, on the hand that the server waits for, with the buttons up.
     [[nodiscard]] bool ownTurn(int hand = 0) {
         return stepUntil(
@@ -43,22 +27,6 @@ protected:
     bool enabled(std::string_view button) const {
         const engine::Node* node = find(button);
         return node && node->opacity() == 255;
-    }
-
-    /// Lets the payouts land, and the next match open its bets.
-    void waitForTheNextMatch() {
-        ASSERT_TRUE(reach(Phase::Result));
-        ASSERT_TRUE(reach(Phase::Betting, 30));
-        settle();
-    }
-
-    void expectBalancesAgree() {
-        for (const auto& [seat, _] : dealer().players()) {
-            SCOPED_TRACE(testing::Message() << "the money of seat " << seat);
-            const PlayerController* player = table().playerAt(seat);
-            ASSERT_TRUE(player);
-            EXPECT_EQ(player->getMoney(), dealer().balance(seat));
-        }
     }
 
     /// Touches the bet slider at a percent of its length.

@@ -1,55 +1,23 @@
 // Three-card poker by taps against the practice server's bots.
 #include "games/banker/three_card_poker_controller.h"
 #include "practice_server/banker/three_card_poker_table.h"
-#include "scenarios/rooms/room_scenario.h"
+#include "scenarios/banker/dealer_scenario.h"
 #include "support/base/card_text.h"
-#include "table/player_controller.h"
 #include "ui/view.h"
 
 namespace {
 
 using practice::banker::ThreeCardPokerTable;
-using Phase = ThreeCardPokerTable::Phase;
 using Table = NewThreeCardPokerController;
 
-class ThreeCardPoker : public test::RoomScenario {
+class ThreeCardPoker : public test::DealerScenario<ThreeCardPokerTable, Table> {
 protected:
     static constexpr const GameType* game = &GameType::__POKER_THREE_CARD__;
 
-    ThreeCardPokerTable& dealer() { return dynamic_cast<ThreeCardPokerTable&>(*hall().tableOf(session())); }
-    Table& table() const { return *controller<Table>(); }
-    std::int64_t fee() { return dealer().setup().fee; }
-    int own() { return dealer().seatOf(session()); }
-    const ThreeCardPokerTable::Stake& stake() { return dealer().stakes().at(own()); }
+    ThreeCardPoker() : DealerScenario(game) {}
 
-    void enterAndSit(int number, int seat = 0) {
-        openList(game);
-        tapRow(number);
-        ASSERT_TRUE(atTable());
-        sit(seat);
-    }
-
-    [[nodiscard]] bool reach(Phase phase, float seconds = 40) {
-        return stepUntil([&] { return dealer().phase() == phase; }, seconds);
-    }
     [[nodiscard]] bool ownTurn() {
         return stepUntil([&] { return dealer().turn() == own() && shows("bt_play"); }, 40);
-    }
-
-    /// Lets the payouts land, and the next match open its bets.
-    void waitForTheNextMatch() {
-        ASSERT_TRUE(reach(Phase::Result));
-        ASSERT_TRUE(reach(Phase::Betting, 30));
-        settle();
-    }
-
-    void expectBalancesAgree() {
-        for (const auto& [seat, _] : dealer().players()) {
-            SCOPED_TRACE(testing::Message() << "the money of seat " << seat);
-            const PlayerController* player = table().playerAt(seat);
-            ASSERT_TRUE(player);
-            EXPECT_EQ(player->getMoney(), dealer().balance(seat));
-        }
     }
 };
 

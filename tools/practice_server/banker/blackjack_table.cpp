@@ -1,6 +1,7 @@
 #include "practice_server/banker/blackjack_table.h"
 
 #include "games/banker/rules/blackjack.h"
+#include "practice_server/banker/dealer_games.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,9 +15,6 @@ namespace {
 
 using blackjack::getMaxScore;
 using blackjack::isBlackjack;
-
-/// What "player_leave" says of a player who missed too many turns.
-constexpr int idleReason = 2;
 
 constexpr int milliseconds(float seconds) {
     return static_cast<int>(seconds * 1000);
@@ -37,17 +35,7 @@ bool isPair(const BlackjackTable::Cards& hand) {
 } // namespace
 
 BlackjackTable::BlackjackTable(Server& server, Bots& bots, TableSetup setup)
-    : Table(server, bots, std::move(setup),
-            {.start = TableRules::Start::Timer,
-             .fewestPlayers = 1,
-             .countdownSeconds = countdownSeconds,
-             // The house deals, and nobody may take the bank.
-             .banker = true,
-             .tableInfoReply = "get_table_info",
-             .statesKey = "list_player_state",
-             .idleReason = idleReason,
-             .explainsLeaving = true,
-             .numbersAccounts = true}) {
+    : Table(server, bots, std::move(setup), dealerRules(countdownSeconds)) {
     room().on("game.bet", [this](const Request& request) { onBet(request); });
     room().on("game.bet_insurance", [this](const Request& request) { onInsurance(request); });
     const std::tuple<const char*, Option, bool> options[]{
@@ -73,9 +61,7 @@ bool BlackjackTable::takesPart(int seat) const {
 }
 
 void BlackjackTable::describeTable(kit::Object& info) const {
-    // The house deals: there is no host to name.
-    info.erase("host_id");
-    info.put("bet_min", setup().fee);
+    describeDealerTable(info, setup().fee);
     info.put("bet_max", static_cast<int>(std::min<std::int64_t>(betMax(), std::numeric_limits<int>::max())));
 }
 

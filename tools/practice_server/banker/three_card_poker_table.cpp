@@ -1,7 +1,6 @@
 #include "practice_server/banker/three_card_poker_table.h"
 
-#include "practice_server/banker/blackjack_table.h"
-
+#include "practice_server/banker/dealer_games.h"
 #include "practice_server/tables/hall.h"
 
 #include <algorithm>
@@ -14,11 +13,6 @@ namespace {
 
 using threecard::Strength;
 using threecard::strengthOf;
-
-constexpr int threeCardPokerId = 14;
-constexpr int blackjackId = 18;
-/// What "player_leave" says of a player who missed too many turns.
-constexpr int idleReason = 2;
 
 constexpr int milliseconds(float seconds) {
     return static_cast<int>(seconds * 1000);
@@ -50,41 +44,10 @@ int gameState(ThreeCardPokerTable::Phase phase) {
     }
 }
 
-/// The usual tables of a game against the dealer, and two more for free chips.
-template <class T>
-void addDealerGame(Hall& hall, int gameId) {
-    const TableShape shape{
-        .gameId = gameId, .seats = {0, 1, 2}, .fewSeats = {}, .houseSeats = {T::dealerSeat}};
-    hall.addGame<T>(shape);
-    for (const auto& [number, fee] : {std::pair{11, 1'000}, std::pair{12, 5'000}})
-        hall.addTable<T>({.gameId = gameId,
-                          .number = number,
-                          .fee = fee,
-                          .seats = shape.seats,
-                          .houseSeats = shape.houseSeats,
-                          .chips = true,
-                          .bots = 1});
-}
-
 } // namespace
 
-void addDealerGames(Hall& hall) {
-    addDealerGame<ThreeCardPokerTable>(hall, threeCardPokerId);
-    addDealerGame<BlackjackTable>(hall, blackjackId);
-}
-
 ThreeCardPokerTable::ThreeCardPokerTable(Server& server, Bots& bots, TableSetup setup)
-    : Table(server, bots, std::move(setup),
-            {.start = TableRules::Start::Timer,
-             .fewestPlayers = 1,
-             .countdownSeconds = countdownSeconds,
-             // The house deals, and nobody may take the bank.
-             .banker = true,
-             .tableInfoReply = "get_table_info",
-             .statesKey = "list_player_state",
-             .idleReason = idleReason,
-             .explainsLeaving = true,
-             .numbersAccounts = true}) {
+    : Table(server, bots, std::move(setup), dealerRules(countdownSeconds)) {
     room().on("game.bet_ante", [this](const Request& request) { onBetAnte(request); });
     room().on("game.bet_play", [this](const Request& request) { onBetPlay(request); });
 }
@@ -94,9 +57,7 @@ bool ThreeCardPokerTable::takesPart(int seat) const {
 }
 
 void ThreeCardPokerTable::describeTable(kit::Object& info) const {
-    // The house deals: there is no host to name.
-    info.erase("host_id");
-    info.put("bet_min", setup().fee);
+    describeDealerTable(info, setup().fee);
     info.put("rank_card_qualify", threecard::queenKey);
     info.put("payoff_pairmore", payTable(threecard::pairPlusOdds, threecard::pair));
     info.put("extra_bonus_ante", payTable(threecard::anteBonusOdds, threecard::firstBonusType));

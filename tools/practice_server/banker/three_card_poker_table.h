@@ -8,14 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace practice {
-class Hall;
-}
-
 namespace practice::banker {
-
-/// Opens the tables of the games against the house's dealer.
-void addDealerGames(Hall& hall);
 
 /// Three-card poker against the house: antes and pair plus bets, three cards each, then each in turn plays
 /// (a bet as large as the ante) or folds; the dealer shows and pays. Matches follow on the clock while

@@ -1,8 +1,8 @@
 #include "practice_server/banker/xoc_dia_table.h"
 
 #include "games/banker/rules/doors.h"
+#include "practice_server/banker/dealer_games.h"
 #include "practice_server/banker/roulette_table.h"
-#include "practice_server/banker/three_card_poker_table.h"
 #include "practice_server/tables/hall.h"
 
 #include <algorithm>
