@@ -23,6 +23,7 @@
 #include "platform/engine/loop/window.h"
 #include "platform/engine/render/batches.h"
 #include "platform/engine/render/renderer.h"
+#include "support/view/shown.h"
 #include "table/card_controller.h"
 #include "table/result_table.h"
 #include "ui/view.h"
@@ -205,11 +206,25 @@ void measureRoulette(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
+/// The bar's ring of mini games opens and closes by one button, and may close by itself as a game opens or
+/// closes: it is opened, or closed, only if it is not so already.
+void openRing(Player& player, const std::string& arm) {
+    rest(player, 1);
+    if (!test::findShown(arm))
+        player.tap("mini_game_button");
+    player.tap(arm);
+}
+
+void closeRing(Player& player, const std::string& arm) {
+    rest(player, 1);
+    if (test::findShown(arm))
+        player.tap("mini_game_button");
+}
+
 /// The player opens the floating Tài xỉu from the lobby's bar and stakes: its frames, and the most draw calls
 /// and memory until the dice are shown.
 void measureTaiXiu(Player& player, UserCounters& figures) {
-    player.tap("mini_game_button");
-    player.tap("tai_xiu_arm");
+    openRing(player, "tai_xiu_arm");
     const auto board = [&] { return player.controller<MiniTaiXiu_TaiXiu_Controller>(); };
     player.waitUntil([&] { return board() && board()->phase() == TaiXiuBoard::betting; }, "the Tài xỉu bets");
     player.tap("datTai_area");
@@ -220,14 +235,13 @@ void measureTaiXiu(Player& player, UserCounters& figures) {
         player, figures, "taixiu", [&] { return board()->revealed(); }, "the Tài xỉu dice");
     player.tap("exit_button");
     player.waitUntil([&] { return !board(); }, "the Tài xỉu board to close");
-    player.tap("mini_game_button");
+    closeRing(player, "tai_xiu_arm");
 }
 
 /// The player opens the floating Bầu cua from the lobby's bar and stakes on two symbols: its frames, and the
 /// most draw calls and memory until the dice are shown and paid.
 void measureBauCua(Player& player, UserCounters& figures) {
-    player.tap("mini_game_button");
-    player.tap("bau_cua_arm");
+    openRing(player, "bau_cua_arm");
     const auto board = [&] { return player.controller<TomCuaCaController>(); };
     player.waitUntil([&] { return board() && board()->state() == TomCuaCaController::betting; },
                      "the Bầu cua bets");
@@ -240,15 +254,14 @@ void measureBauCua(Player& player, UserCounters& figures) {
         player, figures, "baucua", [&] { return board()->settled(); }, "the Bầu cua dice");
     player.tap("close_button");
     player.waitUntil([&] { return !board(); }, "the Bầu cua board to close");
-    player.tap("mini_game_button");
+    closeRing(player, "bau_cua_arm");
 }
 
 /// The player opens the floating mini poker from the lobby's bar and pulls the lever: the frames while the
 /// reels run, and the most draw calls and memory until the hand is shown and the machine waits again.
 void measureMiniPoker(Player& player, UserCounters& figures) {
     Settings::getInstance()->setFirstTimeMinipoker(false);
-    player.tap("mini_game_button");
-    player.tap("mini_poker_arm");
+    openRing(player, "mini_poker_arm");
     const auto machine = [&] { return player.controller<MinipokerController>(); };
     player.waitUntil([&] { return machine() && machine()->ready(); }, "the mini poker's table");
     player.tap("poll");
@@ -258,7 +271,7 @@ void measureMiniPoker(Player& player, UserCounters& figures) {
         "the mini poker's hand");
     player.tap("close_button");
     player.waitUntil([&] { return !machine(); }, "the mini poker to close");
-    player.tap("mini_game_button");
+    closeRing(player, "mini_poker_arm");
 }
 
 /// The player opens the dearest slot machine from its chooser and spins: the frames while the reels run, and
