@@ -285,6 +285,8 @@ std::int64_t SlotController::totalBet() {
 
 void SlotController::showTotalBet() {
     ui::setText(this, "total_bet", app_utils::getSplitMoney3(totalBet()));
+    // The page that shows is the bet.
+    ui::setText(this, "bet", app_utils::checkDisplayMoney(getBetCurrent()));
 }
 
 void SlotController::releaseLines() {
