@@ -1,11 +1,28 @@
 // The ways to the player services: settings, help, the rate popup and the login bonuses.
 
+#include "platform/engine/scene/node.h"
+#include "services/bonus/bonus_week_controller.h"
+#include "services/bonus/lucky_wheel_controller.h"
 #include "services/help/help_controller.h"
 #include "services/rate/rate_controller.h"
 #include "services/settings/setting_controller.h"
 #include "services/settings/setting_table_controller.h"
 #include "shell/shell_screens.h"
 #include "ui/view.h"
+
+namespace {
+
+/// Over the screen, and under every dialog.
+constexpr int bonusZ = 2;
+
+void openBonus(Controller* root, Controller* popup) {
+    if (!popup)
+        return;
+    popup->getView()->setLocalZ(bonusZ);
+    ui::openPopup(root, popup);
+}
+
+} // namespace
 
 void ShellScreens::openSettingsMenu(Controller* owner) {
     ui::openPopup(owner, engine::createAndInit<SettingTableController>());
@@ -22,4 +39,16 @@ void ShellScreens::openHelp(Controller* owner) {
 void ShellScreens::openRatingRequest(Controller* owner) {
     if (RateController::canShow())
         ui::attach(owner, engine::createAndInit<RateController>());
+}
+
+void ShellScreens::openLuckyWheel(Controller* root, const connection_object& dailyBonus) {
+    openBonus(root, LuckyWheelController::create(dailyBonus));
+}
+
+void ShellScreens::openWeeklyBonus(Controller* root, const connection_object& weeklyBonus) {
+    openBonus(root, BonusWeekController::create(weeklyBonus));
+}
+
+bool ShellScreens::isBonusOpen(const Controller* root) {
+    return root->findDescendant<LuckyWheelController>() || root->findDescendant<BonusWeekController>();
 }

@@ -27,6 +27,9 @@ public:
     void openEventPage(Controller* owner) override;
     void openFreeCoinPage(Controller* owner) override;
     void openVipPage(Controller* owner) override;
+    void openLuckyWheel(Controller* root, const connection_object& dailyBonus) override;
+    void openWeeklyBonus(Controller* root, const connection_object& weeklyBonus) override;
+    bool isBonusOpen(const Controller* root) override;
 
     std::shared_ptr<const connection_array> jackpotList(Controller* asker) override;
     /// At a table the banner lies over the whole screen.

@@ -4,6 +4,8 @@
 #include "screens/core/change_phone_number_controller.h"
 #include "screens/core/dialog_controller.h"
 #include "screens/core/yes_no_dialog_controller.h"
+#include "services/bonus/bonus_week_controller.h"
+#include "services/bonus/lucky_wheel_controller.h"
 #include "ui/view.h"
 
 namespace {
@@ -138,18 +140,25 @@ TEST_F(SharedPopups, ARechargeIsConfirmedOrExplained) {
 }
 
 TEST_F(SharedPopups, BonusesWaitForTheAccountPopupsAndComeOneAtATime) {
+    const auto wheelOpen = [this] { return controller<LuckyWheelController>() != nullptr; };
+    const auto weekOpen = [this] { return controller<BonusWeekController>() != nullptr; };
     push("register_phone");
-    push("number_day_login_bonus");
-    push("daily_bonus");
+    push("number_day_login_bonus",
+         {{"number_day_login", 1},
+          {"all_bonus", kit::Array{kit::Object{{"bonus_money", 100}, {"bonus_free_chip", 0}}}}});
+    push(
+        "daily_bonus",
+        {{"all_bonus", kit::Array{kit::Object{{"amount", 100}, {"type", 1}}}}, {"amount", 100}, {"type", 1}});
     stepSeconds(5);
-    EXPECT_FALSE(test::logged("lucky wheel"));
+    EXPECT_FALSE(wheelOpen());
 
     tap("no_button");
-    ASSERT_TRUE(stepUntil([] { return test::logged("lucky wheel"); }, 2.1f));
-    EXPECT_FALSE(test::logged("weekly bonus"));
+    ASSERT_TRUE(stepUntil(wheelOpen, 2.1f));
     stepSeconds(5);
-    EXPECT_EQ(test::loggedLines("lucky wheel").size(), 1u);
-    EXPECT_EQ(test::loggedLines("weekly bonus").size(), 1u);
+    EXPECT_FALSE(weekOpen()) << "The weekly bonus waits for the wheel";
+    ui::close(controller<LuckyWheelController>());
+    ASSERT_TRUE(stepUntil(weekOpen, 2.1f));
+    EXPECT_FALSE(wheelOpen()) << "Each comes once";
 }
 
 } // namespace

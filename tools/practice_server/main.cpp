@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     practice::Options options{.port = defaultPort,
                               .httpPort = defaultHttpPort,
                               .seed = std::random_device()(),
-                              .recordRequests = false};
+                              .recordRequests = false,
+                              .loginBonuses = true};
     bool verbose = false;
 
     CLI::App commandLine("A stand-in for the hall's servers, for this machine only");
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     commandLine.add_flag("--verbose", verbose, "Log the requests that nobody handles");
+    commandLine.add_flag("!--no-login-bonuses", options.loginBonuses,
+                         "Give no lucky wheel or weekly bonus at the first login of a day");
     CLI11_PARSE(commandLine, argc, argv);
 
     engine::log::setVerbose(verbose);

@@ -29,6 +29,8 @@ struct Options {
     double idleSeconds = 300;
     /// Whether the tap keeps the requests.
     bool recordRequests = true;
+    /// Whether the first login of each day brings the lucky wheel and the weekly bonus.
+    bool loginBonuses = false;
 };
 
 /// The game server. It has no thread and no clock: everything happens in `poll`.
