@@ -1,9 +1,11 @@
 #include "services/popup.h"
 
+#include "app/atlas_cache.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/scene/node.h"
 #include "screens/core/active_button_controller.h"
 #include "ui/view.h"
+#include "ui/widgets.h"
 
 namespace act = engine::act;
 
@@ -41,6 +43,11 @@ void fadeInLate(engine::Node* view) {
     view->setOpacity(0);
     view->runAction(
         act::sequence({act::delay(fadeDelay), act::easeInOut(act::fadeIn(fadeSeconds), fadeEasing)}));
+}
+
+void showFrame(engine::Node* image, const std::string& atlas, const std::string& frame) {
+    if (auto* view = dynamic_cast<CustomUIImageView*>(image))
+        view->setSpriteFrame(atlas_cache::getSpriteFrame(atlas, frame));
 }
 
 void markChosen(engine::Node* container, const engine::Node* chosen, const std::vector<std::string>& marks) {

@@ -33,6 +33,9 @@ void popIn(Controller* popup, std::function<void()> done = {});
 /// The opening of a popup that fades in whole: the view turns clear, and a moment later fades in.
 void fadeInLate(engine::Node* view);
 
+/// Shows the frame of the atlas in the picture `image`, which takes the frame's size.
+void showFrame(engine::Node* image, const std::string& atlas, const std::string& frame);
+
 /// Among the children of `container`, shows the parts named `marks` in the child `chosen` and hides them
 /// in the others: the highlight of the picked row of a list of buttons.
 void markChosen(engine::Node* container, const engine::Node* chosen, const std::vector<std::string>& marks);

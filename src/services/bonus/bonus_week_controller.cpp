@@ -2,8 +2,8 @@
 
 #include "app/app_string.h"
 #include "app/app_utils.h"
-#include "app/atlas_cache.h"
 #include "platform/engine/actions/actions.h"
+#include "services/popup.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -25,8 +25,7 @@ constexpr int sparkleFrames = 13;
 constexpr float sparkleSeconds = 0.075f;
 
 void setFrame(engine::Node* image, const std::string& frame) {
-    if (auto* view = dynamic_cast<CustomUIImageView*>(image))
-        view->setSpriteFrame(atlas_cache::getSpriteFrame(atlas, frame));
+    services::showFrame(image, atlas, frame);
 }
 
 /// Shows the amount, or takes the group away when there is none.

@@ -2,9 +2,9 @@
 
 #include "app/app_string.h"
 #include "app/app_utils.h"
-#include "app/atlas_cache.h"
 #include "app/media_cache.h"
 #include "platform/engine/actions/actions.h"
+#include "services/popup.h"
 #include "ui/transitions.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -67,8 +67,7 @@ engine::Action after(float seconds, engine::Action action) {
 }
 
 void setFrame(engine::Node* image, const std::string& frame) {
-    if (auto* view = dynamic_cast<CustomUIImageView*>(image))
-        view->setSpriteFrame(atlas_cache::getSpriteFrame(atlas, frame));
+    services::showFrame(image, atlas, frame);
 }
 
 } // namespace
