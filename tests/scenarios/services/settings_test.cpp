@@ -10,6 +10,7 @@
 #include "services/help/dieu_khoan_su_dung_controller.h"
 #include "services/help/gop_y_controller.h"
 #include "services/help/luat_choi_controller.h"
+#include "services/pages/web_page_controller.h"
 #include "services/settings/setting_controller.h"
 #include "services/settings/setting_table_controller.h"
 
@@ -90,11 +91,12 @@ TEST_F(Settings, TheMenuPopsInAndClosesWithAllItOpened) {
         {"luatchoi_button", [](Settings& s) { return s.controller<LuatChoiController>() != nullptr; }},
         {"dieukhoan_button",
          [](Settings& s) { return s.controller<DieuKhoanSuDungController>() != nullptr; }},
-        {"gopy_button", [](Settings& s) { return s.controller<GopYController>() != nullptr; }}};
+        {"gopy_button", [](Settings& s) { return s.controller<GopYController>() != nullptr; }},
+        {"privacy_button", [](Settings& s) { return s.controller<PrivacyPolicyController>() != nullptr; }}};
     for (const auto& [entry, opened] : entries) {
         tapAndSettle(entry);
         EXPECT_TRUE(opened(*this)) << entry;
-        tapAndSettle("board/close");
+        tapAndSettle(shows("board/close") ? "board/close" : "main_center/close");
         EXPECT_FALSE(opened(*this)) << entry;
         EXPECT_TRUE(controller<SettingTableController>()) << "The menu stays under " << entry;
     }
