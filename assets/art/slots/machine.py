@@ -79,7 +79,7 @@ def win_titles(art):
     for name, words, fill in (("text_win", "THẮNG", "bright-gold"), ("text_bigwin", "THẮNG LỚN", "bright-gold"),
                               ("text_superwin", "SIÊU THẮNG", "#ffd9c4"), ("text_megawin", "THẮNG KHỦNG", "#fff2a8")):
         art.picture(f"images/slot/{name}.png", 520, 110, at(260, 55, _word(words, fill, 64)))
-    art.picture("images/slot/text_freespins.png", 460, 90, at(230, 45, _word("QUAY MIỄN PHÍ", "bright-gold", 46)))
+    art.picture("images/slot/text_freespins.png", 600, 90, at(300, 45, _word("QUAY MIỄN PHÍ", "bright-gold", 46)))
     art.picture("images/slot/text_nohu.png", 460, 120, at(230, 60, _word("NỔ HŨ", "bright-gold", 92)))
 
 

@@ -7,6 +7,7 @@
 #include "games/slots/rules/bonus_boxes.h"
 #include "games/slots/schedule_label.h"
 #include "games/slots/slot_controller.h"
+#include "games/slots/slot_easings.h"
 #include "games/slots/slot_widgets.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/frames.h"
@@ -39,13 +40,6 @@ constexpr float balanceDelay = 2;
 constexpr float burstSeconds = 2;
 constexpr float volcanoHeights[] = {-140, -70, 0};
 constexpr float volcanoBase = 40;
-
-double sineOut(double t) {
-    return std::sin(t * M_PI / 2);
-}
-double sineIn(double t) {
-    return 1 - std::cos(t * M_PI / 2);
-}
 
 engine::Action blinking(float seconds) {
     return act::forever(act::sequence({act::fadeOut(seconds), act::fadeIn(seconds)}));
@@ -434,9 +428,10 @@ void SlotController::playNextFreeSpin() {
     banner->setVisible(true);
     const float x = banner->position().x;
     banner->setPositionY(-designHeight / 2);
-    banner->runAction(act::sequence(
-        {act::ease(act::moveTo(0.2f, {x, 50}), sineOut), act::delay(0.75f),
-         act::ease(act::moveTo(0.2f, {x, designHeight / 2 + banner->height()}), sineIn), act::hide()}));
+    banner->runAction(
+        act::sequence({act::ease(act::moveTo(0.2f, {x, 50}), slots::sineOut), act::delay(0.75f),
+                       act::ease(act::moveTo(0.2f, {x, designHeight / 2 + banner->height()}), slots::sineIn),
+                       act::hide()}));
     changeState(SPINNING);
 }
 

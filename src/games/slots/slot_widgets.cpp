@@ -1,4 +1,5 @@
 #include "games/slots/slot_widgets.h"
+#include "games/slots/slot_easings.h"
 
 #include "games/slots/rules/paylines.h"
 #include "net/cmd.h"
@@ -21,14 +22,6 @@ constexpr float pulseSeconds = 0.2f;
 constexpr float pulseScale = 1.15f;
 constexpr std::uint8_t disabledLineOpacity = 190;
 
-/// Sine easings, in and out.
-double sineOut(double t) {
-    return std::sin(t * M_PI / 2);
-}
-double sineIn(double t) {
-    return 1 - std::cos(t * M_PI / 2);
-}
-
 } // namespace
 
 // A symbol cell
@@ -49,8 +42,9 @@ void SlotItemController::setID(int symbol) {
 
 void SlotItemController::effect() {
     engine::Node* picture = ui::find(this, "slotItem");
-    const engine::Action pulse = act::sequence({act::ease(act::scaleTo(pulseSeconds, pulseScale), sineOut),
-                                                act::ease(act::scaleTo(pulseSeconds, 1), sineIn)});
+    const engine::Action pulse =
+        act::sequence({act::ease(act::scaleTo(pulseSeconds, pulseScale), slots::sineOut),
+                       act::ease(act::scaleTo(pulseSeconds, 1), slots::sineIn)});
     picture->stopAllActions();
     picture->setScale(1);
     picture->runAction(act::repeat(pulse, pulses));
@@ -197,12 +191,13 @@ void NoHuEffect::startEffect() {
         part->setScale(0);
     }
     basao_->runAction(act::easeBackOut(act::scaleTo(0.5f, 1)));
-    text_->runAction(act::ease(act::scaleTo(0.5f, 1), sineOut));
+    text_->runAction(act::ease(act::scaleTo(0.5f, 1), slots::sineOut));
     bigstar_->runAction(act::sequence({act::scaleTo(0.5f, 1), act::scaleTo(1.0f, 1.5f)}));
     for (engine::Node* spark : small_) {
         spark->stopAllActions();
         spark->setScale(0);
-        spark->runAction(act::sequence({act::ease(act::scaleTo(1.0f, 1), sineOut), act::scaleTo(1.0f, 0)}));
+        spark->runAction(
+            act::sequence({act::ease(act::scaleTo(1.0f, 1), slots::sineOut), act::scaleTo(1.0f, 0)}));
     }
     for (engine::Node* star : stars_) {
         star->stopAllActions();
