@@ -56,7 +56,7 @@ std::vector<int> checkedHand(const std::vector<int>& cards) {
 namespace {
 
 constexpr float toastSeconds = 2;
-constexpr float clockY = 150;
+constexpr float clockY = 110;
 
 constexpr const char* buttonNames[][2]{{"doichi_button", "DOI_CHI"},
                                        {"tudong_button", "TU_DONG_BINH"},
@@ -96,7 +96,7 @@ bool New_MauBinh_Controller::init(const long& max_player) {
     ui::attach(this, wait_clock, layer);
     sort_clock = engine::createAndInit<ClockController>();
     ui::attach(this, sort_clock, layer);
-    // Above the own branches.
+    // Between the top seat and the own branches, covering neither.
     sort_clock->getView()->setPosition({0, clockY});
     sort_clock->setState(ClockController::Hidden);
     scheduler = engine::createAndInit<SchedulerController>();
@@ -307,7 +307,8 @@ void New_MauBinh_Controller::on_update_state(const Reply& reply) {
 }
 
 void New_MauBinh_Controller::on_new_level(const Reply& reply) {
-    if (PlayerController* player = playerAt(reply.intOr(key::__SEAT__, common_game_card::noSeat)))
+    const int seat = reply.intOr(key::__SEAT__, common_game_card::noSeat);
+    if (PlayerController* player = checkSeat(seat) ? playerAt(seat) : nullptr)
         player->upLevel(std::max(reply.intOr(key::__NEW_LEVEL__, 0), 0));
 }
 

@@ -227,6 +227,21 @@ TEST_F(MauBinh, DeclaringForgetsTheSelectionAndSendsTheSpecialHand) {
     savePicture("maubinh_declared");
 }
 
+TEST_F(MauBinh, AHeldSpecialHandSendsNothingAtTimeUpButTheSortingEndsAndTheServerDecides) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort({{0, dragon}}));
+    ASSERT_TRUE(shows("btn_bao"));
+    tapCard(arrangement()[2]);
+    ASSERT_TRUE(stepUntil([&] { return table().sortState() != maubinh::sortSorting; }, 70));
+    EXPECT_TRUE(requests("game.show_cards").empty());
+    EXPECT_FALSE(table().data().is_sorting);
+    EXPECT_EQ(table().data().selected_card, -1);
+    EXPECT_FALSE(shows("xong_button"));
+    EXPECT_FALSE(shows("btn_bao"));
+    EXPECT_FALSE(touchable(arrangement()[0]));
+    ASSERT_TRUE(stepUntil([&] { return showsImage("mb_sanh_rong_small"); }, 10));
+    EXPECT_TRUE(requests("game.show_cards").empty());
+}
+
 TEST_F(MauBinh, AfterSortingAgainTheFirstTapSelectsRatherThanSwaps) {
     ASSERT_NO_FATAL_FAILURE(sitAndSort());
     tapCard(arrangement()[0]);
