@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -88,6 +89,16 @@ protected:
         });
     }
 
+    /// Whether the process has mapped a file whose name contains `name`.
+    static bool mapped(std::string_view name) {
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            if (line.find(name) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
     test::EngineRig rig;
     test::WebService web;
     engine::Ptr<web::WebView> view = engine::make<web::WebView>();
@@ -124,6 +135,14 @@ TEST_F(WebViewTest, DrawsTextBoxesAndPicturesScrollsAndFollowsLinksInPlace) {
     ASSERT_TRUE(waitFor([&] { return view->loaded(); }));
     EXPECT_THAT(texts(), ElementsAre("Đã tới trang sau"));
     EXPECT_EQ(view->scroller()->offset(), 0);
+}
+
+TEST_F(WebViewTest, TheLayoutModuleIsLoadedWithTheFirstPageThatComes) {
+    view->loadURL("");
+    rig.step(3);
+    EXPECT_FALSE(mapped("kavrel5-pages") || mapped("litehtml")) << "A blank page needs no layout";
+    open(web.url("/next"));
+    EXPECT_TRUE(mapped("kavrel5-pages") && mapped("litehtml"));
 }
 
 TEST_F(WebViewTest, FetchesOnlyHttpAndHttpsAndAnyOtherAddressIsABlankPage) {
