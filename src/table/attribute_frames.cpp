@@ -11,10 +11,14 @@ constexpr char atlasAttribute[] = "frame_atlas_custom";
 }
 
 bool showAttributeFrame(engine::Node* view, std::string_view key, int face) {
+    return showAttributeFrame(view, key, fmt::format("frame_{}", face));
+}
+
+bool showAttributeFrame(engine::Node* view, std::string_view key, std::string_view frameAttribute) {
     auto* picture = ui::find<CustomUIImageView>(view, key);
     if (!ui::hasAttribute(picture, atlasAttribute))
         return false;
-    const std::string frame = ui::attribute(picture, fmt::format("frame_{}", face));
+    const std::string frame = ui::attribute(picture, frameAttribute);
     picture->setSpriteFrame(atlas_cache::getSpriteFrame(ui::attribute(picture, atlasAttribute), frame));
     return true;
 }

@@ -10,3 +10,5 @@ class Node;
 /// "frame_0", "frame_1", … the frame of each face. Shows `face` on the picture with that key in `view`.
 /// False, with the picture unchanged, when the picture has no "frame_atlas_custom".
 bool showAttributeFrame(engine::Node* view, std::string_view key, int face);
+/// The same with the frame named by any attribute of the picture, such as "frame_3a".
+bool showAttributeFrame(engine::Node* view, std::string_view key, std::string_view frameAttribute);

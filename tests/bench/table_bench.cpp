@@ -17,6 +17,7 @@
 #include "games/poker/xito_controller.h"
 #include "games/slots/minipoker_controller.h"
 #include "games/slots/slot_controller.h"
+#include "games/slots/xeng_controller.h"
 #include "games/tienlen/tienlen_table.h"
 #include "lobby/slot_chooser/slot_machine_choice_room_controller.h"
 #include "platform/engine/loop/main_loop.h"
@@ -208,16 +209,22 @@ void measureRoulette(Player& player, UserCounters& figures) {
 
 /// The bar's ring of mini games opens and closes by one button, and may close by itself as a game opens or
 /// closes: it is opened, or closed, only if it is not so already.
+bool ringOpen() {
+    // A closed ring is scaled to nothing, and its arms count as shown all the same.
+    const engine::Node* board = test::findShown("mini_game_board");
+    return board && board->scaleX() > 0.5f;
+}
+
 void openRing(Player& player, const std::string& arm) {
     rest(player, 1);
-    if (!test::findShown(arm))
+    if (!ringOpen())
         player.tap("mini_game_button");
     player.tap(arm);
 }
 
-void closeRing(Player& player, const std::string& arm) {
+void closeRing(Player& player, const std::string&) {
     rest(player, 1);
-    if (test::findShown(arm))
+    if (ringOpen())
         player.tap("mini_game_button");
 }
 
@@ -297,6 +304,34 @@ void measureSlotMachine(Player& player, UserCounters& figures) {
     player.waitFor<SlotMachineChoiceRoomController>("the slot chooser again");
     player.tap("back_button");
     player.waitUntil([&] { return !machine(); }, "the lobby");
+}
+
+/// The player opens Xèng from the launcher at a table, bets on a symbol and plays: the frames while the light
+/// runs, and the most draw calls and memory until it stops and the result has pulsed.
+void measureXeng(Player& player, UserCounters& figures) {
+    player.openRoomList();
+    player.join(Player::nobody);
+    player.tap("hover");
+    player.tap(
+        [] {
+            return test::findShown("buttons_mini_game")
+                       ? test::findShown("buttons_mini_game")->childTagged(15)
+                       : nullptr;
+        },
+        "Xèng on the ring");
+    const auto machine = [&] { return player.controller<XengController>(); };
+    player.waitUntil([&] { return machine() && machine()->stake() > 0; }, "the Xèng table");
+    player.tap("betitem_1");
+    player.tap("playButton");
+    figures["xeng_frame_ms"] = frameMilliseconds(player);
+    watchUntil(
+        player, figures, "xeng", [&] { return machine()->state() != XengController::spinning; },
+        "the light to stop");
+    rest(player, 2);
+    player.tap("exit");
+    player.waitUntil([&] { return !machine(); }, "Xèng to close");
+    player.leaveTable();
+    player.leaveRoomList();
 }
 
 /// The player sits among three bots at Phỏm and lets the turns run out: the frames of the deal, and the most
@@ -465,6 +500,7 @@ void visit(benchmark::State& state) {
         [&] { measureTaiXiu(player, figures); },
         [&] { measureBauCua(player, figures); },
         [&] { measureMiniPoker(player, figures); },
+        [&] { measureXeng(player, figures); },
         [&] { measurePhom(player, figures); },
         [&] { measureMauBinh(player, figures); },
         [&] { measureBaCay(player, figures); },

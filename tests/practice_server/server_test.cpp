@@ -157,7 +157,7 @@ TEST_F(PracticeServer, OffersEveryGameThatAModuleServes) {
     peer.client.sendExtension("lobby.user_info", {});
     line.settle();
     EXPECT_EQ(peer.replies("game_view").at(0).integers("game"),
-              (std::vector{10, 2, 1, 7, 4, 6, 5, 0, 8, 3, 11, 17, 14, 18, 12, 23, 16, 19}));
+              (std::vector{10, 2, 1, 7, 4, 6, 5, 0, 8, 3, 11, 17, 14, 18, 12, 23, 16, 19, 15}));
 }
 
 TEST_F(PracticeServer, LetsATestEditHoldAndDropReplies) {

@@ -4,6 +4,7 @@
 #include "games/slots/minipoker_controller.h"
 #include "games/slots/no_hu_controller.h"
 #include "games/slots/slot_controller.h"
+#include "games/slots/xeng_controller.h"
 #include "net/cmd.h"
 
 namespace games {
@@ -16,6 +17,10 @@ GameRoomController* createSlotMachine(int money, int bet, int machine) {
 
 Controller* createBanner(bool atTable) {
     return NoHu_Controller::create(atTable);
+}
+
+GameRoomController* createXeng(const std::string&) {
+    return engine::createAndInit<XengController>();
 }
 
 GameRoomController* createMiniPoker(const std::string& roomName) {
@@ -45,6 +50,7 @@ void register_slots() {
     registerGame({.type = &GameType::__XENG__,
                   .leads = GameRecord::Leads::SlotChooser,
                   .floating = {.playCommand = cmd::__PLAY_XENG__,
+                               .create = createXeng,
                                .group = cmd::__XENG__,
                                .firstRequest = cmd::__XENG_GET_TABLE_INFO__,
                                .inLauncherView = false,

@@ -5,6 +5,7 @@
 #include "games/phom_maubinh_bacay/maubinh/finish_timeline.h"
 #include "games/slots/minipoker_controller.h"
 #include "games/slots/slot_controller.h"
+#include "games/slots/xeng_controller.h"
 #include "net/requests.h"
 #include "practice_server/banker/blackjack_table.h"
 #include "practice_server/banker/roulette_table.h"
@@ -209,6 +210,32 @@ bool slotMachineSpunThrice(const Place& place) {
     return machine && machine->spinsAnswered() >= 3 && machine->state() == SHOW_LINES;
 }
 
+/// Two spins on the best symbol, as long as the window is open.
+constexpr int xengSpins = 2;
+int xengSpun = 0;
+
+void moveAtXeng(const Place& place) {
+    auto* machine = dynamic_cast<XengController*>(place.sender);
+    if (machine && machine->state() == XengController::betting && machine->stake() > 0 &&
+        xengSpun < xengSpins) {
+        ++xengSpun;
+        if (machine->totalBet() == 0)
+            machine->addUnit(0);
+        machine->changeState(XengController::spinning);
+    }
+}
+
+bool xengSpinsShown(const Place& place) {
+    const auto* machine = dynamic_cast<const XengController*>(place.sender);
+    const bool idle = machine && (machine->state() == XengController::betting ||
+                                  machine->state() == XengController::doubleChoice);
+    if (idle && xengSpun >= xengSpins) {
+        xengSpun = 0;
+        return true;
+    }
+    return false;
+}
+
 void dealFourTwos(practice::Table& table) {
     dynamic_cast<practice::tienlen::TienLenTable&>(table).fixNextDeal({{0, card_text::cards("2s 2c 2d 2h")}});
 }
@@ -282,6 +309,11 @@ const Game games[] = {
      nullptr,
      slotMachineSpunThrice,
      true},
+    {"xeng",
+     {&GameType::__TIEN_LEN_MIEN_NAM__, underWay, GameType::__XENG__.id},
+     moveAtXeng,
+     nullptr,
+     xengSpinsShown},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {
@@ -314,12 +346,19 @@ protected:
     bool atGame() const {
         if (machine())
             return controller<SlotController>() != nullptr;
-        return floating() ? !floatingGames().empty() : atTable();
+        return floating() ? !windows().empty() : atTable();
+    }
+    /// The floating games, and Xèng, which floats without being one of them.
+    std::vector<Controller*> windows() const {
+        std::vector<Controller*> open = floatingGames();
+        if (auto* xeng = controller<XengController>())
+            open.push_back(xeng);
+        return open;
     }
     Place place() {
         if (machine())
             return {gameTable(), controller<SlotController>()};
-        return {gameTable(), floating() ? floatingGames().front() : controller<InGamePanelController>()};
+        return {gameTable(), floating() ? windows().front() : controller<InGamePanelController>()};
     }
 
     /// From the screen before it.

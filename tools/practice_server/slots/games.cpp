@@ -2,6 +2,7 @@
 #include "practice_server/server.h"
 #include "practice_server/slots/minipoker_room.h"
 #include "practice_server/slots/slot_machine_room.h"
+#include "practice_server/slots/xeng_room.h"
 #include "practice_server/tables/hall.h"
 
 namespace practice::slots {
@@ -9,6 +10,7 @@ namespace practice::slots {
 void addGames(Hall& hall) {
     hall.server().add<SlotMachineRoom>();
     hall.server().add<MiniPokerRoom>();
+    hall.server().add<XengRoom>();
 }
 
 } // namespace practice::slots

@@ -1,0 +1,213 @@
+#include "app/app_utils.h"
+#include "games/slots/rules/xeng_rules.h"
+#include "games/slots/xeng_controller.h"
+#include "games/slots/xeng_widgets.h"
+#include "practice_server/slots/xeng_room.h"
+#include "scenarios/rooms/room_scenario.h"
+#include "ui/view.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+using practice::XengRoom;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::SizeIs;
+
+/// Long enough for the light to run its five seconds, slow down and stop.
+constexpr float runSeconds = 9;
+/// The result window's four pulses.
+constexpr float pulseSeconds = 1.7f;
+
+class Xeng : public test::RoomScenario {
+protected:
+    XengRoom& room() { return *server().find<XengRoom>(); }
+    XengController* machine() { return controller<XengController>(); }
+
+    void open() {
+        enter(nobody);
+        sit(0);
+        openFromLauncher(game_model::GameType::__XENG__.id);
+        ASSERT_TRUE(waitFor<XengController>());
+        stepSeconds(0.6f);
+    }
+    std::int64_t shown(std::string_view key) {
+        std::string text = textOf(key);
+        std::erase(text, '.');
+        return std::stoll(text);
+    }
+    std::int64_t wallet() {
+        return machine()->moneyType() == XengController::coins ? account().coins : account().chips;
+    }
+    void expectBalanceAgrees() {
+        EXPECT_EQ(shown("money-user"), wallet());
+        EXPECT_EQ(machine()->balance(), wallet());
+    }
+    void betOn(int slot, int times = 1) {
+        for (int bet = 0; bet < times; ++bet)
+            tap(fmt::format("betitem_{}", slot + 1));
+    }
+    /// Plays, with the server drawing `symbol`, until the light has stopped and pulsed.
+    void spin(int symbol) {
+        room().fixNextDraw(symbol);
+        tap("playButton");
+        stepSeconds(runSeconds);
+        ASSERT_TRUE(stepUntil([&] { return machine()->state() != XengController::spinning; }, 20));
+        stepSeconds(pulseSeconds);
+    }
+};
+
+TEST_F(Xeng, OpensOverATableWherThePlayerKeepsTheSeatAndPaysTheDrawnSymbol) {
+    open();
+    EXPECT_TRUE(session().isIn(served(nobody).room()));
+    EXPECT_EQ(machine()->moneyType(), XengController::freeChips);
+    expectBalanceAgrees();
+    EXPECT_EQ(ui::text(machine(), "number_min"), "1-7");
+    // Slot 0 bets on the seven's large id, whose factor its label shows.
+    EXPECT_EQ(machine()->lamps()[0]->getID(), 15);
+    snap("xeng_rest");
+
+    betOn(0, 3);
+    betOn(7);
+    EXPECT_EQ(shown("money-credit"), 4'000);
+    const std::int64_t before = wallet();
+    room().fixNextDraw(15);
+    tap("playButton");
+    std::vector<int> sent = requests("xeng.xeng_bet").at(0).integers("bet_arr");
+    EXPECT_THAT(sent, ElementsAre(0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3));
+    EXPECT_EQ(requests("xeng.xeng_bet").at(0).integer("bet_money"), 1'000);
+    EXPECT_EQ(shown("money-user"), before - 4'000);
+    stepSeconds(3);
+    snap("xeng_running");
+    // The answer came at once, so the light runs at least five seconds.
+    EXPECT_EQ(machine()->state(), XengController::spinning);
+    ASSERT_TRUE(stepUntil([&] { return machine()->state() != XengController::spinning; }, 20));
+    EXPECT_GE(machine()->light().elapsed, 5);
+    const auto& lamp = machine()->lamps()[static_cast<size_t>((machine()->light().current + 23) % 24)];
+    EXPECT_EQ(lamp->getID(), 15);
+    EXPECT_EQ(machine()->resultWindow()->getID(), 15);
+    stepSeconds(0.6f);
+    snap("xeng_win");
+    stepSeconds(pulseSeconds);
+    EXPECT_EQ(machine()->state(), XengController::doubleChoice);
+    EXPECT_EQ(wallet(), before - 4'000 + 3 * 1'000 * 100);
+    EXPECT_EQ(shown("money-bonus"), 300'000);
+    expectBalanceAgrees();
+}
+
+TEST_F(Xeng, DoublesUpWinningOnSmallAndLosingOnBig) {
+    open();
+    betOn(2);
+    EXPECT_EQ(machine()->bets()[2], 1);
+    spin(11);
+    EXPECT_EQ(machine()->resultSymbol(), 11);
+    ASSERT_EQ(machine()->state(), XengController::doubleChoice) << wallet();
+    const std::int64_t won = 1'000 * 30;
+    room().fixNextNumber(3);
+    tap("betSmall");
+    EXPECT_EQ(machine()->state(), XengController::doubleWait);
+    EXPECT_EQ(shown("money-credit"), won);
+    stepSeconds(1);
+    snap("xeng_double_up");
+    stepSeconds(4);
+    EXPECT_EQ(machine()->state(), XengController::doubleResult);
+    EXPECT_EQ(textOf("double-result"), "03");
+    stepSeconds(1.2f);
+    EXPECT_EQ(shown("money-bonus"), 2 * won);
+    expectBalanceAgrees();
+    stepSeconds(1);
+    EXPECT_EQ(machine()->state(), XengController::betting);
+
+    spin(11);
+    const std::int64_t before = wallet();
+    room().fixNextNumber(3);
+    tap("betBig");
+    stepSeconds(5.2f);
+    EXPECT_EQ(textOf("money-bonus"), "0");
+    EXPECT_EQ(wallet(), before - won);
+    expectBalanceAgrees();
+
+    // Betting again gives a double-up up.
+    stepSeconds(1);
+    spin(11);
+    ASSERT_EQ(machine()->state(), XengController::doubleChoice);
+    betOn(2);
+    EXPECT_EQ(machine()->state(), XengController::betting);
+    EXPECT_EQ(machine()->bets()[2], 2);
+    EXPECT_THAT(requests("xeng.xeng_double_up"), SizeIs(2));
+}
+
+TEST_F(Xeng, IsRefusedWithoutABetAndOnADoubleUpAndShowsTheBalanceAgain) {
+    open();
+    tap("playButton");
+    EXPECT_EQ(toast(), "Bạn chưa đặt cửa nào");
+    EXPECT_EQ(machine()->state(), XengController::betting);
+    expectBalanceAgrees();
+
+    betOn(0);
+    spin(15);
+    ASSERT_EQ(machine()->state(), XengController::doubleChoice);
+    server().tap().edit("xeng_double_up", [](kit::Object& reply) {
+        reply = kit::Object{{"can_double_up", 0}, {"message", "Hết giờ gấp thếp"}};
+    });
+    tap("betBig");
+    EXPECT_EQ(toast(), "Hết giờ gấp thếp");
+    EXPECT_EQ(machine()->state(), XengController::betting);
+    // The balance label had the stake of the double-up taken off.
+    EXPECT_EQ(shown("money-user"), machine()->balance());
+}
+
+TEST_F(Xeng, AutoSpinsOnWithoutTheDoubleUpAndSwitchesMoneyOnlyWhileBetting) {
+    open();
+    tap("change_type");
+    EXPECT_EQ(machine()->moneyType(), XengController::coins);
+    expectBalanceAgrees();
+    EXPECT_EQ(machine()->stake(), 100);
+    tap(find("list_bet")->childTagged(2));
+    EXPECT_EQ(machine()->stake(), 10'000);
+    tap("change_type");
+    EXPECT_EQ(machine()->stake(), 100'000) << "the same row of the chips' levels";
+    expectBalanceAgrees();
+
+    tap(find("list_bet")->childTagged(0));
+    betOn(1);
+    room().fixNextDraw(13);
+    tap("autoButton");
+    EXPECT_THAT(requests("xeng.xeng_bet"), SizeIs(1));
+    ASSERT_TRUE(stepUntil([&] { return requests("xeng.xeng_bet").size() == 2; }, 20));
+    EXPECT_THAT(requests("xeng.xeng_double_up"), SizeIs(0));
+    EXPECT_EQ(machine()->state(), XengController::spinning);
+    tap("change_type");
+    EXPECT_EQ(machine()->moneyType(), XengController::freeChips) << "only while betting";
+    tap("autoButton");
+    ASSERT_TRUE(stepUntil([&] { return machine()->state() != XengController::spinning; }, 20));
+    stepSeconds(pulseSeconds + 2.5f);
+    EXPECT_THAT(requests("xeng.xeng_bet"), SizeIs(2));
+    expectBalanceAgrees();
+}
+
+TEST_F(Xeng, LeavesItsRoomWhenTheTableIsLeftAndOpensAgainAtTheNext) {
+    open();
+    // The machine covers the menu's buttons; the panel leaves as its button would.
+    controller<InGamePanelController>()->leave();
+    stepSeconds(0.6f);
+    EXPECT_EQ(machine(), nullptr);
+    EXPECT_THAT(requests("xeng.xeng_leave_room"), SizeIs(1));
+    EXPECT_FALSE(session().isIn(*server().findRoom("Room Xeng")));
+
+    enter(forTwo);
+    openFromLauncher(game_model::GameType::__XENG__.id);
+    ASSERT_TRUE(waitFor<XengController>());
+    stepSeconds(0.6f);
+    server().tap().hold("xeng_leave_room");
+    tap("exit");
+    tap("exit");
+    server().tap().restore("xeng_leave_room");
+    stepSeconds(0.6f);
+    EXPECT_THAT(requests("xeng.xeng_leave_room"), SizeIs(2));
+    EXPECT_EQ(machine(), nullptr);
+    EXPECT_TRUE(atTable());
+}
+
+} // namespace
