@@ -1,5 +1,7 @@
 // Blackjack by taps against the practice server's dealer and bots.
+#include "app/app_utils.h"
 #include "games/banker/blackjack_controller.h"
+#include "games/banker/rules/blackjack.h"
 #include "platform/engine/widgets/slider.h"
 #include "practice_server/banker/blackjack_table.h"
 #include "scenarios/banker/dealer_scenario.h"
@@ -48,14 +50,18 @@ TEST_F(Blackjack, AMatchIsBetHitStoodAndSettledThenBetBySliderAndDoubled) {
     EXPECT_FALSE(dealer().stakes().contains(own()));
     snap("blackjack_betting");
 
-    // Ten and three, to which a five comes; the dealer holds nine and seven.
+    // Ten and three, to which a five comes; the dealer holds nine and seven, and draws a face to bust,
+    // whatever the bots take before.
     dealer().fixNextDeal({{own(), cards("Th 3d")}, {BlackjackTable::dealerSeat, cards("9s 7c")}},
-                         cards("5c"));
+                         cards("5c Kd Ks Kh Kc Qd Qs Qh Qc"));
     tap("bt_bet_min");
     EXPECT_EQ(stake().bet, fee());
     settle();
     EXPECT_EQ(table().stackFaces(own(), Table::betKey), (std::vector<int>{1}));
     expectBalancesAgree();
+    ASSERT_TRUE(reach(Phase::Playing));
+    stepSeconds(1);
+    snap("blackjack_deal");
     ASSERT_TRUE(ownTurn());
     settle();
     EXPECT_EQ(table().badge(own()), "13");
@@ -70,9 +76,14 @@ TEST_F(Blackjack, AMatchIsBetHitStoodAndSettledThenBetBySliderAndDoubled) {
     EXPECT_FALSE(shows("bottom_control_play"));
     ASSERT_TRUE(reach(Phase::Result));
     stepSeconds(4);
-    // The dealer's hidden seven is turned, and the dealer draws to seventeen.
+    // The dealer's hidden seven is turned, and the dealer draws past 21.
     EXPECT_EQ(table().hand(Table::dealerId), dealer().dealerCards());
+    EXPECT_GT(blackjack::getMaxScore(dealer().dealerCards()), blackjack::best);
     snap("blackjack_settlement");
+    // The win floats over the own seat, and then the seat shows the new balance.
+    stepSeconds(4);
+    EXPECT_TRUE(showsText("+" + app_utils::getSplitMoney2(2 * fee())));
+    snap("blackjack_win");
     waitForTheNextMatch();
     expectBalancesAgree();
 
