@@ -1,4 +1,5 @@
 #include "app/navigation.h"
+#include "platform/engine/render/sprite.h"
 #include "platform/engine/text/label.h"
 #include "platform/engine/widgets/scroll_view.h"
 #include "practice_server/web.h"
@@ -80,6 +81,12 @@ TEST_F(WebPages, EachPageOfTheBarOpensScrollsFollowsALinkAndCloses) {
         EXPECT_EQ(webView()->contentSize(),
                   ui::find(controller<WebPageController>(), "webview")->contentSize());
         expectPage(page, text);
+        EXPECT_TRUE(stepUntil([&] {
+            return std::ranges::any_of(webView()->pageNode()->children(), [](const auto& node) {
+                return dynamic_cast<engine::Sprite*>(node.get());
+            });
+        })) << "The banner of "
+            << page;
         snap(std::string("page_") + (page + 1));
 
         wheel(webView()->boundsInScene().center(), -2);
