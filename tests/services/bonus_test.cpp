@@ -130,6 +130,14 @@ TEST_F(Bonuses, AnyWheelOrSeriesLeavesThePopupWhole) {
     show(LuckyWheelController::create({}));
     rig.stepSeconds(11);
     EXPECT_EQ(ui::text(popup_.get(), "noti_money"), "0 Chip");
+    ui::close(popup_.get());
+
+    // Values of the wrong kinds count as nothing.
+    show(LuckyWheelController::create(
+        {{"all_bonus", std::string("%s%n")}, {"amount", std::string("%n")}, {"type", true}}));
+    show(BonusWeekController::create({{"number_day_login", std::string("3")}, {"all_bonus", 7}}));
+    rig.stepSeconds(11);
+    EXPECT_TRUE(cells().empty());
 }
 
 TEST_F(Bonuses, TheWeekShowsReceivedTodayAndComingDays) {
