@@ -4,6 +4,8 @@
 #include "platform/engine/text/label.h"
 #include "practice_server/phom_maubinh_bacay/maubinh_table.h"
 #include "scenarios/tables/game_scenario.h"
+#include "support/base/card_text.h"
+#include "support/base/log_watch.h"
 #include "table/common_effect_controller.h"
 #include "table/player_controller.h"
 #include "table/text_number.h"
@@ -240,6 +242,28 @@ TEST_F(MauBinh, AHeldSpecialHandSendsNothingAtTimeUpButTheSortingEndsAndTheServe
     EXPECT_FALSE(touchable(arrangement()[0]));
     ASSERT_TRUE(stepUntil([&] { return showsImage("mb_sanh_rong_small"); }, 10));
     EXPECT_TRUE(requests("game.show_cards").empty());
+}
+
+TEST_F(MauBinh, ADealThatIsNotThirteenCardsOfTheDeckGivesNoHand) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort());
+    announce("reset_match");
+    stepSeconds(1);
+    test::expectWarning("not 13 distinct cards");
+    Cards repeated = dragon;
+    repeated.back() = repeated.front();
+    Cards outside = dragon;
+    outside.back() = maubinh::BACK_CARD;
+    for (const Cards& cards : {Cards(dragon.begin(), dragon.end() - 1), repeated, outside}) {
+        announce("deal_card", {{"cards", cards}, {"sort_time", 60'000}});
+        stepSeconds(1);
+        EXPECT_TRUE(arrangement().empty()) << card_text::text(cards);
+        EXPECT_EQ(table().sortState(), maubinh::sortIdle);
+        EXPECT_FALSE(shows("xong_button"));
+    }
+    announce("deal_card", {{"cards", dragon}, {"sort_time", 60'000}});
+    stepSeconds(1);
+    EXPECT_EQ(table().sortState(), maubinh::sortSorting);
+    EXPECT_EQ(arrangement().size(), 13u);
 }
 
 TEST_F(MauBinh, AfterSortingAgainTheFirstTapSelectsRatherThanSwaps) {
