@@ -71,6 +71,14 @@ bool CommonGameCardController::checkSeat(int seat) const {
     return isSeat(seat);
 }
 
+bool CommonGameCardController::checkPlayer(int seat, std::string_view what) const {
+    if (!checkSeat(seat))
+        return false;
+    if (!playerAt(seat))
+        engine::log::warning("\"{}\" for seat {}, where nobody sits", what, seat);
+    return playerAt(seat) != nullptr;
+}
+
 void CommonGameCardController::addSeatNodes(engine::Widget* holder) {
     tableData_.seat_nodes.push_back(holder);
 }

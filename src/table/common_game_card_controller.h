@@ -6,6 +6,7 @@
 #include "table/seat_state.h"
 
 #include <cstdint>
+#include <string_view>
 
 /// A table with players: who sits where, the holders of the empty seats, and the cards by their ids. Seats
 /// are always the server's numbers; `rotateSeats` decides where each is shown.
@@ -96,6 +97,8 @@ protected:
     virtual bool isSeat(int seat) const;
     /// `isSeat` for a number that the server sent: it warns of a bad one.
     bool checkSeat(int seat) const;
+    /// `checkSeat`, and a player sits there: it warns of an empty seat, naming `what` the server said of it.
+    bool checkPlayer(int seat, std::string_view what) const;
 
     common_game_card::game_card_data tableData_;
 

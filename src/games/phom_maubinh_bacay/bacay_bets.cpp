@@ -75,7 +75,7 @@ void BacayController::on_bet_master(const Reply& reply) {
     if (reply.intOr(key::__CAN_BET__, 0) != 1)
         return;
     const int seat = reply.intOr(key::__SEAT__, common_game_card::noSeat);
-    if (!checkSeat(seat))
+    if (!checkPlayer(seat, "bet_master"))
         return;
     betMoney(seat, reply.getLong(key::__BET_MONEY__));
 }

@@ -203,7 +203,7 @@ void BacayController::openCardClick(engine::Widget*, engine::TouchPhase phase) {
 
 void BacayController::on_show_cards(const Reply& reply) {
     const int seat = reply.intOr(key::__SEAT__, noSeat);
-    if (!checkSeat(seat) || cards_opened[seat])
+    if (!checkPlayer(seat, "show_cards") || cards_opened[seat])
         return;
     if (const auto hand = readHand(reply))
         openCard(*hand, seat, reply.intOr(key::__TOTAL_POINTS__, 0));

@@ -346,7 +346,7 @@ void BacayController::on_table_info(const Reply& reply) {
         const auto match = reply.getObject(key::__MATCH_INFO__);
         for (const connection_object& bet : match->getObjects(key::__BET_MONEY_INFO__)) {
             const int seat = bet.intOr(key::__SEAT__, noSeat);
-            if (checkSeat(seat))
+            if (checkPlayer(seat, "bet_money_info"))
                 betMoney(seat, bet.getLong(key::__MONEY_BET__));
         }
         if (match->boolOr(key::__IS_DEAL_CARD__, false))

@@ -82,12 +82,8 @@ void BacayController::on_finish_match(const Reply& reply) {
     const auto records = reply.getObjects(key::__GAME_RESULT__);
     for (const connection_object& record : records) {
         const Settlement settlement = readSettlement(record);
-        if (!checkSeat(settlement.seat))
+        if (!checkPlayer(settlement.seat, "game_result"))
             continue;
-        if (!playerAt(settlement.seat)) {
-            engine::log::warning("A result for the empty seat {}", settlement.seat);
-            continue;
-        }
         if (!cards_opened[settlement.seat]) {
             if (const auto hand = readHand(record))
                 openCard(*hand, settlement.seat, settlement.points);

@@ -485,7 +485,7 @@ void New_TaLa_Controller::takeAway(int number) {
 void New_TaLa_Controller::on_move_fight_card(const Reply& reply) {
     const Cards card = checkedCards({reply.intOr("card", -1)}, "card");
     const int to = reply.intOr("to", common_game_card::noSeat);
-    if (card.empty() || !checkSeat(to))
+    if (card.empty() || !checkPlayer(to, "move_fight_card"))
         return;
     move_card(card[0], to, _fight_card_key, gliding, {}, 0.2f);
 }

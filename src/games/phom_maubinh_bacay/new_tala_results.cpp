@@ -108,12 +108,12 @@ void New_TaLa_Controller::showRank(const int& seat, const int& rank, const bool&
 
 void New_TaLa_Controller::on_show_deposit(const Reply& reply) {
     const int seat = reply.intOr(key::__SEAT__, common_game_card::noSeat);
-    if (!checkSeat(seat))
+    if (!checkPlayer(seat, "show_deposit"))
         return;
     media_cache::play("GUI_BAI");
     for (const connection_object& deposit : reply.getObjects("list_deposit")) {
         const int target = deposit.intOr("target", common_game_card::noSeat);
-        if (!checkSeat(target))
+        if (!checkPlayer(target, "target"))
             continue;
         for (int card : readCards(deposit, key::__CARDS__)) {
             set_node_offset(viewOf(card), common_point::noOffset, atOnce);
@@ -155,10 +155,8 @@ New_TaLa_Controller::ResultEntry New_TaLa_Controller::readEntry(const connection
 }
 
 bool New_TaLa_Controller::settle(const ResultEntry& entry) {
-    if (!checkSeat(entry.seat) || !playerAt(entry.seat)) {
-        engine::log::warning("A result for seat {}, where nobody sits", entry.seat);
+    if (!checkPlayer(entry.seat, "game_result"))
         return false;
-    }
     showDeltaMoney(entry.seat, entry.change);
     setPlayerMoney(entry.seat, entry.total);
     return true;

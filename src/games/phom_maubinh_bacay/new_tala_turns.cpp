@@ -149,7 +149,7 @@ void New_TaLa_Controller::on_draw(const Reply& reply) {
         }
         data_.state = playCard;
         setButtons({{"bocbai_button", false}, {"anbai_button", false}, {"danhbai_button", true}});
-    } else if (checkSeat(seat) && playerAt(seat)) {
+    } else if (checkPlayer(seat, "draw")) {
         engine::Node* view = data_.draw_card->getView();
         view->setVisible(true);
         link_node(view, _center_bundle, _remain_card_key, atOnce);
@@ -183,7 +183,7 @@ void New_TaLa_Controller::on_anbai_touch(engine::Widget*, engine::TouchPhase pha
 void New_TaLa_Controller::on_player_eat(const Reply& reply) {
     const Cards card = checkedCards({reply.intOr("card", noCard)}, "card");
     const int eater = reply.intOr(key::__FIGHT_TURN__, common_game_card::noSeat);
-    if (card.empty() || !checkSeat(eater))
+    if (card.empty() || !checkPlayer(eater, "player_eat"))
         return;
     cardWithId(card[0])->showArrow(false);
     media_cache::play("AN_BAI_RAC");
@@ -245,10 +245,12 @@ void New_TaLa_Controller::on_fight(const Reply& reply) {
         }
         return;
     }
-    if (cards.size() != 1 || !checkSeat(seat)) {
+    if (cards.size() != 1) {
         engine::log::warning("A play of {} cards from seat {} is skipped", cards.size(), seat);
         return;
     }
+    if (!checkPlayer(seat, "fight"))
+        return;
     data_.last_fight = reply;
     media_cache::play("DANH_BAI");
     if (isOwnSeat(seat))
@@ -308,7 +310,7 @@ void New_TaLa_Controller::on_show_phom(const Reply& reply) {
     if (reply.intOr("can_show_phom", 0) != 1)
         return;
     const int seat = reply.intOr(key::__SEAT__, common_game_card::noSeat);
-    if (!checkSeat(seat) || !reply.containsKey("phom"))
+    if (!checkPlayer(seat, "show_phom") || !reply.containsKey("phom"))
         return;
     media_cache::play("HA_PHOM");
     setButtons({{"haphom_button", false}});

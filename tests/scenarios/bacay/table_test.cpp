@@ -148,6 +148,21 @@ TEST_F(BacayTable, WatchingFollowsTheSeatAndACalledOffMatchTakesTheControlsAway)
     EXPECT_FALSE(table().raiseBoardOpen());
 }
 
+TEST_F(BacayTable, BetsAndHandsOfASeatWhereNobodySitsAreSkippedWithAWarning) {
+    sitAndBet();
+    const int empty = followed().freeSeats().front();
+    test::expectWarning("where nobody sits");
+    announce("bet_master", {{"can_bet", 1}, {"seat", empty}, {"bet_money", std::int64_t{5'000}}});
+    announce("show_cards", {{"seat", empty}, {"total_points", 3}, {"cards", std::vector<int>{4, 17, 12}}});
+    stepSeconds(0.5f);
+    EXPECT_EQ(test::loggedLines("where nobody sits").size(), 2u);
+    EXPECT_FALSE(table().data().bet_labels.at(empty)->getView()->visible());
+    for (const CoinController* chip : table().data().coin_stacks.at(empty))
+        EXPECT_FALSE(chip->getView()->visible());
+    EXPECT_FALSE(table().cardsOpened(empty));
+    EXPECT_FALSE(table().data().point_labels.at(empty)->getView()->visible());
+}
+
 TEST_F(BacayTable, ARefusedSeatIsToldForASecondAndDamagedHandsAreDropped) {
     enter(bacay, threeBots);
     announce("choose_seat", {{"can_seat", 0}, {"des", "Ghế đã có người"}});

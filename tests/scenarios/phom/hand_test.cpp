@@ -2,6 +2,7 @@
 
 #include "practice_server/tables/hall.h"
 #include "support/base/card_text.h"
+#include "support/base/log_watch.h"
 #include "table/result_table.h"
 
 namespace test {
@@ -63,6 +64,8 @@ TEST_F(PhomHand, ARefusedPlayComesBackToTheHand) {
     EXPECT_THAT(cardsAt(tala_namespace::_user_bundle, tala_namespace::_user_cards_key),
                 testing::Contains(played));
     EXPECT_TRUE(lit("danhbai_button"));
+    // What may be eaten is still what was played before: nothing, as this player began.
+    EXPECT_FALSE(table().data().last_fight.containsKey("cards"));
 }
 
 TEST_F(PhomHand, AResetUnderAHeldCardEndsTheTouch) {
@@ -78,6 +81,77 @@ TEST_F(PhomHand, AResetUnderAHeldCardEndsTheTouch) {
     release(at + engine::Vec2{80, 0});
     stepSeconds(0.3f);
     EXPECT_TRUE(table().data().selected_cards.empty());
+}
+
+TEST_F(PhomHand, APlayOrAMeldOfTheServersUnderAHeldCardEndsTheTouch) {
+    startWith("Ah 3d 5c 7s 9h Jd Kc 2s 4h 6d");
+    // The server plays the held card for the player, as when the time runs out, and then shows a meld that
+    // holds the next held card.
+    const struct {
+        const char* held;
+        const char* command;
+        kit::Object params;
+        int key;
+    } cases[]{
+        {"9h",
+         "fight",
+         {{"can_fight", 1}, {"seat", 0}, {"cards", Cards{card("9h")}}},
+         tala_namespace::_fight_card_key},
+        {"Jd",
+         "show_phom",
+         {{"can_show_phom", 1},
+          {"seat", 0},
+          {"number_phom_shown", 0},
+          {"phom", kit::Array{Cards{card("Jd"), card("Kc"), card("2s")}}}},
+         tala_namespace::_ha_phom_1_key},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.command);
+        const engine::Vec2 at = leftEdgeOf(card(step.held));
+        press(at);
+        ASSERT_TRUE(table().data().card_held);
+        announce(step.command, step.params);
+        EXPECT_FALSE(table().data().card_held);
+        EXPECT_TRUE(table().data().selected_cards.empty());
+        moveTo(at + engine::Vec2{80, 0});
+        release(at + engine::Vec2{80, 0});
+        stepSeconds(0.5f);
+        EXPECT_TRUE(table().data().selected_cards.empty());
+        EXPECT_THAT(cardsAt(0, step.key), testing::Contains(card(step.held)));
+    }
+}
+
+TEST_F(PhomHand, MovesOfASeatWhereNobodySitsAreSkippedWithAWarning) {
+    enter(phom, forTwo);
+    sit(0);
+    waitForDeal();
+    stepSeconds(1);
+    // At a table for two, seat 1 has no player; the card lies on the first seat's played pile meanwhile.
+    const int lying = table().hand().front();
+    const std::pair<const char*, kit::Object> moves[]{
+        {"fight", {{"can_fight", 1}, {"seat", 1}, {"cards", Cards{lying}}}},
+        {"player_eat", {{"card", lying}, {"fight_turn", 1}}},
+        {"move_fight_card", {{"card", lying}, {"to", 1}}},
+        {"show_phom",
+         {{"can_show_phom", 1},
+          {"seat", 1},
+          {"phom", kit::Array{Cards{card("Ah"), card("Ad"), card("Ac")}}}}},
+        {"show_deposit",
+         {{"seat", 0},
+          {"list_deposit", kit::Array{kit::Object{{"cards", Cards{lying}}, {"phom_id", 0}, {"target", 1}}}}}},
+    };
+    test::expectWarning("where nobody sits");
+    for (const auto& [command, params] : moves) {
+        SCOPED_TRACE(command);
+        const size_t warned = test::loggedLines("where nobody sits").size();
+        announce(command, params);
+        stepSeconds(0.3f);
+        EXPECT_EQ(test::loggedLines("where nobody sits").size(), warned + 1);
+        for (int key :
+             {tala_namespace::_fight_card_key, tala_namespace::_eat_card_key, tala_namespace::_ha_phom_1_key})
+            EXPECT_TRUE(cardsAt(1, key).empty());
+    }
+    EXPECT_THAT(table().hand(), testing::Contains(lying));
 }
 
 TEST_F(PhomHand, TheResultsCloseOnlyAtTheNextMatchOfTheirOwnRoom) {
