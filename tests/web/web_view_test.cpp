@@ -28,7 +28,7 @@ constexpr char firstPage[] = R"(<html><head><style>
 </style></head><body>
   <h1>Sự kiện</h1>
   <div class="box"></div>
-  <p>Xin chào <b>bạn</b></p>
+  <p>Xin chào <b>bạn</b> <i>thân</i></p>
   <img src="/picture.png" width="40" height="40">
   <p><a href="/next">Trang sau</a></p>
   <div class="tall">Cuối trang</div>
@@ -107,7 +107,8 @@ protected:
 TEST_F(WebViewTest, DrawsTextBoxesAndPicturesScrollsAndFollowsLinksInPlace) {
     open(web.url("/page"));
     ASSERT_TRUE(waitFor([&] { return hasPicture(); }));
-    EXPECT_THAT(texts(), ElementsAre("Sự kiện", "Xin chào ", "bạn", "Trang sau", "Cuối trang"));
+    EXPECT_THAT(texts(), ElementsAre("Sự kiện", "Xin chào ", "bạn", " ", "thân", "Trang sau", "Cuối trang"));
+    EXPECT_GT(textNode("thân")->skew().x, 0) << "slanted";
     EXPECT_FALSE(view->browserLine()->visible());
     rig.savePicture("web_view");
 

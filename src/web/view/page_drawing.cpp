@@ -21,6 +21,8 @@ constexpr int boldWeight = 600;
 /// Of the font's size: how far below the baseline an underline lies, and how thick a line is.
 constexpr float underlineDrop = 0.1f;
 constexpr float lineThickness = 0.07f;
+/// The fonts have no italics, so a slanted text leans by this many degrees.
+constexpr float italicSlant = 12;
 
 int rounded(float length) {
     return static_cast<int>(std::lround(length));
@@ -54,7 +56,7 @@ std::uintptr_t PageDrawing::openFont(const PageFont& font, PageFontMetrics& metr
     metrics.ascent = rounded(face.ascent() * em);
     metrics.descent = std::max(0, metrics.height - metrics.ascent);
     metrics.xHeight = rounded(style.size / 2);
-    fonts_.push_back({style, metrics, font.underline, font.lineThrough});
+    fonts_.push_back({style, metrics, font.italic, font.underline, font.lineThrough});
     return fonts_.size();
 }
 
@@ -88,6 +90,8 @@ void PageDrawing::drawText(std::string_view text, std::uintptr_t font, PageColor
         auto* label = engine::create<engine::Label>(text, face->style);
         label->setColor({color.red, color.green, color.blue});
         label->setOpacity(color.alpha);
+        if (face->italic)
+            label->setSkew({italicSlant, 0});
         place(label, {box.x, box.y, box.width, face->metrics.height});
         run_ = {label, font, color, box.y, box.x};
     }

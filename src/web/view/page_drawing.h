@@ -41,6 +41,7 @@ private:
     struct Font {
         engine::TextStyle style;
         PageFontMetrics metrics;
+        bool italic;
         bool underline;
         bool lineThrough;
     };
