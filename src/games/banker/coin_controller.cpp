@@ -1,11 +1,8 @@
 #include "games/banker/coin_controller.h"
 
-#include "app/atlas_cache.h"
 #include "platform/engine/core/log.h"
-#include "ui/view.h"
-#include "ui/widgets/image_view.h"
-
-#include <fmt/core.h>
+#include "platform/engine/scene/node.h"
+#include "table/attribute_frames.h"
 
 bool DealerCoinController::init() {
     active_ = false;
@@ -17,12 +14,9 @@ void DealerCoinController::setIndex(int face) {
     if (face == face_)
         return;
     face_ = face;
-    auto* image = ui::findOptional<CustomUIImageView>(this, "coinImage");
-    const std::string frame = fmt::format("frame_{}", face);
-    if (!image || !ui::hasAttribute(image, "frame_atlas_custom") || !ui::hasAttribute(image, frame))
-        return engine::log::warning("error change coin value");
-    image->setSpriteFrame(
-        atlas_cache::getSpriteFrame(ui::attribute(image, "frame_atlas_custom"), ui::attribute(image, frame)));
+    // The chip's picture names the atlas and each face's frame in its attributes.
+    if (!showAttributeFrame(getView(), "coinImage", face))
+        engine::log::warning("error change coin value");
 }
 
 void DealerCoinController::setCoinActive(bool active) {

@@ -220,6 +220,7 @@ void NewThreeCardPokerController::clearTable() {
         sweepCard(card, seatSweepPoint);
     clearStacks();
     restoreNames();
+    hideWinLabels();
     for (const auto& labels : betLabels_) {
         for (engine::Node* label : labels)
             label->setVisible(false);
