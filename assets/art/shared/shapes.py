@@ -91,3 +91,11 @@ def star(points, outer, inner):
     """The outline of a star around the origin, with one point up."""
     corners = ((math.pi * i / points, inner if i % 2 else outer) for i in range(2 * points))
     return "M" + "L".join(f"{r * math.sin(a):.2f} {-r * math.cos(a):.2f}" for a, r in corners) + "Z"
+
+
+def sunburst(size, beams, half_width, colour, opacity, glow):
+    """A glow `size` across with `beams` rays from its centre to its edge."""
+    half = size / 2
+    rays = "".join(path(f"M{half} {half}L{half - half_width} 0H{half + half_width}Z", colour, opacity=opacity,
+                        transform=f"rotate({360 * beam / beams:.2f} {half} {half})") for beam in range(beams))
+    return circle(half, half, half, "glow", opacity=glow) + rays

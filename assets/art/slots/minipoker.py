@@ -2,7 +2,7 @@
 
 from shared import cards
 from shared.palette import BROWN, EGGSHELL, GOLD_DARK, GOLD_LIGHT, GOLD_LINE, INK, NIGHT, RED
-from shared.shapes import SERIF, at, circle, outlined_text, path, rect, star, tag, text
+from shared.shapes import SERIF, at, circle, outlined_text, path, rect, star, sunburst, tag, text
 
 CARD_W, CARD_H = 112, 148
 NAME_W, NAME_H = 420, 72
@@ -63,10 +63,7 @@ def board_light():
 
 
 def glow(size):
-    half = size / 2
-    rays = "".join(path(f"M{half} {half}L{half - 10} 0H{half + 10}Z", "#fff4c8", opacity=0.35,
-                        transform=f"rotate({turn} {half} {half})") for turn in range(0, 360, 30))
-    return circle(half, half, half, "glow", opacity=0.8) + rays
+    return sunburst(size, 12, 10, "#fff4c8", 0.35, 0.8)
 
 
 def mode_icon(coins):
@@ -86,9 +83,7 @@ def tutorial():
 def jackpot_pictures():
     word = (rect(0, 0, 520, 150, 40, NIGHT, GOLD_LINE, 4) + rect(14, 14, 492, 122, 30, stroke=GOLD_DARK, line=2)
             + outlined_text("NỔ HŨ", 260, 104, 84, "bright-gold", BROWN, 8, SERIF))
-    rays = "".join(path("M300 300L270 0H330Z", "#fff1b8", opacity=0.45, transform=f"rotate({turn} 300 300)")
-                   for turn in range(0, 360, 20))
-    burst = circle(300, 300, 300, "glow", opacity=0.55) + rays
+    burst = sunburst(600, 18, 30, "#fff1b8", 0.45, 0.55)
     coin = circle(40, 40, 36, "gold", GOLD_DARK, 3) + circle(40, 40, 26, stroke=GOLD_LIGHT, line=2) + text("$", 40, 52, 34, BROWN)
     sparkle = at(30, 30, path(star(4, 28, 6), GOLD_LIGHT), circle(0, 0, 6, "#ffffff"))
     return {"jackpot_word.png": (520, 150, word), "jackpot_burst.png": (600, 600, burst),

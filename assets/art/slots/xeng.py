@@ -2,7 +2,7 @@
 
 from shared import props
 from shared.palette import BROWN, GOLD_DARK, GOLD_LIGHT, GOLD_LINE, INK, NIGHT
-from shared.shapes import SERIF, at, circle, ellipse, outlined_text, path, rect, star, text
+from shared.shapes import SERIF, at, circle, ellipse, outlined_text, path, rect, star, sunburst, text
 
 SYMBOL = 56
 LAMP_W, LAMP_H = 66, 62
@@ -57,10 +57,7 @@ def dot(colour):
 
 
 def rays(size):
-    half = size / 2
-    beams = "".join(path(f"M{half} {half}L{half - 16} 0H{half + 16}Z", "#fff1b8", opacity=0.45,
-                         transform=f"rotate({turn} {half} {half})") for turn in range(0, 360, 24))
-    return circle(half, half, half, "glow", opacity=0.7) + beams
+    return sunburst(size, 15, 16, "#fff1b8", 0.45, 0.7)
 
 
 def coin(step):

@@ -276,4 +276,17 @@ TEST_F(FloatingMiniPoker, PlaysOverATableWhereThePlayerKeepsTheSeatAndLeavesWith
     EXPECT_THAT(requests("minipoker.minipoker_leave_room"), SizeIs(1));
 }
 
+TEST_F(MiniPoker, TakesABetAnswerWithDamagedCardsForARefusal) {
+    openWithoutTutorial();
+    server().tap().edit("minipoker_bet", [](kit::Object& reply) {
+        reply.put("cards", std::vector<std::int32_t>{1, 1, 2, 3, 4});
+    });
+    const std::int64_t before = game_model::__user_cache__->money;
+    test::expectWarning("counts as a refusal");
+    tapAndSettle("poll");
+    EXPECT_EQ(machine()->state(), MiniPokerState::waiting);
+    EXPECT_FALSE(machine()->betLocked());
+    EXPECT_EQ(game_model::__user_cache__->money, before);
+}
+
 } // namespace

@@ -210,4 +210,38 @@ TEST_F(Xeng, LeavesItsRoomWhenTheTableIsLeftAndOpensAgainAtTheNext) {
     EXPECT_TRUE(atTable());
 }
 
+TEST_F(Xeng, StopsOnTheTargetLampForASymbolThatNoLampShowsAndWaitsWithoutLevels) {
+    open();
+    betOn(4);
+    // No lamp of the ring shows the small bar.
+    spin(12);
+    EXPECT_NE(machine()->state(), XengController::spinning);
+    EXPECT_EQ(machine()->light().target, 0);
+    EXPECT_EQ(machine()->resultWindow()->getID(), 13);
+    expectBalanceAgrees();
+    ui::close(machine());
+    stepSeconds(0.6f);
+
+    // A money kind without levels has no stake: play asks nothing.
+    server().tap().edit("xeng_get_table_info", [](kit::Object& reply) {
+        kit::Array kinds;
+        for (const kit::Value& kind : reply.array("bet_info")) {
+            kit::Object changed = *kind.as<kit::Object>();
+            if (changed.integer("type") == 0)
+                changed.put("bet_min", std::vector<std::int32_t>{});
+            kinds.push_back(changed);
+        }
+        reply.put("bet_info", kinds);
+    });
+    const size_t bets = requests("xeng.xeng_bet").size();
+    openFromLauncher(game_model::GameType::__XENG__.id);
+    ASSERT_TRUE(waitFor<XengController>());
+    stepSeconds(0.6f);
+    EXPECT_EQ(machine()->stake(), 0);
+    betOn(0);
+    tap("playButton");
+    EXPECT_THAT(requests("xeng.xeng_bet"), SizeIs(bets));
+    EXPECT_EQ(machine()->state(), XengController::betting);
+}
+
 } // namespace
