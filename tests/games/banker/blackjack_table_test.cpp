@@ -94,7 +94,7 @@ TEST_F(BlackjackTable, AFirstTurnShowsOnceItAndTheEndOfTheDealHaveComeInEitherOr
     stepSeconds(0.3f);
     EXPECT_FALSE(playPanelUp());
     stepSeconds(3);
-    EXPECT_TRUE(playPanelUp());
+    ASSERT_TRUE(playPanelUp());
     EXPECT_EQ(find("bt_doubledown")->opacity(), 150);
 }
 
