@@ -79,6 +79,17 @@ class ArtBuild(unittest.TestCase):
         with Image.open(self.share / "graphics/images/changed.png") as changed:
             self.assertEqual(changed.convert("RGBA").getpixel((0, 0)), BLUE)
 
+    def test_a_fragment_takes_the_arguments_of_each_include(self):
+        self.write("layout/xml/part.inc", '<label hashkey="name{suffix}"/>')
+        self.write("layout/xml/two.xml",
+                   '<layout><include file="xml/part.inc" suffix=""/><include file="xml/part.inc" suffix="_free" /></layout>')
+        self.write("layout/xml/plain.xml", '<layout><include file="xml/part.inc"/></layout>')
+        self.build()
+        self.assertEqual((self.share / "layout/xml/two.xml").read_text(),
+                         '<layout><label hashkey="name"/><label hashkey="name_free"/></layout>')
+        self.assertEqual((self.share / "layout/xml/plain.xml").read_text(), '<layout><label hashkey="name{suffix}"/></layout>')
+        self.assertFalse((self.share / "layout/xml/part.inc").exists())
+
     def test_a_function_becomes_a_listed_sound(self):
         self.write("sound/one.py", "from synth import tone\ndef ding(): return tone(440, 0.5, gain=3)")
         self.build()

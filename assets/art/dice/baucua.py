@@ -65,7 +65,7 @@ def cell(lit):
     if lit:
         return (rect(4, 4, CELL - 8, CELL - 8, 16, "none", GOLD_LIGHT, 7, filter="url(#blur4)")
                 + rect(1.5, 1.5, CELL - 3, CELL - 3, 16, "none", GOLD_LIGHT, 3.5))
-    return (rect(1.5, 1.5, CELL - 3, CELL - 3, 16, "#07372d", opacity=0.6)
+    return (rect(1.5, 1.5, CELL - 3, CELL - 3, 16, "#000", opacity=0.3)
             + rect(1.5, 1.5, CELL - 3, CELL - 3, 16, "none", GOLD_LINE, 2, opacity=0.7))
 
 
@@ -117,8 +117,13 @@ def draw(art):
         art.frame("tomcuaca", f"chip_{index}.png", CHIP, CHIP,
                   at(CHIP / 2, CHIP / 2, circle(0, 2, 48, "#000", opacity=0.4, filter="url(#blur2)"), chip(colour), scale=CHIP / 104)
                   + circle(CHIP / 2, CHIP / 2, 20, colour))
-    art.frame("tomcuaca", "felt.png", 64, 64, rect(2, 3, 60, 60, 26, "#000", opacity=0.45, filter="url(#blur2)")
-              + rect(1.5, 1.5, 61, 59, 26, "felt", GOLD_DARK, 2))
+    # Jade for coins, indigo for free chips, so that the player sees which board is in play.
+    for name, fill in (("felt.png", "felt"), ("felt_free.png", "indigo")):
+        art.frame("tomcuaca", name, 64, 64, rect(2, 3, 60, 60, 26, "#000", opacity=0.45, filter="url(#blur2)")
+                  + rect(1.5, 1.5, 61, 59, 26, fill, GOLD_DARK, 2))
+    # Kept in this atlas, so that a cell and what lies on it take one texture.
+    art.frame("tomcuaca", "pill.png", 44, 30, rect(0.5, 0.5, 43, 29, 14.5, NIGHT, GOLD_DARK, 1, opacity=0.85))
+    art.frame("tomcuaca", "bar.png", 40, 40, rect(0.5, 0.5, 39, 39, 19.5, NIGHT, GOLD_DARK, 1, opacity=0.8))
     art.frame("tomcuaca", "slot.png", 40, 40, rect(1, 1, 38, 38, 10, NIGHT, GOLD_DARK, 1, opacity=0.8))
     art.frame("tomcuaca", "clock.png", 120, 120, circle(60, 60, 56, "#041f18", GOLD_LIGHT, 3, opacity=0.9)
               + circle(60, 60, 48, stroke=GOLD_DARK, line=1.5, opacity=0.7))

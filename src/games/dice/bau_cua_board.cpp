@@ -1,6 +1,5 @@
 #include "games/dice/bau_cua_board.h"
 
-#include "app/analytics.h"
 #include "app/app_string.h"
 #include "app/app_utils.h"
 #include "app/game_type.h"
@@ -22,7 +21,6 @@ namespace {
 constexpr char layout[] = "xml/game/tomcuaca/tomcuaca.xml";
 constexpr char texts[] = "config/tomcuaca.plist";
 constexpr char guideFile[] = "huongdan/tom_cua_ca_guide.txt";
-constexpr char screenName[] = "play_baucua_screen";
 constexpr float balanceRefreshSeconds = 0.5f;
 
 constexpr const char* symbolFrames[] = {"o_bau.png", "o_tom.png", "o_cua.png",
@@ -70,7 +68,6 @@ int TomCuaCaController::gameId() const {
 
 bool TomCuaCaController::init() {
     GameRoomController::init();
-    __log_game_screen(screenName);
     history_.fill(-1);
     forBoth([](Board& board) {
         board.balance = board.wallet == coins ? game_model::__user_cache__->money
@@ -88,7 +85,10 @@ bool TomCuaCaController::init() {
             this, ui::find(this, board.key(board.wallet == coins ? "coins_tab" : "chips_tab")))
             ->on_active(true);
     });
-    ui::setText(ui::find(this, "table_guide"), "content", engine::files::read(guideFile).value_or(""));
+    const std::optional<std::string> guide = engine::files::read(guideFile);
+    if (!guide)
+        engine::log::warning("The Bầu cua guide {} is missing", guideFile);
+    ui::setText(ui::find(this, "table_guide"), "content", guide.value_or(""));
     reset_table();
     reset_user_money();
     return true;

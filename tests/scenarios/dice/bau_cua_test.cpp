@@ -1,6 +1,7 @@
 #include "app/app_utils.h"
 #include "app/user_cache.h"
 #include "games/dice/bau_cua_board.h"
+#include "games/dice/tai_xiu_controllers.h"
 #include "practice_server/dice/bau_cua_room.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "scenarios/rooms/room_scenario.h"
@@ -65,6 +66,9 @@ protected:
         EXPECT_EQ(game_model::__user_cache__->free_chip_money, account().chips);
         EXPECT_EQ(board()->board(Board::coins).balance, account().coins);
         EXPECT_EQ(board()->board(Board::freeChips).balance, account().chips);
+        // The bar beneath shows the same.
+        EXPECT_EQ(textOf("money"), app_utils::getSplitMoney(account().coins));
+        EXPECT_EQ(textOf("free_chip_money"), app_utils::getSplitMoney(account().chips));
     }
 
 private:
@@ -95,6 +99,10 @@ TEST_F(BauCua, StakesCoinsOnSeveralSymbolsAndIsPaidForEachDieAsTheServerPays) {
     EXPECT_EQ(room().stakesOf(account().name, BauCuaRoom::coins), (Stakes{2'000, 0, 5'000, 0, 0, 0}));
     EXPECT_EQ(account().coins, start - 7'000);
     expectBalancesOfTheServer();
+    // Everybody's stakes, the player's among them.
+    for (int symbol = 0; symbol < Board::symbolCount; ++symbol)
+        EXPECT_EQ(textOf(fmt::format("item_{}/total_money", symbol)),
+                  app_utils::checkDisplayMoney(room().totals(BauCuaRoom::coins)[symbol]));
 
     // Two gourds and a crab: the gourd's stake comes back three times, the crab's twice.
     roll({bau, bau, cua});
@@ -251,6 +259,20 @@ TEST_F(BauCua, ReplaysTheResultForAPlayerWhoComesDuringIt) {
     EXPECT_EQ(status(), text("RESULT"));
 }
 
+TEST_F(BauCua, FillsTheStripFromTheNewestMatchAndDropsWhatDoesNotFit) {
+    open();
+    kit::Array matches;
+    for (int match = 0; match < 6; ++match)
+        matches.push_back(kit::Object{{"r", std::vector<int>{match % 6, (match + 1) % 6, (match + 2) % 6}}});
+    push("baucua_result_match", {{"hs", matches},
+                                 {"ihs", std::vector<int>{1, 2, 3, 4, 5, 6, 7}},
+                                 {"items", std::vector<int>{5, 0, 1}}});
+    EXPECT_EQ(board()->history(),
+              (std::array<int, Board::historyLength>{5, 0, 1, 4, 5, 0, 3, 4, 5, 2, 3, 4, 1, 2, 3}));
+    tapAndSettle("doicau_button");
+    EXPECT_EQ(textOf("history_2/value_5"), "6");
+}
+
 TEST_F(BauCua, SwapsTheStripForTheCountsAndShowsTheLogAndTheGuide) {
     open();
     const int staked = room().match();
@@ -296,11 +318,22 @@ TEST_F(BauCua, IsDraggedAndLeavesItsRoomOnce) {
     engine::Node* window = find("mini_main");
     const engine::Vec2 before = window->boundsInScene().center();
     const engine::Vec2 grip = find("order")->boundsInScene().center() + engine::Vec2{0, -40};
-    drag(grip, grip + engine::Vec2{-100, -50});
+    drag(grip, grip + engine::Vec2{-180, -50});
     settle();
     const engine::Vec2 moved = window->boundsInScene().center() - before;
-    EXPECT_NEAR(moved.x, -100, 2);
+    EXPECT_NEAR(moved.x, -180, 2);
     EXPECT_NEAR(moved.y, -50, 2);
+
+    // Another floating game comes in front; a touch on the board brings it back.
+    tapAndSettle("tai_xiu_arm");
+    ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
+    settle();
+    EXPECT_LT(board()->getView()->localZ(), controller<MiniTaiXiu_TaiXiu_Controller>()->getView()->localZ());
+    EXPECT_FLOAT_EQ(window->scaleX(), 0.6f);
+    tapAt(find("order")->boundsInScene().center() + engine::Vec2{0, -20});
+    settle();
+    EXPECT_GT(board()->getView()->localZ(), controller<MiniTaiXiu_TaiXiu_Controller>()->getView()->localZ());
+    EXPECT_FLOAT_EQ(window->scaleX(), 0.8f);
 
     server().tap().hold("baucua_leave_room");
     tapAndSettle("close_button");
