@@ -81,7 +81,6 @@ bool XengController::init() {
         relevance.push_back({id, id});
     set_id_relevance(relevance);
     setView(ui::load("xml/game/xeng/xeng.xml", this));
-    floating_board::popIn(getView());
     initBoardAnimation();
     bindTouches();
     bindHandlers();

@@ -289,4 +289,26 @@ TEST_F(MiniPoker, TakesABetAnswerWithDamagedCardsForARefusal) {
     EXPECT_EQ(game_model::__user_cache__->money, before);
 }
 
+TEST_F(MiniPoker, TheLeverFollowsADragWithinItsRangeAndSpinsWhenLetGo) {
+    openWithoutTutorial();
+    engine::Node* lever = find("poll");
+    const float rest = lever->position().y;
+    const engine::Vec2 grip = lever->boundsInScene().center();
+    press(grip);
+    moveTo(grip + engine::Vec2{0, -12});
+    step();
+    EXPECT_LT(lever->position().y, rest);
+    EXPECT_LT(lever->scaleX(), 1);
+    // However far it is pulled, it stops 25 below its rest.
+    moveTo(grip + engine::Vec2{0, -300});
+    step();
+    EXPECT_FLOAT_EQ(lever->position().y, rest - 25);
+    EXPECT_FLOAT_EQ(lever->scaleX(), 0.9f);
+    release(grip + engine::Vec2{0, -300});
+    settle();
+    EXPECT_THAT(requests("minipoker.minipoker_bet"), SizeIs(1));
+    EXPECT_FLOAT_EQ(lever->position().y, rest);
+    EXPECT_FLOAT_EQ(lever->scaleX(), 1);
+}
+
 } // namespace
