@@ -594,6 +594,7 @@ void SlotController::on_get_table_info(const Reply& reply) {
         if (kind.intOr("type", -1) == FREE_MONEY) {
             freeMoney_ = kind.getLong("money");
             freeBets_ = *bets;
+            game_model::__user_cache__->free_chip_money = freeMoney_;
         } else {
             coinMoney_ = kind.getLong("money");
             coinBets_ = *bets;
@@ -720,6 +721,7 @@ void SlotController::on_bet(const Reply& reply) {
         game_model::__user_cache__->money = money_;
     } else {
         freeMoney_ = money_;
+        game_model::__user_cache__->free_chip_money = money_;
     }
     money_ -= std::max<std::int64_t>(reply.intOr("total_money_win", 0), 0) +
               std::max<std::int64_t>(reply.intOr("total_money_bonus", 0), 0);

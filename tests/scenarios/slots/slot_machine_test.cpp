@@ -80,6 +80,7 @@ TEST_F(SlotMachine, TheFreeMachineTurnsItsBetPagesAndSwitchesBetweenChipsAndCoin
     expectBalancesAgree();
     snap("slot_machine_free");
 
+    EXPECT_EQ(game_model::__user_cache__->free_chip_money, account().chips) << "for the lobby's balance too";
     tap("typeMoney");
     EXPECT_EQ(machine()->moneyKind(), REAL_MONEY);
     EXPECT_TRUE(shows("lbMoneyFree"));
