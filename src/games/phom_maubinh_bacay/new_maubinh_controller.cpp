@@ -406,6 +406,8 @@ void New_MauBinh_Controller::on_player_leave(const Reply& reply) {
             if (reason == code)
                 navigation::toast(getStringByKey(text), toastSeconds);
         showControlButton(false);
+        // Cards still being dealt would land on a seat that is no longer his.
+        endDeal();
         if (!table_data.user_cards.empty()) {
             clearSelected();
             takeAwayAllCards();

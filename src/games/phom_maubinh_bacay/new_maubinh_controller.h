@@ -96,6 +96,8 @@ private:
 
     /// Ends the sorting as the done and declare buttons do; `declared` for a special hand.
     void submit(bool declared);
+    /// The own cards still on their way from the deal stop where they are.
+    void endDeal();
     void clearSelected();
     void setCardsTouchable(bool touchable);
     void layBranches(int firstKey, float seconds);

@@ -81,7 +81,7 @@ void New_MauBinh_Controller::on_deal_card(const Reply& reply) {
             table_data.is_playing = true;
             table_data.is_sorting = true;
             table_data.hand_state = 2;
-            scheduler->clearActionsByTag(TAG_DEAL);
+            endDeal();
             for (int card : table_data.user_cards)
                 un_link_node(cardWithId(card)->getView());
             table_data.user_cards.clear();
@@ -171,9 +171,13 @@ void New_MauBinh_Controller::setCardsTouchable(bool touchable) {
     }
 }
 
+void New_MauBinh_Controller::endDeal() {
+    scheduler->clearActionsByTag(TAG_DEAL);
+}
+
 void New_MauBinh_Controller::layBranches(int firstKey, float seconds) {
     // A deal still under way ends first, so that its moves undo nothing.
-    scheduler->clearActionsByTag(TAG_DEAL);
+    endDeal();
     if (!seated())
         return;
     for (int card : table_data.user_cards)

@@ -316,6 +316,16 @@ TEST_F(MauBinh, TheOwnLeaveShowsTheTableAsWatchedAgain) {
     EXPECT_FALSE(table().data().is_playing);
 }
 
+TEST_F(MauBinh, LeavingWhileTheCardsAreStillDealtLeavesNoneOnTheTable) {
+    enter(maubinh, threeBots);
+    sit(0);
+    ASSERT_TRUE(stepUntil([&] { return table().sortState() == maubinh::sortSorting; }, 40));
+    announce("player_leave", {{"seat", ownSeat()}, {"reason", maubinh::LEAVE_REASON_STAND_UP}});
+    stepSeconds(1);
+    for (int card = 0; card < maubinh::BACK_CARD; ++card)
+        EXPECT_FALSE(cardView(card)->visible()) << card;
+}
+
 TEST_F(MauBinh, EverySuggestionIsShownAndSentInTurnAndThenTheFirstAgain) {
     ASSERT_NO_FATAL_FAILURE(sitAndSort());
     // The same analysis of the same hand gives the list that the button steps through.
