@@ -362,12 +362,10 @@ void New_TaLa_Controller::restoreMatch(const connection_object& match) {
             move_card(card, seat, _eat_card_key, atOnce);
         for (int card : readCards(state, "list_fight_cards"))
             move_card(card, seat, _fight_card_key, atOnce);
-        if (state.containsKey("list_phom")) {
-            const auto melds = state.getArray("list_phom");
-            for (size_t index = 0; index < melds->size(); ++index) {
-                for (int card : checkedCards(*melds->getIntArray(index), "list_phom"))
-                    move_card(card, seat, phomKey(static_cast<int>(index)), atOnce);
-            }
+        const std::vector<Cards> melds = readMelds(state, "list_phom");
+        for (size_t index = 0; index < melds.size(); ++index) {
+            for (int card : melds[index])
+                move_card(card, seat, phomKey(static_cast<int>(index)), atOnce);
         }
     }
     manageFakeCard();

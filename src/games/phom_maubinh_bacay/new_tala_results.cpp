@@ -215,10 +215,10 @@ void New_TaLa_Controller::on_finish_by_u(const Reply& reply) {
             media_cache::play(won ? "U" : "BET");
         writeResultLine(*results, line, entry, text(won ? "U" : "BET"));
     }
-    if (checkSeat(winner) && reply.containsKey("list_phom")) {
-        const auto melds = reply.getArray("list_phom");
-        for (size_t index = 0; index < melds->size(); ++index) {
-            for (int card : checkedCards(*melds->getIntArray(index), "list_phom")) {
+    if (checkPlayer(winner, "player_u")) {
+        const std::vector<Cards> melds = readMelds(reply, "list_phom");
+        for (size_t index = 0; index < melds.size(); ++index) {
+            for (int card : melds[index]) {
                 if (!viewOf(card)->visible())
                     move_card(card, winner, _on_hand_card_key, atOnce);
                 move_card(card, winner, phomKey(static_cast<int>(index)), gliding, {}, moveSeconds);

@@ -316,14 +316,9 @@ void New_TaLa_Controller::on_show_phom(const Reply& reply) {
     setButtons({{"haphom_button", false}});
     const Cards eaten = readCards(reply, "list_eat_cards");
     const int shownBefore = std::max(reply.intOr("number_phom_shown", 0), 0);
-    const auto melds = reply.getArray("phom");
-    for (size_t index = 0; index < melds->size(); ++index) {
-        const Cards meld = checkedCards(*melds->getIntArray(index), "phom");
-        if (meld.size() < 3) {
-            engine::log::warning("A meld of {} cards is skipped", meld.size());
-            continue;
-        }
-        for (int card : meld) {
+    const std::vector<Cards> melds = readMelds(reply, "phom");
+    for (size_t index = 0; index < melds.size(); ++index) {
+        for (int card : melds[index]) {
             set_node_offset(viewOf(card), common_point::noOffset, gliding);
             if (!isOwnSeat(seat) && !contains(eaten, card))
                 move_card(card, seat, _on_hand_card_key, atOnce);

@@ -36,4 +36,20 @@ Cards readCards(const connection_object& reply, const std::string& key) {
     return checkedCards(*reply.getIntArray(key), key);
 }
 
+std::vector<Cards> readMelds(const connection_object& reply, const std::string& key) {
+    std::vector<Cards> melds;
+    if (!reply.containsKey(key))
+        return melds;
+    const auto lists = reply.getArray(key);
+    for (size_t index = 0; index < lists->size(); ++index) {
+        Cards meld = checkedCards(*lists->getIntArray(index), key);
+        if (meld.size() < minimumMeld) {
+            engine::log::warning("A meld of {} cards in \"{}\" is skipped", meld.size(), key);
+            meld.clear();
+        }
+        melds.push_back(std::move(meld));
+    }
+    return melds;
+}
+
 } // namespace tala_namespace

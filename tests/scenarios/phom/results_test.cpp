@@ -1,6 +1,7 @@
 #include "scenarios/phom/phom_scenario.h"
 
 #include "support/base/card_text.h"
+#include "support/base/log_watch.h"
 #include "table/result_table.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -57,6 +58,35 @@ TEST_F(PhomResults, ThePayerForAllAndTheWinnerShowTheirPictures) {
     // Another room's next match leaves it open; this table's closes it.
     tap("summary_exit");
     EXPECT_FALSE(controller<ResultTable>());
+}
+
+TEST_F(PhomResults, MeldsOfFewerThanThreeCardsAreSkippedWithAWarning) {
+    enter(phom, threeBots);
+    sit(0);
+    waitForDeal();
+    // Cards from the bottom of the deck, which nobody plays while the test looks.
+    const Cards held = dealer().match()->deck();
+    const auto some = [&](size_t from, size_t count) {
+        return Cards(held.begin() + static_cast<long>(from), held.begin() + static_cast<long>(from + count));
+    };
+    test::expectWarning("A meld of 2 cards");
+    // The short meld keeps its place: the whole one after it is still the second.
+    announce("show_phom", {{"can_show_phom", 1},
+                           {"seat", 1},
+                           {"number_phom_shown", 0},
+                           {"phom", kit::Array{some(0, 2), some(2, 3)}}});
+    stepSeconds(0.5f);
+    EXPECT_TRUE(cardsAt(1, tala_namespace::_ha_phom_1_key).empty());
+    EXPECT_THAT(cardsAt(1, tala_namespace::_ha_phom_2_key), testing::UnorderedElementsAreArray(some(2, 3)));
+    announce("finish_by_u", {{"player_u", 1},
+                             {"type", 0},
+                             {"is_pay_for_all", false},
+                             {"last_player_fight", -1},
+                             {"game_result", kit::Array{}},
+                             {"list_phom", kit::Array{some(5, 2)}}});
+    stepSeconds(0.5f);
+    EXPECT_TRUE(cardsAt(1, tala_namespace::_ha_phom_1_key).empty());
+    EXPECT_EQ(test::loggedLines("A meld of 2 cards").size(), 2u);
 }
 
 } // namespace

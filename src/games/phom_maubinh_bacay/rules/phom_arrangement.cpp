@@ -52,7 +52,7 @@ public:
             walk(face + 1, suit, right, run);
         if (take(face, suit, left))
             walk(face - 1, suit, left, run);
-        if (run.size() >= 3) {
+        if (run.size() >= minimumMeld) {
             std::ranges::sort(run);
             runs.push_back(run);
         }
@@ -61,7 +61,7 @@ public:
             walk(face, suit - 1, down, set);
         if (take(face, suit, up))
             walk(face, suit + 1, up, set);
-        if (set.size() >= 3)
+        if (set.size() >= minimumMeld)
             sets.push_back(set);
     }
 
@@ -208,7 +208,7 @@ Cards byFaceThenSuit(Cards cards) {
 } // namespace
 
 bool can_join_phom(const Cards& meld, int card) {
-    if (meld.size() < 3)
+    if (meld.size() < minimumMeld)
         return false;
     if (faceOf(meld[0]) == faceOf(meld[1]))
         return faceOf(card) == faceOf(meld[0]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 /// Phỏm's melds: three or more cards of one face, or three or more faces in a row of one suit (the ace is
@@ -11,6 +12,8 @@ using Cards = std::vector<int>;
 inline constexpr int deckSize = 52;
 inline constexpr int faces = 13;
 inline constexpr int suits = 4;
+/// The fewest cards of a meld.
+inline constexpr size_t minimumMeld = 3;
 
 /// One arrangement of a hand: two melds at most, and the cards in none.
 struct phom_S {
