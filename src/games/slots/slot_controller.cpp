@@ -507,9 +507,12 @@ void SlotController::touchLine(engine::Widget* sender, engine::TouchPhase phase)
     }
     if (phase != engine::TouchPhase::Ended && phase != engine::TouchPhase::Cancelled)
         return;
-    // While a spin is asked for, the lines stay as they are.
-    if (requestOut_ || isFreeSpinMode_)
+    // While a spin is asked for, or spins on the house are left, the lines stay as they are.
+    if (requestOut_ || isFreeSpinMode_) {
+        if (state_ == READY || state_ == SHOW_LINES)
+            button->touchUp();
         return;
+    }
     if (state_ == SHOW_LINES)
         changeState(READY);
     if (state_ == READY) {
@@ -568,6 +571,7 @@ void SlotController::spin() {
     }
     requestOut_ = true;
     waiting_ = true;
+    stake_ = std::int64_t{lines} * bet;
     net::sendToRoom(
         this, cmd::__SLOT_MACHINE__, cmd::__SLOT_MACHINE_BET__,
         {{"bet_number_lines", lines}, {"bet_money", bet}, {"type", static_cast<int>(typeMoney_)}});
@@ -648,7 +652,9 @@ void SlotController::endCredit() {
     setBetCurent(savedBet_);
     openingBet_ = savedBet_;
     currentBet_ = savedBet_;
-    ui::find<engine::Widget>(this, "list_line")->setTouchEnabled(true);
+    // While the reels of the last spin on the house turn, the scroller waits for them.
+    if (state_ == READY || state_ == SHOW_LINES)
+        ui::find<engine::Widget>(this, "list_line")->setTouchEnabled(true);
     showTotalBet();
     freeSpinMarker_->getView()->setVisible(false);
 }

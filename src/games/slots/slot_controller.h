@@ -190,6 +190,8 @@ private:
 
     int currentBet_ = 0;
     int lineCount_ = lineTotal;
+    /// The total bet of the spin on show, against which its win is measured.
+    std::int64_t stake_ = 0;
     std::vector<int> freeBets_;
     std::vector<int> coinBets_;
     std::int64_t freeMoney_ = 0;

@@ -189,7 +189,7 @@ void SlotController::moveReels(float dt) {
 
 void SlotController::showWinSize(std::int64_t win) {
     const char* const texts[] = {"text_win", "text_bigwin", "text_superwin", "text_megawin"};
-    Node* text = ui::find(this, texts[static_cast<int>(slots::winSize(win, totalBet()))]);
+    Node* text = ui::find(this, texts[static_cast<int>(slots::winSize(win, stake_))]);
     text->stopAllActions();
     text->setVisible(true);
     text->setOpacity(255);

@@ -217,6 +217,25 @@ TEST_F(SlotMachine, FreeSpinsGrantedByTheServerCostNothingAndGiveTheBetBack) {
     EXPECT_THAT(spins(), SizeIs(2));
 }
 
+TEST_F(SlotMachine, TheLastSpinOnTheHouseIsMeasuredAgainstItsOwnStakeAndHoldsTheLinesWhileItTurns) {
+    enter();
+    machineRoom().grantCredit(account(), 1, 9, 100);
+    openMachine(page1000);
+    machineRoom().fixNextResult(account(), Outcome::bigWin);
+    tap("button_play");
+    ASSERT_TRUE(stepUntil([&] { return machine()->state() == SPINNING; }, 5));
+    EXPECT_FALSE(machine()->creditOn());
+    auto* lines = dynamic_cast<engine::Widget*>(find("list_line"));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FALSE(lines->touchEnabled()) << "not while the reels turn";
+    ASSERT_TRUE(stepUntil([&] { return machine()->state() == SHOW_WIN; }, 20));
+    stepSeconds(0.6f);
+    EXPECT_TRUE(shows("text_bigwin")) << "against 9 lines of 100, not of the machine's 1,000";
+    waitUntilShowingLines();
+    EXPECT_TRUE(lines->touchEnabled());
+    expectBalancesAgree();
+}
+
 TEST_F(SlotMachine, IsRefusedForTooLittleMoneyOrByTheServerAndPlaysOnAfterwards) {
     enter();
     account().coins = 1'000;
