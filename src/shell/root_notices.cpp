@@ -1,15 +1,13 @@
 // The results that the root screen announces wherever the player is.
 
-#include "app/analytics.h"
 #include "app/app_configuration.h"
 #include "app/app_string.h"
-#include "app/app_utils.h"
-#include "app/facebook_bridge.h"
 #include "app/navigation.h"
 #include "app/user_cache.h"
 #include "net/extparamskey.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/scene/node.h"
+#include "services/payment/recharge.h"
 #include "shell/root_view_controller.h"
 
 #include <fmt/core.h>
@@ -22,21 +20,6 @@ namespace {
 /// Long enough for the floating board to have shown its dice.
 constexpr float taiXiuNoticeDelay = 4;
 constexpr float taiXiuNoticeSeconds = 3;
-
-struct CardProvider {
-    int choice;
-    const char* event;
-    const char* name;
-};
-
-constexpr CardProvider cardProviders[] = {
-    {1, "RECHARGE_CARD_VIETTEL", "VIETTEL"},
-    {2, "RECHARGE_CARD_VINA_PHONE", "VINA_PHONE"},
-    {3, "RECHARGE_CARD_MOBI_PHONE", "MOBIPHONE"},
-    {4, "RECHARGE_CARD_VTC", "VTC"},
-    {5, "RECHARGE_CARD_FPT", "FPT"},
-    {6, "RECHARGE_CARD_HOPE", "HOPE"},
-};
 
 std::string taiXiuNotice(const connection_object& result) {
     const auto text = [](const char* name) { return app_string::text("config/taixiu.plist", name); };
@@ -51,22 +34,6 @@ std::string taiXiuNotice(const connection_object& result) {
     return notice;
 }
 
-void reportRecharge(std::int64_t amount) {
-    for (const auto& provider : cardProviders) {
-        if (provider.choice != app_configuration::__NAP_CARD_CHOICE__)
-            continue;
-        AppsFlyerManager::trackingEventJNI(provider.event);
-        FacebookBridge::log_payment_success(static_cast<int>(amount), provider.name);
-    }
-}
-
-std::string rechargeReceipt(std::int64_t amount, const game_model::UserCache& user) {
-    const auto text = [](const char* name) { return app_string::text("config/payment.plist", name); };
-    return fmt::format("{} {}{}$ {} {}$.", text("SUCCESS"),
-                       text(user.is_vip ? "SUCCESS_VIP" : "SUCCESS_NORMAL"), app_utils::getSplitMoney(amount),
-                       text("REMAIN"), app_utils::getSplitMoney(user.money));
-}
-
 } // namespace
 
 void RootViewController::on_minigame_taixiu_finish_match(const connection_object& result) {
@@ -76,13 +43,9 @@ void RootViewController::on_minigame_taixiu_finish_match(const connection_object
 }
 
 void RootViewController::on_recharge_card(const connection_object& result) {
-    if (!result.getBool(key::__IS_SUCCESS__))
-        return navigation::openMessage(this, *result.getString(key::__REASON__));
-
-    const auto amount = result.getLong(key::__MONEY_RECHARGE__);
-    reportRecharge(amount);
-    auto& user = *game_model::__user_cache__;
-    user.money = result.getLong(key::__NEW_MONEY__);
-    user.is_vip = result.intOr(key::__IS_VIP__, 0) == 1;
-    navigation::openMessage(this, rechargeReceipt(amount, user));
+    // Whichever screen asked, the last card chosen in the store or a mail is the one credited.
+    if (result.boolOr(key::__IS_SUCCESS__, false))
+        services::payment::reportRecharge(app_configuration::__NAP_CARD_CHOICE__,
+                                          result.getLong(key::__MONEY_RECHARGE__));
+    navigation::openMessage(this, services::payment::takeRechargeResult(result));
 }

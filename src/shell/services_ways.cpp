@@ -1,4 +1,4 @@
-// The ways to the player services: settings, help, the rate popup and the login bonuses.
+// The ways to the player services: settings, help, the rate popup, the login bonuses and the store.
 
 #include "platform/engine/scene/node.h"
 #include "services/bonus/bonus_week_controller.h"
@@ -7,6 +7,7 @@
 #include "services/rate/rate_controller.h"
 #include "services/settings/setting_controller.h"
 #include "services/settings/setting_table_controller.h"
+#include "services/store/store_controller_new.h"
 #include "shell/shell_screens.h"
 #include "ui/view.h"
 
@@ -39,6 +40,10 @@ void ShellScreens::openHelp(Controller* owner) {
 void ShellScreens::openRatingRequest(Controller* owner) {
     if (RateController::canShow())
         ui::attach(owner, engine::createAndInit<RateController>());
+}
+
+void ShellScreens::openStore(Controller* owner) {
+    ui::openPopup(owner, StoreController_New::create());
 }
 
 void ShellScreens::openLuckyWheel(Controller* root, const connection_object& dailyBonus) {

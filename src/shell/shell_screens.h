@@ -27,6 +27,7 @@ public:
     void openEventPage(Controller* owner) override;
     void openFreeCoinPage(Controller* owner) override;
     void openVipPage(Controller* owner) override;
+    void openStore(Controller* owner) override;
     void openLuckyWheel(Controller* root, const connection_object& dailyBonus) override;
     void openWeeklyBonus(Controller* root, const connection_object& weeklyBonus) override;
     bool isBonusOpen(const Controller* root) override;

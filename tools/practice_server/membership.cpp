@@ -24,7 +24,7 @@ void registerAccount(Accounts& accounts, const Request& request) {
     request.reply({{"is_success", true}});
 }
 
-// Nothing can be bought here. The switches are on because a client without them offers a download instead.
+// The switches are on because a client without them offers a download instead. The rates are the payments'.
 kit::Object userInfo(const Account& account, const Web& web) {
     return {{"nick_name", account.nick},
             {"avatar", account.avatar},

@@ -3,6 +3,7 @@
 #include "practice_server/game_families.h"
 #include "practice_server/lobby.h"
 #include "practice_server/membership.h"
+#include "practice_server/payments.h"
 #include "practice_server/player_services.h"
 #include "practice_server/server.h"
 #include "practice_server/tables/hall.h"
@@ -14,6 +15,7 @@ void addModules(Server& server) {
     server.add<AccountServices>();
     server.add<Chat>();
     server.add<PlayerServices>();
+    server.add<Payments>();
 
     Hall& hall = server.add<Hall>();
     addGameFamilies(hall);

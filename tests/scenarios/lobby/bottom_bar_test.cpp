@@ -4,6 +4,7 @@
 #include "services/help/help_controller.h"
 #include "services/pages/web_page_controller.h"
 #include "services/settings/setting_table_controller.h"
+#include "services/store/store_controller_new.h"
 
 namespace {
 
@@ -99,7 +100,6 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
 
     switchPayment(true, 1, 1, 1);
     const std::pair<const char*, const char*> ways[] = {{"user_button", "player profile"},
-                                                        {"add_coin_button", "store"},
                                                         {"doi_thuong_button", "prize exchange"},
                                                         {"ranking_button", "ranking popup"},
                                                         {"mail_button", "mail popup"}};
@@ -108,13 +108,18 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
         EXPECT_THAT(test::loggedLines(std::string("has no ") + service), SizeIs(1)) << button;
     }
     const std::pair<const char*, bool (*)(const BottomBar&)> pages[] = {
+        {"add_coin_button",
+         [](const BottomBar& bar) { return bar.controller<StoreController_New>() != nullptr; }},
         {"vip_button", [](const BottomBar& bar) { return bar.controller<VipController>() != nullptr; }},
         {"nhan_xu_group", [](const BottomBar& bar) { return bar.controller<NhanXuController>() != nullptr; }},
         {"event_button", [](const BottomBar& bar) { return bar.controller<EventController>() != nullptr; }}};
     for (const auto& [button, opened] : pages) {
         tap(button);
         EXPECT_TRUE(opened(*this)) << button;
-        ui::close(controller<WebPageController>());
+        if (auto* store = controller<StoreController_New>())
+            ui::close(store);
+        else
+            ui::close(controller<WebPageController>());
     }
 
     tap("help_button");

@@ -1,0 +1,93 @@
+#include "services/payment/recharge.h"
+
+#include "app/analytics.h"
+#include "app/app_configuration.h"
+#include "app/app_function.h"
+#include "app/app_string.h"
+#include "app/app_utils.h"
+#include "app/facebook_bridge.h"
+#include "app/navigation.h"
+#include "app/user_cache.h"
+#include "net/requests.h"
+
+#include <fmt/core.h>
+
+namespace key = extparamskey;
+
+namespace services::payment {
+namespace {
+
+constexpr const char* texts = "config/payment.plist";
+constexpr float toastSeconds = 2;
+
+constexpr CardProvider providers[] = {
+    {viettel, "card_viettel", "viettel", "RECHARGE_CARD_VIETTEL", "VIETTEL"},
+    {vinaphone, "card_vina", "vinaphone", "RECHARGE_CARD_VINA_PHONE", "VINA_PHONE"},
+    {mobifone, "card_mobi", "mobifone", "RECHARGE_CARD_MOBI_PHONE", "MOBIPHONE"},
+    {vtc, "", "", "RECHARGE_CARD_VTC", "VTC"},
+    {fpt, "", "", "RECHARGE_CARD_FPT", "FPT"},
+    {hopePay, "card_hope", "hope_pay", "RECHARGE_CARD_HOPE", "HOPE"},
+    {giftCode, "card_gift_code", "gift_code", "", ""},
+};
+
+std::string text(const char* name) {
+    return app_string::text(texts, name);
+}
+
+} // namespace
+
+const CardProvider* cardProvider(int type) {
+    for (const CardProvider& provider : providers) {
+        if (provider.type == type)
+            return &provider;
+    }
+    return nullptr;
+}
+
+bool askRecharge(Observer* sender, std::string code, std::string serial, int cardType,
+                 std::optional<int> messageId) {
+    app_function::trim(code);
+    app_function::trim(serial);
+    if (code.empty()) {
+        navigation::toast(text("EMPTY_CARD_CODE"), toastSeconds);
+        return false;
+    }
+    if (serial.empty()) {
+        navigation::toast(text("EMPTY_SERIAL"), toastSeconds);
+        return false;
+    }
+    connection_object params{{key::__CARD_CODE__, code},
+                             {key::__CARD_SERIAL__, serial},
+                             {key::__REF_CODE__, app_configuration::__REF_CODE__},
+                             {key::__CARD_TYPE__, cardType}};
+    if (messageId)
+        params.putInt(key::__MESSAGE_ID__, *messageId);
+    net::sendToZone(sender, cmd::__LOBBY__, cmd::__RECHARGE_CARD__, params);
+    navigation::toast(text("WAIT_SYSTEM_RESPONSE"), toastSeconds);
+    return true;
+}
+
+std::string takeRechargeResult(const connection_object& reply) {
+    if (!reply.boolOr(key::__IS_SUCCESS__, false))
+        return reply.textOr(key::__REASON__, "");
+
+    const std::int64_t amount = reply.getLong(key::__MONEY_RECHARGE__);
+    auto& user = *game_model::__user_cache__;
+    user.money = reply.getLong(key::__NEW_MONEY__);
+    const bool vip = reply.intOr(key::__IS_VIP__, 0) == 1;
+    if (vip)
+        user.is_vip = true;
+    return fmt::format("{} {}{}$ {} {}$.", text("SUCCESS"), text(vip ? "SUCCESS_VIP" : "SUCCESS_NORMAL"),
+                       app_utils::getSplitMoney(amount), text("REMAIN"),
+                       app_utils::getSplitMoney(user.money));
+}
+
+void reportRecharge(int type, std::int64_t amount) {
+    const CardProvider* provider = cardProvider(type);
+    if (!provider || !*provider->event)
+        return;
+    AppsFlyerManager::trackingEventJNI(provider->event);
+    FacebookBridge::log_payment_success(static_cast<int>(amount), provider->paymentName);
+}
+
+} // namespace services::payment

@@ -1,0 +1,89 @@
+#include "practice_server/payments.h"
+
+#include "practice_server/server.h"
+
+#include <algorithm>
+
+namespace practice {
+namespace {
+
+constexpr int giftCode = 7;
+
+/// The providers offered, in the order in which the store lists them.
+constexpr int providers[] = {1, 2, 3, 6, giftCode};
+
+std::string joined(const std::vector<std::pair<std::int64_t, std::int64_t>>& rates, bool coins) {
+    std::string text;
+    for (const auto& [face, credit] : rates)
+        text += (text.empty() ? "" : ",") + std::to_string(coins ? credit : face);
+    return text;
+}
+
+} // namespace
+
+const std::vector<Payments::TestCard>& Payments::testCards() {
+    static const std::vector<TestCard> cards{
+        {1, "111122223333", "10000000001", 10'000},
+        {1, "111122224444", "10000000002", 50'000},
+        {1, "111122225555", "10000000003", 100'000},
+        {2, "222233334444", "20000000001", 20'000},
+        {2, "222233335555", "20000000002", 200'000},
+        {3, "333344445555", "30000000001", 50'000},
+        {3, "333344446666", "30000000002", 500'000},
+        {6, "666677778888", "60000000001", 100'000},
+        {giftCode, "KAVREL5-CHAOMUNG", "KAVREL5-CHAOMUNG", 20'000},
+        {giftCode, "KAVREL5-TETDENROI", "KAVREL5-TETDENROI", 50'000},
+    };
+    return cards;
+}
+
+const std::vector<std::pair<std::int64_t, std::int64_t>>& Payments::rates() {
+    static const std::vector<std::pair<std::int64_t, std::int64_t>> table{
+        {10'000, 10'000},   {20'000, 20'000},   {50'000, 50'000},
+        {100'000, 100'000}, {200'000, 200'000}, {500'000, 500'000}};
+    return table;
+}
+
+Payments::Payments(Server& server) {
+    server.on("lobby.get_recharge_info", [](const Request& request) {
+        kit::Array info;
+        for (const int type : providers)
+            info.push_back(kit::Object{{"card_type", type}});
+        request.reply({{"info", std::move(info)}});
+    });
+    server.on("lobby.recharge_card", [this](const Request& request) { recharge(request); });
+}
+
+void Payments::onUserInfo(Session&, kit::Object& reply) {
+    reply.put("card_types", joined(rates(), false));
+    reply.put("card_value", joined(rates(), true));
+}
+
+void Payments::recharge(const Request& request) {
+    const std::string& code = request.params.text("card_code");
+    const std::string& serial = request.params.text("card_serial");
+    const int type = request.params.integer("card_type");
+    const auto refuse = [&](const char* reason) {
+        request.reply({{"is_success", false}, {"reason", reason}});
+    };
+    if (request.session.anonymous())
+        return refuse("Bạn cần đăng nhập để nạp thẻ.");
+
+    const auto& cards = testCards();
+    const auto card = std::ranges::find_if(cards, [&](const TestCard& each) {
+        return each.type == type && code == each.code && serial == each.serial;
+    });
+    if (card == cards.end())
+        return refuse(type == giftCode ? "Mã quà tặng không đúng." : "Mã thẻ hoặc số seri không đúng.");
+    if (!used_.insert(card->code).second)
+        return refuse(type == giftCode ? "Mã quà tặng đã được sử dụng." : "Thẻ này đã được sử dụng.");
+
+    Account& account = request.session.account();
+    account.coins += card->faceValue;
+    request.reply({{"is_success", true},
+                   {"money_recharge", card->faceValue},
+                   {"new_money", account.coins},
+                   {"is_vip", account.vipLevel > 0 ? 1 : 0}});
+}
+
+} // namespace practice
