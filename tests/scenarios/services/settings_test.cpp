@@ -1,6 +1,7 @@
 #include "app/app_configuration.h"
 #include "app/preferences.h"
 #include "app/user_cache.h"
+#include "lobby/rooms/new_choice_room_controller.h"
 #include "lobby/rooms/room_list_controller.h"
 #include "lobby/slot_chooser/slot_machine_choice_room_controller.h"
 #include "platform/engine/loop/main_loop.h"
@@ -9,6 +10,7 @@
 #include "screens/core/manage_user_controller.h"
 #include "services/help/dieu_khoan_su_dung_controller.h"
 #include "services/help/gop_y_controller.h"
+#include "services/help/help_controller.h"
 #include "services/help/luat_choi_controller.h"
 #include "services/pages/web_page_controller.h"
 #include "services/settings/setting_controller.h"
@@ -151,6 +153,31 @@ TEST_F(Settings, EverySwitchFlipsAndIsFoundAfterARestart) {
     tapAndSettle("caidat_button");
     EXPECT_TRUE(shows("vibrate_checkbox/second"));
     EXPECT_TRUE(shows("media_checkbox/first"));
+}
+
+TEST_F(Settings, TheCoinAndChipListOpensTheSwitchesAndHelpOverItself) {
+    enter();
+    scrollIntoView(find("blackjack"));
+    tapAndSettle("blackjack");
+    auto* list = controller<NewChoiceRoom_Controller>();
+    ASSERT_TRUE(list);
+
+    tapAndSettle("setting_button");
+    ASSERT_TRUE(controller<SettingController>());
+    EXPECT_EQ(controller<SettingController>()->getParent(), list);
+    EXPECT_FALSE(controller<SettingTableController>()) << "This list has the switches without the menu";
+    tap("vibrate_checkbox");
+    EXPECT_FALSE(storedAfterRestart("notificationcenter", "vibrate"));
+    tapAndSettle("board/close");
+    EXPECT_FALSE(controller<SettingController>());
+
+    tapAndSettle("help_button");
+    ASSERT_TRUE(controller<HelpController>());
+    EXPECT_EQ(controller<HelpController>()->getParent(), list);
+    EXPECT_EQ(controller<HelpController>()->currentPage(), 0);
+    tapAndSettle("board/close");
+    EXPECT_FALSE(controller<HelpController>());
+    EXPECT_EQ(screens(), 1);
 }
 
 } // namespace
