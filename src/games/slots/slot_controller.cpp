@@ -255,6 +255,9 @@ std::vector<int>& SlotController::betsOfKind(int kind) {
 }
 
 int SlotController::getBetCurrent() {
+    // Spins on the house are at the bet they were granted at, whatever page shows.
+    if (isFreeSpinMode_)
+        return freeSpinBet_;
     if (openingKind_ == REAL_MONEY)
         return openingBet_;
     auto* pages = ui::find<CustomUIPageView>(this, "list_bet");
@@ -637,6 +640,7 @@ void SlotController::startCredit(const Reply& reply) {
     setLineCurent(lines);
     setLine(lines);
     ui::find<engine::Widget>(this, "list_line")->setTouchEnabled(false);
+    ui::find<engine::Widget>(this, "list_bet")->setTouchEnabled(false);
     freeSpinBet_ = bet;
     savedBet_ = getBetCurrent();
     openingBet_ = freeSpinBet_;
@@ -653,8 +657,10 @@ void SlotController::endCredit() {
     openingBet_ = savedBet_;
     currentBet_ = savedBet_;
     // While the reels of the last spin on the house turn, the scroller waits for them.
-    if (state_ == READY || state_ == SHOW_LINES)
+    if (state_ == READY || state_ == SHOW_LINES) {
         ui::find<engine::Widget>(this, "list_line")->setTouchEnabled(true);
+        ui::find<engine::Widget>(this, "list_bet")->setTouchEnabled(true);
+    }
     showTotalBet();
     freeSpinMarker_->getView()->setVisible(false);
 }

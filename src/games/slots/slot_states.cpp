@@ -104,7 +104,7 @@ void SlotController::enableControls(bool enable) {
     for (ButtonController* button : {playButton_, maxButton_, oneLineButton_})
         enable ? button->setEnable() : button->setDisable();
     ui::find<engine::Widget>(this, "list_line")->setTouchEnabled(enable && !isFreeSpinMode_);
-    ui::find<engine::Widget>(this, "list_bet")->setTouchEnabled(enable);
+    ui::find<engine::Widget>(this, "list_bet")->setTouchEnabled(enable && !isFreeSpinMode_);
 }
 
 void SlotController::enterReady() {

@@ -236,6 +236,24 @@ TEST_F(SlotMachine, TheLastSpinOnTheHouseIsMeasuredAgainstItsOwnStakeAndHoldsThe
     expectBalancesAgree();
 }
 
+TEST_F(SlotMachine, OnTheFreeMachineSpinsOnTheHouseKeepTheirBetWhateverPageIsTurned) {
+    enter();
+    machineRoom().grantCredit(account(), 1, 5, 1'000);
+    openMachine(freePage);
+    ASSERT_TRUE(machine()->creditOn());
+    const engine::Vec2 pages = centreOf("list_bet");
+    drag(pages, pages + engine::Vec2{150, 0});
+    stepSeconds(1);
+    EXPECT_EQ(machine()->getBetCurrent(), 1'000);
+    spinByTap();
+    ASSERT_THAT(spins(), SizeIs(1));
+    EXPECT_EQ(spins().back().integer("bet_money"), 1'000);
+    EXPECT_EQ(spins().back().integer("bet_number_lines"), 5);
+    EXPECT_EQ(account().chips, 500'000) << "on the house";
+    EXPECT_FALSE(machine()->creditOn());
+    expectBalancesAgree();
+}
+
 TEST_F(SlotMachine, IsRefusedForTooLittleMoneyOrByTheServerAndPlaysOnAfterwards) {
     enter();
     account().coins = 1'000;
