@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 
 namespace {
-constexpr char atlasAttribute[] = "frame_atlas_custom";
+constexpr char tableAtlasAttribute[] = "frame_atlas_custom";
 }
 
 bool showAttributeFrame(engine::Node* view, std::string_view key, int face) {
@@ -15,6 +15,11 @@ bool showAttributeFrame(engine::Node* view, std::string_view key, int face) {
 }
 
 bool showAttributeFrame(engine::Node* view, std::string_view key, std::string_view frameAttribute) {
+    return showAttributeFrame(view, key, frameAttribute, tableAtlasAttribute);
+}
+
+bool showAttributeFrame(engine::Node* view, std::string_view key, std::string_view frameAttribute,
+                        std::string_view atlasAttribute) {
     auto* picture = ui::find<CustomUIImageView>(view, key);
     if (!ui::hasAttribute(picture, atlasAttribute))
         return false;

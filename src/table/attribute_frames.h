@@ -12,3 +12,6 @@ class Node;
 bool showAttributeFrame(engine::Node* view, std::string_view key, int face);
 /// The same with the frame named by any attribute of the picture, such as "frame_3a".
 bool showAttributeFrame(engine::Node* view, std::string_view key, std::string_view frameAttribute);
+/// The same for pictures that name their atlas in another attribute, such as the machines' "atlas_custom".
+bool showAttributeFrame(engine::Node* view, std::string_view key, std::string_view frameAttribute,
+                        std::string_view atlasAttribute);

@@ -17,6 +17,8 @@ constexpr char atlas[] = "pack/minipoker.plist";
 constexpr float lightBelow = -300;
 constexpr float cometFrom = 160;
 constexpr float cometTo = 420;
+/// The jackpot animation flips over as it fades out.
+constexpr float jackpotEndScale = -0.2f;
 } // namespace
 
 bool MinipokerEffects::init() {
@@ -92,7 +94,7 @@ void MinipokerEffects::showEffectJackpot() {
     jackpot->setOnComplete([held] {
         if (engine::Skeleton* done = held.get()) {
             done->runAction(act::sequence(
-                {act::together({act::scaleBy(0.1f, 0.8f, 0.8f), act::fadeOut(0.1f)}), act::call([held] {
+                {act::together({act::scaleBy(0.1f, jackpotEndScale, jackpotEndScale), act::fadeOut(0.1f)}), act::call([held] {
                      engine::postToMainThread([held] {
                          if (engine::Skeleton* gone = held.get())
                              gone->removeFromParent();

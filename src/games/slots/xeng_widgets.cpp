@@ -4,6 +4,7 @@
 #include "platform/engine/core/log.h"
 #include "table/attribute_frames.h"
 #include "ui/view.h"
+#include "ui/widgets/rich_text.h"
 
 #include <fmt/core.h>
 
@@ -16,8 +17,18 @@ constexpr int buttons = 8;
 constexpr std::uint8_t dimmedView = 150;
 constexpr std::uint8_t dimmedBackground = 190;
 constexpr float dotSeconds = 0.5f;
-constexpr engine::Color few{255, 154, 143};
-constexpr engine::Color some{127, 227, 171};
+constexpr char atlasAttribute[] = "atlas_custom";
+/// A symbol without units is plain red, one with units plain green.
+constexpr engine::Color noUnits{255, 0, 0};
+constexpr engine::Color someUnits{0, 255, 0};
+
+void showFrame(engine::Node* view, std::string_view key, const std::string& frameAttribute) {
+    showAttributeFrame(view, key, frameAttribute, atlasAttribute);
+}
+
+void showFrame(engine::Node* view, std::string_view key, int face) {
+    showFrame(view, key, fmt::format("frame_{}", face));
+}
 } // namespace
 
 // A lamp
@@ -33,7 +44,7 @@ void XengItemController::setID(int id) {
         return;
     }
     ui::find(this, "xengItem")->setVisible(true);
-    showAttributeFrame(getView(), "xengItem", id);
+    showFrame(getView(), "xengItem", id);
 }
 
 void XengItemController::setNumber(int number) {
@@ -76,11 +87,11 @@ void ItemXengButton::setNumber(int number) {
 }
 
 void ItemXengButton::touchDown() {
-    showAttributeFrame(getView(), "background", fmt::format("frame_{}b", buttons + 1 - number_));
+    showFrame(getView(), "background", fmt::format("frame_{}b", buttons + 1 - number_));
 }
 
 void ItemXengButton::touchUp() {
-    showAttributeFrame(getView(), "background", fmt::format("frame_{}a", buttons + 1 - number_));
+    showFrame(getView(), "background", fmt::format("frame_{}a", buttons + 1 - number_));
 }
 
 void ItemXengButton::setDisable() {
@@ -99,7 +110,8 @@ void ItemXengButton::setEnable() {
 void InfoBetController::setBet(int units) {
     units_ = units;
     ui::setText(this, "label", fmt::format("{:02d}", units));
-    ui::find(this, "label")->setColor(units < 1 ? few : some);
+    auto* label = ui::find<CustomRichText>(this, "label");
+    label->setTextColor(0, units < 1 ? noUnits : someUnits);
 }
 
 // The dot
@@ -107,12 +119,12 @@ void InfoBetController::setBet(int units) {
 void DotEffect::setColor(int colour) {
     colour_ = ((colour % colours) + colours) % colours;
     ui::setVisible(this, "image", true);
-    showAttributeFrame(getView(), "image", colour_);
+    showFrame(getView(), "image", colour_);
     getView()->runAction(
         act::forever(act::sequence({act::delay(dotSeconds), act::call([this] { changeColor(); })})));
 }
 
 void DotEffect::changeColor() {
     colour_ = (colour_ + 1) % colours;
-    showAttributeFrame(getView(), "image", colour_);
+    showFrame(getView(), "image", colour_);
 }

@@ -3,7 +3,7 @@
 #include "app/controller.h"
 
 /// The small widgets of the Xèng machine's face. Each drives a piece of layout whose pictures name their
-/// frames in attributes ("frame_atlas_custom" and one per look), and hears nothing.
+/// frames in attributes ("atlas_custom" and one per look), and hears nothing.
 
 /// One lamp of the ring, showing a symbol and, from 3 up, the factor of its small variant; also the window
 /// that shows the drawn symbol.

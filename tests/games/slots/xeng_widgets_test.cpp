@@ -4,6 +4,7 @@
 #include "support/client/client_rig.h"
 #include "ui/view.h"
 #include "ui/widgets/image_view.h"
+#include "ui/widgets/rich_text.h"
 
 #include "app/atlas_cache.h"
 
@@ -70,10 +71,14 @@ TEST_F(XengWidgets, ACounterPadsItsUnitsAndAButtonShowsItsSymbolPressedOrNot) {
         counter->setBet(units);
         EXPECT_EQ(ui::text(counter, "label"), text);
     }
-    counter->setBet(0);
-    const engine::Color none = ui::find(counter, "label")->color();
-    counter->setBet(1);
-    EXPECT_NE(ui::find(counter, "label")->color(), none);
+    // Nothing on the symbol is red, anything green.
+    constexpr engine::Color red{255, 0, 0};
+    constexpr engine::Color green{0, 255, 0};
+    auto* label = ui::find<CustomRichText>(counter, "label");
+    for (const auto& [units, colour] : {std::pair{0, red}, {1, green}, {-1, red}}) {
+        counter->setBet(units);
+        EXPECT_EQ(label->getTextElement(0)->getColor(), colour) << units;
+    }
 
     auto* button = add<ItemXengButton>(ui::load("xml/game/xeng/bet_button.xml"));
     button->setNumber(1);
