@@ -94,7 +94,8 @@ void MinipokerEffects::showEffectJackpot() {
     jackpot->setOnComplete([held] {
         if (engine::Skeleton* done = held.get()) {
             done->runAction(act::sequence(
-                {act::together({act::scaleBy(0.1f, jackpotEndScale, jackpotEndScale), act::fadeOut(0.1f)}), act::call([held] {
+                {act::together({act::scaleBy(0.1f, jackpotEndScale, jackpotEndScale), act::fadeOut(0.1f)}),
+                 act::call([held] {
                      engine::postToMainThread([held] {
                          if (engine::Skeleton* gone = held.get())
                              gone->removeFromParent();
