@@ -108,11 +108,13 @@ void NewBlackJackController::endOfDeal() {
         showTurn(turnSeat_);
 }
 
-void NewBlackJackController::hitCard(int seat, int index, int card, bool final, bool ownSplitTurn) {
-    if (index == 1 && hands_[static_cast<size_t>(seat)][1].size() == 1)
+void NewBlackJackController::hitCard(int seat, int index, int card, bool final, bool onSplit,
+                                     bool ownSplitTurn) {
+    // The first card that the second hand of a split draws ends the first hand's play: its total is final.
+    if (index == 1 && hands_[static_cast<size_t>(seat)][1].size() == 2)
         showScore(seat, 0, true);
     std::vector<engine::Action> steps;
-    twitch(steps, [=, this] {
+    const auto deal = [=, this] {
         dealTo(seat, index, card, [=, this] {
             showScore(seat, index, final);
             if (final || !isOwnSeat(seat) || blackjack::getMaxScore(hand(seat, index)) >= blackjack::best)
@@ -121,7 +123,9 @@ void NewBlackJackController::hitCard(int seat, int index, int card, bool final, 
                 ownState_ = choosingSplit;
             showOption(options_);
         });
-    });
+    };
+    // A split hand's card leaves at once from the marker, which jumps out for it.
+    twitch(steps, deal, onSplit);
     runOnMarker(std::move(steps));
 }
 

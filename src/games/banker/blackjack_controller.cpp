@@ -375,7 +375,7 @@ void NewBlackJackController::on_hit_option(const Reply& reply) {
     readOptions(reply);
     if (isOwnSeat(seat))
         ownState_ = choosing;
-    hitCard(seat, 0, card, false, false);
+    hitCard(seat, 0, card, false, false, false);
 }
 
 void NewBlackJackController::on_stand_option(const Reply& reply) {
@@ -407,7 +407,7 @@ void NewBlackJackController::on_double_option(const Reply& reply) {
     betCoin(seatBets_[static_cast<size_t>(seat)], seat, betKey);
     if (reply.containsKey(key::__MONEY__))
         setPlayerMoney(seat, reply.getLong(key::__MONEY__));
-    hitCard(seat, 0, card, true, false);
+    hitCard(seat, 0, card, true, false, false);
 }
 
 void NewBlackJackController::on_finish_match(const Reply& reply) {
@@ -495,9 +495,7 @@ void NewBlackJackController::on_split(const Reply& reply) {
         visibleAllButtons(false);
     }
     const std::int64_t stake = reply.containsKey(key::__BET_SPLIT__) ? reply.getLong(key::__BET_SPLIT__) : 0;
-    // The second stake has left the balance, which shows it at once.
-    if (reply.containsKey(key::__MONEY__))
-        setPlayerMoney(seat, reply.getLong(key::__MONEY__));
+    // The balance after the second stake shows with the settlement: the split's "money" is not read.
     auto& seatHands = hands_[static_cast<size_t>(seat)];
     seatHands[0] = {first[0]};
     seatHands[1] = {second[0]};
@@ -553,7 +551,7 @@ void NewBlackJackController::on_hit_option_when_split(const Reply& reply) {
     if (isOwnSeat(seat))
         visibleAllButtons(false);
     const int index = reply.intOr(key::__HAND_NUMBER__, 1) == 1 ? 0 : 1;
-    hitCard(seat, index, card, false, isOwnSeat(seat));
+    hitCard(seat, index, card, false, true, isOwnSeat(seat));
 }
 
 // Touches

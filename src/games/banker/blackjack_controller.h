@@ -155,7 +155,7 @@ private:
     /// The card lands on (id, hand's key) of its hand, face up, and `arrived` runs.
     void dealTo(int id, int index, int card, std::function<void()> arrived);
     void endOfDeal();
-    void hitCard(int seat, int index, int card, bool final, bool ownSplitTurn);
+    void hitCard(int seat, int index, int card, bool final, bool onSplit, bool ownSplitTurn);
     void moveSplitCard(int seat, std::int64_t stake);
     void showFinish(const Cards& dealerCards, int dealerPoint, bool dealerBlackjack,
                     const std::vector<connection_object>& results);

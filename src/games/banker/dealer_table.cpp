@@ -239,8 +239,8 @@ void DealerTable::runOnMarker(std::vector<engine::Action> steps) {
     marker->runAction(act::sequence(std::move(steps)));
 }
 
-void DealerTable::twitch(std::vector<engine::Action>& steps, std::function<void()> deal) const {
-    steps.push_back(act::moveTo(markerSeconds, markerOrigin_ - markerNudge));
+void DealerTable::twitch(std::vector<engine::Action>& steps, std::function<void()> deal, bool jump) const {
+    steps.push_back(act::moveTo(jump ? 0 : markerSeconds, markerOrigin_ - markerNudge));
     steps.push_back(act::call(std::move(deal)));
     steps.push_back(act::moveTo(markerSeconds, markerOrigin_));
 }

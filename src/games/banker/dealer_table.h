@@ -96,8 +96,8 @@ protected:
     std::vector<Hand> dealingOrder(std::vector<Hand> hands) const;
     /// The deck marker jumps to its resting place, and `steps` begin.
     void runOnMarker(std::vector<engine::Action> steps);
-    /// One card's twitch of the deck marker: out, the card is dealt, back again.
-    void twitch(std::vector<engine::Action>& steps, std::function<void()> deal) const;
+    /// One card's twitch of the deck marker: out (at once with `jump`), the card is dealt, back again.
+    void twitch(std::vector<engine::Action>& steps, std::function<void()> deal, bool jump = false) const;
     /// The card flies face down from the deck to (id, key), and `arrived` runs there.
     void flyFromDeck(CardController* card, int id, int key, std::function<void()> arrived);
     /// The card is picked up, turned and slid onto the pile, leaning as it goes.

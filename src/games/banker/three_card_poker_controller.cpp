@@ -323,8 +323,11 @@ void NewThreeCardPokerController::on_deal_card(const Reply& reply) {
     if (reply.containsKey(key::__TIME_BET_PLAY__))
         playTime_ = reply.getInt(key::__TIME_BET_PLAY__) / 1000;
     tableCards_.clear();
+    const auto entries = reply.getObjects(key::__ARR_CARD__);
+    if (entries.size() > seatCount)
+        return engine::log::warning("A deal of {} hands", entries.size());
     std::vector<DealtHand> hands;
-    for (const auto& entry : reply.getObjects(key::__ARR_CARD__)) {
+    for (const auto& entry : entries) {
         const int seat = entry.intOr(key::__SEAT__, noSeat);
         Cards cards = entry.containsKey(key::__CARDS__) ? *entry.getIntArray(key::__CARDS__) : Cards{};
         if (!checkSeat(seat) || cards.size() != threecard::handSize ||

@@ -134,6 +134,40 @@ TEST_F(BlackjackTable, AMatchJoinedUnderWaySkipsTheCardsItNeverDealtButSettles) 
     EXPECT_EQ(table->playerAt(1)->getMoney(), 1'000'200);
 }
 
+TEST_F(BlackjackTable, ASplitIsPlayedHandByHandAndTheFirstTotalTurnsFinalWhenTheSecondDraws) {
+    reply("begin_bet", {{"time_bet", 10'000}, {"time_option", 10'000}});
+    bet(0, 100);
+    deal("8h 8d", "9c 9s", "6h");
+    stepSeconds(3);
+    reply("split", {{"seat", 0},
+                    {"split_card_1", cards("8h Ac")},
+                    {"split_card_2", cards("8d 2d")},
+                    {"bet_split", std::int64_t{100}}});
+    stepSeconds(1);
+    EXPECT_EQ(table->badge(0, 0), "9/19");
+    EXPECT_EQ(table->badge(0, 1), "10");
+
+    reply("process_when_split", {{"seat", 0}, {"hand_number", 1}, {"options", std::vector<int>{0, 1}}});
+    stepSeconds(1.3f);
+    ASSERT_TRUE(playPanelUp());
+    EXPECT_EQ(table->ownState(), Table::choosingSplit);
+    tap("bt_stand");
+    reply("stand_option_when_split", {{"seat", 0}, {"hand_number", 1}});
+    reply("process_when_split", {{"seat", 0}, {"hand_number", 2}, {"options", std::vector<int>{0, 1}}});
+    stepSeconds(1.3f);
+    tap("bt_hit");
+    reply("hit_option_when_split", {{"seat", 0},
+                                    {"hand_number", 2},
+                                    {"player_card", cards("5s")[0]},
+                                    {"options", std::vector<int>{0, 1}}});
+    stepSeconds(0.5f);
+    EXPECT_EQ(table->hand(0, 1), cards("8d 2d 5s"));
+    EXPECT_EQ(table->badge(0, 1), "15");
+    EXPECT_EQ(table->badge(0, 0), "19");
+    EXPECT_TRUE(playPanelUp());
+    EXPECT_EQ(table->ownState(), Table::choosingSplit);
+}
+
 TEST_F(BlackjackTable, TheSliderChoosesInSixtyFourBitsBetweenTheLimits) {
     describe(1'000'000'000, 2'000'000'000, objects({player(1, "an")}));
     reply("begin_bet", {{"time_bet", 10'000}, {"time_option", 10'000}});

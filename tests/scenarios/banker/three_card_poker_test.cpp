@@ -45,6 +45,10 @@ TEST_F(ThreeCardPoker, AnteAndPairPlusArePlayedThenRebetAndFolded) {
 
     // Ace, king, queen suited: the dealer's eight high does not qualify.
     dealer().fixNextDeal({{own(), card_text::cards("Ah Kh Qh")}, {3, card_text::cards("8s 5d 2c")}});
+    ASSERT_TRUE(reach(Phase::Playing));
+    // Halfway through the deal.
+    stepSeconds(1.3f);
+    snap("threecardpoker_deal");
     ASSERT_TRUE(ownTurn());
     settle();
     EXPECT_TRUE(shows("bottom_control_play"));
