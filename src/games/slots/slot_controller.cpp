@@ -407,7 +407,8 @@ void SlotController::changeTypeMoney(int kind) {
 }
 
 void SlotController::changeTypeTouch() {
-    if (state_ != READY && state_ != SHOW_LINES)
+    // The answer to a spin is of the kind it was asked in.
+    if ((state_ != READY && state_ != SHOW_LINES) || requestOut_)
         return;
     // What shows is what the server last said of each kind, so the switch keeps both as they are.
     if (typeMoney_ == FREE_MONEY) {
@@ -719,7 +720,7 @@ void SlotController::on_bet(const Reply& reply) {
     ++spinsAnswered_;
     const bool wasCredit = isFreeSpinMode_;
     if (!wasCredit)
-        showBalance(money_ - totalBet());
+        showBalance(money_ - stake_);
     freeSpinCount_ = std::max(reply.intOr("free_spin", 0), 0);
     if (freeSpinCount_ > 0)
         isFreeSpinMode_ = true;

@@ -94,6 +94,25 @@ TEST_F(SlotMachine, TheFreeMachineTurnsItsBetPagesAndSwitchesBetweenChipsAndCoin
     expectBalancesAgree();
 }
 
+TEST_F(SlotMachine, KeepsItsMoneyKindAndBetWhileASpinIsAnswered) {
+    openMachine(freePage);
+    spinByTap();
+    holdSpinAnswers();
+    machineRoom().fixNextResult(account(), Outcome::win);
+    tap("button_play");
+    ASSERT_THAT(spins(), SizeIs(2));
+    tap("typeMoney");
+    const engine::Vec2 pages = centreOf("list_bet");
+    drag(pages, pages + engine::Vec2{-150, 0});
+    stepSeconds(1);
+    EXPECT_EQ(machine()->moneyKind(), FREE_MONEY) << "the answer is of the chips";
+    release();
+    waitUntilShowingLines();
+    EXPECT_EQ(game_model::__user_cache__->free_chip_money, account().chips);
+    EXPECT_EQ(game_model::__user_cache__->money, account().coins);
+    expectBalancesAgree();
+}
+
 TEST_F(SlotMachine, AutoSpinsUntilSwitchedOffOneRequestAtATime) {
     openMachine(page100);
     spinByTap();
