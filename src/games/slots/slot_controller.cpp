@@ -642,6 +642,8 @@ void SlotController::startCredit(const Reply& reply) {
     setLine(lines);
     ui::find<engine::Widget>(this, "list_line")->setTouchEnabled(false);
     ui::find<engine::Widget>(this, "list_bet")->setTouchEnabled(false);
+    maxButton_->setDisable();
+    oneLineButton_->setDisable();
     freeSpinBet_ = bet;
     savedBet_ = getBetCurrent();
     openingBet_ = freeSpinBet_;
@@ -661,6 +663,8 @@ void SlotController::endCredit() {
     if (state_ == READY || state_ == SHOW_LINES) {
         ui::find<engine::Widget>(this, "list_line")->setTouchEnabled(true);
         ui::find<engine::Widget>(this, "list_bet")->setTouchEnabled(true);
+        maxButton_->setEnable();
+        oneLineButton_->setEnable();
     }
     showTotalBet();
     freeSpinMarker_->getView()->setVisible(false);

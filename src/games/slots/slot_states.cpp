@@ -101,8 +101,10 @@ void SlotController::changeState(SlotState state) {
 }
 
 void SlotController::enableControls(bool enable) {
-    for (ButtonController* button : {playButton_, maxButton_, oneLineButton_})
-        enable ? button->setEnable() : button->setDisable();
+    enable ? playButton_->setEnable() : playButton_->setDisable();
+    // Spins on the house keep the lines they were granted at.
+    for (ButtonController* button : {maxButton_, oneLineButton_})
+        enable && !isFreeSpinMode_ ? button->setEnable() : button->setDisable();
     ui::find<engine::Widget>(this, "list_line")->setTouchEnabled(enable && !isFreeSpinMode_);
     ui::find<engine::Widget>(this, "list_bet")->setTouchEnabled(enable && !isFreeSpinMode_);
 }

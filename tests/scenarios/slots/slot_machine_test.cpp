@@ -221,12 +221,17 @@ TEST_F(SlotMachine, FreeSpinsGrantedByTheServerCostNothingAndGiveTheBetBack) {
     EXPECT_EQ(machine()->getLineCurrent(), 9);
     EXPECT_EQ(machine()->getBetCurrent(), 100);
     snap("slot_machine_credit");
+    tap("max_bet");
+    tap("num3");
+    EXPECT_EQ(machine()->getLineCurrent(), 9) << "spins on the house keep their lines";
     spinByTap();
     EXPECT_EQ(account().coins, 500);
     EXPECT_TRUE(machine()->creditOn());
     spinByTap();
     EXPECT_FALSE(machine()->creditOn());
     EXPECT_EQ(machine()->getBetCurrent(), 1'000) << "the machine's own bet again";
+    tap("max_bet");
+    EXPECT_EQ(machine()->getLineCurrent(), 20);
     EXPECT_THAT(spins(), SizeIs(2));
     for (const kit::Object& spin : spins())
         EXPECT_EQ(spin.integer("bet_money"), 100);
