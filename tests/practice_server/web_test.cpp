@@ -31,6 +31,27 @@ TEST(PracticeWeb, ServesTheDocumentsAndAvatars) {
     fetch(port, "/avatars/../../bin/kavrel5-practice", 404);
 }
 
+TEST(PracticeWeb, ServesEachPageAsHtmlWithAPictureAndALinkThatItServesToo) {
+    practice::Server server;
+    httplib::Client client("127.0.0.1", server.web().port());
+    namespace path = practice::path;
+    for (const char* page :
+         {path::eventPage, path::freeCoinPage, path::vipPage, path::privacy, path::privacyDetails}) {
+        const auto answer = client.Get(page);
+        ASSERT_TRUE(answer && answer->status == 200) << page;
+        EXPECT_THAT(answer->get_header_value("Content-Type"), testing::StartsWith("text/html")) << page;
+        const std::string& body = answer->body;
+        for (const char* attribute : {"<img src=\"", "<a href=\""}) {
+            const size_t start = body.find(attribute);
+            ASSERT_NE(start, std::string::npos) << page << " has no " << attribute;
+            const size_t from = start + std::string_view(attribute).size();
+            const std::string target = body.substr(from, body.find('"', from) - from);
+            const auto linked = client.Get(target);
+            EXPECT_TRUE(linked && linked->status == 200) << page << " leads to " << target;
+        }
+    }
+}
+
 TEST(PracticeWeb, KeepsAStalledAnswerBackUntilItIsReleased) {
     practice::Web web(0);
     web.stall("/slow");
