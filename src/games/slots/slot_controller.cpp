@@ -623,18 +623,17 @@ void SlotController::on_get_table_info(const Reply& reply) {
     if (!coinBets_.empty())
         setBetCurent(coinBets_.front());
     changeTypeMoney(openingKind_);
-    if (reply.containsKey("free_spin") && reply.containsKey("bet_number_lines") &&
-        reply.getInt("free_spin") > 0)
+    if (FreeSpin_Controller::grantsSpins(reply))
         startCredit(reply);
+    else if (reply.containsKey("free_spin") && reply.containsKey("bet_number_lines") &&
+             reply.getInt("free_spin") > 0)
+        engine::log::warning("Free spins at {} lines and a bet of {} are no spins",
+                             reply.getInt("bet_number_lines"), reply.intOr("bet_money", 0));
 }
 
 void SlotController::startCredit(const Reply& reply) {
     const int lines = reply.getInt("bet_number_lines");
-    const int bet = reply.intOr("bet_money", 0);
-    if (!slots::isLine(lines) || bet <= 0) {
-        engine::log::warning("Free spins at {} lines and a bet of {} are no spins", lines, bet);
-        return;
-    }
+    const int bet = reply.getInt("bet_money");
     freeSpinCount_ = reply.getInt("free_spin");
     navigation::toast(fmt::format("Bạn có {} lượt quay miễn phí", freeSpinCount_), toastSeconds);
     lineCount_ = lines;

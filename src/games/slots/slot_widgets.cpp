@@ -155,8 +155,15 @@ void FreeSpin_Controller::onRemove() {
     ui::closeView(this);
 }
 
+bool FreeSpin_Controller::grantsSpins(const connection_object& reply) {
+    if (!reply.containsKey("free_spin") || !reply.containsKey("bet_number_lines") ||
+        reply.getInt("free_spin") <= 0)
+        return false;
+    return slots::isLine(reply.getInt("bet_number_lines")) && reply.intOr("bet_money", 0) > 0;
+}
+
 void FreeSpin_Controller::on_get_table_info(const connection_object& reply) {
-    getView()->setVisible(reply.containsKey("free_spin") && reply.getInt("free_spin") > 0);
+    getView()->setVisible(grantsSpins(reply));
 }
 
 void FreeSpin_Controller::on_bet(const connection_object&) {}

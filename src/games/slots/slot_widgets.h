@@ -72,6 +72,8 @@ public:
     bool init() override;
     void onRemove() override;
     void showFreespinButton(bool) {}
+    /// Whether a table information grants spins that can be played: a count, a line number and a bet.
+    static bool grantsSpins(const connection_object& reply);
 
 private:
     void on_get_table_info(const connection_object& reply);

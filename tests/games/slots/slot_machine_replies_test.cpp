@@ -8,6 +8,8 @@
 #include "ui/view.h"
 #include "ui/widgets.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 using testing::SizeIs;
@@ -155,6 +157,32 @@ TEST_F(SlotMachineReplies, ATableInformationWithoutUsableListsOpensNothingItCann
                                     {"factor_arr", std::vector<int>(54, 1)}});
     EXPECT_EQ(machine->getBetCurrent(), 0) << "no bet to spin at";
     EXPECT_EQ(ui::find(machine, "it1")->children().size(), 0u);
+}
+
+TEST_F(SlotMachineReplies, TheFreeSpinMarkShowsOnlyForSpinsThatCanBePlayed) {
+    struct Case {
+        int lines;
+        int bet;
+        bool plays;
+    };
+    for (const Case& each :
+         {Case{9, 100, true}, Case{0, 100, false}, Case{21, 100, false}, Case{9, 0, false}}) {
+        if (!each.plays)
+            test::expectWarning(
+                fmt::format("Free spins at {} lines and a bet of {} are no spins", each.lines, each.bet));
+        SlotController* machine =
+            open(FREE_MONEY, 0,
+                 {{"bets_arr", kit::Array{kind(1, {100, 1'000, 10'000}, 9'000), kind(0, {10, 20, 50}, 300)}},
+                  {"factor_arr", factors()},
+                  {"free_spin", 3},
+                  {"bet_number_lines", each.lines},
+                  {"bet_money", each.bet}});
+        EXPECT_EQ(machine->creditOn(), each.plays) << each.lines << " lines at " << each.bet;
+        engine::Node* mark = ui::find(machine, "button_play")->children().back();
+        EXPECT_EQ(mark->visible(), each.plays) << each.lines << " lines at " << each.bet;
+        machine->removeSelf(true);
+        step(1);
+    }
 }
 
 TEST_F(SlotMachineReplies, InTheBonusGameTheBalanceWaitsForTheBoxes) {
