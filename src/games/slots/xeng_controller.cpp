@@ -541,7 +541,8 @@ void XengController::bet_side(bool small, engine::TouchPhase phase) {
         return;
     if (phase == engine::TouchPhase::Began) {
         (small ? small_ : big_)->touchDown();
-        ui::find(this, small ? "number_min" : "number_max")->setColor(engine::white);
+        // The chosen half's range lights up; its text keeps that colour.
+        ui::find<CustomRichText>(this, small ? "number_min" : "number_max")->setTextColor(0, engine::white);
     } else if (phase == engine::TouchPhase::Ended) {
         net::sendToRoom(this, cmd::__XENG__, cmd::__XENG_DOUBLE_UP__, {{"type", small ? 1 : 0}});
         changeState(doubleWait);

@@ -5,6 +5,7 @@
 #include "practice_server/slots/xeng_room.h"
 #include "scenarios/rooms/room_scenario.h"
 #include "ui/view.h"
+#include "ui/widgets/rich_text.h"
 
 #include <fmt/core.h>
 
@@ -105,7 +106,12 @@ TEST_F(Xeng, DoublesUpWinningOnSmallAndLosingOnBig) {
     ASSERT_EQ(machine()->state(), XengController::doubleChoice) << wallet();
     const std::int64_t won = 1'000 * 30;
     room().fixNextNumber(3);
+    auto* small = ui::find<CustomRichText>(machine(), "number_min");
+    EXPECT_NE(small->getTextElement(0)->getColor(), engine::white);
     tap("betSmall");
+    EXPECT_EQ(small->getTextElement(0)->getColor(), engine::white);
+    EXPECT_NE(ui::find<CustomRichText>(machine(), "number_max")->getTextElement(0)->getColor(),
+              engine::white);
     EXPECT_EQ(machine()->state(), XengController::doubleWait);
     EXPECT_EQ(shown("money-credit"), won);
     stepSeconds(1);
