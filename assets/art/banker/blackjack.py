@@ -16,6 +16,7 @@ RESULTS = (
 LETTERING = 24
 TRACK_LENGTH, TRACK_THICKNESS = 280, 16
 KNOB = 40
+BOARD_LENGTH = TRACK_LENGTH + 16
 
 
 def result(words, colours):
@@ -61,8 +62,9 @@ def knob():
 
 
 def board():
-    """The panel behind the upright slider and its amounts."""
-    return rect(2, 2, 146, 356, 22, NIGHT, GOLD_LINE, 2, opacity=0.9)
+    """The panel behind the upright slider and its amounts, hardly longer than the track, so that it ends
+    above the bet buttons."""
+    return rect(2, 2, 146, BOARD_LENGTH - 4, 22, NIGHT, GOLD_LINE, 2, opacity=0.9)
 
 
 def draw(art):
@@ -75,4 +77,4 @@ def draw(art):
     art.picture("images/sliderblackjack/track.png", TRACK_LENGTH, TRACK_THICKNESS, track())
     art.picture("images/sliderblackjack/progress.png", 16, TRACK_THICKNESS, progress())
     art.picture("images/sliderblackjack/join_board_slider_knob.png", KNOB, KNOB, knob())
-    art.picture("images/sliderblackjack/raise_board_background.png", 150, 360, board())
+    art.picture("images/sliderblackjack/raise_board_background.png", 150, BOARD_LENGTH, board())

@@ -43,6 +43,7 @@ constexpr engine::Vec2 sliderPlace{200, -220};
 constexpr float sliderLabelOffset = -25;
 constexpr float sliderLabelInset = 10;
 constexpr engine::Color sliderLabelColour{255, 255, 0};
+constexpr char sliderFont[] = "fontgame/font20.fnt";
 constexpr float sliderLabelSize = 20;
 
 /// The insurance caption's beat.
@@ -179,7 +180,7 @@ void NewBlackJackController::initSlider() {
         {{"0", sliderLabelInset}, {"50", width * 0.5f}, {"100", width - sliderLabelInset}}};
     for (size_t i = 0; i < labels.size(); ++i) {
         auto* label = engine::create<engine::Label>(
-            labels[i].first, engine::TextStyle{.font = "fontgame/bold.otf", .size = sliderLabelSize});
+            labels[i].first, engine::TextStyle{.font = sliderFont, .size = sliderLabelSize});
         label->setColor(sliderLabelColour);
         label->setRotation(90);
         label->setPosition({labels[i].second, sliderLabelOffset});

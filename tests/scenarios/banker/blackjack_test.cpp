@@ -93,6 +93,8 @@ TEST_F(Blackjack, AMatchIsBetHitStoodAndSettledThenBetBySliderAndDoubled) {
     EXPECT_TRUE(table().slider()->visible());
     EXPECT_FALSE(enabled("bt_bet_min"));
     slideTo(50);
+    settle();
+    snap("blackjack_slider");
     const std::int64_t chosen = fee() + (dealer().betMax() - fee()) * table().slider()->percent() / 100;
     EXPECT_EQ(table().selectedBet(), chosen);
     dealer().fixNextDeal({{own(), cards("5h 6d")}, {BlackjackTable::dealerSeat, cards("Ts 8c")}});
