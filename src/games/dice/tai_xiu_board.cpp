@@ -220,6 +220,7 @@ void TaiXiuBoard::filePendingResult() {
     if (revealed_ || !revealDue())
         return;
     revealed_ = true;
+    revealedMatch_ = matchNumber_;
     revealDelay_ = 0;
     addNewHistory(matchNumber_, dice_[0] + dice_[1] + dice_[2] > 10);
     updateHistory();
@@ -286,6 +287,9 @@ void TaiXiuBoard::settle(const Reply& reply, const char* doorKey) {
     showOwnStake(isTai, reply.getLong("tmb") - refunded_);
     effectReturnMoney(isTai, money_ + refunded_);
     setMoney(reply.getLong("m"));
+    // A settlement that comes after its result was shown has no reveal left to show its money.
+    if (pastReveal())
+        showMoney(money_);
 }
 
 void TaiXiuBoard::on_tai_xiu_leave_room(const Reply&) {

@@ -93,6 +93,8 @@ protected:
     void startShake(const Reply& reply);
     /// The player's part of a match's end: the refund flies home, and the money is settled.
     void settle(const Reply& reply, const char* doorKey);
+    /// Whether this match's result has been shown, so that its money shows at once.
+    bool pastReveal() const { return revealed_ && revealedMatch_ == matchNumber_; }
 
     // What the floating board does more.
     virtual void onSnapshot(const Reply&) {}
@@ -112,6 +114,8 @@ protected:
     std::int64_t lost_ = 0;
     float revealDelay_ = 0;
     bool revealed_ = false;
+    /// The match whose result was last revealed or filed.
+    int revealedMatch_ = 0;
     int matchNumber_ = 0;
     int stakedDoor_ = noDoor;
     std::int64_t money_ = 0;

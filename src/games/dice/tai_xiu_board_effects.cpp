@@ -85,6 +85,7 @@ void TaiXiuBoard::bowlAction() {
 
 void TaiXiuBoard::showResult() {
     revealed_ = true;
+    revealedMatch_ = matchNumber_;
     effectWinLoseMoney();
     showMoney(money_);
     const int total = dice_[0] + dice_[1] + dice_[2];
@@ -164,8 +165,11 @@ void TaiXiuBoard::effectReturnMoney(bool isTai, std::int64_t money) {
         return;
     const engine::Vec2 from = effectPoint(isTai ? "PlayerBetTai_TaiXiu" : "PlayerBetXiu_TaiXiu");
     const engine::Vec2 to = effectPoint("PlayerMoney");
-    // A refund that lands after the reveal leaves the label on the board's money, which is the settled one.
-    auto landed = [this, money] { showMoney(revealed_ ? money_ : money); };
+    // A refund that lands after the reveal, or after the next match filed the result, leaves the label on the
+    // board's money, which is the settled one.
+    auto landed = [this, money, match = matchNumber_] {
+        showMoney(pastReveal() || matchNumber_ != match ? money_ : money);
+    };
     TextNumber* number = effects_->showNumber(
         refunded_, from, Align::Center, effectTag,
         act::sequence({act::scaleTo(0.1f, 1.5f), act::fadeIn(0.2f), act::delay(1.0f), act::moveTo(1.0f, to),

@@ -93,6 +93,8 @@ TEST_F(TaiXiu, KeepsBothResultsWhenAMatchEndsWhileARevealIsPending) {
     rooms().nextMatch(rooms().room());
     stepSeconds(0.5f);
     EXPECT_EQ(board()->matchNumber(), first + 1);
+    // The first match's result was filed unshown, and the label took the settled money with it.
+    EXPECT_EQ(shownMoney(), app_utils::getSplitMoney(coins()));
     rollAndReveal(rooms().room(), {6, 6, 6});
     const auto strip = board()->history();
     ASSERT_GE(strip.size(), 2u);
@@ -192,6 +194,86 @@ TEST_F(TaiXiu, DropsDamagedRepliesAndTypedAmountsBeyondSixtyFourBits) {
     EXPECT_EQ(board()->composed(), 0);
     tapAndSettle("Ok_button");
     EXPECT_THAT(requests("taixiu.bet"), IsEmpty());
+}
+
+TEST_F(TaiXiu, ARefundLandingAfterTheNextMatchBeganLeavesTheSettledMoney) {
+    enterRoom();
+    const practice::Room* room = rooms().room().room;
+    const int match = board()->matchNumber();
+    // A part of the stake comes back, and the rest wins.
+    const std::int64_t settled = board()->money() + 300 + 1'400;
+    push("finish_match",
+         {{"tut", 1},
+          {"tux", 1},
+          {"tmt", std::int64_t{5}},
+          {"tmx", std::int64_t{1'000}},
+          {"t", 0},
+          {"tmb", std::int64_t{1'000}},
+          {"d1", 6},
+          {"d2", 6},
+          {"d3", 6},
+          {"mw", std::int64_t{1'400}},
+          {"mr", std::int64_t{300}},
+          {"ml", std::int64_t{0}},
+          {"m", settled}},
+         room);
+    stepSeconds(1);
+    push("new_match", {{"t", 30}, {"im", match + 1}}, room);
+    EXPECT_EQ(shownMoney(), app_utils::getSplitMoney(settled));
+    stepSeconds(3);
+    EXPECT_EQ(shownMoney(), app_utils::getSplitMoney(settled));
+    EXPECT_EQ(board()->history().back(), std::make_pair(match, true));
+}
+
+TEST_F(TaiXiu, StepsTheStripDownWhileTheBowlShakesAndBringsItBack) {
+    enterRoom();
+    engine::Node* strip = find("history");
+    const engine::Vec2 home = strip->position();
+    rooms().roll(rooms().room(), {2, 2, 2});
+    stepSeconds(1);
+    EXPECT_NEAR(strip->position().x, home.x, 0.01f);
+    EXPECT_NEAR(strip->position().y, home.y - 19.5f, 0.01f);
+    stepSeconds(4.5f);
+    EXPECT_NEAR(strip->position().x, home.x, 0.01f);
+    EXPECT_NEAR(strip->position().y, home.y, 0.01f);
+}
+
+TEST_F(TaiXiu, FloatingBoardEndsOnTheSettledMoneyWhenTheSettlementComesAfterTheReveal) {
+    enter();
+    tapAndSettle("mini_game_button");
+    tapAndSettle("tai_xiu_arm");
+    ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
+    settle();
+    auto* mini = controller<MiniTaiXiu_TaiXiu_Controller>();
+    const practice::Room* room = rooms().mini().room;
+    // Without a refund, and with one that lands after the reveal.
+    for (const std::int64_t refund : {std::int64_t{0}, std::int64_t{300}}) {
+        SCOPED_TRACE(refund);
+        push("minigame_taixiu_result_match",
+             {{"tut", 1},
+              {"tux", 1},
+              {"tmt", std::int64_t{5}},
+              {"tmx", std::int64_t{5}},
+              {"d1", 1},
+              {"d2", 2},
+              {"d3", 3}},
+             room);
+        stepSeconds(TaiXiuBoard::revealSeconds + 0.1f);
+        ASSERT_TRUE(mini->revealed());
+        const std::int64_t settled = mini->money() + 777 + refund;
+        push("minigame_taixiu_finish_match",
+             {{"bt", 0},
+              {"t", 0},
+              {"tmb", std::int64_t{1'000}},
+              {"mw", std::int64_t{777}},
+              {"mr", refund},
+              {"ml", std::int64_t{0}},
+              {"m", settled}},
+             room);
+        stepSeconds(4);
+        EXPECT_EQ(mini->money(), settled);
+        EXPECT_EQ(shownMoney(), app_utils::getSplitMoney(settled));
+    }
 }
 
 class FloatingTaiXiu : public test::RoomScenario {
