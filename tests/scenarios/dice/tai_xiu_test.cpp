@@ -196,6 +196,31 @@ TEST_F(TaiXiu, DropsDamagedRepliesAndTypedAmountsBeyondSixtyFourBits) {
     EXPECT_THAT(requests("taixiu.bet"), IsEmpty());
 }
 
+TEST_F(TaiXiu, FloatingBoardKeepsBothResultsWhenAMatchBeginsWhileARevealIsPending) {
+    enter();
+    tapAndSettle("mini_game_button");
+    tapAndSettle("tai_xiu_arm");
+    ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
+    settle();
+    auto* mini = controller<MiniTaiXiu_TaiXiu_Controller>();
+    const int first = rooms().mini().match;
+    rooms().roll(rooms().mini(), {6, 6, 5});
+    stepSeconds(1);
+    rooms().nextMatch(rooms().mini());
+    stepSeconds(0.5f);
+    EXPECT_EQ(mini->matchNumber(), first + 1);
+    EXPECT_EQ(mini->history().back(), std::make_pair(first, true));
+    EXPECT_EQ(shownMoney(), app_utils::getSplitMoney(coins()));
+    // The old dice show nowhere in the new match.
+    stepSeconds(TaiXiuBoard::revealSeconds);
+    EXPECT_FALSE(shows("totalThreeDice"));
+    rollAndReveal(rooms().mini(), {1, 1, 1});
+    const auto strip = mini->history();
+    ASSERT_GE(strip.size(), 2u);
+    EXPECT_EQ(strip[strip.size() - 2], std::make_pair(first, true));
+    EXPECT_EQ(strip.back(), std::make_pair(first + 1, false));
+}
+
 TEST_F(TaiXiu, ARefundLandingAfterTheNextMatchBeganLeavesTheSettledMoney) {
     enterRoom();
     const practice::Room* room = rooms().room().room;
