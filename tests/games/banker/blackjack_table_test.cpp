@@ -5,23 +5,18 @@
 #include "support/base/card_text.h"
 #include "support/base/log_watch.h"
 #include "support/client/client_rig.h"
+#include "support/client/records.h"
 #include "table/player_controller.h"
 #include "ui/view.h"
 
 namespace {
 
 using card_text::cards;
+using test::objects;
 using Table = NewBlackJackController;
 
 connection_object player(int seat, const std::string& id, std::int64_t money = 1'000'000) {
     return {{"seat", seat}, {"user_id", id}, {"nick", id}, {"money", money}, {"state", 0}, {"avatar", ""}};
-}
-
-connection_array objects(std::initializer_list<connection_object> records) {
-    connection_array array;
-    for (const connection_object& record : records)
-        array.pushObject(record);
-    return array;
 }
 
 connection_object dealt(int seat, const std::string& hand) {
