@@ -52,8 +52,7 @@ bool SlotController::init(TypeMoney kind, int bet, SlotGameType tier) {
         for (int each = 0; each < 3; ++each)
             ui::setVisible(this, titles[each], each == tier);
     }
-    if (kind == REAL_MONEY)
-        ui::setText(this, "real_muccuoc", app_utils::getSplitMoney(bet));
+    showFixedBet();
 
     bindTouches();
     bindHandlers();
@@ -280,6 +279,12 @@ void SlotController::setBetCurent(int bet) {
         }
     }
     ui::find<CustomUIPageView>(this, "list_bet")->jumpToPage(page);
+}
+
+void SlotController::showFixedBet() {
+    // A coin machine's bet, or that of the spins on the house while they last.
+    if (openingKind_ == REAL_MONEY)
+        ui::setText(this, "real_muccuoc", app_utils::getSplitMoney(openingBet_));
 }
 
 std::int64_t SlotController::totalBet() {
@@ -646,6 +651,7 @@ void SlotController::startCredit(const Reply& reply) {
     freeSpinBet_ = bet;
     savedBet_ = getBetCurrent();
     openingBet_ = freeSpinBet_;
+    showFixedBet();
     setBetCurent(freeSpinBet_);
     currentBet_ = freeSpinBet_;
     isFreeSpinMode_ = true;
@@ -658,6 +664,7 @@ void SlotController::endCredit() {
     setBetCurent(savedBet_);
     openingBet_ = savedBet_;
     currentBet_ = savedBet_;
+    showFixedBet();
     // While the reels of the last spin on the house turn, the scroller waits for them.
     if (state_ == READY || state_ == SHOW_LINES) {
         ui::find<engine::Widget>(this, "list_line")->setTouchEnabled(true);

@@ -133,6 +133,7 @@ private:
     void releaseLines();
     std::int64_t totalBet();
     void showTotalBet();
+    void showFixedBet();
     void showBalance(std::int64_t amount);
     engine::Node* balanceLabel() const;
     std::vector<int>& betsOfKind(int kind);

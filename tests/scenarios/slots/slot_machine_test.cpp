@@ -220,6 +220,7 @@ TEST_F(SlotMachine, FreeSpinsGrantedByTheServerCostNothingAndGiveTheBetBack) {
     EXPECT_EQ(toast(), "Bạn có 2 lượt quay miễn phí");
     EXPECT_EQ(machine()->getLineCurrent(), 9);
     EXPECT_EQ(machine()->getBetCurrent(), 100);
+    EXPECT_EQ(textOf("real_muccuoc"), "100");
     snap("slot_machine_credit");
     tap("max_bet");
     tap("num3");
@@ -230,6 +231,7 @@ TEST_F(SlotMachine, FreeSpinsGrantedByTheServerCostNothingAndGiveTheBetBack) {
     spinByTap();
     EXPECT_FALSE(machine()->creditOn());
     EXPECT_EQ(machine()->getBetCurrent(), 1'000) << "the machine's own bet again";
+    EXPECT_EQ(textOf("real_muccuoc"), "1,000");
     tap("max_bet");
     EXPECT_EQ(machine()->getLineCurrent(), 20);
     EXPECT_THAT(spins(), SizeIs(2));
