@@ -24,6 +24,7 @@ void applyDeployment(const Deployment& deployment) {
     __PRIVACY_POLICY_LINK__ = deployment.privacyUrl;
     __SECRET_KEY__ = deployment.uploadSecret;
     __PAYMENT_CLIENT_KEY__ = deployment.paymentSecret;
+    __PURCHASE_KEY__ = deployment.purchaseSecret;
     __LAYOUT_KEY__ = deployment.layoutKey;
 }
 

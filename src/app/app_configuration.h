@@ -61,8 +61,10 @@ inline bool __USE_PAYMENT_WEBVIEW__ = true;
 inline std::string __URL_CARD_RECHARGE__;
 inline int __NAP_CARD_CHOICE__ = 0;
 
-// Keys: of the card-recharge page's sign, of the avatar upload's, and of enciphered layout files
+// Keys: of the card-recharge page's sign, of the desktop purchases' receipts, of the avatar upload's, and of
+// enciphered layout files
 inline std::string __PAYMENT_CLIENT_KEY__;
+inline std::string __PURCHASE_KEY__;
 inline std::string __SECRET_KEY__;
 inline std::string __LAYOUT_KEY__ = Deployment::defaultLayoutKey;
 

@@ -45,6 +45,7 @@ Deployment Deployment::fromEnvironment() {
         .uploadSecret = variable("KAVREL5_UPLOAD_SECRET"),
         .paymentSecret = variable("KAVREL5_PAYMENT_SECRET"),
         .adsSecret = variable("KAVREL5_ADS_SECRET"),
+        .purchaseSecret = variable("KAVREL5_PURCHASE_SECRET"),
         .layoutKey = variable("KAVREL5_LAYOUT_KEY", defaultLayoutKey),
     };
 }

@@ -30,6 +30,8 @@ struct Deployment {
     std::string uploadSecret;  ///< KAVREL5_UPLOAD_SECRET
     std::string paymentSecret; ///< KAVREL5_PAYMENT_SECRET
     std::string adsSecret;     ///< KAVREL5_ADS_SECRET
+    /// Signs the receipts of the desktop's in-app purchases.
+    std::string purchaseSecret; ///< KAVREL5_PURCHASE_SECRET
 
     std::string layoutKey; ///< KAVREL5_LAYOUT_KEY
 };

@@ -1,9 +1,14 @@
-// The ways to the player services: settings, help, the rate popup, the login bonuses and the store.
+// The ways to the player services: settings, help, the rate popup, the login bonuses, the store and in-app
+// purchase.
 
+#include "app/app_configuration.h"
+#include "platform/device/purchase_kit.h"
 #include "platform/engine/scene/node.h"
 #include "services/bonus/bonus_week_controller.h"
 #include "services/bonus/lucky_wheel_controller.h"
 #include "services/help/help_controller.h"
+#include "services/payment/iap_controller.h"
+#include "services/payment/purchase_sheet.h"
 #include "services/rate/rate_controller.h"
 #include "services/settings/setting_controller.h"
 #include "services/settings/setting_table_controller.h"
@@ -44,6 +49,15 @@ void ShellScreens::openRatingRequest(Controller* owner) {
 
 void ShellScreens::openStore(Controller* owner) {
     ui::openPopup(owner, StoreController_New::create());
+}
+
+void ShellScreens::addPurchaseController(Controller* root) {
+    root->addSubController(IAPController::getInstance());
+    device::PurchaseKit& kit = device::PurchaseKit::instance();
+    kit.setSigningKey(app_configuration::__PURCHASE_KEY__);
+    kit.setSheet(engine::whileAlive(root, [root](const std::string& id, PurchaseSheet::Answer answer) {
+        PurchaseSheet::open(root, id, std::move(answer));
+    }));
 }
 
 void ShellScreens::openLuckyWheel(Controller* root, const connection_object& dailyBonus) {

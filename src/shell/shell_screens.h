@@ -28,6 +28,8 @@ public:
     void openFreeCoinPage(Controller* owner) override;
     void openVipPage(Controller* owner) override;
     void openStore(Controller* owner) override;
+    /// And the sheet in which the desktop's purchase kit asks the player.
+    void addPurchaseController(Controller* root) override;
     void openLuckyWheel(Controller* root, const connection_object& dailyBonus) override;
     void openWeeklyBonus(Controller* root, const connection_object& weeklyBonus) override;
     bool isBonusOpen(const Controller* root) override;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     commandLine.add_flag("!--no-login-bonuses", options.loginBonuses,
                          "Give no lucky wheel or weekly bonus at the first login of a day");
     CLI11_PARSE(commandLine, argc, argv);
+    // A secret, so never on the command line.
+    if (const char* secret = std::getenv("KAVREL5_PURCHASE_SECRET"))
+        options.purchaseSecret = secret;
 
     engine::log::setVerbose(verbose);
     for (const int signal : {SIGINT, SIGTERM})

@@ -38,7 +38,7 @@ kit::Object userInfo(const Account& account, const Web& web) {
             {"link_vip_policy", web.url(path::vipPage)},
             {"open_money", 1},
             {"app_store_open", 1},
-            {"open_iap", 0},
+            {"open_iap", 1},
             {"open_recharge", 1},
             {"open_exchange", 1},
             {"card_types", ""},

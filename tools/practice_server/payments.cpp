@@ -1,6 +1,9 @@
 #include "practice_server/payments.h"
 
+#include "platform/engine/core/md5.h"
 #include "practice_server/server.h"
+
+#include <rapidjson/document.h>
 
 #include <algorithm>
 
@@ -44,7 +47,16 @@ const std::vector<std::pair<std::int64_t, std::int64_t>>& Payments::rates() {
     return table;
 }
 
-Payments::Payments(Server& server) {
+const std::vector<Payments::Product>& Payments::products() {
+    static const std::vector<Product> list{{"kavrel5.coins.small", 22'000, 20'000},
+                                           {"kavrel5.coins.medium", 55'000, 55'000},
+                                           {"kavrel5.coins.large", 109'000, 120'000},
+                                           {"kavrel5.coins.huge", 219'000, 260'000},
+                                           {"kavrel5.coins.chest", 549'000, 700'000}};
+    return list;
+}
+
+Payments::Payments(Server& server) : purchaseSecret_(server.options().purchaseSecret) {
     server.on("lobby.get_recharge_info", [](const Request& request) {
         kit::Array info;
         for (const int type : providers)
@@ -52,6 +64,51 @@ Payments::Payments(Server& server) {
         request.reply({{"info", std::move(info)}});
     });
     server.on("lobby.recharge_card", [this](const Request& request) { recharge(request); });
+    server.on("lobby.verify_purchase", [this](const Request& request) { verifyPurchase(request); });
+}
+
+void Payments::afterUserInfo(Session& session) {
+    if (session.anonymous())
+        return;
+    std::string fees, coins, ids;
+    for (const Product& product : products()) {
+        const char* comma = ids.empty() ? "" : ",";
+        fees += comma + std::to_string(product.fee);
+        coins += comma + std::to_string(product.coins);
+        ids += comma + std::string(product.id);
+    }
+    session.send("purchase", {{"fee", fees}, {"exchange", coins}, {"id", ids}, {"google_key", storeKey}});
+}
+
+void Payments::verifyPurchase(const Request& request) {
+    const auto refuse = [&](const char* message) {
+        request.reply({{"is_success", false}, {"message", message}});
+    };
+    const std::string& receipt = request.params.text("transactionData");
+    const std::string& signature = request.params.text("transactionDataSignature");
+    if (request.session.anonymous() || purchaseSecret_.empty() ||
+        signature != engine::md5(purchaseSecret_ + receipt))
+        return refuse("Giao dịch không hợp lệ.");
+
+    rapidjson::Document document;
+    document.Parse(receipt.c_str(), receipt.size());
+    const auto field = [&](const char* name) -> std::string {
+        if (!document.IsObject() || !document.HasMember(name) || !document[name].IsString())
+            return "";
+        return document[name].GetString();
+    };
+    const std::string order = field("orderId");
+    const std::string id = field("productId");
+    const auto& list = products();
+    const auto product = std::ranges::find_if(list, [&](const Product& each) { return id == each.id; });
+    if (order.empty() || product == list.end() || id != request.params.text("identifier"))
+        return refuse("Giao dịch không hợp lệ.");
+    if (!orders_.insert(order).second)
+        return refuse("Giao dịch này đã được ghi nhận.");
+
+    Account& account = request.session.account();
+    account.coins += product->coins;
+    request.reply({{"is_success", true}, {"money_exchange", product->coins}, {"new_money", account.coins}});
 }
 
 void Payments::onUserInfo(Session&, kit::Object& reply) {

@@ -31,6 +31,8 @@ struct Options {
     bool recordRequests = true;
     /// Whether the first login of each day brings the lucky wheel and the weekly bonus.
     bool loginBonuses = false;
+    /// Checks the signatures of the desktop client's purchase receipts; without it every purchase is refused.
+    std::string purchaseSecret;
 };
 
 /// The game server. It has no thread and no clock: everything happens in `poll`.

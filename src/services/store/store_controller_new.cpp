@@ -3,6 +3,7 @@
 #include "app/app_configuration.h"
 #include "net/requests.h"
 #include "platform/engine/scene/node.h"
+#include "services/payment/iap_controller.h"
 #include "services/payment/rate_table.h"
 #include "services/payment/recharge.h"
 #include "services/popup.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::uint8_t chosenOpacity = 255;
 constexpr std::uint8_t otherOpacity = 150;
+/// Of the in-app purchase grid.
+constexpr size_t columns = 3;
 
 /// The providers that have a button in the store.
 constexpr pay::CardType storeProviders[] = {pay::viettel, pay::vinaphone, pay::mobifone, pay::hopePay,
@@ -144,9 +147,20 @@ void StoreController_New::on_nap_the() {
 void StoreController_New::buildProductGrid() {
     engine::Node* container = ui::find(this, "iap_container");
     container->removeAllChildren();
-    for (int column = 0; column < 3; ++column) {
+    for (size_t column = 0; column < columns; ++column) {
         engine::Node* built = ui::buildRow(this, "iap_col");
         container->addChild(built);
         built->removeAllChildren();
     }
+    const auto& products = IAPController::getInstance()->getProducts();
+    for (size_t n = 0; n < products.size(); ++n) {
+        engine::Node* item = ui::buildCopy(this, "iap_item");
+        container->children()[n % columns]->addChild(item);
+        ui::setText(item, "label", products[n]->label);
+        ui::onTap(this, item, "onclick", [this, id = products[n]->id] { on_buy_product(id); });
+    }
+}
+
+void StoreController_New::on_buy_product(const std::string& productId) {
+    IAPController::getInstance()->buy(productId);
 }

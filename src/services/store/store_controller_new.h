@@ -27,6 +27,7 @@ public:
     void on_hope();
     void on_gift_code();
     void on_nap_the();
+    void on_buy_product(const std::string& productId);
 
     void on_get_recharge_info(const connection_object& reply);
 

@@ -3,8 +3,10 @@
 #include "app/app_utils.h"
 #include "app/navigation.h"
 #include "app/user_cache.h"
+#include "platform/device/purchase_kit.h"
 #include "practice_server/payments.h"
 #include "scenarios/lobby/lobby_scenario.h"
+#include "services/payment/iap_controller.h"
 #include "services/store/store_controller_new.h"
 #include "ui/view.h"
 
@@ -165,12 +167,78 @@ TEST_F(Store, FollowsTheSwitchesWhenItOpens) {
     ASSERT_TRUE(store());
     EXPECT_EQ(store()->currentTab(), StoreController_New::inAppTab);
     EXPECT_FALSE(shows("button_the_cao") || shows("button_ti_gia"));
-    EXPECT_THAT(find("iap_container")->children(), SizeIs(3)) << "Three empty columns";
+    EXPECT_THAT(find("iap_container")->children(), SizeIs(3)) << "Three columns";
 
     std::vector<std::string> faces;
     for (const auto& row : ui::find(store(), "ti_gia_layout")->children())
         faces.push_back(ui::text(row.get(), "menh_gia") + "=" + ui::text(row.get(), "tien_quy_doi"));
     EXPECT_THAT(faces, ElementsAre("0 VND=5", "10,000 VND=12,000", "20,000 VND=24,000"));
+}
+
+class InAppPurchase : public Store {
+protected:
+    void openSigned() {
+        enter();
+        server().find<practice::Payments>()->signWith("practice-secret");
+        device::PurchaseKit::instance().setSigningKey("practice-secret");
+        tapAndSettle("add_coin_button");
+        ASSERT_TRUE(store());
+        tapAndSettle("button_iap");
+    }
+
+    std::string expectedToast(int coins) {
+        return text("iap", "SUCCESS") + app_utils::getSplitMoney(coins) + "\n" + text("iap", "TOTAL") +
+               app_utils::getSplitMoney(account().coins);
+    }
+
+    /// Has the verification of `request` sent once more, with the signature given.
+    static void resend(const kit::Object& request, const std::string& signature) {
+        IAPDelegate::getInstance()->verify(
+            {request.text("identifier"), request.text("transactionData"), signature});
+    }
+};
+
+TEST_F(InAppPurchase, BuysAProductAfterTheSheetAndCreditsEachOrderOnce) {
+    openSigned();
+    const auto& products = IAPController::getInstance()->getProducts();
+    ASSERT_THAT(products, SizeIs(practice::Payments::products().size()));
+    EXPECT_EQ(products[0]->label, "22,000 VND - " + app_utils::checkDisplayMoney(20'000));
+    EXPECT_TRUE(showsText(products[4]->label));
+    snap("store_iap");
+
+    const practice::Payments::Product& bought = practice::Payments::products()[2];
+    tapText(products[2]->label);
+    ASSERT_TRUE(waitFor("buy_button"));
+    EXPECT_EQ(textOf("product"), app_utils::getSplitMoney(bought.coins) + " xu");
+    EXPECT_EQ(textOf("price"), app_utils::getSplitMoney(bought.fee) + " VND");
+    snap("purchase_sheet");
+    const std::int64_t before = account().coins;
+    tap("buy_button");
+    device::PurchaseKit::instance().finish();
+    settle();
+    EXPECT_EQ(account().coins, before + bought.coins);
+    EXPECT_EQ(toast(), expectedToast(bought.coins));
+    EXPECT_EQ(balance(), account().coins);
+    const std::vector<kit::Object> sent = requests("lobby.verify_purchase");
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].text("identifier"), bought.id);
+    EXPECT_EQ(sent[0].text("package_game"), config::__PACKAGE_NAME__);
+
+    resend(sent[0], sent[0].text("transactionDataSignature"));
+    settle();
+    EXPECT_EQ(toast(), "Giao dịch này đã được ghi nhận.");
+    resend(sent[0], std::string(32, '0'));
+    settle();
+    EXPECT_EQ(toast(), "Giao dịch không hợp lệ.");
+    EXPECT_EQ(account().coins, before + bought.coins);
+    EXPECT_EQ(balance(), account().coins);
+
+    tapText(products[0]->label);
+    ASSERT_TRUE(waitFor("cancel_button"));
+    tapAndSettle("cancel_button");
+    EXPECT_FALSE(shows("buy_button"));
+    EXPECT_THAT(requests("lobby.verify_purchase"), SizeIs(3)) << "A cancel sends nothing";
+    EXPECT_EQ(account().coins, before + bought.coins);
 }
 
 } // namespace
