@@ -661,6 +661,13 @@ void NewBlackJackController::on_bt_co_touch() {
     ownState_ = idle;
     setTimerToPlayer(ownSeat(), 0, 0);
     visibleAllButtons(false);
+    showWaitingTurn();
+}
+
+void NewBlackJackController::showWaitingTurn() {
+    // A turn that came with the deal waited for the insurance's answer.
+    if (seated() && !dealing_ && turnSeat_ == ownSeat())
+        showTurn(turnSeat_);
 }
 
 void NewBlackJackController::on_bt_khong_touch() {
@@ -673,6 +680,7 @@ void NewBlackJackController::on_bt_khong_touch() {
         ui::setVisible(this, "text_insurance", false);
     }
     visibleAllButtons(false);
+    showWaitingTurn();
 }
 
 // Panels

@@ -137,6 +137,8 @@ private:
     void showOption(const std::vector<int>& options);
     /// The turn's ring, and for the own seat the play panel.
     void showTurn(int seat);
+    /// The own turn that came while the insurance was offered, once it has been answered.
+    void showWaitingTurn();
     /// The arrow bounces over the hand of a split that plays.
     void showArrow(int seat, int handNumber);
     /// Every badge, bust, blackjack and result hidden, the badges' plates as at first.

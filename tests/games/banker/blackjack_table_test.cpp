@@ -93,6 +93,26 @@ TEST_F(BlackjackTable, AFirstTurnShowsOnceItAndTheEndOfTheDealHaveComeInEitherOr
     EXPECT_EQ(find("bt_doubledown")->opacity(), 150);
 }
 
+TEST_F(BlackjackTable, AnOwnTurnThatCameWithTheDealOpensOnceTheInsuranceIsAnswered) {
+    for (const char* answer : {"bt_khong", "bt_co"}) {
+        reply("new_match");
+        reply("begin_bet", {{"time_bet", 10'000}, {"time_option", 10'000}});
+        bet(0, 100);
+        deal("Th 7d", "9c 9s", "Ah");
+        reply("begin_bet_insurance",
+              {{"time_bet_insurance", 6'000},
+               {"info_bet_insurance", objects({connection_object{{"seat", 0}, {"bet_insurance", 50}}})}});
+        turn(0, {0, 1});
+        stepSeconds(3);
+        ASSERT_TRUE(shows("bottom_control_insurance")) << answer;
+        EXPECT_FALSE(playPanelUp());
+        tap(answer);
+        stepSeconds(0.3f);
+        EXPECT_TRUE(playPanelUp()) << answer;
+        EXPECT_EQ(table->ownState(), Table::choosing);
+    }
+}
+
 TEST_F(BlackjackTable, ADoubleDrawsTheStakeOfItsOwnSeat) {
     reply("begin_bet", {{"time_bet", 10'000}, {"time_option", 10'000}});
     bet(0, 100);
