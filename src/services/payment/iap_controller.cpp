@@ -8,8 +8,8 @@
 #include "app/user_cache.h"
 #include "net/requests.h"
 #include "platform/engine/core/scheduler.h"
+#include "services/payment/recharge.h"
 
-#include <charconv>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -19,12 +19,6 @@ namespace {
 
 constexpr const char* texts = "config/iap.plist";
 constexpr float toastSeconds = 2;
-
-std::int64_t numberIn(const std::string& text) {
-    std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 void writeString(rapidjson::Writer<rapidjson::StringBuffer>& writer, const std::string& text) {
     writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
@@ -68,10 +62,10 @@ void IAPController::on_purchase(const connection_object& message) {
     // Lists of unequal lengths make as many products as the shortest.
     const size_t count = std::min({fees.size(), exchanges.size(), ids.size()});
     for (size_t i = 0; i < count; ++i) {
-        products_.push_back(
-            std::make_shared<IAPProduct>(IAPProduct{app_utils::getSplitMoney(numberIn(fees[i])) + " VND - " +
-                                                        app_utils::checkDisplayMoney(numberIn(exchanges[i])),
-                                                    fees[i], exchanges[i], ids[i]}));
+        products_.push_back(std::make_shared<IAPProduct>(
+            IAPProduct{app_utils::getSplitMoney(services::payment::amountIn(fees[i])) + " VND - " +
+                           app_utils::checkDisplayMoney(services::payment::amountIn(exchanges[i])),
+                       fees[i], exchanges[i], ids[i]}));
     }
 
     device::PurchaseKit& kit = device::PurchaseKit::instance();

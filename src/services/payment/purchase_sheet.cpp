@@ -3,20 +3,13 @@
 #include "app/app_utils.h"
 #include "platform/engine/scene/node.h"
 #include "services/payment/iap_controller.h"
+#include "services/payment/recharge.h"
 #include "ui/view.h"
-
-#include <charconv>
 
 namespace {
 
-/// Over the screen and its popups, as the store's own sheet is.
+/// Over the screen and every popup on it.
 constexpr int sheetZ = 1000;
-
-std::int64_t numberIn(const std::string& text) {
-    std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 } // namespace
 
@@ -33,8 +26,10 @@ bool PurchaseSheet::init(const std::string& productId, Answer answer) {
     ui::onTap(this, "buy", &PurchaseSheet::on_buy);
     ui::onTap(this, "cancel", &PurchaseSheet::on_cancel);
     if (const IAPProduct* product = IAPController::getInstance()->product(productId)) {
-        ui::setText(this, "product", app_utils::getSplitMoney(numberIn(product->exchange)) + " xu");
-        ui::setText(this, "price", app_utils::getSplitMoney(numberIn(product->fee)) + " VND");
+        ui::setText(this, "product",
+                    app_utils::getSplitMoney(services::payment::amountIn(product->exchange)) + " xu");
+        ui::setText(this, "price",
+                    app_utils::getSplitMoney(services::payment::amountIn(product->fee)) + " VND");
     } else {
         ui::setText(this, "product", productId);
         ui::setText(this, "price", "");

@@ -3,29 +3,15 @@
 #include "app/app_info.h"
 #include "app/app_utils.h"
 #include "platform/engine/scene/node.h"
+#include "services/payment/recharge.h"
 #include "ui/view.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace services::payment {
-namespace {
-
-/// The leading digits of the text, as the server's rates are read: 0 when there are none.
-std::int64_t numberIn(const std::string& text) {
-    std::int64_t value = 0;
-    const char* first = text.data();
-    while (first != text.data() + text.size() && *first == ' ')
-        ++first;
-    std::from_chars(first, text.data() + text.size(), value);
-    return value;
-}
-
-} // namespace
-
 void fillRateTable(Controller* popup, engine::Node* layout) {
     layout->removeAllChildren();
     std::vector<std::pair<engine::Ptr<engine::Node>, std::int64_t>> rows;
@@ -33,9 +19,9 @@ void fillRateTable(Controller* popup, engine::Node* layout) {
     for (const auto& [face, coins] : app_info::_card_type_to_values) {
         engine::Ptr<engine::Node> row{ui::buildRow(popup, second ? "ti_gia_item2" : "ti_gia_item")};
         second = !second;
-        const std::int64_t value = numberIn(face);
+        const std::int64_t value = amountIn(face);
         ui::setText(row.get(), "menh_gia", app_utils::getSplitMoney(value) + " VND");
-        ui::setText(row.get(), "tien_quy_doi", app_utils::getSplitMoney(numberIn(coins)));
+        ui::setText(row.get(), "tien_quy_doi", app_utils::getSplitMoney(amountIn(coins)));
         rows.emplace_back(std::move(row), value);
     }
     std::ranges::stable_sort(rows, {}, [](const auto& row) { return row.second; });

@@ -10,6 +10,7 @@
 #include "app/user_cache.h"
 #include "net/requests.h"
 
+#include <charconv>
 #include <fmt/core.h>
 
 namespace key = extparamskey;
@@ -35,6 +36,16 @@ std::string text(const char* name) {
 }
 
 } // namespace
+
+std::int64_t amountIn(const std::string& text) {
+    std::int64_t value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    while (first != last && *first == ' ')
+        ++first;
+    std::from_chars(first, last, value);
+    return value;
+}
 
 const CardProvider* cardProvider(int type) {
     for (const CardProvider& provider : providers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,10 @@ struct CardProvider {
     const char* event;
     const char* paymentName;
 };
+
+/// The whole number with which a text of the server's amounts begins, after blanks; 0 when it begins with
+/// none.
+std::int64_t amountIn(const std::string& text);
 
 /// Null for a number that is no provider's.
 const CardProvider* cardProvider(int type);
