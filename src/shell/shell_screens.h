@@ -30,6 +30,8 @@ public:
     void openStore(Controller* owner) override;
     /// And the sheet in which the desktop's purchase kit asks the player.
     void addPurchaseController(Controller* root) override;
+    void openRanking(Controller* owner) override;
+    void addRankingStrip(Controller* owner, engine::Node* view) override;
     void openLuckyWheel(Controller* root, const connection_object& dailyBonus) override;
     void openWeeklyBonus(Controller* root, const connection_object& weeklyBonus) override;
     bool isBonusOpen(const Controller* root) override;

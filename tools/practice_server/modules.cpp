@@ -5,6 +5,7 @@
 #include "practice_server/membership.h"
 #include "practice_server/payments.h"
 #include "practice_server/player_services.h"
+#include "practice_server/rankings.h"
 #include "practice_server/server.h"
 #include "practice_server/tables/hall.h"
 
@@ -19,6 +20,7 @@ void addModules(Server& server) {
 
     Hall& hall = server.add<Hall>();
     addGameFamilies(hall);
+    server.add<Rankings>(hall);
     server.add<Lobby>();
 }
 

@@ -4,6 +4,7 @@
 #include "services/help/help_controller.h"
 #include "services/pages/web_page_controller.h"
 #include "services/settings/setting_table_controller.h"
+#include "services/rankings/top_dai_gia_controller.h"
 #include "services/store/store_controller_new.h"
 
 namespace {
@@ -101,7 +102,6 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
     switchPayment(true, 1, 1, 1);
     const std::pair<const char*, const char*> ways[] = {{"user_button", "player profile"},
                                                         {"doi_thuong_button", "prize exchange"},
-                                                        {"ranking_button", "ranking popup"},
                                                         {"mail_button", "mail popup"}};
     for (const auto& [button, service] : ways) {
         tap(button);
@@ -112,12 +112,16 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
          [](const BottomBar& bar) { return bar.controller<StoreController_New>() != nullptr; }},
         {"vip_button", [](const BottomBar& bar) { return bar.controller<VipController>() != nullptr; }},
         {"nhan_xu_group", [](const BottomBar& bar) { return bar.controller<NhanXuController>() != nullptr; }},
-        {"event_button", [](const BottomBar& bar) { return bar.controller<EventController>() != nullptr; }}};
+        {"event_button", [](const BottomBar& bar) { return bar.controller<EventController>() != nullptr; }},
+        {"ranking_button",
+         [](const BottomBar& bar) { return bar.controller<TopDaiGiaController>() != nullptr; }}};
     for (const auto& [button, opened] : pages) {
         tap(button);
         EXPECT_TRUE(opened(*this)) << button;
         if (auto* store = controller<StoreController_New>())
             ui::close(store);
+        else if (auto* ranking = controller<TopDaiGiaController>())
+            ui::close(ranking);
         else
             ui::close(controller<WebPageController>());
     }

@@ -19,6 +19,13 @@ public:
     /// False when this one sits somewhere already.
     bool take(Account& bot);
     void release(Account& bot) { idle_.push_back(&bot); }
+    /// Hires until there are `count` bots at least, sitting or not.
+    void hireUpTo(size_t count) {
+        while (accounts_.size() < count)
+            hire();
+    }
+    /// Every bot hired so far.
+    const std::deque<Account>& all() const { return accounts_; }
 
 private:
     void hire();

@@ -24,6 +24,7 @@ public:
 
     /// For a family whose games are rooms of their own rather than tables.
     Server& server() const { return server_; }
+    Bots& bots() { return bots_; }
 
     /// Makes a `T(server, bots, setup, args...)`.
     template <class T = Table, class... Args>
