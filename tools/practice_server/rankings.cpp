@@ -8,13 +8,12 @@
 namespace practice {
 
 Rankings::Rankings(Server& server, Hall& hall) : server_(server), hall_(hall) {
-    const auto answer = [this](const char* request, std::int64_t Account::* amount) {
+    const auto answer = [this](const char* request, std::int64_t Account::*amount) {
         server_.on(request, [this, amount](const Request& asked) {
             kit::Array top;
             for (const Account* account : ranked(amount))
-                top.push_back(kit::Object{{"fb_name", account->nick},
-                                          {"money", account->*amount},
-                                          {"avatar", account->avatar}});
+                top.push_back(kit::Object{
+                    {"fb_name", account->nick}, {"money", account->*amount}, {"avatar", account->avatar}});
             asked.reply({{"top", std::move(top)}});
         });
     };
@@ -22,7 +21,7 @@ Rankings::Rankings(Server& server, Hall& hall) : server_(server), hall_(hall) {
     answer("lobby.top_free_chip", &Account::chips);
 }
 
-std::vector<const Account*> Rankings::ranked(std::int64_t Account::* amount) const {
+std::vector<const Account*> Rankings::ranked(std::int64_t Account::*amount) const {
     hall_.bots().hireUpTo(roster);
     std::vector<const Account*> everybody;
     for (const auto& [name, account] : server_.accounts().all())

@@ -22,7 +22,7 @@ public:
     Rankings(Server& server, Hall& hall);
 
     /// Those ranked by the amount, in rank order.
-    std::vector<const Account*> ranked(std::int64_t Account::* amount) const;
+    std::vector<const Account*> ranked(std::int64_t Account::*amount) const;
 
 private:
     Server& server_;

@@ -67,8 +67,8 @@ void showAvatar(CustomUIImageView* avatar, const std::string& url, long rank, bo
         if (ok && avatar->inScene())
             fadeInPicture(avatar, path, popup);
     };
-    crosspromotion::loadImage(url, engine::whileAlive(avatar, arrived), true, app_configuration::__IMAGE_LOCAL_PATH__,
-                              true, avatar);
+    crosspromotion::loadImage(url, engine::whileAlive(avatar, arrived), true,
+                              app_configuration::__IMAGE_LOCAL_PATH__, true, avatar);
 }
 
 void showMedal(engine::Node* row, long rank, bool popup) {
@@ -78,14 +78,15 @@ void showMedal(engine::Node* row, long rank, bool popup) {
         medal->setVisible(hasMedal);
         ui::setVisible(row, "medal_low", !hasMedal);
         if (hasMedal)
-            medal->setSpriteFrame(atlas_cache::getSpriteFrame(popupAtlas, "rank_" + std::to_string(rank) + ".png"));
+            medal->setSpriteFrame(
+                atlas_cache::getSpriteFrame(popupAtlas, "rank_" + std::to_string(rank) + ".png"));
         else
             ui::setText(row, "medal_low", std::to_string(rank));
         return;
     }
     const engine::Size size = medal->contentSize();
-    medal->setSpriteFrame(
-        atlas_cache::getSpriteFrame(stripAtlas, "top" + std::to_string(std::min(rank, stripMedals)) + ".png"));
+    medal->setSpriteFrame(atlas_cache::getSpriteFrame(
+        stripAtlas, "top" + std::to_string(std::min(rank, stripMedals)) + ".png"));
     medal->setContentSize(size);
 }
 
@@ -105,15 +106,16 @@ void showRows(engine::Node* view, engine::Node* container, const std::vector<con
         container->addChild(row);
         if (look.popup) {
             if (auto* layout = dynamic_cast<CustomUILayout*>(row))
-                layout->setCustomBackground(
-                    atlas_cache::getSpriteFrame(popupAtlas, index % 2 == 0 ? "rankline_user1.png" : "rankline_user2.png"));
+                layout->setCustomBackground(atlas_cache::getSpriteFrame(
+                    popupAtlas, index % 2 == 0 ? "rankline_user1.png" : "rankline_user2.png"));
             const bool chips = look.currency == Currency::freeChips;
             ui::setVisible(row, "money_chip", chips);
             ui::setVisible(row, "money_xu", !chips);
         }
         showMedal(row, rank, look.popup);
         ui::setFittedText(row, "name", player.textOr("fb_name", ""));
-        ui::setText(row, "money", app_utils::getSplitMoney(player.containsKey("money") ? player.getLong("money") : 0));
+        ui::setText(row, "money",
+                    app_utils::getSplitMoney(player.containsKey("money") ? player.getLong("money") : 0));
         showAvatar(ui::find<CustomUIImageView>(row, "avatar"), player.textOr("avatar", ""), rank, look.popup);
         ui::fadeInRow(row, static_cast<int>(index), rowStaggerSeconds, rowFadeSeconds);
     }

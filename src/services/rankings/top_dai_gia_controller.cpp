@@ -78,6 +78,7 @@ void TopDaiGiaController::showTab(Tab tab) {
         return;
     if (engine::Node* loading = ui::findOptional(this, "loading"))
         loading->setVisible(false);
-    rankings::showRows(getView(), ui::find(this, rich ? "rich_container" : "xu_container"), players,
-                       {.popup = true, .currency = rich ? rankings::Currency::coins : rankings::Currency::freeChips});
+    rankings::showRows(
+        getView(), ui::find(this, rich ? "rich_container" : "xu_container"), players,
+        {.popup = true, .currency = rich ? rankings::Currency::coins : rankings::Currency::freeChips});
 }

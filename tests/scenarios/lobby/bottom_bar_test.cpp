@@ -3,8 +3,8 @@
 #include "app/user_cache.h"
 #include "services/help/help_controller.h"
 #include "services/pages/web_page_controller.h"
-#include "services/settings/setting_table_controller.h"
 #include "services/rankings/top_dai_gia_controller.h"
+#include "services/settings/setting_table_controller.h"
 #include "services/store/store_controller_new.h"
 
 namespace {

@@ -23,15 +23,17 @@ std::vector<Row> rowsOf(engine::Node* container) {
     for (const engine::Ptr<engine::Node>& row : container->children()) {
         engine::Node* medal = ui::find(row.get(), "medal");
         engine::Node* low = ui::findOptional(row.get(), "medal_low");
-        rows.push_back({medal->visible() ? "medal" : low ? ui::text(row.get(), "medal_low") : "",
+        rows.push_back({medal->visible() ? "medal"
+                        : low            ? ui::text(row.get(), "medal_low")
+                                         : "",
                         ui::text(row.get(), "name"), ui::text(row.get(), "money")});
     }
     return rows;
 }
 
 /// What the practice server ranks, as the rows should say it.
-std::vector<Row> expected(const std::vector<const practice::Account*>& ranked, std::int64_t practice::Account::* amount,
-                          size_t medals) {
+std::vector<Row> expected(const std::vector<const practice::Account*>& ranked,
+                          std::int64_t practice::Account::*amount, size_t medals) {
     std::vector<Row> rows;
     for (size_t i = 0; i < ranked.size(); ++i)
         rows.push_back({i < medals ? "medal" : std::to_string(i + 1), ranked[i]->nick,
@@ -121,8 +123,9 @@ TEST_F(Ranking, WaitsForItsRankingsBeforeATabSwitches) {
 TEST_F(Ranking, KeepsLongNamesAndOddAvatarsInTheirRows) {
     openRanking();
     const std::string longName(300, 'W');
-    push("top_rich", {{"top", kit::Array{kit::Object{{"fb_name", longName}, {"money", 1}, {"avatar", "ftp://x/y.png"}},
-                                         kit::Object{{"fb_name", std::string("\xff\xfe", 2)}, {"money", 2}}}}});
+    push("top_rich",
+         {{"top", kit::Array{kit::Object{{"fb_name", longName}, {"money", 1}, {"avatar", "ftp://x/y.png"}},
+                             kit::Object{{"fb_name", std::string("\xff\xfe", 2)}, {"money", 2}}}}});
     stepSeconds(1);
     engine::Node* first = container("rich_container")->children()[0].get();
     engine::Node* name = ui::find(first, "name");
@@ -149,7 +152,8 @@ TEST_F(RankingStrip, ShowsTheRichestBesideTheTables) {
     EXPECT_THAT(requests("lobby.top_rich"), SizeIs(1));
     EXPECT_TRUE(shows("rich_list_view"));
     const auto coins = server().find<practice::Rankings>()->ranked(&practice::Account::coins);
-    EXPECT_THAT(rowsOf(ui::find(strip, "rich_container")), SaysAs(expected(coins, &practice::Account::coins, 100)));
+    EXPECT_THAT(rowsOf(ui::find(strip, "rich_container")),
+                SaysAs(expected(coins, &practice::Account::coins, 100)));
     stepSeconds(2);
     snap("rooms_ranking");
 }
