@@ -21,7 +21,8 @@ std::string getSplitMoney3(std::int64_t amount);
 /// 7.654.321
 std::string getSplitMoneyByDot(std::int64_t amount);
 
-/// Milliseconds since the epoch in local time: "31/12/26 23:59".
+/// Milliseconds since the epoch in local time: "31/12/26 23:59". Every date that the server sends is shown
+/// so.
 std::string getTimeFromMiliseconds(std::int64_t milliseconds);
 
 /// Replaces every occurrence, from left to right; what was put in is not searched again.

@@ -40,6 +40,10 @@ TEST(Time, IsShownInTheLocalZone) {
     tzset();
     EXPECT_EQ(getTimeFromMiliseconds(0), "01/01/70 07:00");
     EXPECT_EQ(getTimeFromMiliseconds(1'522'776'300'999), "04/04/18 00:25");
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    EXPECT_EQ(getTimeFromMiliseconds(1'500'000'000'000), "14/07/17 02:40");
+    EXPECT_EQ(getTimeFromMiliseconds(4'102'444'799'000), "31/12/99 23:59") << "the year's last two digits";
 }
 
 TEST(Texts, AreTrimmedSplitAndReplaced) {

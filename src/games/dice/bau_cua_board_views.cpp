@@ -14,8 +14,6 @@
 
 #include <fmt/core.h>
 
-#include <ctime>
-
 namespace act = engine::act;
 
 namespace {
@@ -57,15 +55,6 @@ void showSymbol(engine::Node* slot, int symbol) {
     const engine::Size size = picture->contentSize();
     picture->setSpriteFrame(atlas_cache::getSpriteFrame(atlas, TomCuaCaController::symbolFrame(symbol)));
     picture->setContentSize(size);
-}
-
-/// Day, month, two-digit year, hour and minute, in the device's time zone.
-std::string when(std::int64_t milliseconds) {
-    const auto seconds = static_cast<std::time_t>(milliseconds / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return fmt::format("{:02}/{:02}/{:02} {:02}:{:02}", local.tm_mday, local.tm_mon + 1, local.tm_year % 100,
-                       local.tm_hour, local.tm_min);
 }
 
 } // namespace
@@ -255,7 +244,7 @@ void TomCuaCaController::on_log_baucua(const Reply& reply) {
         }
         engine::Node* item = ui::buildRow(panel, "history_item");
         ui::setText(item, "phien", fmt::format("{}", row.getInt("session")));
-        ui::setText(item, "thoi_gian", when(row.getLong("gen_date")));
+        ui::setText(item, "thoi_gian", app_utils::getTimeFromMiliseconds(row.getLong("gen_date")));
         for (int die = 0; die < diceCount; ++die)
             showSymbol(ui::find(item, fmt::format("dice_{}", die)), dice[die]);
         ui::setText(item, "dat", app_utils::getSplitMoney(row.getLong("bet_money")));
