@@ -1,5 +1,10 @@
-// One visit to the hall in this process: whole matches and many trips to a table and back. What the shipped
-// client takes of the processor and memory is measured in client_bench.cpp.
+// One visit to the hall in this process: every table, board and machine at its busiest moment, and many
+// trips through the tables and back. What the shipped client takes of the processor and memory is measured
+// in client_bench.cpp.
+//
+// Each table gives NAME_frame_ms, the median frame of its busiest moment without rasterising (the highest
+// where it has several), NAME_draw_calls, the most calls that a whole picture of it took, and NAME_memory_kb;
+// table_frame_ms and table_draw_calls are the worst of them, and the table is named on the error stream.
 #include "app/settings.h"
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
@@ -45,14 +50,22 @@ using engine::mainLoop;
 constexpr float frameTime = test::EngineRig::frameTime;
 /// Long enough for animations to end, and for the last screen's textures to be purged.
 constexpr float settlingSeconds = 11;
-constexpr int dealFrames = 48;
+constexpr int busyFrames = 48;
 constexpr int warmTrips = 300;
 constexpr int measuredTrips = 1000;
+/// Trips in a row to one table, of which all but the first are timed.
+constexpr int openingsPerTable = 6;
 constexpr float phomSeconds = 60;
 /// A match of three-card poker, from the bets to the payouts.
 constexpr float threeCardSeconds = 30;
 /// A match of blackjack, from the bets to the settlement.
 constexpr float blackjackSeconds = 40;
+
+/// The games whose tables are reached by their tile and a room list.
+const std::vector<std::string> roomListGames = {
+    "tlmn",  "tlhk",  "sam",  "tldl",   "tala",     "maubinh",          "bacay",
+    "poker", "lieng", "xito", "xocdia", "roulette", "poker_three_card", "blackjack",
+};
 
 double ownKilobytes() {
     return bench::residentKilobytes(getpid());
@@ -75,134 +88,128 @@ double unrasterisedFrameMilliseconds(Player& player, engine::Canvas& canvas, eng
     return player.lastFrameMilliseconds() + drawing.milliseconds();
 }
 
-double dealFrameMilliseconds(Player& player) {
-    engine::Canvas canvas;
-    engine::Batches batches;
-    std::vector<double> frames;
-    mainLoop().window()->setPresenting(false);
-    const auto holdsCards = [&] { return !player.controller<TienLenTable>()->getHand().empty(); };
-    player.waitUntil(holdsCards, "the deal", frameTime);
-    for (int frame = 0; frame < dealFrames; ++frame)
-        frames.push_back(unrasterisedFrameMilliseconds(player, canvas, batches));
-    mainLoop().window()->setPresenting(true);
-    return bench::median(frames);
-}
+/// The figures of one table, from when it is made to when it goes out of scope. Meanwhile every frame is
+/// drawn whole, so that its draw calls are those of the whole picture.
+class TableVisit {
+public:
+    TableVisit(Player& player, UserCounters& figures, std::string name)
+        : player_(player), figures_(figures), name_(std::move(name)) {
+        figures_[name_ + "_draw_calls"] = 0;
+        figures_[name_ + "_memory_kb"] = 0;
+        player_.watchFrames([this] {
+            auto& calls = figures_[name_ + "_draw_calls"].value;
+            calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
+            auto& kilobytes = figures_[name_ + "_memory_kb"].value;
+            kilobytes = std::max(kilobytes, ownKilobytes());
+            engine::Renderer::current()->invalidate();
+        });
+    }
+    TableVisit(const TableVisit&) = delete;
+    TableVisit& operator=(const TableVisit&) = delete;
+    ~TableVisit() { end(); }
 
-/// The player sits among three bots and lets every turn run out. Draw calls are the most seen.
-void measureMatch(Player& player, UserCounters& figures) {
+    /// Before the way out.
+    void end() { player_.watchFrames(nullptr); }
+
+    /// The frames from now on, which are a busy moment of the table.
+    void measureFrames() {
+        engine::Canvas canvas;
+        engine::Batches batches;
+        std::vector<double> frames;
+        mainLoop().window()->setPresenting(false);
+        for (int frame = 0; frame < busyFrames; ++frame)
+            frames.push_back(unrasterisedFrameMilliseconds(player_, canvas, batches));
+        mainLoop().window()->setPresenting(true);
+        auto& median = figures_[name_ + "_frame_ms"].value;
+        median = std::max(median, bench::median(frames));
+    }
+
+    /// Waits in steps of a frame until `busy`, and measures the frames that follow.
+    void measureFramesFrom(const std::function<bool()>& busy, const std::string& what) {
+        player_.waitUntil(busy, what, frameTime);
+        measureFrames();
+    }
+
+private:
+    Player& player_;
+    UserCounters& figures_;
+    std::string name_;
+};
+
+/// The player sits among three bots, which fills the table, and lets every turn run out: the frames of the
+/// deal, until the results have come and gone.
+void measureTienLen(Player& player, UserCounters& figures, const std::string& name) {
+    player.openRoomList(name);
     player.join(Player::threeBots);
+    TableVisit visit(player, figures, name);
     player.tap("seat_1");
-    figures["table_frame_ms"] = dealFrameMilliseconds(player);
-
+    const auto holdsCards = [&] { return !player.controller<TienLenTable>()->getHand().empty(); };
+    visit.measureFramesFrom(holdsCards, "the " + name + " deal");
     const auto showsResults = [&] {
         const auto* summary = player.controller<ResultTable>();
-        const bool results = summary && summary->getView()->inScene();
-        double& calls = figures[results ? "results_draw_calls" : "table_draw_calls"].value;
-        calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
-        return results;
+        return summary && summary->getView()->inScene();
     };
     player.waitUntil(showsResults, "the results");
     player.waitUntil(std::not_fn(showsResults), "the end of the results");
+    visit.end();
     player.leaveTable();
+    player.leaveRoomList();
 }
 
-/// The player buys in at a poker table of nine and lets every turn run out; the frames of the deal and the
-/// most draw calls and memory until the board is out, or the match over.
-void measurePokerMatch(Player& player, UserCounters& figures) {
+/// The player buys in at a poker table of nine and lets every turn run out: the frames of the deal, until
+/// the board is out or the match over.
+void measurePoker(Player& player, UserCounters& figures) {
     player.openRoomList("poker");
     player.join(Player::threeBots);
+    TableVisit visit(player, figures, "poker");
     player.tap("seat_1");
     player.tap("joinBoard_ok");
     const auto dealt = [&] {
         return player.controller<PokerController>()->communityCard(0)->getView()->visible();
     };
-    player.waitUntil(dealt, "the poker deal", frameTime);
-    engine::Canvas canvas;
-    engine::Batches batches;
-    std::vector<double> frames;
-    mainLoop().window()->setPresenting(false);
-    for (int frame = 0; frame < dealFrames; ++frame)
-        frames.push_back(unrasterisedFrameMilliseconds(player, canvas, batches));
-    mainLoop().window()->setPresenting(true);
-    figures["poker_frame_ms"] = bench::median(frames);
-
-    double kilobytes = 0;
-    double& calls = figures["poker_draw_calls"].value;
+    visit.measureFramesFrom(dealt, "the poker deal");
     const auto boardOut = [&] {
-        calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
-        kilobytes = std::max(kilobytes, ownKilobytes());
         const PokerController& table = *player.controller<PokerController>();
         return table.communityValue(PokerController::communityCount - 1) >= 0 ||
                !table.communityCard(0)->getView()->visible();
     };
     player.waitUntil(boardOut, "the river or the end of the match");
-    figures["poker_memory_kb"] = kilobytes;
+    visit.end();
     player.leaveTable();
     player.leaveRoomList();
 }
 
-double frameMilliseconds(Player& player) {
-    engine::Canvas canvas;
-    engine::Batches batches;
-    std::vector<double> frames;
-    mainLoop().window()->setPresenting(false);
-    for (int frame = 0; frame < dealFrames; ++frame)
-        frames.push_back(unrasterisedFrameMilliseconds(player, canvas, batches));
-    mainLoop().window()->setPresenting(true);
-    return bench::median(frames);
-}
-
-/// Waits until `done`, keeping the most draw calls and memory seen on the way.
-void watchUntil(Player& player, UserCounters& figures, const std::string& name,
-                const std::function<bool()>& done, const std::string& what) {
-    double kilobytes = 0;
-    double& calls = figures[name + "_draw_calls"].value;
-    player.waitUntil(
-        [&] {
-            calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
-            kilobytes = std::max(kilobytes, ownKilobytes());
-            return done();
-        },
-        what);
-    figures[name + "_memory_kb"] = kilobytes;
-}
-
-/// The player sits at Xóc đĩa among bots: the frames while the bets fly, and the most draw calls and memory
-/// until the next shake.
+/// The player sits at Xóc đĩa among bots: the frames of the shake and of the flying bets, until the next
+/// shake.
 void measureXocDia(Player& player, UserCounters& figures) {
     player.openRoomList("xocdia");
     player.join(Player::threeBots);
+    TableVisit visit(player, figures, "xocdia");
     player.tap("seat_1");
     const auto state = [&] { return player.controller<XocDiaController>()->state(); };
-    player.waitUntil([&] { return state() == XocDiaController::betting; }, "the bets", frameTime);
-    figures["xocdia_frame_ms"] = frameMilliseconds(player);
-    watchUntil(
-        player, figures, "xocdia", [&] { return state() == XocDiaController::result; }, "the reveal");
-    player.waitUntil([&] { return state() == XocDiaController::shaking; }, "the next shake");
+    visit.measureFramesFrom([&] { return state() == XocDiaController::betting; }, "the bets");
+    player.waitUntil([&] { return state() == XocDiaController::result; }, "the reveal");
+    visit.measureFramesFrom([&] { return state() == XocDiaController::shaking; }, "the next shake");
+    visit.end();
     player.leaveTable();
     player.leaveRoomList();
 }
 
-/// The player opens the roulette board among bots: its frames, and the most draw calls and memory until the
-/// wheel has gone again.
+/// The player opens the roulette board among bots: the frames of the board of numbers and of the wheel and
+/// ball running, until the wheel has stopped.
 void measureRoulette(Player& player, UserCounters& figures) {
     player.openRoomList("roulette");
     player.join(Player::threeBots);
+    TableVisit visit(player, figures, "roulette");
     player.tap("seat_1");
     RouletteController& table = *player.controller<RouletteController>();
     player.waitUntil([&] { return table.state() == RouletteController::betting; }, "the bets", frameTime);
     player.tap("tableNumbers");
-    figures["roulette_frame_ms"] = frameMilliseconds(player);
+    visit.measureFrames();
     player.tap("back_button");
-    watchUntil(
-        player, figures, "roulette", [&] { return table.wheelTurns(); }, "the wheel");
-    double& calls = figures["roulette_draw_calls"].value;
-    player.waitUntil(
-        [&] {
-            calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
-            return !table.wheelTurns();
-        },
-        "the wheel's stop");
+    visit.measureFramesFrom([&] { return table.wheelTurns(); }, "the wheel");
+    player.waitUntil([&] { return !table.wheelTurns(); }, "the wheel's stop");
+    visit.end();
     player.leaveTable();
     player.leaveRoomList();
 }
@@ -222,32 +229,35 @@ void openRing(Player& player, const std::string& arm) {
     player.tap(arm);
 }
 
-void closeRing(Player& player, const std::string&) {
+void closeRing(Player& player) {
     rest(player, 1);
     if (ringOpen())
         player.tap("mini_game_button");
 }
 
-/// The player opens the floating Tài xỉu from the lobby's bar and stakes: its frames, and the most draw calls
-/// and memory until the dice are shown.
+/// The player opens the floating Tài xỉu from the lobby's bar and stakes: the frames of the bets and of the
+/// shake, until the dice are shown.
 void measureTaiXiu(Player& player, UserCounters& figures) {
+    TableVisit visit(player, figures, "taixiu");
     openRing(player, "tai_xiu_arm");
     const auto board = [&] { return player.controller<MiniTaiXiu_TaiXiu_Controller>(); };
     player.waitUntil([&] { return board() && board()->phase() == TaiXiuBoard::betting; }, "the Tài xỉu bets");
     player.tap("datTai_area");
     player.tap("buttonBet_1");
     player.tap("Ok_button");
-    figures["taixiu_frame_ms"] = frameMilliseconds(player);
-    watchUntil(
-        player, figures, "taixiu", [&] { return board()->revealed(); }, "the Tài xỉu dice");
+    visit.measureFrames();
+    visit.measureFramesFrom([&] { return board()->phase() == TaiXiuBoard::result; }, "the Tài xỉu shake");
+    player.waitUntil([&] { return board()->revealed(); }, "the Tài xỉu dice");
+    visit.end();
     player.tap("exit_button");
     player.waitUntil([&] { return !board(); }, "the Tài xỉu board to close");
-    closeRing(player, "tai_xiu_arm");
+    closeRing(player);
 }
 
-/// The player opens the floating Bầu cua from the lobby's bar and stakes on two symbols: its frames, and the
-/// most draw calls and memory until the dice are shown and paid.
+/// The player opens the floating Bầu cua from the lobby's bar and stakes on two symbols: the frames of the
+/// bets and of the shake, until the dice are shown and paid.
 void measureBauCua(Player& player, UserCounters& figures) {
+    TableVisit visit(player, figures, "baucua");
     openRing(player, "bau_cua_arm");
     const auto board = [&] { return player.controller<TomCuaCaController>(); };
     player.waitUntil([&] { return board() && board()->state() == TomCuaCaController::betting; },
@@ -256,36 +266,39 @@ void measureBauCua(Player& player, UserCounters& figures) {
     player.tap("item_0");
     player.tap("item_4");
     player.tap("confirm_button");
-    figures["baucua_frame_ms"] = frameMilliseconds(player);
-    watchUntil(
-        player, figures, "baucua", [&] { return board()->settled(); }, "the Bầu cua dice");
+    visit.measureFrames();
+    visit.measureFramesFrom([&] { return board()->state() == TomCuaCaController::result; },
+                            "the Bầu cua shake");
+    player.waitUntil([&] { return board()->settled(); }, "the Bầu cua dice");
+    visit.end();
     player.tap("close_button");
     player.waitUntil([&] { return !board(); }, "the Bầu cua board to close");
-    closeRing(player, "bau_cua_arm");
+    closeRing(player);
 }
 
 /// The player opens the floating mini poker from the lobby's bar and pulls the lever: the frames while the
-/// reels run, and the most draw calls and memory until the hand is shown and the machine waits again.
+/// reels run, until the hand is shown and the machine waits again.
 void measureMiniPoker(Player& player, UserCounters& figures) {
     Settings::getInstance()->setFirstTimeMinipoker(false);
+    TableVisit visit(player, figures, "minipoker");
     openRing(player, "mini_poker_arm");
     const auto machine = [&] { return player.controller<MinipokerController>(); };
     player.waitUntil([&] { return machine() && machine()->ready(); }, "the mini poker's table");
     player.tap("poll");
-    figures["minipoker_frame_ms"] = frameMilliseconds(player);
-    watchUntil(
-        player, figures, "minipoker", [&] { return machine()->state() == MiniPokerState::waiting; },
-        "the mini poker's hand");
+    visit.measureFrames();
+    player.waitUntil([&] { return machine()->state() == MiniPokerState::waiting; }, "the mini poker's hand");
+    visit.end();
     player.tap("close_button");
     player.waitUntil([&] { return !machine(); }, "the mini poker to close");
-    closeRing(player, "mini_poker_arm");
+    closeRing(player);
 }
 
-/// The player opens the dearest slot machine from its chooser and spins: the frames while the reels run, and
-/// the most draw calls and memory until the lines show.
+/// The player opens the dearest slot machine from its chooser and spins: the frames while the reels run,
+/// until the lines show.
 void measureSlotMachine(Player& player, UserCounters& figures) {
-    player.tap("jackpot_button");
+    player.openTile("slot_machine");
     player.waitFor<SlotMachineChoiceRoomController>("the slot chooser");
+    TableVisit visit(player, figures, "slot");
     const auto chosenPage = [&]() -> engine::Node* {
         auto* pages = dynamic_cast<CustomUIPageView*>(
             ui::findOptional(player.controller<SlotMachineChoiceRoomController>(), "slot_layout"));
@@ -295,11 +308,9 @@ void measureSlotMachine(Player& player, UserCounters& figures) {
     const auto machine = [&] { return player.controller<SlotController>(); };
     player.waitUntil([&] { return machine() && machine()->getBetCurrent() > 0; }, "the slot machine");
     player.tap("button_play");
-    player.waitUntil([&] { return machine()->state() == SPINNING; }, "the reels", frameTime);
-    figures["slot_frame_ms"] = frameMilliseconds(player);
-    watchUntil(
-        player, figures, "slot", [&] { return machine()->state() == SHOW_LINES; },
-        "the slot machine's lines");
+    visit.measureFramesFrom([&] { return machine()->state() == SPINNING; }, "the reels");
+    player.waitUntil([&] { return machine()->state() == SHOW_LINES; }, "the slot machine's lines");
+    visit.end();
     player.tap("exit");
     player.waitFor<SlotMachineChoiceRoomController>("the slot chooser again");
     player.tap("back_button");
@@ -307,10 +318,11 @@ void measureSlotMachine(Player& player, UserCounters& figures) {
 }
 
 /// The player opens Xèng from the launcher at a table, bets on a symbol and plays: the frames while the light
-/// runs, and the most draw calls and memory until it stops and the result has pulsed.
+/// runs, until it stops and the result has pulsed.
 void measureXeng(Player& player, UserCounters& figures) {
     player.openRoomList();
     player.join(Player::nobody);
+    TableVisit visit(player, figures, "xeng");
     player.tap("hover");
     player.tap(
         [] {
@@ -323,107 +335,106 @@ void measureXeng(Player& player, UserCounters& figures) {
     player.waitUntil([&] { return machine() && machine()->stake() > 0; }, "the Xèng table");
     player.tap("betitem_1");
     player.tap("playButton");
-    figures["xeng_frame_ms"] = frameMilliseconds(player);
-    watchUntil(
-        player, figures, "xeng", [&] { return machine()->state() != XengController::spinning; },
-        "the light to stop");
+    visit.measureFrames();
+    player.waitUntil([&] { return machine()->state() != XengController::spinning; }, "the light to stop");
     rest(player, 2);
+    visit.end();
     player.tap("exit");
     player.waitUntil([&] { return !machine(); }, "Xèng to close");
     player.leaveTable();
     player.leaveRoomList();
 }
 
-/// The player sits among three bots at Phỏm and lets the turns run out: the frames of the deal, and the most
-/// draw calls and memory of the first minute, in which the player's cards are played for them.
+/// The player sits among three bots at Phỏm and lets the turns run out: the frames of the deal, and the first
+/// minute, in which the player's cards are played for them.
 void measurePhom(Player& player, UserCounters& figures) {
     player.openRoomList("tala");
     player.join(Player::threeBots);
+    TableVisit visit(player, figures, "tala");
     player.tap("seat_1");
     const auto dealt = [&] { return !player.controller<New_TaLa_Controller>()->hand().empty(); };
-    player.waitUntil(dealt, "the Phỏm deal", frameTime);
-    figures["phom_frame_ms"] = frameMilliseconds(player);
-    float seconds = 0;
-    watchUntil(
-        player, figures, "phom", [&] { return (seconds += Player::stride) > phomSeconds; },
-        "a minute of Phỏm");
+    visit.measureFramesFrom(dealt, "the Phỏm deal");
+    rest(player, phomSeconds);
+    visit.end();
     player.leaveTable();
     player.leaveRoomList();
 }
 
 /// The player sits among three bots at Mậu binh and shows the dealt arrangement at once: the frames of the
-/// deal, and the most draw calls and memory until the comparison is over and the next match begins.
+/// deal, until the comparison is over and the next match begins.
 void measureMauBinh(Player& player, UserCounters& figures) {
     player.openRoomList("maubinh");
     player.join(Player::threeBots);
+    TableVisit visit(player, figures, "maubinh");
     player.tap("seat_1");
     const auto table = [&] { return player.controller<New_MauBinh_Controller>(); };
     const auto ownCards = [&] { return !table()->data().user_cards.empty(); };
-    player.waitUntil(ownCards, "the Mậu binh deal", frameTime);
-    figures["maubinh_frame_ms"] = frameMilliseconds(player);
+    visit.measureFramesFrom(ownCards, "the Mậu binh deal");
     player.tap("xong_button");
-    watchUntil(player, figures, "maubinh", std::not_fn(ownCards), "the end of the Mậu binh match");
+    player.waitUntil(std::not_fn(ownCards), "the end of the Mậu binh match");
+    visit.end();
     player.leaveTable();
     player.leaveRoomList();
 }
 
-/// The player sits among three bots at Ba cây and bets nothing of their own: the frames of the deal, and the
-/// most draw calls and memory until the hands are settled.
+/// The player sits among three bots at Ba cây and bets nothing of their own: the frames of the deal, until
+/// the hands are settled.
 void measureBaCay(Player& player, UserCounters& figures) {
     player.openRoomList("bacay");
     player.join(Player::threeBots);
+    TableVisit visit(player, figures, "bacay");
     player.tap("seat_1");
     const auto dealt = [&] { return player.controller<BacayController>()->cardsDealt(); };
-    player.waitUntil(dealt, "the Ba cây deal", frameTime);
-    figures["bacay_frame_ms"] = frameMilliseconds(player);
-    watchUntil(player, figures, "bacay", std::not_fn(dealt), "the end of the Ba cây match");
+    visit.measureFramesFrom(dealt, "the Ba cây deal");
+    player.waitUntil(std::not_fn(dealt), "the end of the Ba cây match");
+    visit.end();
     player.leaveTable();
     player.leaveRoomList();
 }
 
-/// The player sits at three-card poker among bots: the frames once seated, and the most draw calls and memory
-/// of the half minute that follows, in which the house deals, turns its cards and pays.
+/// The player sits at three-card poker among bots: the frames of the house's deal, and the half minute in
+/// which it deals, turns its cards and pays.
 void measureThreeCardPoker(Player& player, UserCounters& figures) {
     player.openRoomList("poker_three_card");
     player.join(Player::threeBots);
+    TableVisit visit(player, figures, "poker_three_card");
     player.tap("seat_0");
-    const auto seated = [&] { return player.controller<NewThreeCardPokerController>()->ownSeat() >= 0; };
-    player.waitUntil(seated, "a seat at three-card poker", frameTime);
-    figures["threecardpoker_frame_ms"] = frameMilliseconds(player);
-    float seconds = 0;
-    watchUntil(
-        player, figures, "threecardpoker", [&] { return (seconds += Player::stride) > threeCardSeconds; },
-        "a match of three-card poker");
+    const auto table = [&] { return player.controller<NewThreeCardPokerController>(); };
+    player.waitUntil([&] { return table()->ownSeat() >= 0; }, "a seat at three-card poker");
+    visit.measureFramesFrom([&] { return !table()->tableCards().empty(); }, "the three-card poker deal");
+    rest(player, threeCardSeconds);
+    visit.end();
     player.leaveTable();
     player.leaveRoomList();
 }
 
-/// The player sits at blackjack among bots and bets the least: the frames once seated, and the most draw
-/// calls and memory of the match that follows, in which the house deals, the turns run out and it settles.
+/// The player sits at blackjack among bots and bets the least: the frames of the house's deal, and the match
+/// in which the turns run out and it settles.
 void measureBlackjack(Player& player, UserCounters& figures) {
     player.openRoomList("blackjack");
     player.join(Player::threeBots);
+    TableVisit visit(player, figures, "blackjack");
     player.tap("seat_0");
     const auto table = [&] { return player.controller<NewBlackJackController>(); };
-    player.waitUntil([&] { return table()->ownSeat() >= 0; }, "a seat at blackjack", frameTime);
-    figures["blackjack_frame_ms"] = frameMilliseconds(player);
+    player.waitUntil([&] { return table()->ownSeat() >= 0; }, "a seat at blackjack");
     player.waitUntil([&] { return table()->ownState() == NewBlackJackController::betting; },
                      "the bets at blackjack");
     player.tap("bt_bet_min");
-    float seconds = 0;
-    watchUntil(
-        player, figures, "blackjack", [&] { return (seconds += Player::stride) > blackjackSeconds; },
-        "a match of blackjack");
+    visit.measureFramesFrom([&] { return !table()->hand(DealerTable::dealerId).empty(); },
+                            "the blackjack deal");
+    rest(player, blackjackSeconds);
+    visit.end();
     player.leaveTable();
     player.leaveRoomList();
 }
 
-/// The player buys in among bots at Liêng or Xì tố: the frames of the deal, and the most draw calls and
-/// memory until the player's first turn, which ends the visit before the table sends away one who never bets.
+/// The player buys in among bots at Liêng or Xì tố: the frames of the deal, until the player's first turn,
+/// which ends the visit before the table sends away one who never bets.
 template <class Table>
 void measureBettingMatch(Player& player, UserCounters& figures, const std::string& name) {
     player.openRoomList(name);
     player.join(Player::threeBots);
+    TableVisit visit(player, figures, name);
     player.tap("seat_1");
     player.tap("joinBoard_ok");
     const auto table = [&] { return player.controller<Table>(); };
@@ -432,36 +443,60 @@ void measureBettingMatch(Player& player, UserCounters& figures, const std::strin
         return shown && shown->ownSeat() >= 0 &&
                shown->data().cards.at(shown->ownSeat()).front()->getView()->visible();
     };
-    player.waitUntil(ownCards, "the " + name + " deal", frameTime);
-    figures[name + "_frame_ms"] = frameMilliseconds(player);
+    visit.measureFramesFrom(ownCards, "the " + name + " deal");
     const auto ownTurn = [&] {
         const Table* shown = table();
         return shown && shown->onScreen(shown->button(poker_rules::Button::Fold));
     };
-    watchUntil(player, figures, name, ownTurn, "the first own turn at " + name);
+    player.waitUntil(ownTurn, "the first own turn at " + name);
+    visit.end();
     player.leaveTable();
     player.leaveRoomList();
 }
 
+/// To a table of the game and back to the lobby; the time of the frame that got the join's answer.
+double tripMilliseconds(Player& player, const std::string& game) {
+    player.openRoomList(game);
+    player.join(Player::threeBots);
+    const double opening = player.lastFrameMilliseconds();
+    rest(player, 0.5f);
+    player.leaveTable();
+    player.leaveRoomList();
+    return opening;
+}
+
+/// Each table is opened several times in a row, so that its pictures are already loaded: the slowest table's
+/// median.
+void measureOpenings(Player& player, UserCounters& figures) {
+    double slowest = 0;
+    std::string slowestGame;
+    for (const std::string& game : roomListGames) {
+        std::vector<double> openings;
+        for (int trip = 0; trip < openingsPerTable; ++trip) {
+            const double opening = tripMilliseconds(player, game);
+            if (trip > 0)
+                openings.push_back(opening);
+        }
+        if (const double median = bench::median(openings); median >= slowest)
+            std::tie(slowest, slowestGame) = std::pair(median, game);
+    }
+    figures["table_open_ms"] = slowest;
+    fmt::print(stderr, "table_open_ms: {}\n", slowestGame);
+}
+
+/// Trips to every game's table in turn.
 void measureTrips(Player& player, UserCounters& figures) {
-    std::vector<double> openings;
     const auto settledKilobytes = [&] {
         rest(player, settlingSeconds);
         return ownKilobytes();
     };
     double warmKilobytes = 0;
     for (int trip = 1; trip <= warmTrips + measuredTrips; ++trip) {
-        player.openRoomList();
-        player.join(Player::threeBots);
-        openings.push_back(player.lastFrameMilliseconds());
-        rest(player, 0.5f);
-        player.leaveTable();
-        player.leaveRoomList();
+        tripMilliseconds(player, roomListGames[static_cast<size_t>(trip) % roomListGames.size()]);
         if (trip == warmTrips)
             warmKilobytes = settledKilobytes();
     }
     figures["round_trip_growth_kb"] = (settledKilobytes() - warmKilobytes) / measuredTrips;
-    figures["table_open_ms"] = bench::median(openings);
 }
 
 /// The highest figure of each kind, whichever table it comes from; the table is named on the error stream.
@@ -470,44 +505,44 @@ void addWorstTables(UserCounters& figures) {
         std::string worstName;
         double worst = 0;
         for (const auto& [name, counter] : figures) {
-            if (name.ends_with(kind) && !name.starts_with("worst_") && counter.value >= worst)
+            if (name.ends_with(kind) && !name.starts_with("table_") && counter.value >= worst)
                 std::tie(worstName, worst) = std::pair(name, counter.value);
         }
         if (worstName.empty())
             continue;
-        figures["worst_table" + kind] = worst;
-        fmt::print(stderr, "worst_table{}: {}\n", kind, worstName.substr(0, worstName.size() - kind.size()));
+        figures["table" + kind] = worst;
+        fmt::print(stderr, "table{}: {}\n", kind, worstName.substr(0, worstName.size() - kind.size()));
     }
 }
 
-/// A screen that does not come ends the visit, since the player is stuck, but what was measured until then is
-/// told.
+/// A screen that does not come ends that table's visit, and the next one is tried from where the player is
+/// stuck; what was measured is told.
 void visit(benchmark::State& state) {
     Player player;
     UserCounters& figures = state.counters;
-    const std::function<void()> measures[] = {
-        [&] {
-            player.openRoomList();
-            measureMatch(player, figures);
-            player.leaveRoomList();
-        },
-        [&] { measurePokerMatch(player, figures); },
-        [&] { measureBettingMatch<LiengController>(player, figures, "lieng"); },
-        [&] { measureBettingMatch<XitoController>(player, figures, "xito"); },
-        [&] { measureXocDia(player, figures); },
-        [&] { measureRoulette(player, figures); },
-        [&] { measureSlotMachine(player, figures); },
-        [&] { measureTaiXiu(player, figures); },
-        [&] { measureBauCua(player, figures); },
-        [&] { measureMiniPoker(player, figures); },
-        [&] { measureXeng(player, figures); },
-        [&] { measurePhom(player, figures); },
-        [&] { measureMauBinh(player, figures); },
-        [&] { measureBaCay(player, figures); },
-        [&] { measureTrips(player, figures); },
-        [&] { measureThreeCardPoker(player, figures); },
-        [&] { measureBlackjack(player, figures); },
-    };
+    std::vector<std::function<void()>> measures;
+    for (const std::string game : {"tlmn", "tlhk", "sam", "tldl"})
+        measures.emplace_back([&, game] { measureTienLen(player, figures, game); });
+    measures.insert(measures.end(),
+                    {
+                        [&] { measurePoker(player, figures); },
+                        [&] { measureBettingMatch<LiengController>(player, figures, "lieng"); },
+                        [&] { measureBettingMatch<XitoController>(player, figures, "xito"); },
+                        [&] { measureXocDia(player, figures); },
+                        [&] { measureRoulette(player, figures); },
+                        [&] { measureSlotMachine(player, figures); },
+                        [&] { measureTaiXiu(player, figures); },
+                        [&] { measureBauCua(player, figures); },
+                        [&] { measureMiniPoker(player, figures); },
+                        [&] { measureXeng(player, figures); },
+                        [&] { measurePhom(player, figures); },
+                        [&] { measureMauBinh(player, figures); },
+                        [&] { measureBaCay(player, figures); },
+                        [&] { measureThreeCardPoker(player, figures); },
+                        [&] { measureBlackjack(player, figures); },
+                        [&] { measureOpenings(player, figures); },
+                        [&] { measureTrips(player, figures); },
+                    });
     for ([[maybe_unused]] auto iteration : state) {
         for (const auto& measure : measures) {
             try {
@@ -515,7 +550,6 @@ void visit(benchmark::State& state) {
             } catch (const std::exception& error) {
                 // An error would have the library drop the figures.
                 fmt::print(stderr, "visit: {}\n", error.what());
-                break;
             }
         }
     }

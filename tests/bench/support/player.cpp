@@ -65,6 +65,8 @@ void Player::step(float dt) {
     engine::mainLoop().step(dt);
     glFinish();
     lastFrame_ = frame.milliseconds();
+    if (watch_)
+        watch_();
 }
 
 void Player::waitUntil(const std::function<bool()>& condition, const std::string& what, float dt) {
@@ -84,12 +86,16 @@ void Player::tap(const std::function<engine::Node*()>& target, const std::string
     press(reach(target, what));
 }
 
-void Player::openRoomList(const std::string& tile) {
+void Player::openTile(const std::string& tile) {
     waitUntil([] { return !test::findShown("loading_game_view"); }, "the games on offer");
     // The lobby's list scrolls once more games are offered than fit.
     if (engine::Node* shown = test::findShown(tile))
         rig_.scrollIntoView(shown);
     tap(tile);
+}
+
+void Player::openRoomList(const std::string& tile) {
+    openTile(tile);
     waitFor<RoomListController>("the room list");
 }
 

@@ -5,6 +5,7 @@
 #include "shell/root_view_controller.h"
 #include "support/engine/engine_rig.h"
 
+#include <functional>
 #include <optional>
 
 namespace bench {
@@ -29,6 +30,8 @@ public:
 
     /// One frame for the server and the client.
     void step(float dt = stride);
+    /// Called after each frame from now on; null for nothing.
+    void watchFrames(std::function<void()> watch) { watch_ = std::move(watch); }
     /// What the client took for the last frame, until its picture was done.
     double lastFrameMilliseconds() const { return lastFrame_; }
     void waitUntil(const std::function<bool()>& condition, const std::string& what, float dt = stride);
@@ -46,6 +49,8 @@ public:
     /// Of the scene's picture.
     engine::Color colorAt(engine::Vec2 point) { return rig_.colorAt(point); }
 
+    /// Taps the lobby's tile of that name.
+    void openTile(const std::string& tile);
     /// From the lobby, by the tile of that name.
     void openRoomList(const std::string& tile = "tlmn");
     /// Stops after the frame that gets the join's answer, builds the table and draws it.
@@ -64,6 +69,7 @@ private:
     AppDelegate application_;
     test::EngineRig rig_;
     double lastFrame_ = 0;
+    std::function<void()> watch_;
     std::vector<engine::Vec2> taps_;
 };
 
