@@ -1,11 +1,12 @@
-// The ways to the player services: settings, help, the rate popup, the login bonuses, the store and in-app
-// purchase.
+// The ways to the player services: settings, help, the rate popup, the login bonuses, the store, in-app
+// purchase and the prize exchange.
 
 #include "app/app_configuration.h"
 #include "platform/device/purchase_kit.h"
 #include "platform/engine/scene/node.h"
 #include "services/bonus/bonus_week_controller.h"
 #include "services/bonus/lucky_wheel_controller.h"
+#include "services/exchange/doi_thuong_controller_new.h"
 #include "services/help/help_controller.h"
 #include "services/payment/iap_controller.h"
 #include "services/payment/purchase_sheet.h"
@@ -49,6 +50,10 @@ void ShellScreens::openRatingRequest(Controller* owner) {
 
 void ShellScreens::openStore(Controller* owner) {
     ui::openPopup(owner, StoreController_New::create());
+}
+
+void ShellScreens::openPrizeExchange(Controller* owner) {
+    ui::openPopup(owner, engine::createAndInit<DoiThuongController_New>());
 }
 
 void ShellScreens::addPurchaseController(Controller* root) {

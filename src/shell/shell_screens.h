@@ -28,6 +28,7 @@ public:
     void openFreeCoinPage(Controller* owner) override;
     void openVipPage(Controller* owner) override;
     void openStore(Controller* owner) override;
+    void openPrizeExchange(Controller* owner) override;
     /// And the sheet in which the desktop's purchase kit asks the player.
     void addPurchaseController(Controller* root) override;
     void openRanking(Controller* owner) override;

@@ -18,8 +18,13 @@ constexpr char terms[] =
     "5. Chơi quá 180 phút mỗi ngày có thể ảnh hưởng xấu đến sức khỏe.";
 
 constexpr char exchangeRules[] =
-    "Máy chủ tập chơi không đổi thưởng. Xu và chip chỉ dùng để chơi, không đổi được "
-    "thành tiền hay hiện vật.";
+    "QUY ĐỊNH ĐỔI THƯỞNG\n\n"
+    "1. Phần thưởng được đổi bằng xu trong tài khoản; chip miễn phí không dùng để đổi thưởng.\n"
+    "2. Chọn nhà mạng và phần thưởng, xem giá đổi rồi bấm Đổi thưởng. Xu được trừ ngay khi đổi "
+    "thành công.\n"
+    "3. Số dư phải đủ giá đổi của phần thưởng.\n"
+    "4. Đây là máy chủ tập chơi: thẻ đổi được chỉ là thẻ thử, không nạp được vào điện thoại, và "
+    "không có phần thưởng nào là tiền thật.";
 
 constexpr char html[] = "text/html; charset=utf-8";
 

@@ -24,8 +24,6 @@ Lobby::Lobby(Server& server) : server_(server) {
     answer(server, "lobby.get_external_link", {{"link", server.web().url(path::notice)}});
     answer(server, "lobby.get_admin_message", {{"admin_message", kit::Array()}});
     answer(server, "lobby.get_user_message", {{"user_message", kit::Array()}});
-    // There are no gifts to tell of.
-    server.on("lobby.get_gift_info", [](const Request&) {});
 }
 
 void Lobby::offerAll() {

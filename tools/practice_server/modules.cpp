@@ -5,6 +5,7 @@
 #include "practice_server/membership.h"
 #include "practice_server/payments.h"
 #include "practice_server/player_services.h"
+#include "practice_server/prizes.h"
 #include "practice_server/rankings.h"
 #include "practice_server/server.h"
 #include "practice_server/tables/hall.h"
@@ -17,6 +18,7 @@ void addModules(Server& server) {
     server.add<Chat>();
     server.add<PlayerServices>();
     server.add<Payments>();
+    server.add<Prizes>();
 
     Hall& hall = server.add<Hall>();
     addGameFamilies(hall);

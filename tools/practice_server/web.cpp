@@ -93,15 +93,16 @@ struct Web::Impl {
 };
 
 Web::Web(int port) : impl_(std::make_unique<Impl>()) {
-    const auto serveFile = [this](const std::string& path) {
-        if (std::ifstream file{pictureFolder().concat(path), std::ios::binary})
-            set(path, {std::istreambuf_iterator<char>(file), {}});
-    };
     for (std::size_t number = 0; number < botAvatars + playerAvatars; ++number)
-        serveFile(avatarPath(number));
+        servePicture(avatarPath(number));
     for (const char* picture : pagePictures)
-        serveFile(picture);
+        servePicture(picture);
     impl_->listen(port);
+}
+
+void Web::servePicture(const std::string& path) {
+    if (std::ifstream file{pictureFolder().concat(path), std::ios::binary})
+        set(path, {std::istreambuf_iterator<char>(file), {}});
 }
 
 Web::~Web() {

@@ -39,6 +39,8 @@ public:
     /// From now on a GET or POST of `path` gets this answer. Without a type, a path that ends with ".png" is
     /// a picture and any other plain text.
     void set(const std::string& path, std::string body, int status = 200, std::string type = {});
+    /// From now on serves the picture that the art build made for `path`, if it made one.
+    void servePicture(const std::string& path);
     /// Requests for `path` get no answer until `release`.
     void stall(const std::string& path);
     void release(const std::string& path);

@@ -13,9 +13,9 @@ namespace test {
 namespace {
 
 /// From the innermost to the outermost.
-constexpr const char* waysOut[] = {"no_button",    "close",       "ok_button",   "close_chat_button",
-                                   "leave_button", "menu_button", "back_button", "log_out_button",
-                                   "exit_button",  "exit"};
+constexpr const char* waysOut[] = {"no_button",      "close",        "ok_button",   "close_chat_button",
+                                   "exit",           "leave_button", "menu_button", "back_button",
+                                   "log_out_button", "exit_button"};
 constexpr int mostTapsToLeave = 40;
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scenarios/lobby/lobby_scenario.h"
 
 #include "app/user_cache.h"
+#include "services/exchange/doi_thuong_controller_new.h"
 #include "services/help/help_controller.h"
 #include "services/pages/web_page_controller.h"
 #include "services/rankings/top_dai_gia_controller.h"
@@ -101,7 +102,6 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
 
     switchPayment(true, 1, 1, 1);
     const std::pair<const char*, const char*> ways[] = {{"user_button", "player profile"},
-                                                        {"doi_thuong_button", "prize exchange"},
                                                         {"mail_button", "mail popup"}};
     for (const auto& [button, service] : ways) {
         tap(button);
@@ -114,7 +114,9 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
         {"nhan_xu_group", [](const BottomBar& bar) { return bar.controller<NhanXuController>() != nullptr; }},
         {"event_button", [](const BottomBar& bar) { return bar.controller<EventController>() != nullptr; }},
         {"ranking_button",
-         [](const BottomBar& bar) { return bar.controller<TopDaiGiaController>() != nullptr; }}};
+         [](const BottomBar& bar) { return bar.controller<TopDaiGiaController>() != nullptr; }},
+        {"doi_thuong_button",
+         [](const BottomBar& bar) { return bar.controller<DoiThuongController_New>() != nullptr; }}};
     for (const auto& [button, opened] : pages) {
         tap(button);
         EXPECT_TRUE(opened(*this)) << button;
@@ -122,6 +124,8 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
             ui::close(store);
         else if (auto* ranking = controller<TopDaiGiaController>())
             ui::close(ranking);
+        else if (auto* prizes = controller<DoiThuongController_New>())
+            ui::close(prizes);
         else
             ui::close(controller<WebPageController>());
     }

@@ -1,0 +1,205 @@
+#include "services/exchange/doi_thuong_controller_new.h"
+
+#include "app/app_info.h"
+#include "app/app_utils.h"
+#include "app/user_cache.h"
+#include "net/connection_object.h"
+#include "net/requests.h"
+#include "platform/engine/scene/node.h"
+#include "services/payment/rate_table.h"
+#include "services/payment/recharge.h"
+#include "services/popup.h"
+#include "ui/view.h"
+
+#include <algorithm>
+
+namespace key = extparamskey;
+namespace pay = services::payment;
+using services::exchange::Gift;
+
+namespace {
+
+/// The provider's name before any list has come.
+constexpr const char* noProvider = "-----";
+/// What the prize and its price say while none is chosen.
+constexpr const char* noGift = "..";
+
+constexpr std::uint8_t chosenOpacity = 255;
+constexpr std::uint8_t otherOpacity = 150;
+constexpr pay::CardType providerButtons[] = {pay::viettel, pay::vinaphone, pay::mobifone, pay::hopePay,
+                                             pay::giftCode};
+
+void toggle(engine::Node* node) {
+    node->setVisible(!node->visible());
+}
+
+/// A drop-down list is as tall as its rows, up to its "drop_height", and scrolls beyond.
+void fitDropDown(Controller* popup, std::string_view list, std::string_view content) {
+    float rows = 0;
+    for (const auto& row : ui::find(popup, content)->children())
+        rows += row->contentSize().height;
+    engine::Node* view = ui::find(popup, list);
+    view->setContentSize({view->contentSize().width, std::min(rows, ui::number(view, "drop_height"))});
+}
+
+} // namespace
+
+bool DoiThuongController_New::init() {
+    setView(ui::load("xml/new_ui/doi_thuong.xml"));
+    command_handlers.add(cmd::__GET_GIFT_INFO__, this, &DoiThuongController_New::on_get_gift_info);
+    command_handlers.add(cmd::__EXCHANGE_GIFT__, this, &DoiThuongController_New::on_exchange_gift);
+    services::popIn(this);
+
+    ui::onTap(this, "touch_close", &DoiThuongController_New::on_exit);
+    ui::onTap(this, "touch_the_cao", &DoiThuongController_New::on_the_cao);
+    ui::onTap(this, "touch_quy_dinh", &DoiThuongController_New::on_quy_dinh);
+    ui::onTap(this, "touch_ti_gia", &DoiThuongController_New::on_ti_gia);
+    ui::onTap(this, "touch_show_provider", &DoiThuongController_New::on_show_provider);
+    ui::onTap(this, "touch_show_card", &DoiThuongController_New::on_show_card);
+    ui::onTap(this, "touch_nhan_the", &DoiThuongController_New::on_nhan_the);
+    tabs_.add(this, "button_nhan_thuong", "content_the_cao");
+    tabs_.add(this, "button_quy_dinh", "content_quy_dinh");
+    tabs_.add(this, "button_ti_gia", "content_ti_gia");
+
+    ui::setText(this, "quy_dinh_text", app_info::__REGULATION_EXCHANGE__);
+    ui::setText(this, "current_money", app_utils::getSplitMoney(game_model::__user_cache__->money));
+    ui::find(this, "choose_card_content")->removeAllChildren();
+    pay::fillRateTable(this, ui::find(this, "ti_gia_layout"));
+
+    on_the_cao();
+    selectedProvider_ = noProvider;
+    ui::setText(this, "current_provider", selectedProvider_);
+    on_viettel();
+    return true;
+}
+
+void DoiThuongController_New::onLinked() {
+    ListeningController::onLinked();
+    net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_GIFT_INFO__);
+}
+
+void DoiThuongController_New::on_exit() {
+    ui::close(this);
+}
+
+void DoiThuongController_New::on_the_cao() {
+    tabs_.choose(prizeTab);
+}
+
+void DoiThuongController_New::on_quy_dinh() {
+    tabs_.choose(rulesTab);
+}
+
+void DoiThuongController_New::on_ti_gia() {
+    tabs_.choose(ratesTab);
+}
+
+void DoiThuongController_New::on_show_provider() {
+    toggle(ui::find(this, "choose_provider_listview"));
+}
+
+void DoiThuongController_New::on_show_card() {
+    toggle(ui::find(this, "choose_card_listview"));
+}
+
+void DoiThuongController_New::on_get_gift_info(const connection_object& reply) {
+    std::optional<std::vector<Gift>> offered = services::exchange::offeredGifts(reply);
+    // A reply without its list changes nothing.
+    if (!offered)
+        return;
+    lastReply_ = reply;
+    // Each list stands for all that is offered: the bar asks too, and its answer comes here as well.
+    gifts_ = services::exchange::byProvider(*offered);
+    selectedProvider_ = offered->empty() ? "" : offered->front().provider;
+
+    engine::Node* content = ui::find(this, "choose_provider_content");
+    content->removeAllChildren();
+    for (const auto& [name, _] : gifts_) {
+        engine::Node* item = ui::buildCopy(this, "choose_provider_item");
+        ui::setText(item, "choose_provider_text", name);
+        ui::onTap(this, item, "click", [this, name] {
+            selectedProvider_ = name;
+            select_provider(name);
+            on_show_provider();
+            ui::setVisible(this, "choose_card_listview", false);
+        });
+        content->addChild(item);
+    }
+    fitDropDown(this, "choose_provider_listview", "choose_provider_content");
+    select_provider(selectedProvider_);
+}
+
+void DoiThuongController_New::select_provider(const std::string& name) {
+    engine::Node* content = ui::find(this, "choose_card_content");
+    content->removeAllChildren();
+    ui::setText(this, "current_provider", name);
+    selectedGift_.reset();
+    selectedGiftId_ = -1;
+    ui::setText(this, "current_gift", noGift);
+    ui::setText(this, "card_price", noGift);
+
+    const auto listed = gifts_.find(name);
+    if (listed == gifts_.end() || listed->second.empty())
+        return;
+    for (const Gift& gift : listed->second) {
+        engine::Node* item = ui::buildCopy(this, "choose_card_item");
+        ui::setText(item, "choose_card_text", gift.description);
+        ui::onTap(this, item, "click", [this, gift] {
+            selectGift(gift);
+            on_show_card();
+            ui::setVisible(this, "choose_provider_listview", false);
+        });
+        content->addChild(item);
+    }
+    fitDropDown(this, "choose_card_listview", "choose_card_content");
+    selectGift(listed->second.front());
+}
+
+void DoiThuongController_New::selectGift(const Gift& gift) {
+    selectedGift_ = gift;
+    selectedGiftId_ = gift.id;
+    ui::setText(this, "current_gift", gift.description);
+    ui::setText(this, "card_price", app_utils::getSplitMoney(gift.fee));
+}
+
+void DoiThuongController_New::on_nhan_the() {
+    if (selectedGift_)
+        services::exchange::askToExchange(this, *selectedGift_);
+}
+
+void DoiThuongController_New::on_exchange_gift(const connection_object& reply) {
+    const bool taken = services::exchange::takeExchange(reply);
+    const std::string said = taken ? services::exchange::text("SUCCESS")
+                                   : reply.textOr(key::__MESSAGE__, services::exchange::text("FAILED"));
+    ui::setText(this, "current_money", app_utils::getSplitMoney(game_model::__user_cache__->money));
+    services::exchange::tell(this, said);
+}
+
+void DoiThuongController_New::on_viettel() {}
+
+void DoiThuongController_New::on_vina() {
+    chooseProviderButton(pay::vinaphone);
+}
+
+void DoiThuongController_New::on_mobi() {
+    chooseProviderButton(pay::mobifone);
+}
+
+void DoiThuongController_New::on_hope() {
+    chooseProviderButton(pay::hopePay);
+}
+
+void DoiThuongController_New::on_gift_code() {
+    chooseProviderButton(pay::giftCode);
+}
+
+void DoiThuongController_New::refresh_list_card() {}
+
+void DoiThuongController_New::chooseProviderButton(int type) {
+    // The popup shows no such buttons; a layout that has them shows the choice.
+    for (const pay::CardType each : providerButtons) {
+        if (engine::Node* button = ui::findOptional(this, pay::cardProvider(each)->storeButton))
+            button->setOpacity(each == type ? chosenOpacity : otherOpacity);
+    }
+    cardType_ = type;
+}

@@ -1,0 +1,218 @@
+#include "app/app_info.h"
+#include "app/app_utils.h"
+#include "app/user_cache.h"
+#include "practice_server/payments.h"
+#include "practice_server/prizes.h"
+#include "scenarios/lobby/lobby_scenario.h"
+#include "services/exchange/doi_thuong_controller_new.h"
+#include "ui/view.h"
+
+namespace {
+
+using Gift = practice::Prizes::Gift;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+const Gift& served(int id) {
+    for (const Gift& gift : practice::Prizes::gifts()) {
+        if (gift.id == id)
+            return gift;
+    }
+    throw std::logic_error("no such prize");
+}
+
+/// A prize as the server lists it.
+kit::Object listed(int type, const char* provider, int id, const char* description, std::int64_t fee) {
+    return {{"type", type}, {"provider", provider}, {"id", id}, {"des", description}, {"fee", fee}};
+}
+
+class PrizeExchange : public test::LobbyScenario {
+protected:
+    DoiThuongController_New* popup() const { return controller<DoiThuongController_New>(); }
+
+    void openPrizes() {
+        enter();
+        tapAndSettle("doi_thuong_button");
+        ASSERT_TRUE(popup());
+    }
+
+    std::vector<int> listedIds(const std::string& provider) const {
+        std::vector<int> ids;
+        for (const auto& gift : popup()->gifts().at(provider))
+            ids.push_back(gift.id);
+        return ids;
+    }
+
+    std::string question(const Gift& gift) {
+        return text("present", "ARE_YOU_SURE") + " " + gift.description + " " +
+               text("present", "WITH_PRICE") + " " + app_utils::getSplitMoney(gift.fee) + " " +
+               text("present", "ASK");
+    }
+
+    /// The dialog that the popup shows, read and answered.
+    std::string answer(const char* button) {
+        EXPECT_TRUE(waitFor("content"));
+        std::string said = textOf("content");
+        tapAndSettle(button);
+        return said;
+    }
+
+    /// The server's list again, as if the bar had asked too.
+    void pushServedList() {
+        kit::Array info;
+        for (const Gift& gift : practice::Prizes::gifts())
+            info.push_back(listed(gift.type, gift.provider, gift.id, gift.description, gift.fee));
+        push("get_gift_info", {{"info", std::move(info)}});
+    }
+
+    static std::int64_t balance() { return game_model::__user_cache__->money; }
+};
+
+TEST_F(PrizeExchange, ExchangesAPrizeDeclinesOneAndIsRefusedOne) {
+    openPrizes();
+    EXPECT_EQ(popup()->currentTab(), DoiThuongController_New::prizeTab);
+    EXPECT_THAT(listedIds("Viettel"), ElementsAre(101, 102, 103, 104));
+    EXPECT_THAT(popup()->gifts(), SizeIs(2)) << "The present is not for coins";
+    EXPECT_EQ(textOf("current_provider"), "Viettel");
+    EXPECT_EQ(textOf("current_gift"), served(101).description);
+    EXPECT_EQ(textOf("card_price"), app_utils::getSplitMoney(served(101).fee));
+    EXPECT_EQ(textOf("current_money"), app_utils::getSplitMoney(account().coins));
+    snap("prize_exchange");
+
+    tapAndSettle("provider_field");
+    EXPECT_TRUE(shows("choose_provider_listview"));
+    snap("prize_exchange_providers");
+    tapText("Vinaphone");
+    settle();
+    EXPECT_FALSE(shows("choose_provider_listview"));
+    EXPECT_EQ(popup()->selectedProvider(), "Vinaphone");
+    EXPECT_EQ(textOf("current_gift"), served(201).description) << "The provider's first prize";
+
+    const Gift& chosen = served(202);
+    tapAndSettle("gift_field");
+    EXPECT_TRUE(shows("choose_card_listview"));
+    snap("prize_exchange_prizes");
+    tapText(chosen.description);
+    settle();
+    EXPECT_FALSE(shows("choose_card_listview"));
+    EXPECT_EQ(popup()->selectedGiftId(), chosen.id);
+    EXPECT_EQ(textOf("card_price"), app_utils::getSplitMoney(chosen.fee));
+
+    const std::int64_t before = account().coins;
+    tap("nhan_the_button");
+    EXPECT_EQ(answer("no_button"), question(chosen));
+    EXPECT_THAT(requests("lobby.exchange_gift"), SizeIs(0));
+
+    tap("nhan_the_button");
+    answer("ok_button");
+    EXPECT_EQ(answer("ok_button"), text("present", "SUCCESS"));
+    EXPECT_EQ(account().coins, before - chosen.fee);
+    EXPECT_EQ(balance(), account().coins) << "The bar shows what the server holds";
+    EXPECT_EQ(textOf("current_money"), app_utils::getSplitMoney(account().coins));
+    EXPECT_EQ(popup()->selectedGiftId(), chosen.id) << "The choice stays";
+
+    account().coins = chosen.fee - 1;
+    tap("nhan_the_button");
+    answer("ok_button");
+    EXPECT_EQ(answer("ok_button"), "Bạn không đủ xu để đổi phần thưởng này.");
+    EXPECT_EQ(account().coins, chosen.fee - 1);
+    EXPECT_THAT(requests("lobby.exchange_gift"), SizeIs(2));
+}
+
+TEST_F(PrizeExchange, ReadsTheRulesAndTheRates) {
+    openPrizes();
+    tapAndSettle("button_quy_dinh");
+    EXPECT_EQ(popup()->currentTab(), DoiThuongController_New::rulesTab);
+    EXPECT_TRUE(shows("content_quy_dinh") && !shows("content_the_cao") && !shows("content_ti_gia"));
+    ASSERT_FALSE(app_info::__REGULATION_EXCHANGE__.empty());
+    EXPECT_EQ(textOf("quy_dinh_text"), app_info::__REGULATION_EXCHANGE__);
+    snap("prize_exchange_rules");
+
+    tapAndSettle("button_ti_gia");
+    EXPECT_TRUE(shows("content_ti_gia") && !shows("content_quy_dinh"));
+    engine::Node* table = find("ti_gia_layout");
+    ASSERT_THAT(table->children(), SizeIs(practice::Payments::rates().size()));
+    EXPECT_EQ(ui::text(table->children().front().get(), "menh_gia"), "10,000 VND");
+    snap("prize_exchange_rates");
+
+    tapAndSettle("button_nhan_thuong");
+    EXPECT_TRUE(shows("content_the_cao"));
+    tapAndSettle("main_center/close");
+    EXPECT_FALSE(popup());
+}
+
+TEST_F(PrizeExchange, ALaterListReplacesTheOldAndYesTakesThePrizeThatWasAsked) {
+    openPrizes();
+    const Gift& asked = served(202);
+    tapAndSettle("provider_field");
+    tapText("Vinaphone");
+    settle();
+    tapAndSettle("gift_field");
+    tapText(asked.description);
+    settle();
+    tap("nhan_the_button");
+    ASSERT_TRUE(waitFor("content"));
+
+    pushServedList();
+    EXPECT_THAT(listedIds("Viettel"), ElementsAre(101, 102, 103, 104)) << "Not doubled";
+    EXPECT_THAT(ui::find(popup(), "choose_provider_content")->children(), SizeIs(2));
+    EXPECT_EQ(popup()->selectedGiftId(), 101) << "The list chooses its first prize again";
+
+    const std::int64_t before = account().coins;
+    EXPECT_EQ(answer("ok_button"), question(asked));
+    const std::vector<kit::Object> sent = requests("lobby.exchange_gift");
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].integer("id"), asked.id);
+    EXPECT_EQ(account().coins, before - asked.fee);
+}
+
+TEST_F(PrizeExchange, KeepsWhatItCanOfDamagedReplies) {
+    openPrizes();
+    test::allowWarning("without a provider or a price");
+    kit::Object noProvider = listed(0, "", 2, "Không nhà mạng", 5);
+    kit::Object noPrice = listed(0, "B", 3, "Không giá", 0);
+    noPrice.erase("fee");
+    push("get_gift_info",
+         {{"info", kit::Array{listed(0, "A", 1, "Một", 10), noProvider, listed(0, "B", 4, "Bốn", 40), noPrice,
+                              listed(0, "A", 5, "Năm", 50), listed(2, "C", 6, "Sáu", 60)}}});
+    EXPECT_THAT(listedIds("A"), ElementsAre(1, 5));
+    EXPECT_THAT(listedIds("B"), ElementsAre(4));
+    EXPECT_EQ(popup()->selectedProvider(), "A");
+    EXPECT_EQ(popup()->selectedGiftId(), 1);
+
+    push("get_gift_info", {{"nothing", 1}});
+    EXPECT_THAT(popup()->gifts(), SizeIs(2)) << "A reply without its list changes nothing";
+
+    const std::int64_t money = balance();
+    push("exchange_gift", {});
+    EXPECT_EQ(answer("ok_button"), text("present", "FAILED"));
+    push("exchange_gift", {{"is_success", true}});
+    EXPECT_EQ(answer("ok_button"), text("present", "SUCCESS"));
+    EXPECT_EQ(balance(), money);
+
+    push("get_gift_info", {{"info", kit::Array{listed(1, "C", 7, "Bảy", 70)}}});
+    EXPECT_THAT(popup()->gifts(), SizeIs(0));
+    EXPECT_EQ(textOf("current_provider"), "");
+    EXPECT_EQ(textOf("current_gift"), "..");
+    EXPECT_EQ(textOf("card_price"), "..");
+    tap("nhan_the_button");
+    settle();
+    EXPECT_FALSE(shows("content")) << "Nothing to exchange";
+}
+
+TEST_F(PrizeExchange, ItsProviderButtonsKeepACardType) {
+    openPrizes();
+    EXPECT_EQ(popup()->cardType(), 0) << "The first does nothing";
+    popup()->on_vina();
+    EXPECT_EQ(popup()->cardType(), 2);
+    popup()->on_mobi();
+    popup()->on_hope();
+    EXPECT_EQ(popup()->cardType(), 6);
+    popup()->on_gift_code();
+    popup()->on_viettel();
+    popup()->refresh_list_card();
+    EXPECT_EQ(popup()->cardType(), 7);
+    EXPECT_EQ(popup()->selectedGiftId(), 101) << "The prizes are left alone";
+}
+
+} // namespace
