@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-namespace key = extparamskey;
 namespace pay = services::payment;
 using services::exchange::Gift;
 
@@ -168,9 +167,7 @@ void DoiThuongController_New::on_nhan_the() {
 }
 
 void DoiThuongController_New::on_exchange_gift(const connection_object& reply) {
-    const bool taken = services::exchange::takeExchange(reply);
-    const std::string said = taken ? services::exchange::text("SUCCESS")
-                                   : reply.textOr(key::__MESSAGE__, services::exchange::text("FAILED"));
+    const std::string said = services::exchange::exchangeResult(reply);
     ui::setText(this, "current_money", app_utils::getSplitMoney(game_model::__user_cache__->money));
     services::exchange::tell(this, said);
 }

@@ -77,6 +77,12 @@ bool takeExchange(const connection_object& reply) {
     return true;
 }
 
+std::string exchangeResult(const connection_object& reply) {
+    if (takeExchange(reply))
+        return text("SUCCESS");
+    return reply.textOr(key::__MESSAGE__, text("FAILED"));
+}
+
 void tell(Controller* popup, const std::string& message) {
     auto* dialog = MessageDialogController::create({}, message);
     dialog->getView()->setAnchor({0, 0});

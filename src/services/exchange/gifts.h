@@ -43,6 +43,10 @@ void askToExchange(Controller* popup, const Gift& gift);
 /// a refusal, and for a reply that does not say.
 bool takeExchange(const connection_object& reply);
 
+/// Takes the reply as `takeExchange` does, and gives what the player is told: that it succeeded, or the
+/// server's reason.
+std::string exchangeResult(const connection_object& reply);
+
 /// A text of the prize popups' string table.
 std::string text(const char* key);
 
