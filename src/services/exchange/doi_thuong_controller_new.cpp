@@ -22,6 +22,8 @@ namespace {
 constexpr const char* noProvider = "-----";
 /// What the prize and its price say while none is chosen.
 constexpr const char* noGift = "..";
+/// Of the row in a drop-down list that is chosen.
+constexpr const char* chosenMark = "mark";
 
 constexpr std::uint8_t chosenOpacity = 255;
 constexpr std::uint8_t otherOpacity = 150;
@@ -116,13 +118,15 @@ void DoiThuongController_New::on_get_gift_info(const connection_object& reply) {
     for (const auto& [name, _] : gifts_) {
         engine::Node* item = ui::buildCopy(this, "choose_provider_item");
         ui::setText(item, "choose_provider_text", name);
-        ui::onTap(this, item, "click", [this, name] {
+        ui::onTap(this, item, "click", [this, name, content, item] {
             selectedProvider_ = name;
+            services::markChosen(content, item, {chosenMark});
             select_provider(name);
             on_show_provider();
             ui::setVisible(this, "choose_card_listview", false);
         });
         content->addChild(item);
+        ui::setVisible(item, chosenMark, name == selectedProvider_);
     }
     fitDropDown(this, "choose_provider_listview", "choose_provider_content");
     select_provider(selectedProvider_);
@@ -143,18 +147,19 @@ void DoiThuongController_New::select_provider(const std::string& name) {
     for (const Gift& gift : listed->second) {
         engine::Node* item = ui::buildCopy(this, "choose_card_item");
         ui::setText(item, "choose_card_text", gift.description);
-        ui::onTap(this, item, "click", [this, gift] {
-            selectGift(gift);
+        ui::onTap(this, item, "click", [this, gift, item] {
+            selectGift(gift, item);
             on_show_card();
             ui::setVisible(this, "choose_provider_listview", false);
         });
         content->addChild(item);
     }
     fitDropDown(this, "choose_card_listview", "choose_card_content");
-    selectGift(listed->second.front());
+    selectGift(listed->second.front(), content->children().front().get());
 }
 
-void DoiThuongController_New::selectGift(const Gift& gift) {
+void DoiThuongController_New::selectGift(const Gift& gift, engine::Node* item) {
+    services::markChosen(ui::find(this, "choose_card_content"), item, {chosenMark});
     selectedGift_ = gift;
     selectedGiftId_ = gift.id;
     ui::setText(this, "current_gift", gift.description);

@@ -52,7 +52,7 @@ public:
 private:
     using Gift = services::exchange::Gift;
 
-    void selectGift(const Gift& gift);
+    void selectGift(const Gift& gift, engine::Node* item);
     void chooseProviderButton(int type);
 
     std::string selectedProvider_;

@@ -15,7 +15,7 @@ using services::exchange::Gift;
 
 namespace {
 
-/// Of the grid, whose columns are filled from the top.
+/// Of the grid.
 constexpr size_t rowsPerColumn = 2;
 
 /// Shows the prize's picture at the size that the layout gave, in place of the tinted stand-in.
@@ -63,14 +63,12 @@ void PresentController::on_get_gift_info(const connection_object& reply) {
     gifts_ = std::move(*offered);
     engine::Node* container = ui::find(this, "container");
     container->removeAllChildren();
-    engine::Node* column = nullptr;
-    for (size_t n = 0; n < gifts_.size(); ++n) {
-        if (n % rowsPerColumn == 0) {
-            column = ui::buildRow(this, "col");
-            container->addChild(column);
-        }
-        addItem(gifts_[n], column);
-    }
+    // Read by rows: the first row holds the first half of the prizes.
+    const size_t columns = (gifts_.size() + rowsPerColumn - 1) / rowsPerColumn;
+    for (size_t column = 0; column < columns; ++column)
+        container->addChild(ui::buildRow(this, "col"));
+    for (size_t n = 0; n < gifts_.size(); ++n)
+        addItem(gifts_[n], container->children()[n % columns].get());
     ui::refresh();
 }
 

@@ -51,7 +51,7 @@ TEST_F(EarlierPrizePopups, ThePictureGridExchangesAPrizeAndTellsWhatARefusedOneN
     EXPECT_EQ(popup->currentTab(), PresentController::prizeTab);
     ASSERT_THAT(popup->gifts(), SizeIs(7)) << "The present is not for coins";
     engine::Node* grid = find("container");
-    ASSERT_THAT(grid->children(), SizeIs(4)) << "Two prizes to a column";
+    ASSERT_THAT(grid->children(), SizeIs(4)) << "Two rows";
     engine::Node* first = grid->children()[0]->children()[0].get();
     EXPECT_EQ(ui::text(first, "label"), app_utils::getSplitMoney(served(101).fee));
     EXPECT_TRUE(stepUntil([&] { return ui::find(first, "image")->color() == engine::white; }, 5))
@@ -66,7 +66,7 @@ TEST_F(EarlierPrizePopups, ThePictureGridExchangesAPrizeAndTellsWhatARefusedOneN
     EXPECT_EQ(game_model::__user_cache__->money, account().coins);
 
     account().coins = 1'000;
-    tap(grid->children()[1]->children()[1].get());
+    tap(grid->children()[3]->children()[0].get());
     EXPECT_EQ(exchange(), text("present", "NEED_AT_LEAST") + " " + app_utils::getSplitMoney(served(104).fee));
     EXPECT_EQ(account().coins, 1'000);
 

@@ -97,6 +97,10 @@ TEST_F(PrizeExchange, ExchangesAPrizeDeclinesOneAndIsRefusedOne) {
     EXPECT_FALSE(shows("choose_card_listview"));
     EXPECT_EQ(popup()->selectedGiftId(), chosen.id);
     EXPECT_EQ(textOf("card_price"), app_utils::getSplitMoney(chosen.fee));
+    std::vector<bool> marked;
+    for (const auto& row : ui::find(popup(), "choose_card_content")->children())
+        marked.push_back(ui::find(row.get(), "mark")->visible());
+    EXPECT_THAT(marked, ElementsAre(false, true, false));
 
     const std::int64_t before = account().coins;
     tap("nhan_the_button");
