@@ -31,6 +31,9 @@ public:
     void openPrizeExchange(Controller* owner) override;
     /// And the sheet in which the desktop's purchase kit asks the player.
     void addPurchaseController(Controller* root) override;
+    void openMail(Controller* owner) override;
+    void openClassicMail(Controller* owner) override;
+    void addMailButton(Controller* owner, engine::Node* view) override;
     void openRanking(Controller* owner) override;
     void addRankingStrip(Controller* owner, engine::Node* view) override;
     void openLuckyWheel(Controller* root, const connection_object& dailyBonus) override;

@@ -22,8 +22,6 @@ Lobby::Lobby(Server& server) : server_(server) {
         answer(server, request, {{"room_name", server.addRoom(room).name()}});
 
     answer(server, "lobby.get_external_link", {{"link", server.web().url(path::notice)}});
-    answer(server, "lobby.get_admin_message", {{"admin_message", kit::Array()}});
-    answer(server, "lobby.get_user_message", {{"user_message", kit::Array()}});
 }
 
 void Lobby::offerAll() {

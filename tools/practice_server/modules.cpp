@@ -2,6 +2,7 @@
 #include "practice_server/chat.h"
 #include "practice_server/game_families.h"
 #include "practice_server/lobby.h"
+#include "practice_server/mail.h"
 #include "practice_server/membership.h"
 #include "practice_server/payments.h"
 #include "practice_server/player_services.h"
@@ -19,6 +20,7 @@ void addModules(Server& server) {
     server.add<PlayerServices>();
     server.add<Payments>();
     server.add<Prizes>();
+    server.add<Mail>();
 
     Hall& hall = server.add<Hall>();
     addGameFamilies(hall);

@@ -1,6 +1,7 @@
 #include "practice_server/payments.h"
 
 #include "platform/engine/core/md5.h"
+#include "practice_server/mail.h"
 #include "practice_server/server.h"
 
 #include <rapidjson/document.h>
@@ -56,7 +57,7 @@ const std::vector<Payments::Product>& Payments::products() {
     return list;
 }
 
-Payments::Payments(Server& server) : purchaseSecret_(server.options().purchaseSecret) {
+Payments::Payments(Server& server) : server_(server), purchaseSecret_(server.options().purchaseSecret) {
     server.on("lobby.get_recharge_info", [](const Request& request) {
         kit::Array info;
         for (const int type : providers)
@@ -125,6 +126,24 @@ void Payments::recharge(const Request& request) {
     };
     if (request.session.anonymous())
         return refuse("Bạn cần đăng nhập để nạp thẻ.");
+    Account& account = request.session.account();
+    const auto credit = [&](std::int64_t value) {
+        account.coins += value;
+        request.reply({{"is_success", true},
+                       {"money_recharge", value},
+                       {"new_money", account.coins},
+                       {"is_vip", account.vipLevel > 0 ? 1 : 0}});
+    };
+    // A card that came by mail is good once, from the mail that carried it.
+    if (request.params.has("message_id")) {
+        Mail* mail = server_.find<Mail>();
+        const std::optional<std::int64_t> value =
+            mail ? mail->redeem(account, request.params.integer("message_id"), code, serial, type)
+                 : std::nullopt;
+        if (!value)
+            return refuse("Thẻ này đã được nạp hoặc không còn hiệu lực.");
+        return credit(*value);
+    }
 
     const auto& cards = testCards();
     const auto card = std::ranges::find_if(cards, [&](const TestCard& each) {
@@ -134,13 +153,7 @@ void Payments::recharge(const Request& request) {
         return refuse(type == giftCode ? "Mã quà tặng không đúng." : "Mã thẻ hoặc số seri không đúng.");
     if (!used_.insert(card->code).second)
         return refuse(type == giftCode ? "Mã quà tặng đã được sử dụng." : "Thẻ này đã được sử dụng.");
-
-    Account& account = request.session.account();
-    account.coins += card->faceValue;
-    request.reply({{"is_success", true},
-                   {"money_recharge", card->faceValue},
-                   {"new_money", account.coins},
-                   {"is_vip", account.vipLevel > 0 ? 1 : 0}});
+    credit(card->faceValue);
 }
 
 } // namespace practice

@@ -15,7 +15,8 @@ struct Request;
 /// What a player pays with: prepaid cards, gift codes and in-app purchases. Nothing real is taken: a few test
 /// cards are known, each good once, and credit their face value in coins. The rates go out with every
 /// "user_info", and the products for in-app purchase after it. A purchase counts once per order, when its
-/// receipt is signed with the purchase secret: the MD5 of the secret followed by the receipt.
+/// receipt is signed with the purchase secret: the MD5 of the secret followed by the receipt. A card that a
+/// mail carries is credited from that mail ("message_id").
 class Payments : public Module {
 public:
     struct TestCard {
@@ -52,6 +53,7 @@ private:
     void recharge(const Request& request);
     void verifyPurchase(const Request& request);
 
+    Server& server_;
     std::string purchaseSecret_;
     std::set<std::string> orders_;
 

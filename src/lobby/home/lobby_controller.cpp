@@ -6,9 +6,9 @@
 #include "app/payment_switches.h"
 #include "lobby/home/game_shelf.h"
 #include "lobby/home/lobby_bottom_bar_controller.h"
-#include "lobby/home/mail_requests.h"
 #include "platform/engine/system/desktop.h"
 #include "screens/core/dialog_controller.h"
+#include "services/mail/mail_requests.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 

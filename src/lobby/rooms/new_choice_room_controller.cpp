@@ -5,10 +5,10 @@
 #include "app/navigation.h"
 #include "app/user_cache.h"
 #include "lobby/home/lobby_bottom_bar_controller.h"
-#include "lobby/home/mail_requests.h"
 #include "lobby/mini_games/mini_games_hover_controller.h"
 #include "net/connection_controller.h"
 #include "net/requests.h"
+#include "services/mail/mail_requests.h"
 #include "ui/view.h"
 
 namespace key = extparamskey;

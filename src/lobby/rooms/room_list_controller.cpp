@@ -6,8 +6,8 @@
 #include "app/game_registry.h"
 #include "app/game_type.h"
 #include "app/navigation.h"
-#include "lobby/home/mail_requests.h"
 #include "platform/engine/system/desktop.h"
+#include "services/mail/mail_requests.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 

@@ -8,9 +8,9 @@
 #include "app/navigation.h"
 #include "lobby/home/fit.h"
 #include "lobby/home/lobby_bottom_bar_controller.h"
-#include "lobby/home/mail_requests.h"
 #include "net/game_room_controller.h"
 #include "platform/engine/actions/actions.h"
+#include "services/mail/mail_requests.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 

@@ -26,6 +26,8 @@ enum CardType {
 
 struct CardProvider {
     CardType type;
+    /// As the player reads it; empty for a gift code.
+    const char* name;
     /// Of the store's provider button, and of the older dialog's touch; empty where it has none.
     const char* storeButton;
     const char* dialogTouch;

@@ -3,6 +3,7 @@
 #include "app/user_cache.h"
 #include "services/exchange/doi_thuong_controller_new.h"
 #include "services/help/help_controller.h"
+#include "services/mail/mail_controller_new.h"
 #include "services/pages/web_page_controller.h"
 #include "services/rankings/top_dai_gia_controller.h"
 #include "services/settings/setting_table_controller.h"
@@ -101,8 +102,7 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
     EXPECT_FALSE(controller<NhanXuController>()) << "The exchange is closed";
 
     switchPayment(true, 1, 1, 1);
-    const std::pair<const char*, const char*> ways[] = {{"user_button", "player profile"},
-                                                        {"mail_button", "mail popup"}};
+    const std::pair<const char*, const char*> ways[] = {{"user_button", "player profile"}};
     for (const auto& [button, service] : ways) {
         tap(button);
         EXPECT_THAT(test::loggedLines(std::string("has no ") + service), SizeIs(1)) << button;
@@ -116,7 +116,9 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
         {"ranking_button",
          [](const BottomBar& bar) { return bar.controller<TopDaiGiaController>() != nullptr; }},
         {"doi_thuong_button",
-         [](const BottomBar& bar) { return bar.controller<DoiThuongController_New>() != nullptr; }}};
+         [](const BottomBar& bar) { return bar.controller<DoiThuongController_New>() != nullptr; }},
+        {"mail_button",
+         [](const BottomBar& bar) { return bar.controller<MailController_New>() != nullptr; }}};
     for (const auto& [button, opened] : pages) {
         tap(button);
         EXPECT_TRUE(opened(*this)) << button;
@@ -126,6 +128,8 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
             ui::close(ranking);
         else if (auto* prizes = controller<DoiThuongController_New>())
             ui::close(prizes);
+        else if (auto* mail = controller<MailController_New>())
+            ui::close(mail);
         else
             ui::close(controller<WebPageController>());
     }

@@ -3,7 +3,8 @@
 #include "app/user_cache.h"
 #include "net/requests.h"
 
-/// Asks for the player's mail, so that the bottom bar's mail button can count what is unread.
+/// Asks for the player's mail: the hall's letters, and those addressed to the player's nick. Every mail
+/// button counts the unread ones of the answers.
 inline void requestMail(Controller* screen) {
     net::sendToZone(screen, cmd::__LOBBY__, cmd::__GET_ADMIN_MESSAGE__);
     net::sendToZone(screen, cmd::__LOBBY__, cmd::__GET_USER_MESSAGE__,
