@@ -201,7 +201,7 @@ TEST_F(PrizeExchange, KeepsWhatItCanOfDamagedReplies) {
     EXPECT_EQ(textOf("card_price"), "..");
     tap("nhan_the_button");
     settle();
-    EXPECT_FALSE(shows("content")) << "Nothing to exchange";
+    EXPECT_FALSE(shows("content_list")) << "Nothing to exchange: no dialog";
 }
 
 TEST_F(PrizeExchange, ItsProviderButtonsKeepACardType) {
