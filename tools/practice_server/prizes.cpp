@@ -31,6 +31,12 @@ const std::vector<Prizes::Gift>& Prizes::gifts() {
     return list;
 }
 
+const Prizes::Gift* Prizes::find(int id) {
+    const auto& list = gifts();
+    const auto gift = std::ranges::find(list, id, &Gift::id);
+    return gift == list.end() ? nullptr : &*gift;
+}
+
 Prizes::Prizes(Server& server) {
     for (const char* picture : {viettel, vinaphone, headphones})
         server.web().servePicture(picture);
@@ -54,10 +60,8 @@ void Prizes::exchange(const Request& request) {
     };
     if (request.session.anonymous())
         return refuse("Bạn cần đăng nhập để đổi thưởng.");
-    const int id = request.params.integer("id");
-    const auto& list = gifts();
-    const auto gift = std::ranges::find_if(list, [&](const Gift& each) { return each.id == id; });
-    if (gift == list.end() || gift->type != forCoins)
+    const Gift* gift = find(request.params.integer("id"));
+    if (!gift || gift->type != forCoins)
         return refuse("Phần thưởng này không còn nữa.");
 
     Account& account = request.session.account();

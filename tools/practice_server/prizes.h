@@ -27,6 +27,8 @@ public:
     };
 
     static const std::vector<Gift>& gifts();
+    /// Null for an id that is none of theirs.
+    static const Gift* find(int id);
 
     explicit Prizes(Server& server);
 

@@ -4,7 +4,6 @@
 #include "app/app_utils.h"
 #include "app/user_cache.h"
 #include "net/connection_object.h"
-#include "net/requests.h"
 #include "platform/engine/scene/node.h"
 #include "services/payment/rate_table.h"
 #include "services/payment/recharge.h"
@@ -46,10 +45,7 @@ void fitDropDown(Controller* popup, std::string_view list, std::string_view cont
 } // namespace
 
 bool DoiThuongController_New::init() {
-    setView(ui::load("xml/new_ui/doi_thuong.xml"));
-    command_handlers.add(cmd::__GET_GIFT_INFO__, this, &DoiThuongController_New::on_get_gift_info);
-    command_handlers.add(cmd::__EXCHANGE_GIFT__, this, &DoiThuongController_New::on_exchange_gift);
-    services::popIn(this);
+    build("xml/new_ui/doi_thuong.xml");
 
     ui::onTap(this, "touch_close", &DoiThuongController_New::on_exit);
     ui::onTap(this, "touch_the_cao", &DoiThuongController_New::on_the_cao);
@@ -72,11 +68,6 @@ bool DoiThuongController_New::init() {
     ui::setText(this, "current_provider", selectedProvider_);
     on_viettel();
     return true;
-}
-
-void DoiThuongController_New::onLinked() {
-    ListeningController::onLinked();
-    net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_GIFT_INFO__);
 }
 
 void DoiThuongController_New::on_exit() {
@@ -108,7 +99,6 @@ void DoiThuongController_New::on_get_gift_info(const connection_object& reply) {
     // A reply without its list changes nothing.
     if (!offered)
         return;
-    lastReply_ = reply;
     // Each list stands for all that is offered: the bar asks too, and its answer comes here as well.
     gifts_ = services::exchange::byProvider(*offered);
     selectedProvider_ = offered->empty() ? "" : offered->front().provider;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/core/listening_controller.h"
 #include "services/exchange/gifts.h"
+#include "services/exchange/prize_popup.h"
 #include "services/look_tabs.h"
 
 #include <optional>
@@ -12,12 +12,11 @@ class connection_object;
 /// The prize exchange: the player's balance, a provider and one of its prizes picked from two drop-down
 /// lists, and the exchange after a question; beside it the rules and what each card face value brings. The
 /// prizes are those of the latest list that the server sent.
-class DoiThuongController_New : public ListeningController {
+class DoiThuongController_New : public services::exchange::PrizePopup {
 public:
     enum Tab { prizeTab, rulesTab, ratesTab };
 
     bool init() override;
-    void onLinked() override;
 
     void on_exit();
     void on_the_cao();
@@ -36,8 +35,8 @@ public:
     void on_gift_code();
     void refresh_list_card();
 
-    void on_get_gift_info(const connection_object& reply);
-    void on_exchange_gift(const connection_object& reply);
+    void on_get_gift_info(const connection_object& reply) override;
+    void on_exchange_gift(const connection_object& reply) override;
     /// Lists the prizes of the provider and chooses the first.
     void select_provider(const std::string& name);
 
@@ -56,7 +55,6 @@ private:
     void chooseProviderButton(int type);
 
     std::string selectedProvider_;
-    std::optional<connection_object> lastReply_;
     std::optional<Gift> selectedGift_;
     int selectedGiftId_ = -1;
     services::exchange::GiftsByProvider gifts_;

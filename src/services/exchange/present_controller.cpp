@@ -38,10 +38,7 @@ void showPicture(CustomUIImageView* image, const std::string& url) {
 } // namespace
 
 bool PresentController::init() {
-    setView(ui::load("xml/nhan_thuong/nhan_thuong.xml"));
-    command_handlers.add(cmd::__GET_GIFT_INFO__, this, &PresentController::on_get_gift_info);
-    command_handlers.add(cmd::__EXCHANGE_GIFT__, this, &PresentController::on_exchange_gift);
-    services::popIn(this);
+    build("xml/nhan_thuong/nhan_thuong.xml");
     ui::onTap(this, "close", [this] { ui::close(this); });
     tabs_.add(this, ui::find(this, "the_cao_button"), "card_collection");
     tabs_.add(this, ui::find(this, "quydinh_button"), "quy_dinh");
@@ -49,11 +46,6 @@ bool PresentController::init() {
     ui::setText(this, "quy_dinh_text", app_info::__REGULATION_EXCHANGE__);
     ui::find(this, "container")->removeAllChildren();
     return true;
-}
-
-void PresentController::onLinked() {
-    ListeningController::onLinked();
-    net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_GIFT_INFO__);
 }
 
 void PresentController::on_get_gift_info(const connection_object& reply) {

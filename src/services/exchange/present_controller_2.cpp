@@ -3,10 +3,8 @@
 #include "app/app_configuration.h"
 #include "app/app_info.h"
 #include "net/connection_object.h"
-#include "net/requests.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/system/desktop.h"
-#include "services/popup.h"
 #include "ui/view.h"
 
 namespace {
@@ -18,10 +16,7 @@ constexpr std::pair<const char*, const char*> tabPages[] = {{"the_cao_button", "
 } // namespace
 
 bool PresentController_2::init() {
-    setView(ui::load("xml/nhan_thuong_2/nhan_thuong.xml"));
-    command_handlers.add(cmd::__GET_GIFT_INFO__, this, &PresentController_2::on_get_gift_info);
-    command_handlers.add(cmd::__EXCHANGE_GIFT__, this, &PresentController_2::on_exchange_gift);
-    services::popIn(this);
+    build("xml/nhan_thuong_2/nhan_thuong.xml");
     ui::onTap(this, "close", [this] { ui::close(this); });
     ui::onTap(this, "facebook", &PresentController_2::on_facebook);
     ui::onTap(this, "exchange", &PresentController_2::on_exchange);
@@ -38,11 +33,6 @@ bool PresentController_2::init() {
     providers_->setItems({});
     cards_->setItems({});
     return true;
-}
-
-void PresentController_2::onLinked() {
-    ListeningController::onLinked();
-    net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_GIFT_INFO__);
 }
 
 PresentController_2_Select_Controller*

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screens/core/listening_controller.h"
 #include "services/exchange/gifts.h"
 #include "services/exchange/present_controller_2_parts.h"
+#include "services/exchange/prize_popup.h"
 
 #include <string>
 #include <vector>
@@ -11,15 +11,14 @@ class connection_object;
 
 /// An earlier prize popup: a provider and one of its prizes from two drop-down choosers, the exchange after
 /// a question, a way to the fan page, and the rules on a second tab.
-class PresentController_2 : public ListeningController {
+class PresentController_2 : public services::exchange::PrizePopup {
 public:
     enum Tab { prizeTab, rulesTab };
 
     bool init() override;
-    void onLinked() override;
 
-    void on_get_gift_info(const connection_object& reply);
-    void on_exchange_gift(const connection_object& reply);
+    void on_get_gift_info(const connection_object& reply) override;
+    void on_exchange_gift(const connection_object& reply) override;
     void on_facebook();
     void on_exchange();
     void chooseTab(int tab);
