@@ -59,6 +59,10 @@ TEST_F(PlayerServicesTest, CreditsBothBonusesAtTheFirstLoginOfEachDay) {
     EXPECT_EQ(account.coins - coins, first.integer("bonus_money") + (wonCoins ? prize.integer("amount") : 0));
     EXPECT_EQ(account.chips - chips,
               first.integer("bonus_free_chip") + (wonCoins ? 0 : prize.integer("amount")));
+    // The reply that brought them already tells the credited balance.
+    const kit::Object told = peer.replies("user_info").at(0);
+    EXPECT_EQ(told.number("money"), account.coins);
+    EXPECT_EQ(told.number("free_chip_money"), account.chips);
 
     // The series goes on from day to day, and starts again after a missed one.
     std::vector<int> days;

@@ -57,32 +57,35 @@ long PlayerServices::today() const {
     return static_cast<long>(server_.now() / secondsPerDay);
 }
 
-void PlayerServices::afterUserInfo(Session& session) {
-    if (!givesAtLogin_ || session.anonymous())
+// The bonuses are credited before the reply goes out, so that the balance it tells already holds them, and
+// announced after it.
+void PlayerServices::onUserInfo(Session& session, kit::Object& reply) {
+    if (!givesAtLogin_ || session.anonymous() || series_[session.account().name].lastDay == today())
         return;
-    const Series& kept = series_[session.account().name];
-    if (kept.lastDay != today())
-        give(session);
+    awarded_[session.account().name] = award(session);
+    reply.put("money", session.account().coins);
+    reply.put("free_chip_money", session.account().chips);
+}
+
+void PlayerServices::afterUserInfo(Session& session) {
+    if (session.anonymous())
+        return;
+    const auto awarded = awarded_.find(session.account().name);
+    if (awarded == awarded_.end())
+        return;
+    announce(session, awarded->second);
+    awarded_.erase(awarded);
 }
 
 void PlayerServices::give(Session& session) {
-    spinWheel(session);
-    countDay(session);
+    announce(session, award(session));
 }
 
-void PlayerServices::spinWheel(Session& session) {
+PlayerServices::Award PlayerServices::award(Session& session) {
     std::uniform_int_distribution<size_t> pick(0, wheel.size() - 1);
-    const Segment prize = wheel[pick(server_.dice())];
-    credit(session.account(), prize.type, prize.amount);
+    const size_t segment = pick(server_.dice());
+    credit(session.account(), wheel[segment].type, wheel[segment].amount);
 
-    kit::Array segments;
-    for (const Segment& segment : wheel)
-        segments.push_back(kit::Object{{"amount", segment.amount}, {"type", segment.type}});
-    session.send("daily_bonus",
-                 {{"all_bonus", std::move(segments)}, {"amount", prize.amount}, {"type", prize.type}});
-}
-
-void PlayerServices::countDay(Session& session) {
     Series& kept = series_[session.account().name];
     // A missed day starts the series again; after its last day it starts over too.
     const bool nextDay = kept.lastDay >= 0 && today() - kept.lastDay <= 1;
@@ -93,11 +96,21 @@ void PlayerServices::countDay(Session& session) {
     const Day& prize = series[static_cast<size_t>(kept.day - 1)];
     credit(session.account(), coins, prize.coins);
     credit(session.account(), chips, prize.chips);
+    return {segment, kept.day};
+}
+
+void PlayerServices::announce(Session& session, const Award& award) {
+    kit::Array segments;
+    for (const Segment& segment : wheel)
+        segments.push_back(kit::Object{{"amount", segment.amount}, {"type", segment.type}});
+    const Segment& prize = wheel[award.segment];
+    session.send("daily_bonus",
+                 {{"all_bonus", std::move(segments)}, {"amount", prize.amount}, {"type", prize.type}});
 
     kit::Array days;
     for (const Day& day : series)
         days.push_back(kit::Object{{"bonus_money", day.coins}, {"bonus_free_chip", day.chips}});
-    session.send("number_day_login_bonus", {{"number_day_login", kept.day}, {"all_bonus", std::move(days)}});
+    session.send("number_day_login_bonus", {{"number_day_login", award.day}, {"all_bonus", std::move(days)}});
 }
 
 } // namespace practice

@@ -27,6 +27,7 @@ public:
 
     explicit PlayerServices(Server& server);
 
+    void onUserInfo(Session& session, kit::Object& reply) override;
     void afterUserInfo(Session& session) override;
 
     void giveAtLogin(bool gives) { givesAtLogin_ = gives; }
@@ -44,14 +45,23 @@ private:
         int day = 0;
     };
 
+    /// What one login brought: the wheel's segment and the day of the series.
+    struct Award {
+        size_t segment;
+        int day;
+    };
+
     long today() const;
-    void spinWheel(Session& session);
-    void countDay(Session& session);
+    /// Spins the wheel and counts the day, and credits both prizes.
+    Award award(Session& session);
+    void announce(Session& session, const Award& award);
 
     Server& server_;
     bool givesAtLogin_;
     std::vector<Feedback> feedback_;
     std::map<std::string, Series> series_;
+    /// Credited in the reply to "user_info", announced after it.
+    std::map<std::string, Award> awarded_;
 };
 
 } // namespace practice
