@@ -6,7 +6,9 @@
 
 namespace {
 constexpr std::uint8_t disabledOpacity = 200;
-}
+/// Cast over the whole button, its words included, so that a disabled one reads as such.
+constexpr engine::Color disabledTint{96, 96, 96};
+} // namespace
 
 ButtonController* ButtonController::create() {
     return engine::createAndInit<ButtonController>();
@@ -26,8 +28,10 @@ void ButtonController::touchUp() {
 }
 
 void ButtonController::setDisable() {
-    if (engine::Node* view = getView())
-        view->setColor(engine::black);
+    if (engine::Node* view = getView()) {
+        view->setCascadeColor(true);
+        view->setColor(disabledTint);
+    }
     disabled_ = true;
     ui::find(this, "image")->setOpacity(disabledOpacity);
 }

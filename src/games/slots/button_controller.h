@@ -15,7 +15,7 @@ public:
     void touchDown();
     /// Shows the picture at rest, disabled or not.
     void touchUp();
-    /// Darkens the button, which then ignores `touchDown` and keeps the look it has.
+    /// Greys the button and its words, which then ignores `touchDown` and keeps the look it has.
     void setDisable();
     void setEnable();
     bool isDisabled() const { return disabled_; }

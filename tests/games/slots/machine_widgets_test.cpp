@@ -43,7 +43,8 @@ TEST_F(MachineWidgets, AButtonClicksOnEveryPressButADisabledOneOnlyLetsGo) {
     play->setDisable();
     EXPECT_TRUE(play->isDisabled());
     EXPECT_EQ(ui::find(play, "image")->opacity(), 200);
-    EXPECT_EQ(play->getView()->color(), engine::black);
+    EXPECT_TRUE(play->getView()->cascadesColor()) << "the words grey with the picture";
+    EXPECT_NE(play->getView()->color(), engine::white);
     play->touchUp();
     EXPECT_FALSE(pressed(play)) << "letting go shows the button at rest, disabled or not";
     stepSeconds(0.2f);
