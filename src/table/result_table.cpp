@@ -1,14 +1,21 @@
 #include "table/result_table.h"
 
 #include "app/player_text.h"
+#include "platform/engine/actions/actions.h"
 #include "platform/engine/core/log.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
+
+namespace act = engine::act;
 
 namespace {
 
 constexpr float linePadding = 4;
 constexpr engine::Color yellow{255, 255, 0};
+/// The top of the stage that the table's title and buttons keep, and how long the panel takes to come in.
+constexpr float headerHeight = 84;
+constexpr float entranceDelay = 1;
+constexpr float entranceSeconds = 0.25f;
 
 } // namespace
 
@@ -45,6 +52,14 @@ void ResultTable::setLine(int index, const std::vector<std::string>& texts, bool
         line->setContentSize({line->width(), std::max(line->height(), label->height() + linePadding)});
     }
     fitPanelToLines();
+}
+
+void ResultTable::comeInAtTop() {
+    engine::Node* panel = ui::find(this, "summary");
+    const float top = panel->parent()->height() - headerHeight - panel->height();
+    panel->stopAllActions();
+    panel->runAction(act::sequence(
+        {act::delay(entranceDelay), act::show(), act::moveTo(entranceSeconds, {panel->position().x, top})}));
 }
 
 void ResultTable::fitPanelToLines() {

@@ -29,6 +29,9 @@ public:
     /// `index` counts from 0; the texts follow the design's columns, the name first, and the `own` line is
     /// yellow. A line that the layout lacks is warned of.
     void setLine(int index, const std::vector<std::string>& texts, bool own);
+    /// Brings the panel in below the table's title rather than at the foot of the screen, for a result whose
+    /// own cards lie where it would come. Called once the lines are written, whose number sets its height.
+    void comeInAtTop();
     void on_exit();
 
 private:

@@ -225,5 +225,8 @@ void New_TaLa_Controller::on_finish_by_u(const Reply& reply) {
             }
         }
     }
+    // The own melds lie beside the hand, where the results would cover them.
+    if (isOwnSeat(winner))
+        results->comeInAtTop();
     endOfMatch();
 }
