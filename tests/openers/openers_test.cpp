@@ -91,13 +91,16 @@ TEST_F(Openers, TheBarAsksForOneGameAtATimeAndNotForOneThatIsOpen) {
     server().tap().restore("play_baucua");
     settle();
     expectOpen("bau cua", "Room Bau Cua", "baucua.baucua_get_table_info");
+    tapAndSettle("mini_game_button");
     tapAndSettle("bau_cua_arm");
     EXPECT_THAT(requests("lobby.play_baucua"), SizeIs(1));
     EXPECT_THAT(requests("lobby.play_taixiu"), IsEmpty());
 
     server().findRoom("Room Mini Poker")->capacity = 0;
+    tapAndSettle("mini_game_button");
     tapAndSettle("mini_poker_arm");
     EXPECT_THAT(floatingGames(), SizeIs(1));
+    tapAndSettle("mini_game_button");
     tapAndSettle("tai_xiu_arm");
     const std::vector<Controller*> games = floatingGames();
     ASSERT_THAT(games, SizeIs(2));

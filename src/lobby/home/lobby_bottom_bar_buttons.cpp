@@ -106,14 +106,24 @@ void LobbyBottomBarController::on_mini_game_click() {
                                                 : act::easeBackIn(act::scaleTo(boardSeconds, 0)));
 }
 
+void LobbyBottomBarController::pickMiniGame(int game) {
+    miniGames_.openWhenIdle(game);
+    // The picked game floats where the board stood.
+    engine::Node* board = ui::find(this, "mini_game_board");
+    if (board->scaleX() >= halfOpen) {
+        board->stopAllActions();
+        board->runAction(act::easeBackIn(act::scaleTo(boardSeconds, 0)));
+    }
+}
+
 void LobbyBottomBarController::on_bau_cua_click() {
-    miniGames_.openWhenIdle(GameType::__BAU_CUA__.id);
+    pickMiniGame(GameType::__BAU_CUA__.id);
 }
 
 void LobbyBottomBarController::on_tai_xiu_click() {
-    miniGames_.openWhenIdle(GameType::__TAI_XIU__.id);
+    pickMiniGame(GameType::__TAI_XIU__.id);
 }
 
 void LobbyBottomBarController::on_mini_poker_click() {
-    miniGames_.openWhenIdle(GameType::__MINI_POKER__.id);
+    pickMiniGame(GameType::__MINI_POKER__.id);
 }

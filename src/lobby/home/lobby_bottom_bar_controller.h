@@ -58,6 +58,8 @@ private:
     void on_nhan_xu_click();
     void on_present_touch();
     void on_mini_game_click();
+    /// Opens a game of the mini-game board, and closes the board.
+    void pickMiniGame(int game);
     void on_bau_cua_click();
     void on_tai_xiu_click();
     void on_mini_poker_click();

@@ -325,6 +325,7 @@ TEST_F(BauCua, IsDraggedAndLeavesItsRoomOnce) {
     EXPECT_NEAR(moved.y, -50, 2);
 
     // Another floating game comes in front; a touch on the board brings it back.
+    tapAndSettle("mini_game_button");
     tapAndSettle("tai_xiu_arm");
     ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
     settle();

@@ -180,6 +180,11 @@ TEST_F(BottomBar, FoldsABoardOfTheMiniGamesOnOffer) {
 
     tapAndSettle("mini_game_button");
     EXPECT_EQ(board->scaleX(), 0);
+
+    push("game_view", {{"game", std::vector{10, 7, 12}}});
+    tapAndSettle("mini_game_button");
+    tapAndSettle("tai_xiu_arm");
+    EXPECT_EQ(board->scaleX(), 0) << "a picked game floats where the board stood";
 }
 
 } // namespace
