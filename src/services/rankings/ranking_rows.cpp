@@ -40,13 +40,12 @@ void reserveRegion(CustomUIImageView* avatar, long rank) {
 }
 
 /// Shows the picture transparent, and fades it in once drawn, at the size that the layout gave.
-void fadeInPicture(CustomUIImageView* avatar, const std::string& path, bool keepSize) {
+void fadeInPicture(CustomUIImageView* avatar, const std::string& path) {
     const engine::Size size = avatar->contentSize();
     avatar->setOpacity(0);
-    avatar->setImage(path, true, true, [avatar, size, keepSize] {
+    avatar->setImage(path, true, true, [avatar, size] {
         avatar->runAction(engine::act::fadeIn(avatarFadeSeconds));
-        if (keepSize)
-            avatar->setContentSize(size);
+        avatar->setContentSize(size);
     });
 }
 
@@ -55,17 +54,17 @@ void showAvatar(CustomUIImageView* avatar, const std::string& url, long rank, bo
     const engine::Size size = avatar->contentSize();
     if (url.size() < shortestAvatarUrl) {
         if (popup)
-            fadeInPicture(avatar, game_model::defaultAvatar, true);
+            fadeInPicture(avatar, game_model::defaultAvatar);
         return;
     }
     if (popup) {
         avatar->setImage(game_model::defaultAvatar, true, false);
         avatar->setContentSize(size);
     }
-    const auto arrived = [avatar, popup](bool ok, const std::string& path) {
+    const auto arrived = [avatar](bool ok, const std::string& path) {
         // The list may have closed, or been rebuilt, while the picture travelled.
         if (ok && avatar->inScene())
-            fadeInPicture(avatar, path, popup);
+            fadeInPicture(avatar, path);
     };
     crosspromotion::loadImage(url, engine::whileAlive(avatar, arrived), true,
                               app_configuration::__IMAGE_LOCAL_PATH__, true, avatar);
