@@ -152,12 +152,13 @@ void PokerController::createDealer() {
 }
 
 void PokerController::createSmallAndBigBlindCoin() {
-    blind(smallBlindSeat_, 1, chipUnit_, smallBlindStack_, game_model::__SMALL_BLIND__, "SmallBlind");
-    blind(bigBlindSeat_, 2, bigBlindBet_, bigBlindStack_, game_model::__BIG_BLIND__, "BigBlind");
+    blind(smallBlindSeat_, 1, chipUnit_, smallBlindStack_, game_model::__SMALL_BLIND__,
+          getString("SMALL_BLIND"));
+    blind(bigBlindSeat_, 2, bigBlindBet_, bigBlindStack_, game_model::__BIG_BLIND__, getString("BIG_BLIND"));
 }
 
 void PokerController::blind(int seat, int face, std::int64_t bet, std::int64_t stack, int action,
-                            const char* text) {
+                            const std::string& text) {
     if (!checkSeat(seat))
         return;
     CoinController* first = chip(seat, 0);

@@ -34,7 +34,7 @@ private:
     void dealCard();
     void createDealer();
     void createSmallAndBigBlindCoin();
-    void blind(int seat, int face, std::int64_t bet, std::int64_t stack, int action, const char* text);
+    void blind(int seat, int face, std::int64_t bet, std::int64_t stack, int action, const std::string& text);
     void createDownFlopCardWhenView();
     void createTurnCardWhenView();
     void createRiverCardWhenView();
