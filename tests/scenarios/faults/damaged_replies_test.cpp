@@ -21,6 +21,8 @@
 #include "practice_server/tienlen/tienlen_table.h"
 #include "scenarios/faults/fault_scenario.h"
 #include "scenarios/faults/garbler.h"
+#include "services/mail/mail_controller.h"
+#include "services/mail/mail_controller_new.h"
 #include "support/base/card_text.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -535,6 +537,127 @@ TEST_P(DamagedReplies, NothingBreaksOrLeaksAndThePlayerCanLeave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedReplies, testing::ValuesIn(games), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+/// Where the player reads mail: the popup of the lobby, or the older screen of a coin-and-chip list.
+struct MailPlace {
+    const char* name;
+    bool olderScreen;
+};
+
+void PrintTo(const MailPlace& place, std::ostream* out) {
+    *out << place.name;
+}
+
+constexpr MailPlace mailPlaces[] = {{"popup", false}, {"older_screen", true}};
+
+/// The mail's replies, recorded while the player reads a letter and recharges its card, said again damaged
+/// while the player taps at random.
+class DamagedMail : public FaultScenario, public testing::WithParamInterface<MailPlace> {
+protected:
+    static constexpr int rounds = 6;
+
+    void SetUp() override {
+        server().dice().seed(chosenSeed());
+        start();
+    }
+
+    Controller* mail() const {
+        if (GetParam().olderScreen)
+            return controller<MailController>();
+        return controller<MailController_New>();
+    }
+
+    void openMail() {
+        setPace(slowFrame);
+        logInAsGuest();
+        if (GetParam().olderScreen)
+            openList(&GameType::__BLACKJACK__);
+        tap("mail_button");
+        step(10);
+    }
+
+    void readAndRecharge() {
+        ASSERT_TRUE(mail());
+        engine::Node* row = nullptr;
+        if (GetParam().olderScreen) {
+            tap("tin_nhan_button");
+            step(4);
+            row = ui::find(mail(), "mail_list")->children().at(0).get();
+            tap(row);
+            step(4);
+            tap("mail_nap_tien_button");
+        } else {
+            row = ui::find(mail(), "tin_nhan_layout")->children().at(0).get();
+            tap(row);
+            step(4);
+            tap(ui::find(row, "button_napvaogame"));
+        }
+        step(4);
+        tap("ok_button");
+        step(10);
+    }
+
+    void record() {
+        server().tap().setFilter([&](kit::Message message) {
+            if (message.action == kit::action::extension)
+                recorded_.push_back(message);
+            return std::vector{std::move(message)};
+        });
+        openMail();
+        readAndRecharge();
+        server().tap().setFilter({});
+        ASSERT_TRUE(leaveByTaps());
+        ASSERT_FALSE(recorded_.empty());
+        atChooser_ = controllerCount();
+    }
+
+    void replay() {
+        openMail();
+        server().tap().setFilter(Garbler(dice_));
+        for (size_t next = 0; next < recorded_.size() && !atChooser(); ++next) {
+            const kit::Message& reply = dice_.oneIn(4) ? dice_.pick(recorded_) : recorded_[next];
+            session().send(reply.action, reply.params);
+            setPace(dice_.oneIn(3) ? slowFrame : frameTime);
+            step(static_cast<int>(dice_.below(3)));
+            if (dice_.oneIn(2))
+                fiddle(dice_);
+        }
+        std::ignore = picture();
+        server().tap().setFilter({});
+        ASSERT_TRUE(leaveByTaps());
+        step(40, slowFrame);
+        EXPECT_EQ(controllerCount(), atChooser_);
+    }
+
+    size_t controllerCount() const {
+        std::vector<Controller*> all{root()};
+        for (size_t next = 0; next < all.size(); ++next) {
+            for (const engine::Ptr<Controller>& child : all[next]->getSubControllers())
+                all.push_back(child.get());
+        }
+        return all.size();
+    }
+
+private:
+    Dice dice_{chosenSeed(), GetParam().name};
+    std::vector<kit::Message> recorded_;
+    size_t atChooser_ = 0;
+};
+
+TEST_P(DamagedMail, NothingBreaksAndThePlayerCanLeave) {
+    ASSERT_NO_FATAL_FAILURE(record());
+    allowWarning("");
+    for (int round = 0; round < rounds && !HasFailure(); ++round)
+        replay();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedMail, testing::ValuesIn(mailPlaces), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace test

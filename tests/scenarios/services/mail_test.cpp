@@ -2,7 +2,9 @@
 #include "app/app_utils.h"
 #include "app/user_cache.h"
 #include "lobby/home/lobby_controller.h"
+#include "lobby/slot_chooser/slot_machine_choice_room_controller.h"
 #include "platform/engine/scene/node.h"
+#include "platform/engine/widgets/scroll_view.h"
 #include "practice_server/mail.h"
 #include "scenarios/rooms/room_scenario.h"
 #include "screens/core/message_dialog_controller.h"
@@ -230,6 +232,8 @@ TEST_F(Mail, RowsKeepTheirShapeWhateverTheLettersSay) {
     tap(rows[0]);
     settle();
     EXPECT_GT(rows[0]->height(), ui::find(rows[0], "mail_content")->height());
+    EXPECT_GE(ui::find<engine::ScrollView>(popup(), "tin_nhan_list")->innerSize().height, rows[0]->height())
+        << "the list scrolls to the letter's end";
     snap("mail_long_letter");
 
     // Lists without their arrays are empty.
@@ -268,11 +272,25 @@ TEST_F(Mail, TheBadgeHidesWhenAllIsReadAndShowsItsCountAgain) {
 }
 
 TEST_F(Mail, ThePopupOfTheRoomListAndOfTheSlotChooserOpensToo) {
+    enterLobby();
+    tap("jackpot_button");
+    settle();
+    ASSERT_TRUE(controller<SlotMachineChoiceRoomController>());
+    tap("mail_button");
+    settle();
+    ASSERT_TRUE(popup());
+    EXPECT_THAT(rowsOf("tin_nhan_layout"), SizeIs(mailbox().personal.size()));
+    tap("close");
+    settle();
+    EXPECT_FALSE(popup());
+    tap("back_button");
+    ASSERT_TRUE(waitFor<LobbyController>());
+
     openList();
     tap("mail_button");
     settle();
     ASSERT_TRUE(popup());
-    EXPECT_FALSE(rowsOf("tin_nhan_layout").empty());
+    EXPECT_THAT(rowsOf("tin_he_thong_layout"), SizeIs(mailbox().hall.size()));
     tap("close");
     settle();
     EXPECT_FALSE(popup());
@@ -359,8 +377,10 @@ TEST_F(OlderMail, RechargesAMailedCardAndTellsItsResult) {
     settle();
     const practice::Mail::Letter& letter = mailbox().personal.at(0);
     ASSERT_TRUE(letter.card);
+    const std::string unread = badge();
     tap(listed().at(0));
     settle();
+    EXPECT_EQ(badge(), std::to_string(std::stoi(unread) - 1)) << "the list's badge falls";
     ASSERT_TRUE(shows("mail_nap_tien_button"));
     snap("classic_mail_reading");
 
@@ -371,33 +391,29 @@ TEST_F(OlderMail, RechargesAMailedCardAndTellsItsResult) {
     EXPECT_EQ(app_configuration::__NAP_CARD_CHOICE__, letter.card->type);
     EXPECT_THAT(dialogText(), HasSubstr(letter.card->code));
 
-    // The first try is lost on the way; the screen waits, and can still be left.
-    server().tap().setFilter([](kit::Message message) {
-        return practice::Tap::nameOf(message) == "recharge_card" ? std::vector<kit::Message>{}
-                                                                 : std::vector{std::move(message)};
+    // While the card is on its way the screen takes no touches, but can still be closed.
+    std::vector<kit::Message> held;
+    server().tap().setFilter([&](kit::Message message) {
+        if (practice::Tap::nameOf(message) != "recharge_card")
+            return std::vector{std::move(message)};
+        held.push_back(std::move(message));
+        return std::vector<kit::Message>{};
     });
     const std::int64_t coins = account().coins;
     tap("ok_button");
     settle();
+    ASSERT_THAT(held, SizeIs(1));
     EXPECT_TRUE(shows("touch_prevent"));
-    EXPECT_TRUE(letter.recharged);
+    EXPECT_NE(whyUnreachable(find("mail_back")), "");
+    EXPECT_EQ(whyUnreachable(find("close")), "");
     server().tap().setFilter({});
-    push("recharge_card", {{"is_success", false}, {"reason", "Thẻ này đã được nạp."}});
+    session().send(held[0].action, held[0].params);
     settle();
     EXPECT_FALSE(shows("touch_prevent"));
-    EXPECT_THAT(messages(), testing::Contains("Thẻ này đã được nạp."));
-    EXPECT_TRUE(shows("mail_nap_tien_button")) << "after a refusal";
-    while (controller<MessageDialogController>()) {
-        tap("ok_button");
-        settle();
-    }
+    EXPECT_TRUE(letter.recharged);
+    EXPECT_EQ(account().coins, coins + letter.card->value);
 
-    // Recharged: both the root and the screen tell it, and the balance agrees with the server's.
-    push("recharge_card", {{"is_success", true},
-                           {"money_recharge", letter.card->value},
-                           {"new_money", coins + letter.card->value},
-                           {"is_vip", 0}});
-    settle();
+    // Both the root and the screen tell it, and the balance agrees with the server's.
     const std::vector<std::string> shown = messages();
     ASSERT_THAT(shown, SizeIs(2));
     EXPECT_EQ(shown[0], shown[1]);
@@ -405,6 +421,25 @@ TEST_F(OlderMail, RechargesAMailedCardAndTellsItsResult) {
     EXPECT_EQ(game_model::__user_cache__->money, account().coins);
     EXPECT_FALSE(shows("mail_nap_tien_button"));
     snap("classic_mail_result");
+    while (controller<MessageDialogController>()) {
+        tap("ok_button");
+        settle();
+    }
+
+    // The letter still offers its card here; the server refuses it, and the button stays.
+    tap("mail_back");
+    settle();
+    tap(listed().at(0));
+    settle();
+    tap("mail_nap_tien_button");
+    settle();
+    tap("ok_button");
+    settle();
+    const std::vector<std::string> refused = messages();
+    ASSERT_THAT(refused, SizeIs(2));
+    EXPECT_THAT(refused[0], testing::Not(HasSubstr(app_utils::getSplitMoney(account().coins))));
+    EXPECT_TRUE(shows("mail_nap_tien_button"));
+    EXPECT_EQ(account().coins, coins + letter.card->value);
 }
 
 TEST_F(OlderMail, CutsLongTitlesToTheirRoom) {
