@@ -14,6 +14,7 @@
 #include <GLES2/gl2ext.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -21,6 +22,8 @@ namespace engine {
 namespace {
 
 constexpr int minimumWidth = 640;
+/// What one read of the drawn pixels brings back at most.
+constexpr size_t bandBytes = 256 * 1024;
 constexpr int minimumHeight = 360;
 
 int whole(float length) {
@@ -235,17 +238,25 @@ bool Window::copyChanges() {
     }
     changedRects_.clear();
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    auto* pixels = static_cast<std::uint8_t*>(target->pixels);
     for (const Viewport& area : renderer_->drawnAreas()) {
+        if (area.width <= 0 || area.height <= 0)
+            continue;
         const size_t rowBytes = static_cast<size_t>(area.width) * 4;
-        changedPixels_.resize(rowBytes * static_cast<size_t>(area.height));
-        glReadPixels(area.x, area.y, area.width, area.height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                     changedPixels_.data());
-        // OpenGL counts rows from the bottom, the window from the top.
-        auto* pixels = static_cast<std::uint8_t*>(target->pixels);
-        for (int row = 0; row < area.height; ++row) {
-            const int windowRow = target->h - 1 - (area.y + row);
-            std::memcpy(pixels + static_cast<ptrdiff_t>(windowRow) * target->pitch + ptrdiff_t{area.x} * 4,
-                        changedPixels_.data() + rowBytes * static_cast<size_t>(row), rowBytes);
+        // A band at a time, so that a whole window's change needs no second copy of the window.
+        const int bandRows = std::clamp(static_cast<int>(bandBytes / rowBytes), 1, area.height);
+        changedPixels_.resize(rowBytes * static_cast<size_t>(bandRows));
+        for (int band = 0; band < area.height; band += bandRows) {
+            const int rows = std::min(bandRows, area.height - band);
+            glReadPixels(area.x, area.y + band, area.width, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                         changedPixels_.data());
+            // OpenGL counts rows from the bottom, the window from the top.
+            for (int row = 0; row < rows; ++row) {
+                const int windowRow = target->h - 1 - (area.y + band + row);
+                std::memcpy(pixels + static_cast<ptrdiff_t>(windowRow) * target->pitch +
+                                ptrdiff_t{area.x} * 4,
+                            changedPixels_.data() + rowBytes * static_cast<size_t>(row), rowBytes);
+            }
         }
         changedRects_.push_back({area.x, target->h - area.y - area.height, area.width, area.height});
     }
