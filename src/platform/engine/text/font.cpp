@@ -7,6 +7,7 @@
 #include "platform/engine/text/text_style.h"
 
 #include <map>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -14,7 +15,8 @@ namespace {
 struct Library {
     std::map<std::string, Font*, std::less<>> byName;
     /// By full path, so that two names of one file share their glyphs. Null for a file that is no font.
-    std::map<std::string, std::unique_ptr<Font>> byFile;
+    std::map<std::string, Font*> byFile;
+    std::vector<std::unique_ptr<Font>> fonts;
     Font empty;
 };
 
@@ -23,16 +25,28 @@ Library& library() {
     return *instance;
 }
 
+/// A font that another file holds too is kept once, with one set of glyphs.
+Font* keep(std::unique_ptr<Font> font) {
+    if (const auto* outline = dynamic_cast<const OutlineFont*>(font.get())) {
+        for (const auto& known : library().fonts) {
+            const auto* other = dynamic_cast<const OutlineFont*>(known.get());
+            if (other && other->file().sameAs(outline->file()))
+                return known.get();
+        }
+    }
+    return font ? library().fonts.emplace_back(std::move(font)).get() : nullptr;
+}
+
 Font* load(std::string_view path) {
     const std::string file = files::resolve(path);
     const auto [entry, isNew] = library().byFile.try_emplace(file);
     if (isNew && file.ends_with(".fnt"))
-        entry->second = BitmapFont::load(file);
+        entry->second = keep(BitmapFont::load(file));
     else if (isNew && !file.empty())
-        entry->second = OutlineFont::load(file);
+        entry->second = keep(OutlineFont::load(file));
     if (!entry->second)
         log::warning("The font {} is {}", path, file.empty() ? "missing" : "damaged");
-    return entry->second.get();
+    return entry->second;
 }
 
 } // namespace

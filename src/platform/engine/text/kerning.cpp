@@ -1,5 +1,7 @@
 #include "platform/engine/text/kerning.h"
 
+#include "platform/engine/text/font_file.h"
+
 #include <hb.h>
 
 namespace engine {
@@ -17,9 +19,11 @@ constexpr hb_feature_t plainGlyphs[] = {
     without(HB_TAG('l', 'i', 'g', 'a')), without(HB_TAG('c', 'l', 'i', 'g')),
     without(HB_TAG('c', 'a', 'l', 't')), without(HB_TAG('c', 'c', 'm', 'p'))};
 
-hb_font_t* openFont(const std::string& path) {
-    const std::unique_ptr<hb_blob_t, void (*)(hb_blob_t*)> file(hb_blob_create_from_file(path.c_str()),
-                                                                hb_blob_destroy);
+hb_font_t* openFont(const FontFile& bytes) {
+    const std::unique_ptr<hb_blob_t, void (*)(hb_blob_t*)> file(
+        hb_blob_create(reinterpret_cast<const char*>(bytes.bytes()), static_cast<unsigned>(bytes.size()),
+                       HB_MEMORY_MODE_READONLY, nullptr, nullptr),
+        hb_blob_destroy);
     const std::unique_ptr<hb_face_t, void (*)(hb_face_t*)> face(hb_face_create(file.get(), 0),
                                                                 hb_face_destroy);
     return hb_font_create(face.get());
@@ -27,7 +31,7 @@ hb_font_t* openFont(const std::string& path) {
 
 } // namespace
 
-Kerning::Kerning(const std::string& fontPath) : font_(openFont(fontPath), hb_font_destroy) {}
+Kerning::Kerning(const FontFile& file) : font_(openFont(file), hb_font_destroy) {}
 
 int Kerning::between(char32_t left, char32_t right) {
     if (pairs_.size() == maxPairs)

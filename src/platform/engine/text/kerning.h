@@ -9,10 +9,13 @@ struct hb_font_t;
 
 namespace engine {
 
+class FontFile;
+
 /// The kerning of an outline font, from whichever of its tables holds it. A pair is shaped only once.
 class Kerning {
 public:
-    explicit Kerning(const std::string& fontPath);
+    /// `file` is to outlive the kerning.
+    explicit Kerning(const FontFile& file);
 
     /// In font units; below 0 the letters move together.
     int between(char32_t left, char32_t right);

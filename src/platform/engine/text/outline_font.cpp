@@ -49,16 +49,19 @@ Rect placed(const GlyphAtlas::Entry& entry, Vec2 origin, float unitsPerPixel) {
 } // namespace
 
 std::unique_ptr<OutlineFont> OutlineFont::load(const std::string& fullPath) {
+    auto file = FontFile::open(fullPath);
     FT_Face face = nullptr;
-    if (FT_New_Face(freeType(), fullPath.c_str(), 0, &face) != 0)
+    if (!file ||
+        FT_New_Memory_Face(freeType(), file->bytes(), static_cast<FT_Long>(file->size()), 0, &face) != 0)
         return nullptr;
     if (FT_IS_SCALABLE(face) && face->units_per_EM > 0)
-        return std::make_unique<OutlineFont>(face, fullPath);
+        return std::make_unique<OutlineFont>(face, std::move(file));
     FT_Done_Face(face);
     return nullptr;
 }
 
-OutlineFont::OutlineFont(FT_Face face, const std::string& fullPath) : face_(face), kerning_(fullPath) {
+OutlineFont::OutlineFont(FT_Face face, std::shared_ptr<const FontFile> file)
+    : file_(std::move(file)), face_(face), kerning_(*file_) {
     ascent_ = toEms(face->ascender);
     for (const char32_t letter : tallestLetters) {
         if (FT_Load_Char(face, letter, FT_LOAD_NO_SCALE) == 0)
