@@ -112,6 +112,24 @@ TEST_F(Requests, OnlyTheWebIsSpokenAlsoAfterARedirect) {
     }
 }
 
+TEST_F(Requests, AnswersInPiecesAreWholeAFormThatMovedIsFetchedAndSecureAddressesAreFollowed) {
+    const std::string pieces = std::string(70'000, 'p') + "end";
+    web.serve("/pieces", {.body = pieces, .chunked = true});
+    web.serve("/form", {.status = 303, .location = "page"});
+    web.serve("/page", {"page"});
+    web.serve("/secure", {.status = 302, .location = "https://127.0.0.1:1/"});
+
+    EXPECT_EQ(fetch({web.url("/pieces")}).body, pieces);
+    EXPECT_FALSE(fetch({.url = web.url("/pieces"), .maxResponseBytes = 70'000}).ok);
+    const auto moved = fetch({.url = web.url("/form"), .method = http::Method::Post, .body = "x=1"});
+    EXPECT_EQ(moved.body, "page");
+    EXPECT_EQ(web.visits("/page").at(0).method, "GET");
+    // Nothing listens there, so only the secure way's own failure comes back.
+    const auto secure = fetch({web.url("/secure")});
+    EXPECT_FALSE(secure.ok);
+    EXPECT_EQ(secure.status, 0);
+}
+
 TEST_F(Requests, TooMuchOrTooLateFails) {
     web.serve("/big", {std::string(100'000, 'x')});
     EXPECT_TRUE(fetch({.url = web.url("/big"), .maxResponseBytes = 100'000}).ok);

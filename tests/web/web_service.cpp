@@ -11,6 +11,11 @@
 #include <thread>
 
 namespace test {
+namespace {
+
+constexpr size_t pieceBytes = 4096;
+
+} // namespace
 
 struct WebService::Server {
     void answer(const httplib::Request& request, const std::string& body, httplib::Response& response) {
@@ -21,7 +26,18 @@ struct WebService::Server {
         const auto known = answers.find(request.path);
         const auto answer = known != answers.end() ? known->second : Answer{"<html>Not found</html>", 404};
         response.status = answer.status;
-        response.set_content(answer.body, "application/octet-stream");
+        if (answer.chunked) {
+            response.set_chunked_content_provider(
+                "application/octet-stream", [body = answer.body](size_t offset, httplib::DataSink& sink) {
+                    if (offset < body.size())
+                        sink.write(body.data() + offset, std::min(body.size() - offset, pieceBytes));
+                    else
+                        sink.done();
+                    return true;
+                });
+        } else {
+            response.set_content(answer.body, "application/octet-stream");
+        }
         if (!answer.location.empty())
             response.set_header("Location", answer.location);
     }

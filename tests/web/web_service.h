@@ -15,6 +15,8 @@ public:
         std::string body;
         int status = 200;
         std::string location;
+        /// Sent in pieces, without a length.
+        bool chunked = false;
     };
 
     struct Visit {

@@ -2,9 +2,11 @@
 
 #include "platform/engine/core/shutdown.h"
 #include "platform/engine/http/curl.h"
+#include "platform/engine/http/plain.h"
 #include "platform/engine/http/transfer.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -17,7 +19,16 @@ constexpr int idleWaitMilliseconds = 60'000;
 
 std::atomic<int> pending{0};
 
-/// Runs all transfers on one thread of its own.
+/// A request of plain http, on a thread of its own.
+struct PlainJob {
+    Request request;
+    std::atomic<bool> cancelled{false};
+    PlainOutcome outcome;
+    std::thread thread;
+};
+
+/// Runs all transfers from one thread of its own: those of plain http each on a thread beside it, the others
+/// through the web library, which is loaded for the first of them.
 class Client {
 public:
     Client() {
@@ -35,26 +46,32 @@ public:
     }
 
 private:
-    /// Under the lock. A thread that is still setting up will look at the queues anyway.
+    using Token = const void*;
+
+    /// Under the lock.
     void wake() {
         if (multi_)
             curl_multi_wakeup(multi_);
-    }
-
-    void setUp() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        const std::lock_guard lock(mutex_);
-        multi_ = curl_multi_init();
+        woken_.notify_all();
     }
 
     void run() {
-        setUp();
         while (!stopping_) {
             startWaiting();
-            int active = 0;
-            curl_multi_perform(multi_, &active);
-            if (!finishCompleted())
-                curl_multi_poll(multi_, nullptr, 0, idleWaitMilliseconds, nullptr);
+            bool finished = finishPlain();
+            if (multi_) {
+                int active = 0;
+                curl_multi_perform(multi_, &active);
+                finished = finishCompleted() || finished;
+                if (!finished)
+                    curl_multi_poll(multi_, nullptr, 0, idleWaitMilliseconds, nullptr);
+            } else if (!finished) {
+                std::unique_lock lock(mutex_);
+                woken_.wait_for(lock, std::chrono::milliseconds(idleWaitMilliseconds), [this] {
+                    return stopping_ || !immediate_.empty() || !plainDone_.empty() ||
+                           (!headOfQueue_ && !queue_.empty());
+                });
+            }
         }
     }
 
@@ -66,13 +83,60 @@ private:
             headOfQueue_ = startFirst(queue_);
     }
 
-    CURL* startFirst(std::deque<Request>& requests) {
-        auto transfer = std::make_unique<Transfer>(std::move(requests.front()));
+    /// Under the lock.
+    Token startFirst(std::deque<Request>& requests) {
+        Request request = std::move(requests.front());
         requests.pop_front();
+        return isPlain(request.url) ? startPlain(std::move(request)) : startInLibrary(std::move(request));
+    }
+
+    Token startPlain(Request request) {
+        auto job = std::make_shared<PlainJob>();
+        job->request = std::move(request);
+        job->thread = std::thread([this, job] {
+            job->outcome = fetchPlain(job->request, job->cancelled);
+            const std::lock_guard lock(mutex_);
+            plainDone_.push_back(job.get());
+            wake();
+        });
+        return plainRunning_.emplace(job.get(), job).first->first;
+    }
+
+    /// Under the lock.
+    Token startInLibrary(Request request) {
+        if (!multi_) {
+            Transfer::setUpLibrary();
+            multi_ = curl_multi_init();
+        }
+        auto transfer = std::make_unique<Transfer>(std::move(request));
         CURL* handle = transfer->handle();
         running_[handle] = std::move(transfer);
         curl_multi_add_handle(multi_, handle);
         return handle;
+    }
+
+    bool finishPlain() {
+        std::deque<PlainJob*> done;
+        {
+            const std::lock_guard lock(mutex_);
+            done.swap(plainDone_);
+        }
+        for (PlainJob* finished : done) {
+            const auto job = plainRunning_.extract(finished).mapped();
+            job->thread.join();
+            if (job->outcome.handedOver) {
+                const std::lock_guard lock(mutex_);
+                const Token continued = startInLibrary(std::move(job->request));
+                if (headOfQueue_ == job.get())
+                    headOfQueue_ = continued;
+                continue;
+            }
+            deliver(job->request, std::move(job->outcome.response), job->outcome.verdict);
+            if (headOfQueue_ == job.get())
+                headOfQueue_ = nullptr;
+            --pending;
+        }
+        return !done.empty();
     }
 
     bool finishCompleted() {
@@ -97,12 +161,20 @@ private:
             wake();
         }
         thread_.join();
-        for (const auto& [handle, transfer] : running_)
-            curl_multi_remove_handle(multi_, handle);
-        running_.clear();
+        // A plain request may be waiting for a name to be looked up, which cannot be called off.
+        for (const auto& [token, job] : plainRunning_) {
+            job->cancelled = true;
+            job->thread.detach();
+        }
+        plainRunning_.clear();
+        if (multi_) {
+            for (const auto& [handle, transfer] : running_)
+                curl_multi_remove_handle(multi_, handle);
+            running_.clear();
+            curl_multi_cleanup(multi_);
+        }
         immediate_.clear();
         queue_.clear();
-        curl_multi_cleanup(multi_);
         pending = 0;
     }
 
@@ -111,12 +183,15 @@ private:
     std::atomic<bool> stopping_{false};
 
     std::mutex mutex_;
+    std::condition_variable woken_;
     std::deque<Request> immediate_;
     std::deque<Request> queue_;
+    std::deque<PlainJob*> plainDone_;
 
     // Only the client's own thread touches these while it runs.
     std::map<CURL*, std::unique_ptr<Transfer>> running_;
-    CURL* headOfQueue_ = nullptr;
+    std::map<const PlainJob*, std::shared_ptr<PlainJob>> plainRunning_;
+    Token headOfQueue_ = nullptr;
 };
 
 Client& client() {

@@ -71,6 +71,19 @@ size_t Transfer::receive(char* bytes, size_t, size_t count, void* transfer) {
     return count;
 }
 
+void deliver(Request& request, Response response, std::string_view verdict) {
+    log::debug("{}: status {} ({})", withoutQuery(request.url), response.status, verdict);
+    if (request.onResponse) {
+        postToMainThread([answer = std::move(request.onResponse), response = std::move(response)]() mutable {
+            answer(std::move(response));
+        });
+    }
+}
+
+void Transfer::setUpLibrary() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
 void Transfer::finish(int result) {
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
@@ -79,14 +92,7 @@ void Transfer::finish(int result) {
         response.ok = status / 100 == 2;
         response.body = std::move(received_);
     }
-    log::debug("{}: status {} ({})", withoutQuery(request_.url), status,
-               curl_easy_strerror(static_cast<CURLcode>(result)));
-
-    if (request_.onResponse) {
-        postToMainThread([answer = std::move(request_.onResponse), response = std::move(response)]() mutable {
-            answer(std::move(response));
-        });
-    }
+    deliver(request_, std::move(response), curl_easy_strerror(static_cast<CURLcode>(result)));
 }
 
 } // namespace engine::http

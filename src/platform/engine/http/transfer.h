@@ -3,15 +3,22 @@
 #include "platform/engine/http/http.h"
 
 #include <memory>
+#include <string_view>
 
 struct curl_slist;
 
 namespace engine::http {
 
+/// Logs how the request went and posts the answer to the main thread.
+void deliver(Request& request, Response response, std::string_view verdict);
+
 /// One request on its way: owns the library's handle for it and gathers the answer.
 class Transfer {
 public:
     explicit Transfer(Request request);
+
+    /// The library, loaded at the first call.
+    static void setUpLibrary();
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
