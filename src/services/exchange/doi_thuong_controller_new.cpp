@@ -5,6 +5,7 @@
 #include "app/user_cache.h"
 #include "net/connection_object.h"
 #include "platform/engine/scene/node.h"
+#include "platform/engine/widgets/widget.h"
 #include "services/payment/rate_table.h"
 #include "services/payment/recharge.h"
 #include "services/popup.h"
@@ -24,6 +25,8 @@ constexpr const char* noGift = "..";
 /// Of the row in a drop-down list that is chosen.
 constexpr const char* chosenMark = "mark";
 
+/// Of the exchange button while no prize is chosen.
+constexpr std::uint8_t disabledOpacity = 110;
 constexpr std::uint8_t chosenOpacity = 255;
 constexpr std::uint8_t otherOpacity = 150;
 constexpr pay::CardType providerButtons[] = {pay::viettel, pay::vinaphone, pay::mobifone, pay::hopePay,
@@ -64,6 +67,7 @@ bool DoiThuongController_New::init() {
     pay::fillRateTable(this, ui::find(this, "ti_gia_layout"));
 
     on_the_cao();
+    enableExchange(false);
     selectedProvider_ = noProvider;
     ui::setText(this, "current_provider", selectedProvider_);
     on_viettel();
@@ -128,6 +132,7 @@ void DoiThuongController_New::select_provider(const std::string& name) {
     ui::setText(this, "current_provider", name);
     selectedGift_.reset();
     selectedGiftId_ = -1;
+    enableExchange(false);
     ui::setText(this, "current_gift", noGift);
     ui::setText(this, "card_price", noGift);
 
@@ -152,8 +157,15 @@ void DoiThuongController_New::selectGift(const Gift& gift, engine::Node* item) {
     services::markChosen(ui::find(this, "choose_card_content"), item, {chosenMark});
     selectedGift_ = gift;
     selectedGiftId_ = gift.id;
+    enableExchange(true);
     ui::setText(this, "current_gift", gift.description);
     ui::setText(this, "card_price", app_utils::getSplitMoney(gift.fee));
+}
+
+void DoiThuongController_New::enableExchange(bool enabled) {
+    auto* button = ui::find<engine::Widget>(this, "nhan_the_button");
+    button->setTouchEnabled(enabled);
+    button->setOpacity(enabled ? engine::opaque : disabledOpacity);
 }
 
 void DoiThuongController_New::on_nhan_the() {

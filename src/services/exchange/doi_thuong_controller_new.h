@@ -53,6 +53,8 @@ private:
 
     void selectGift(const Gift& gift, engine::Node* item);
     void chooseProviderButton(int type);
+    /// Dims the exchange button while no prize is chosen.
+    void enableExchange(bool enabled);
 
     std::string selectedProvider_;
     std::optional<Gift> selectedGift_;

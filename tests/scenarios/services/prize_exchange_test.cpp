@@ -201,7 +201,9 @@ TEST_F(PrizeExchange, KeepsWhatItCanOfDamagedReplies) {
     EXPECT_EQ(textOf("current_provider"), "");
     EXPECT_EQ(textOf("current_gift"), "..");
     EXPECT_EQ(textOf("card_price"), "..");
-    tap("nhan_the_button");
+    EXPECT_FALSE(ui::find<engine::Widget>(popup(), "nhan_the_button")->touchEnabled());
+    snap("prize_exchange_empty");
+    popup()->on_nhan_the();
     settle();
     EXPECT_FALSE(shows("content_list")) << "Nothing to exchange: no dialog";
 }
