@@ -84,7 +84,7 @@ double unrasterisedFrameMilliseconds(Player& player, engine::Canvas& canvas, eng
     canvas.begin(size, mainLoop().window()->pixelSize().width / size.width);
     canvas.drawTree(*mainLoop().scene());
     benchmark::DoNotOptimize(engine::Renderer::current()->needsDraw(canvas));
-    batches.arrange(canvas);
+    batches.arrange(canvas, true);
     return player.lastFrameMilliseconds() + drawing.milliseconds();
 }
 

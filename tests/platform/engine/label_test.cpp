@@ -157,6 +157,16 @@ TEST_F(Labels, TheGlyphAtlasStaysBoundedAndForgetsNothingForGood) {
     EXPECT_EQ(pictureOf(label).pixels, before.pixels);
 }
 
+TEST_F(Labels, TextThatOutgrowsTheFirstPageOfGlyphsMovesToOneLargerPage) {
+    auto* label = rig.show(create<Label>("Chặt heo"));
+    const Image before = pictureOf(label);
+    for (float size = 40; size < 90; ++size)
+        pictureOf(create<Label>("MWQGO", TextStyle{.size = size}));
+    rig.step();
+    EXPECT_EQ(GlyphAtlas::shared().pageCount(), 1u);
+    EXPECT_EQ(pictureOf(label).pixels, before.pixels);
+}
+
 TEST_F(Labels, KernsPairsOfLetters) {
     for (const char* font : {defaultFont, "fontgame/title.ttf"}) {
         const auto widthOf = [&](const char* text) { return Label::measure(text, {.font = font}).width; };

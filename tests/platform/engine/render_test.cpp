@@ -279,4 +279,25 @@ TEST_F(Render, SharesDrawCallsOnlyWhereNothingLiesBetween) {
     EXPECT_EQ(Renderer::current()->drawCalls(), 3);
 }
 
+TEST_F(Render, AddedLightSharesTheCallsOfOrdinaryPicturesOnlyInTheWindow) {
+    rig.show(box(everywhere, {0, 100, 100}));
+    SpriteFrame* glow = spriteOf(filled(4, {100, 50, 0}, 128), {})->frame();
+    for (float x = 0; x < 500; x += 100) {
+        rig.show(placed(create<Sprite>(glow), {x, 0, 150, 90}));
+        // Each light lies under the next picture.
+        rig.show(placed(create<Sprite>(glow), {x + 60, 20, 60, 50}))->setBlend(Blend::Additive);
+    }
+    EXPECT_THAT(rig.colorAt({10, 45}), IsAbout(Color{50, 75, 50}));
+    EXPECT_THAT(rig.colorAt({80, 45}), IsAbout(Color{100, 100, 50}));
+    EXPECT_THAT(rig.colorAt({110, 45}), IsAbout(Color{100, 75, 25}));
+    EXPECT_EQ(Renderer::current()->drawCalls(), 2);
+
+    // Into a transparent picture, light brings its own alpha.
+    auto* light = spriteOf(filled(4, {100, 50, 0}, 128), {0, 0, 20, 20});
+    light->setBlend(Blend::Additive);
+    RenderTexture target({20, 20}, 1);
+    target.draw(*light);
+    EXPECT_EQ(target.toImage().at(10, 10)[3], 128);
+}
+
 } // namespace

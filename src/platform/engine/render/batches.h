@@ -19,7 +19,9 @@ public:
         Rect bounds;
     };
 
-    void arrange(const Canvas& canvas);
+    /// Onto an opaque picture, such as a window's, added light is drawn as a premultiplied picture without
+    /// alpha, which comes to the same and can share the calls of ordinary pictures.
+    void arrange(const Canvas& canvas, bool ontoOpaque = false);
 
     const std::vector<Canvas::Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& calls() const { return calls_; }
@@ -27,7 +29,7 @@ public:
     const std::vector<Batch>& shapeOf(int mask) const { return shapes_[mask]; }
 
 private:
-    std::vector<Batch> arrange(const Canvas& canvas, const std::vector<Canvas::Item>& items);
+    std::vector<Batch> arrange(const Canvas& canvas, const std::vector<Canvas::Item>& items, bool ontoOpaque);
 
     std::vector<Canvas::Vertex> vertices_;
     std::vector<Batch> calls_;

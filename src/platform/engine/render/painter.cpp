@@ -115,8 +115,8 @@ void Painter::stopMasking(const Viewport* area) {
     glScissor(area->x, area->y, area->width, area->height);
 }
 
-void Painter::prepare(const Canvas& canvas, const Viewport& viewport) {
-    batches_.arrange(canvas);
+void Painter::prepare(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque) {
+    batches_.arrange(canvas, ontoOpaque);
     // New pictures are decoded side by side.
     for (const auto& batch : batches_.calls())
         batch.texture->prepare();
@@ -127,14 +127,14 @@ void Painter::prepare(const Canvas& canvas, const Viewport& viewport) {
     drawCalls_ = 0;
 }
 
-int Painter::paint(const Canvas& canvas, const Viewport& viewport) {
-    prepare(canvas, viewport);
+int Painter::paint(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque) {
+    prepare(canvas, viewport, ontoOpaque);
     paintWithin(canvas, viewport, nullptr);
     return drawCalls_;
 }
 
 int Painter::paintAreas(const Canvas& canvas, const Viewport& viewport, std::vector<Viewport>& areas) {
-    prepare(canvas, viewport);
+    prepare(canvas, viewport, true);
     Damage::uniteWhileCostly(areas, static_cast<int>(batches_.calls().size()), [&](const Viewport& area) {
         return static_cast<int>(std::ranges::count_if(batches_.calls(), [&](const Batches::Batch& batch) {
             return touches(Damage::pixelsOf(batch.bounds, canvas.size(), viewport), area);

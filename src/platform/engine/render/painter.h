@@ -17,14 +17,16 @@ public:
     Painter& operator=(const Painter&) = delete;
     ~Painter();
 
-    /// Draws over what the bound framebuffer holds, and counts the draw calls.
-    int paint(const Canvas& canvas, const Viewport& viewport);
+    /// Draws over what the bound framebuffer holds, and counts the draw calls. `ontoOpaque` where that is
+    /// opaque everywhere, as a window is.
+    int paint(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque);
     /// Clears and draws only within `areas`, leaving out of each area the calls that lie outside it. Areas
-    /// that would together make more calls than the whole picture are united first, in place.
+    /// that would together make more calls than the whole picture are united first, in place. The framebuffer
+    /// is opaque.
     int paintAreas(const Canvas& canvas, const Viewport& viewport, std::vector<Viewport>& areas);
 
 private:
-    void prepare(const Canvas& canvas, const Viewport& viewport);
+    void prepare(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque);
     void paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area);
     void uploadVertices();
     void selectMask(const Canvas& canvas, int mask, const Viewport& viewport, const Viewport* area);

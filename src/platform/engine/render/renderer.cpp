@@ -72,7 +72,7 @@ void Renderer::draw(const Canvas& canvas) {
     glClearColor(0, 0, 0, 1);
     if (whole) {
         glClear(GL_COLOR_BUFFER_BIT);
-        state.drawCalls = paint(canvas, state.viewport);
+        state.drawCalls = state.painter.paint(canvas, state.viewport, true);
     } else {
         state.drawCalls = state.painter.paintAreas(canvas, state.viewport, state.drawnAreas);
     }
@@ -84,7 +84,7 @@ const std::vector<Viewport>& Renderer::drawnAreas() const {
 }
 
 int Renderer::paint(const Canvas& canvas, const Viewport& viewport) {
-    return state_->painter.paint(canvas, viewport);
+    return state_->painter.paint(canvas, viewport, false);
 }
 
 Image Renderer::readPixels() const {

@@ -63,7 +63,7 @@ private:
     friend class RenderTexture;
     struct State;
 
-    /// Draws over what the bound framebuffer holds, and counts the draw calls.
+    /// Draws over what the bound framebuffer holds, which may be transparent, and counts the draw calls.
     int paint(const Canvas& canvas, const Viewport& viewport);
 
     std::unique_ptr<State> state_;

@@ -45,19 +45,26 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
     const int top = shelves_.empty() ? side_ : shelves_.back().y + shelves_.back().height;
     if (top + height <= side_ && width <= side_)
         return shelves_.emplace_back(Shelf{top, height, 0});
-    startPage(pages_.empty() && std::max(width, height) <= firstPageSide ? firstPageSide : pageSide);
+    const bool first = pages_.empty();
+    // A full first page gives way to a larger one, since text on two pages takes twice the draw calls.
+    if (pages_.size() == 1 && side_ < pageSide)
+        dropOldestPage();
+    startPage(first && std::max(width, height) <= firstPageSide ? firstPageSide : pageSide);
     return shelves_.emplace_back(Shelf{0, height, 0});
 }
 
+void GlyphAtlas::dropOldestPage() {
+    Texture* oldest = pages_.front();
+    // This frame's canvas may already show glyphs of it.
+    oldest->keepForFrame();
+    std::erase_if(entries_,
+                  [&](const auto& entry) { return !entry.second.page || entry.second.page == oldest; });
+    pages_.pop_front();
+}
+
 void GlyphAtlas::startPage(int side) {
-    if (pages_.size() == maxPages) {
-        Texture* oldest = pages_.front();
-        // This frame's canvas may already show glyphs of it.
-        oldest->keepForFrame();
-        std::erase_if(entries_,
-                      [&](const auto& entry) { return !entry.second.page || entry.second.page == oldest; });
-        pages_.pop_front();
-    }
+    if (pages_.size() == maxPages)
+        dropOldestPage();
     pages_.push_back(make<Texture>(side, side, 1.0f, false));
     side_ = side;
     shelves_.clear();

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// The rasterised glyphs of all outline fonts, on a few shared pages. When the last page is full the oldest
-/// is dropped, and its glyphs are rasterised again as they are asked for.
+/// The rasterised glyphs of all outline fonts, on a few shared pages. A small first page gives way to a full
+/// one when it is full; when the last page is full the oldest is dropped. The glyphs of a dropped page are
+/// rasterised again as they are asked for.
 class GlyphAtlas {
 public:
     static constexpr int pageSide = 1024;
@@ -53,6 +54,7 @@ private:
     };
 
     Shelf& shelfFor(int width, int height);
+    void dropOldestPage();
     void startPage(int side);
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
