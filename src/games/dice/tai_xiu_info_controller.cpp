@@ -23,6 +23,9 @@ std::string when(std::int64_t milliseconds) {
                        local.tm_year % 100, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+/// The rich text's own line break, twice: the guide's two paragraphs stand apart.
+constexpr const char* paragraphBreak = "\\n\\n";
+
 } // namespace
 
 TaiXiu_Info_Controller* TaiXiu_Info_Controller::create(bool log, const std::string& layout) {
@@ -37,7 +40,7 @@ bool TaiXiu_Info_Controller::init(bool log, const std::string& layout) {
     if (!log) {
         ui::setVisible(this, "guide_taixiu_layout", true);
         ui::setText(this, "taixiu_help_content",
-                    app_string::text("config/taixiuhelp.plist", "TAI_XIU_HELP_1") + "<" +
+                    app_string::text("config/taixiuhelp.plist", "TAI_XIU_HELP_1") + paragraphBreak +
                         app_string::text("config/taixiuhelp.plist", "TAI_XIU_HELP_2"));
         return true;
     }

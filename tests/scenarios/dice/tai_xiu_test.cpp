@@ -120,6 +120,7 @@ TEST_F(TaiXiu, ShowsTheLogAndTheGuideAndGoesBackToTheLobby) {
 
     tapAndSettle("question_button");
     EXPECT_TRUE(showsText("Tài khi tổng"));
+    EXPECT_FALSE(showsText("<")) << "the two paragraphs stand apart, with nothing between them";
     snap("tai_xiu_guide");
     tapAndSettle("info_panel/close");
 
