@@ -51,7 +51,7 @@ protected:
 
     /// The dialog that the popup shows, read and answered.
     std::string answer(const char* button) {
-        EXPECT_TRUE(waitFor("content"));
+        EXPECT_TRUE(waitFor("content_list"));
         std::string said = textOf("content");
         tapAndSettle(button);
         return said;
@@ -104,7 +104,7 @@ TEST_F(PrizeExchange, ExchangesAPrizeDeclinesOneAndIsRefusedOne) {
 
     const std::int64_t before = account().coins;
     tap("nhan_the_button");
-    ASSERT_TRUE(waitFor("content"));
+    ASSERT_TRUE(waitFor("content_list"));
     snap("prize_exchange_question");
     EXPECT_EQ(answer("no_button"), question(chosen));
     EXPECT_THAT(requests("lobby.exchange_gift"), SizeIs(0));
@@ -157,7 +157,7 @@ TEST_F(PrizeExchange, ALaterListReplacesTheOldAndYesTakesThePrizeThatWasAsked) {
     tapText(asked.description);
     settle();
     tap("nhan_the_button");
-    ASSERT_TRUE(waitFor("content"));
+    ASSERT_TRUE(waitFor("content_list"));
 
     pushServedList();
     EXPECT_THAT(listedIds("Viettel"), ElementsAre(101, 102, 103, 104)) << "Not doubled";
@@ -238,7 +238,7 @@ protected:
     std::string exchange() {
         EXPECT_TRUE(waitFor("ok_button"));
         tapAndSettle("ok_button");
-        EXPECT_TRUE(waitFor("content"));
+        EXPECT_TRUE(waitFor("content_list"));
         std::string said = textOf("content");
         tapAndSettle("ok_button");
         return said;
