@@ -1,5 +1,6 @@
 #include "services/mail/mail_controller.h"
 
+#include "app/media_cache.h"
 #include "app/navigation.h"
 #include "app/player_text.h"
 #include "platform/engine/scene/node.h"
@@ -91,6 +92,7 @@ void MailController::clearList() {
 
 void MailController::showMails(const std::optional<std::vector<connection_object>>& letters) {
     clearList();
+    ui::setVisible(this, "mail_loading", false);
     ui::setVisible(this, "mail_content_layout", false);
     const bool any = letters && !letters->empty();
     if (any) {
@@ -137,6 +139,7 @@ void MailController::openMail(connection_object letter) {
         });
     }
     ui::setText(this, "mail_content", letter.textOr(key::__CONTENT__, ""));
+    media_cache::play("MO_THU");
     ui::refresh(2);
 }
 

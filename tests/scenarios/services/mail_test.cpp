@@ -1,5 +1,6 @@
 #include "app/app_configuration.h"
 #include "app/app_utils.h"
+#include "app/atlas_cache.h"
 #include "app/user_cache.h"
 #include "lobby/home/lobby_controller.h"
 #include "lobby/slot_chooser/slot_machine_choice_room_controller.h"
@@ -13,6 +14,7 @@
 #include "services/mail/mail_controller.h"
 #include "services/mail/mail_controller_new.h"
 #include "ui/view.h"
+#include "ui/widgets.h"
 
 namespace test {
 namespace {
@@ -95,6 +97,9 @@ TEST_F(Mail, ReadingALetterUnfoldsItAndTheBadgeFalls) {
         EXPECT_EQ(ui::text(rows[i], "mail_time"), app_utils::getTimeFromMiliseconds(letters[i].sent));
         EXPECT_EQ(ui::find(rows[i], "red_dot")->visible(), !letters[i].read);
         EXPECT_EQ(rows[i]->height(), ui::find(rows[i], "mail_title_bg")->height()) << "folded";
+        EXPECT_EQ(ui::find<CustomUILayout>(rows[i], "mail_title_bg")->requireBackground()->frame(),
+                  atlas_cache::getSpriteFrame("pack/mail.plist", i % 2 == 1 ? "lineA.png" : "lineB.png"))
+            << "striped from lineB down";
     }
     snap("mail_personal");
 
