@@ -274,6 +274,18 @@ TEST_F(Mail, TheBadgeHidesWhenAllIsReadAndShowsItsCountAgain) {
     push("get_admin_message", {{"admin_message", letters(4)}});
     step(2);
     EXPECT_EQ(badge(), "7");
+    const float round = ui::find(controller<MailButtonController>(), "hint")->width();
+
+    kit::Array many;
+    for (int i = 0; i < 12; ++i)
+        many.push_back(kit::Object{
+            {"id", i}, {"title", "T"}, {"content", "C"}, {"gen_date", std::int64_t{0}}, {"is_read", 0}});
+    push("get_user_message", {{"user_message", many}});
+    step(2);
+    EXPECT_EQ(badge(), "16");
+    EXPECT_GT(ui::find(controller<MailButtonController>(), "hint")->width(), round)
+        << "grown around two digits";
+    snap("mail_badge");
 }
 
 TEST_F(Mail, ThePopupOfTheRoomListAndOfTheSlotChooserOpensToo) {
