@@ -2,6 +2,7 @@
 
 #include "app/app_info.h"
 #include "app/app_utils.h"
+#include "app/media_cache.h"
 #include "app/user_cache.h"
 #include "net/connection_object.h"
 #include "platform/engine/scene/node.h"
@@ -32,8 +33,11 @@ constexpr std::uint8_t otherOpacity = 150;
 constexpr pay::CardType providerButtons[] = {pay::viettel, pay::vinaphone, pay::mobifone, pay::hopePay,
                                              pay::giftCode};
 
-void toggle(engine::Node* node) {
-    node->setVisible(!node->visible());
+/// Opens a drop-down list that is shut, and shuts one that is open.
+void toggle(engine::Node* list) {
+    list->setVisible(!list->visible());
+    if (list->visible())
+        media_cache::play("MO_DANH_SACH");
 }
 
 /// A drop-down list is as tall as its rows, up to its "drop_height", and scrolls beyond.

@@ -2,6 +2,7 @@
 
 #include "app/app_string.h"
 #include "app/app_utils.h"
+#include "app/media_cache.h"
 #include "app/user_cache.h"
 #include "net/connection_object.h"
 #include "net/requests.h"
@@ -74,6 +75,7 @@ bool takeExchange(const connection_object& reply) {
         return false;
     if (reply.containsKey(key::__NEW_MONEY__))
         game_model::__user_cache__->money = reply.getLong(key::__NEW_MONEY__);
+    media_cache::play("DOI_THUONG");
     return true;
 }
 

@@ -39,8 +39,8 @@ std::string question(const Gift& gift);
 /// when its choice has changed since.
 void askToExchange(Controller* popup, const Gift& gift);
 
-/// Takes the new balance of an "exchange_gift" reply that says it succeeded into the user cache. False for
-/// a refusal, and for a reply that does not say.
+/// Takes the new balance of an "exchange_gift" reply that says it succeeded into the user cache, with the
+/// sound of coins paid out. False for a refusal, and for a reply that does not say.
 bool takeExchange(const connection_object& reply);
 
 /// Takes the reply as `takeExchange` does, and gives what the player is told: that it succeeded, or the

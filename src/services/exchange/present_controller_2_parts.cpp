@@ -1,5 +1,6 @@
 #include "services/exchange/present_controller_2_parts.h"
 
+#include "app/media_cache.h"
 #include "platform/engine/scene/node.h"
 #include "ui/view.h"
 
@@ -53,6 +54,8 @@ void PresentController_2_Select_Controller::show(int index) {
 void PresentController_2_Select_Controller::on_filter() {
     engine::Node* list = ui::find(getView(), "list_item");
     list->setVisible(!list->visible() && !items_.empty());
+    if (list->visible())
+        media_cache::play("MO_DANH_SACH");
 }
 
 bool PresentController_2_Select_Controller::isOpen() const {
