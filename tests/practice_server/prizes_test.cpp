@@ -34,6 +34,7 @@ TEST_F(PrizesTest, TakesOnlyACardForCoinsThatTheBalanceCovers) {
         const kit::Object reply = exchange(peer, gone);
         EXPECT_FALSE(reply.flag("is_success")) << gone;
         EXPECT_EQ(reply.text("message"), "Phần thưởng này không còn nữa.") << gone;
+        EXPECT_FALSE(reply.has("money_need")) << "Coins would not help";
     }
     EXPECT_EQ(account.coins, card.fee);
 

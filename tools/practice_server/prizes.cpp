@@ -55,8 +55,8 @@ Prizes::Prizes(Server& server) {
 }
 
 void Prizes::exchange(const Request& request) {
-    const auto refuse = [&](const char* message, std::int64_t need = 0) {
-        request.reply({{"is_success", false}, {"message", message}, {"money_need", need}});
+    const auto refuse = [&](const char* message) {
+        request.reply({{"is_success", false}, {"message", message}});
     };
     if (request.session.anonymous())
         return refuse("Bạn cần đăng nhập để đổi thưởng.");
@@ -66,7 +66,9 @@ void Prizes::exchange(const Request& request) {
 
     Account& account = request.session.account();
     if (account.coins < gift->fee)
-        return refuse("Bạn không đủ xu để đổi phần thưởng này.", gift->fee);
+        return request.reply({{"is_success", false},
+                              {"message", "Bạn không đủ xu để đổi phần thưởng này."},
+                              {"money_need", gift->fee}});
     account.coins -= gift->fee;
     request.reply({{"is_success", true}, {"new_money", account.coins}});
 }
