@@ -106,6 +106,10 @@ void openStore(Controller* owner) {
     screens().openStore(owner);
 }
 
+void openPaymentDialog(Controller* owner) {
+    screens().openPaymentDialog(owner);
+}
+
 void openPrizeExchange(Controller* owner) {
     screens().openPrizeExchange(owner);
 }
@@ -226,6 +230,10 @@ void Screens::openFreeCoinPage(Controller*) {
 
 void Screens::openStore(Controller*) {
     absent("store");
+}
+
+void Screens::openPaymentDialog(Controller*) {
+    absent("older payment dialog");
 }
 
 void Screens::openPrizeExchange(Controller*) {

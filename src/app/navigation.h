@@ -70,6 +70,8 @@ void openVipPage(Controller* owner);
 void openEventPage(Controller* owner);
 void openFreeCoinPage(Controller* owner);
 void openStore(Controller* owner);
+/// The older payment dialog, with the packs of coins alone.
+void openPaymentDialog(Controller* owner);
 void openPrizeExchange(Controller* owner);
 void openRanking(Controller* owner);
 /// Does nothing once the player has been asked.
@@ -123,6 +125,7 @@ public:
     virtual void openEventPage(Controller* owner);
     virtual void openFreeCoinPage(Controller* owner);
     virtual void openStore(Controller* owner);
+    virtual void openPaymentDialog(Controller* owner);
     virtual void openPrizeExchange(Controller* owner);
     virtual void openRanking(Controller* owner);
     virtual void openRatingRequest(Controller* owner);

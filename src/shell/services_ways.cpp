@@ -1,5 +1,5 @@
-// The ways to the player services: settings, help, the rate popup, the login bonuses, the store, in-app
-// purchase and the prize exchange.
+// The ways to the player services: settings, help, the rate popup, the login bonuses, the store, the older
+// payment dialog, in-app purchase and the prize exchange.
 
 #include "app/app_configuration.h"
 #include "platform/device/purchase_kit.h"
@@ -9,6 +9,7 @@
 #include "services/exchange/doi_thuong_controller_new.h"
 #include "services/help/help_controller.h"
 #include "services/payment/iap_controller.h"
+#include "services/payment/payment_controller.h"
 #include "services/payment/purchase_sheet.h"
 #include "services/rate/rate_controller.h"
 #include "services/settings/setting_controller.h"
@@ -54,6 +55,10 @@ void ShellScreens::openStore(Controller* owner) {
 
 void ShellScreens::openPrizeExchange(Controller* owner) {
     ui::openPopup(owner, engine::createAndInit<DoiThuongController_New>());
+}
+
+void ShellScreens::openPaymentDialog(Controller* owner) {
+    ui::openPopup(owner, PaymentController::create(true));
 }
 
 void ShellScreens::addPurchaseController(Controller* root) {

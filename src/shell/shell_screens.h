@@ -29,6 +29,7 @@ public:
     void openVipPage(Controller* owner) override;
     void openStore(Controller* owner) override;
     void openPrizeExchange(Controller* owner) override;
+    void openPaymentDialog(Controller* owner) override;
     /// And the sheet in which the desktop's purchase kit asks the player.
     void addPurchaseController(Controller* root) override;
     void openMail(Controller* owner) override;

@@ -81,6 +81,19 @@ std::string escapeSpaces(std::string text) {
     return text;
 }
 
+std::string percentEncoded(std::string_view text) {
+    std::string encoded;
+    for (const char c : text) {
+        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          std::string_view("-._~").find(c) != std::string_view::npos;
+        if (kept)
+            encoded += c;
+        else
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
 int getMilliCount() {
     constexpr std::chrono::seconds period{1 << 20};
     const auto sincePeriod = engine::clock::now().time_since_epoch() % period;

@@ -37,6 +37,8 @@ void onGetResponse(const engine::http::Response& response, const ResponseCallbac
 void replaceAll(std::string& text, std::string_view pattern, std::string_view replacement);
 /// Writes each space as "%20", and changes nothing else.
 std::string escapeSpaces(std::string text);
+/// Fit for a value in an address's query: every byte but letters, digits and "-._~" becomes "%XX".
+std::string percentEncoded(std::string_view text);
 /// A clock in milliseconds that is never negative and wraps about every twelve days.
 int getMilliCount();
 

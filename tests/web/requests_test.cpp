@@ -57,6 +57,13 @@ TEST_F(Requests, GetEscapesTheAddressAndPostTheBody) {
     EXPECT_EQ(visits[2].contentType, "application/x-www-form-urlencoded; charset=utf-8");
 }
 
+TEST(PercentEncoding, KeepsOnlyWhatAQueryValueMayHold) {
+    EXPECT_EQ(percentEncoded("Lan_Anh-1.0~"), "Lan_Anh-1.0~");
+    EXPECT_EQ(percentEncoded("a b&c=d?e#f/g+h%"), "a%20b%26c%3Dd%3Fe%23f%2Fg%2Bh%25");
+    EXPECT_EQ(percentEncoded("Hả"), "H%E1%BA%A3") << "Each byte of a letter";
+    EXPECT_EQ(percentEncoded(""), "");
+}
+
 TEST_F(Requests, AnUploadIsWrittenByteForByteAndNamesCannotForgeHeaders) {
     engine::clock::set(engine::clock::TimePoint(std::chrono::seconds(3 << 20) + 2748ms));
     postFile(web.url("/two"), "a\".png\r\nX: y", "PNG\0data"s,

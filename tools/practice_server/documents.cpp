@@ -1,6 +1,8 @@
 #include "practice_server/documents.h"
 
 #include "platform/engine/core/base64.h"
+#include "platform/engine/core/md5.h"
+#include "practice_server/payments.h"
 #include "practice_server/rule_texts.h"
 #include "practice_server/web.h"
 
@@ -87,6 +89,67 @@ std::string privacyDetails() {
         path::privacy, "Trở lại chính sách bảo mật");
 }
 
+/// Text that came from outside, made safe to stand in a page.
+std::string escaped(std::string_view text) {
+    std::string safe;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            safe += "&amp;";
+            break;
+        case '<':
+            safe += "&lt;";
+            break;
+        case '>':
+            safe += "&gt;";
+            break;
+        case '"':
+            safe += "&quot;";
+            break;
+        case '\'':
+            safe += "&#39;";
+            break;
+        default:
+            safe += c;
+        }
+    }
+    return safe;
+}
+
+/// 10.000 đ
+std::string withDots(std::int64_t amount) {
+    std::string digits = std::to_string(amount);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ".");
+    return digits + " đ";
+}
+
+constexpr const char* providerNames[] = {"", "Viettel", "Vinaphone", "Mobifone", "", "", "Hope Pay"};
+
+std::string cardRechargePage(const std::string& account, bool signedRight) {
+    if (!signedRight)
+        return page(
+            "Nạp thẻ cào", "recharge",
+            fmt::format("<p>Chữ ký của trang không đúng, nên trang không mở cho tài khoản <b>{}</b>.</p>"
+                        "<p class=\"quiet\">Hãy mở lại trang từ trò chơi.</p>",
+                        escaped(account)),
+            path::eventPage, "Xem sự kiện tuần này");
+    std::string cards;
+    for (const Payments::TestCard& card : Payments::testCards()) {
+        if (card.type > 0 && card.type < static_cast<int>(std::size(providerNames)) &&
+            *providerNames[card.type])
+            cards += fmt::format("<li>{}: mã {}, seri {}, mệnh giá {}</li>", providerNames[card.type],
+                                 card.code, card.serial, withDots(card.faceValue));
+    }
+    return page(
+        "Nạp thẻ cào", "recharge",
+        fmt::format("<p>Tài khoản <b>{}</b>. Chữ ký của trang đúng.</p>"
+                    "<p>Máy chủ tập chơi không nhận tiền thật. Thẻ thử, mỗi thẻ dùng được một lần:</p>"
+                    "<ul>{}</ul><p class=\"quiet\">Nhập thẻ ở mục Nạp thẻ của cửa hàng.</p>",
+                    escaped(account), cards),
+        path::eventPage, "Xem sự kiện tuần này");
+}
+
 constexpr char notice[] = "Máy chủ tập chơi không có sự kiện, hạng VIP hay nạp tiền.";
 
 std::string configuration(const std::string& zone, int port) {
@@ -104,6 +167,18 @@ std::string rules() {
 }
 
 } // namespace
+
+void publishCardRechargePage(Web& web, std::string paymentSecret) {
+    web.make(path::cardRecharge, [secret = std::move(paymentSecret)](const Web::Query& query) {
+        const auto value = [&](const char* name) {
+            const auto found = query.find(name);
+            return found == query.end() ? std::string() : found->second;
+        };
+        const std::string account = value("username");
+        const bool signedRight = !secret.empty() && value("sign") == engine::md5(secret + account);
+        return Web::Answer{cardRechargePage(account, signedRight), 200, html};
+    });
+}
 
 void publishDocuments(Web& web, const std::string& zone, int port) {
     web.set(path::config, configuration(zone, port));

@@ -62,9 +62,11 @@ int main(int argc, char** argv) {
     commandLine.add_flag("!--no-login-bonuses", options.loginBonuses,
                          "Give no lucky wheel or weekly bonus at the first login of a day");
     CLI11_PARSE(commandLine, argc, argv);
-    // A secret, so never on the command line.
+    // Secrets, so never on the command line.
     if (const char* secret = std::getenv("KAVREL5_PURCHASE_SECRET"))
         options.purchaseSecret = secret;
+    if (const char* secret = std::getenv("KAVREL5_PAYMENT_SECRET"))
+        options.paymentSecret = secret;
 
     engine::log::setVerbose(verbose);
     for (const int signal : {SIGINT, SIGTERM})

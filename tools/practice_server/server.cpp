@@ -13,6 +13,7 @@ Server::Server(Options options)
     : options_(std::move(options)), listener_(options_.port), port_(listener_.port()),
       web_(options_.httpPort), tap_(options_.recordRequests), accounts_(web_), dice_(options_.seed) {
     publishDocuments(web_, options_.zone, port_);
+    publishCardRechargePage(web_, options_.paymentSecret);
     addRoom(lobbyRoom);
     add<Gate>();
     addModules(*this);

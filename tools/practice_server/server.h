@@ -33,6 +33,8 @@ struct Options {
     bool loginBonuses = false;
     /// Checks the signatures of the desktop client's purchase receipts; without it every purchase is refused.
     std::string purchaseSecret;
+    /// Signs the addresses of the card-recharge page; without it no address is right.
+    std::string paymentSecret;
 };
 
 /// The game server. It has no thread and no clock: everything happens in `poll`.

@@ -23,7 +23,7 @@ constexpr std::size_t maxUploadSize = 8 << 20;
 constexpr std::size_t botAvatars = 8;
 constexpr std::size_t playerAvatars = 4;
 constexpr const char* pagePictures[] = {"/pages/event.png", "/pages/free_coins.png", "/pages/vip.png",
-                                        "/pages/privacy.png"};
+                                        "/pages/privacy.png", "/pages/recharge.png"};
 
 std::string avatarPath(std::size_t number) {
     return fmt::format("/avatars/{}.png", number + 1);
@@ -53,6 +53,7 @@ struct Web::Impl {
         int status = notFound;
         bool stalled = false;
         int requests = 0;
+        std::function<Answer(const Query&)> make;
     };
 
     httplib::Server http;
@@ -69,8 +70,16 @@ struct Web::Impl {
         Page& page = pages[request.path];
         ++page.requests;
         released.wait(lock, [&] { return stopping || !page.stalled; });
-        response.status = page.status;
-        response.set_content(page.body, page.type.empty() ? contentType(request.path) : page.type.c_str());
+        Answer answer{page.body, page.status, page.type};
+        if (page.make) {
+            Query query;
+            for (const auto& [name, value] : request.params)
+                query.emplace(name, value);
+            answer = page.make(query);
+        }
+        response.status = answer.status;
+        response.set_content(answer.body,
+                             answer.type.empty() ? contentType(request.path) : answer.type.c_str());
     }
 
     void listen(int wantedPort) {
@@ -136,6 +145,11 @@ void Web::set(const std::string& path, std::string body, int status, std::string
     impl_->pages[path].body = std::move(body);
     impl_->pages[path].status = status;
     impl_->pages[path].type = std::move(type);
+}
+
+void Web::make(const std::string& path, std::function<Answer(const Query& query)> make) {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->pages[path].make = std::move(make);
 }
 
 void Web::stall(const std::string& path) {

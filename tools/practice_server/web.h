@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,8 @@ inline constexpr char eventPage[] = "/event";
 inline constexpr char freeCoinPage[] = "/free-coins";
 inline constexpr char vipPage[] = "/vip";
 inline constexpr char privacyDetails[] = "/privacy/details";
+/// The card-recharge page of the older payment dialog, signed for one account.
+inline constexpr char cardRecharge[] = "/recharge";
 } // namespace path
 
 /// The web side: fixed answers by path, and the avatars. It answers on threads of its own, in real time, and
@@ -41,6 +45,17 @@ public:
     void set(const std::string& path, std::string body, int status = 200, std::string type = {});
     /// From now on serves the picture that the art build made for `path`, if it made one.
     void servePicture(const std::string& path);
+
+    struct Answer {
+        std::string body;
+        int status = 200;
+        std::string type;
+    };
+    /// The values of a query by their names, decoded; the first of a name that comes twice.
+    using Query = std::map<std::string, std::string>;
+    /// From now on a GET or POST of `path` gets what `make` answers for its query. It runs on the web side's
+    /// threads.
+    void make(const std::string& path, std::function<Answer(const Query& query)> make);
     /// Requests for `path` get no answer until `release`.
     void stall(const std::string& path);
     void release(const std::string& path);

@@ -1,4 +1,5 @@
-"""The banners of the practice server's web pages (events, free coins, VIP and privacy) and the pictures of its prizes."""
+"""The banners of the practice server's web pages (events, free coins, VIP, privacy and card recharge) and the pictures
+of its prizes."""
 
 from shared import emblems, props
 from shared.money import coin
@@ -36,6 +37,7 @@ def draw(art):
         "free_coins": banner(JADE, *((80 + 80 * i, coin(), 0.5) for i in range(4))),
         "vip": banner(PLUM, (120, emblems.crown(), 1.0), (280, emblems.cup(), 1.0)),
         "privacy": banner(NIGHT, (200, emblems.scales(), 1.0)),
+        "recharge": banner(INDIGO, (90, props.chip_stack(3, JADE), 0.6), (200, coin(), 0.6), (310, coin(), 0.45)),
     }
     for name, body in pages.items():
         art.picture(f"/practice/pages/{name}.png", WIDTH, HEIGHT, body)

@@ -28,6 +28,7 @@ void LobbyBottomBarController::bindTouches() {
     ui::onTap(this, "user_click", &Self::on_user_touch);
     ui::onTap(this, "touch_xep_hang", &Self::on_touch_xep_hang);
     ui::onTap(this, "payment_click", &Self::on_payment_touch);
+    ui::onTap(this, "iap_click", &Self::on_iap_touch);
     ui::onTap(this, "download_payment", &Self::on_download_payment_touch);
     ui::onTap(this, "event_click", &Self::on_event_click);
     ui::onTap(this, "vip_click", &Self::on_vip_click);
@@ -76,6 +77,11 @@ void LobbyBottomBarController::on_present_touch() {
 void LobbyBottomBarController::on_payment_touch() {
     if (isStoreOpen())
         navigation::openStore(getParent());
+}
+
+void LobbyBottomBarController::on_iap_touch() {
+    // It shows only with the store, and so asks no switch of its own.
+    navigation::openPaymentDialog(getParent());
 }
 
 void LobbyBottomBarController::on_download_payment_touch() {

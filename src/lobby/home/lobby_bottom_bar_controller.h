@@ -52,6 +52,7 @@ private:
     void on_setting_touch();
     void on_touch_xep_hang();
     void on_payment_touch();
+    void on_iap_touch();
     void on_download_payment_touch();
     void on_event_click();
     void on_vip_click();

@@ -16,6 +16,19 @@ constexpr float pageDelay = 0.25f;
 
 } // namespace
 
+void services::addWebViewSoon(engine::Node* placeholder, std::function<void(web::WebView& view)> load) {
+    // An action of the placeholder, so that a popup closed before it runs makes no web view.
+    placeholder->runAction(act::sequence({act::delay(pageDelay), act::call([placeholder, load] {
+                                              auto* view = engine::create<web::WebView>();
+                                              view->setAnchor(engine::centerAnchor);
+                                              view->setNormalizedPosition(engine::centerAnchor);
+                                              view->setContentSize(placeholder->contentSize());
+                                              view->setScalesPageToFit(true);
+                                              placeholder->addChild(view);
+                                              load(*view);
+                                          })}));
+}
+
 WebPageController::WebPageController(std::string layout, Address address)
     : layout_(std::move(layout)), address_(std::move(address)) {}
 
@@ -24,22 +37,9 @@ bool WebPageController::init() {
     setView(ui::load(layout_));
     ui::onTap(this, "exit", &WebPageController::on_exit);
     services::popIn(this);
-    // An action of the placeholder, so that a popup closed before it runs makes no web view.
-    ui::find(this, "webview")->runAction(act::sequence({act::delay(pageDelay), act::call([this] {
-                                                            showPage();
-                                                        })}));
+    services::addWebViewSoon(ui::find(this, "webview"),
+                             [this](web::WebView& view) { view.loadURL(address_()); });
     return true;
-}
-
-void WebPageController::showPage() {
-    engine::Node* placeholder = ui::find(this, "webview");
-    auto* view = engine::create<web::WebView>();
-    view->setAnchor(engine::centerAnchor);
-    view->setNormalizedPosition(engine::centerAnchor);
-    view->setContentSize(placeholder->contentSize());
-    view->setScalesPageToFit(true);
-    placeholder->addChild(view);
-    view->loadURL(address_());
 }
 
 void WebPageController::on_exit() {

@@ -5,6 +5,19 @@
 #include <functional>
 #include <string>
 
+namespace web {
+class WebView;
+}
+
+namespace services {
+
+/// A moment after a popup has begun to open, puts a web view of the size of `placeholder` on it, centred and
+/// fitting its pages to its width, and hands it to `load`. The view goes with the placeholder; a popup that
+/// has closed by then makes none.
+void addWebViewSoon(engine::Node* placeholder, std::function<void(web::WebView& view)> load);
+
+} // namespace services
+
 /// A popup that shows one web page. It pops in, and a moment later puts a web view on its node "webview",
 /// of that node's size, and loads the address as it is then; the page leaves with the popup. It talks to no
 /// server. The events, free-coin, VIP and privacy pages differ only by their layout and address.
@@ -19,8 +32,6 @@ public:
     void on_exit();
 
 private:
-    void showPage();
-
     std::string layout_;
     Address address_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-class Controller;
+#include "ui/view.h"
 
 namespace engine {
 class Node;
@@ -8,9 +8,23 @@ class Node;
 
 namespace services::payment {
 
+/// How a popup writes the rows of its rate table.
+struct RateRows {
+    /// Taken by turns, in the order in which the rates are read; the same one twice for rows all alike.
+    const char* templates[2];
+    /// The texts of a row: the face value, followed by " VND", and the coins.
+    const char* faceText;
+    const char* coinsText;
+    /// The amounts as the server wrote them, rather than with thousands separators.
+    bool asReceived;
+};
+
+/// The store's, and the prize exchange's.
+inline constexpr RateRows storeRateRows{{"ti_gia_item", "ti_gia_item2"}, "menh_gia", "tien_quy_doi", false};
+
 /// Fills `layout` with what each card face value brings in coins, from the rates of the last "user_info",
-/// lowest face value first. The rows are the popup's templates "ti_gia_item" and "ti_gia_item2", taken by
-/// turns, each with the texts "menh_gia" and "tien_quy_doi". A face value that is no number shows as 0.
-void fillRateTable(Controller* popup, engine::Node* layout);
+/// lowest face value first, with rows built from the templates of `from`. A face value that is no number
+/// sorts, and with separators shows, as 0.
+void fillRateTable(ui::View from, engine::Node* layout, const RateRows& rows = storeRateRows);
 
 } // namespace services::payment

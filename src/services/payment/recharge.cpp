@@ -9,6 +9,8 @@
 #include "app/navigation.h"
 #include "app/user_cache.h"
 #include "net/requests.h"
+#include "web/md5.h"
+#include "web/requests.h"
 
 #include <charconv>
 #include <fmt/core.h>
@@ -99,6 +101,11 @@ void reportRecharge(int type, std::int64_t amount) {
         return;
     AppsFlyerManager::trackingEventJNI(provider->event);
     FacebookBridge::log_payment_success(static_cast<int>(amount), provider->paymentName);
+}
+
+std::string cardRechargeAddress(const std::string& page, const std::string& account, const std::string& key) {
+    return fmt::format("{}?username={}&sign={}", page, crosspromotion::percentEncoded(account),
+                       md5(key + account));
 }
 
 } // namespace services::payment

@@ -56,4 +56,8 @@ std::string takeRechargeResult(const connection_object& reply);
 /// Reports a credited card of `type` to the analytics bridges; nothing for a gift code or no card.
 void reportRecharge(int type, std::int64_t amount);
 
+/// The card-recharge web page of `account`: the page's address with the account, percent-encoded, and its
+/// sign, the MD5 of the payment key followed by the account as it stands.
+std::string cardRechargeAddress(const std::string& page, const std::string& account, const std::string& key);
+
 } // namespace services::payment

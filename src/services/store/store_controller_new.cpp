@@ -4,6 +4,7 @@
 #include "net/requests.h"
 #include "platform/engine/scene/node.h"
 #include "services/payment/iap_controller.h"
+#include "services/payment/product_grid.h"
 #include "services/payment/rate_table.h"
 #include "services/payment/recharge.h"
 #include "services/popup.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr std::uint8_t chosenOpacity = 255;
 constexpr std::uint8_t otherOpacity = 150;
-/// Of the in-app purchase grid.
-constexpr size_t columns = 3;
 
 /// The providers that have a button in the store.
 constexpr pay::CardType storeProviders[] = {pay::viettel, pay::vinaphone, pay::mobifone, pay::hopePay,
@@ -54,7 +53,8 @@ bool StoreController_New::init() {
     tabs_.add(this, "button_ti_gia", "content_ti_gia");
 
     pay::fillRateTable(this, ui::find(this, "ti_gia_layout"));
-    buildProductGrid();
+    pay::fillProductGrid(this, ui::find(this, "iap_container"), {this, "iap_col", "iap_item"},
+                         [this](const std::string& id) { on_buy_product(id); });
 
     const bool recharge = app_configuration::__OPEN_RECHARGE__ == 1;
     for (const char* node : {"button_the_cao", "content_the_cao", "button_ti_gia", "content_ti_gia"})
@@ -141,23 +141,6 @@ void StoreController_New::on_nap_the() {
         pay::askRecharge(this, code, code, chosenCardType_);
     } else {
         pay::askRecharge(this, ui::text(this, "ma_the"), ui::text(this, "seri_code"), chosenCardType_);
-    }
-}
-
-void StoreController_New::buildProductGrid() {
-    engine::Node* container = ui::find(this, "iap_container");
-    container->removeAllChildren();
-    for (size_t column = 0; column < columns; ++column) {
-        engine::Node* built = ui::buildRow(this, "iap_col");
-        container->addChild(built);
-        built->removeAllChildren();
-    }
-    const auto& products = IAPController::getInstance()->getProducts();
-    for (size_t n = 0; n < products.size(); ++n) {
-        engine::Node* item = ui::buildCopy(this, "iap_item");
-        container->children()[n % columns]->addChild(item);
-        ui::setText(item, "label", products[n]->label);
-        ui::onTap(this, item, "onclick", [this, id = products[n]->id] { on_buy_product(id); });
     }
 }
 

@@ -37,7 +37,6 @@ public:
 
 private:
     void chooseProvider(int type);
-    void buildProductGrid();
 
     int chosenCardType_ = 0;
     services::LookTabs tabs_;

@@ -5,6 +5,7 @@
 #include "services/help/help_controller.h"
 #include "services/mail/mail_controller_new.h"
 #include "services/pages/web_page_controller.h"
+#include "services/payment/payment_controller.h"
 #include "services/rankings/top_dai_gia_controller.h"
 #include "services/settings/setting_table_controller.h"
 #include "services/store/store_controller_new.h"
@@ -86,6 +87,7 @@ TEST_F(BottomBar, FollowsThePaymentSwitches) {
         switchPayment(c.on, c.recharge, c.iap, c.exchange);
         step();
         EXPECT_EQ(shows("add_coin_button"), c.store);
+        EXPECT_EQ(shows("iap_bar_button"), c.store) << "The older dialog comes and goes with the store";
         EXPECT_EQ(shows("doi_thuong_button"), c.prizes);
         EXPECT_EQ(shows("doi_thuong_download_payment"), !c.on);
         EXPECT_EQ(shows("advertise_container"), c.on);
@@ -108,8 +110,10 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
         EXPECT_THAT(test::loggedLines(std::string("has no ") + service), SizeIs(1)) << button;
     }
     const std::pair<const char*, bool (*)(const BottomBar&)> pages[] = {
-        {"add_coin_button",
+        {"payment_button",
          [](const BottomBar& bar) { return bar.controller<StoreController_New>() != nullptr; }},
+        {"iap_bar_button",
+         [](const BottomBar& bar) { return bar.controller<PaymentController>() != nullptr; }},
         {"vip_button", [](const BottomBar& bar) { return bar.controller<VipController>() != nullptr; }},
         {"nhan_xu_group", [](const BottomBar& bar) { return bar.controller<NhanXuController>() != nullptr; }},
         {"event_button", [](const BottomBar& bar) { return bar.controller<EventController>() != nullptr; }},
@@ -124,6 +128,8 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
         EXPECT_TRUE(opened(*this)) << button;
         if (auto* store = controller<StoreController_New>())
             ui::close(store);
+        else if (auto* dialog = controller<PaymentController>())
+            ui::close(dialog);
         else if (auto* ranking = controller<TopDaiGiaController>())
             ui::close(ranking);
         else if (auto* prizes = controller<DoiThuongController_New>())

@@ -27,7 +27,7 @@ protected:
 
     void openStore() {
         enter();
-        tapAndSettle("add_coin_button");
+        tapAndSettle("payment_button");
         ASSERT_TRUE(store());
     }
 
@@ -181,7 +181,7 @@ protected:
         enter();
         server().find<practice::Payments>()->signWith("practice-secret");
         device::PurchaseKit::instance().setSigningKey("practice-secret");
-        tapAndSettle("add_coin_button");
+        tapAndSettle("payment_button");
         ASSERT_TRUE(store());
         tapAndSettle("button_iap");
     }
