@@ -1,11 +1,13 @@
 // The shipped client as a player's machine runs it: its own process, in a window, against the practice
 // server. Each figure waits for the screen to settle, says how many frames it saw, and leaves the others be
-// if it fails.
+// if it fails. The moving table is Xèng playing by itself over a table, whose lamps run round the board.
 #include "bench/support/player.h"
 #include "bench/support/shipped_client.h"
+#include "games/slots/xeng_controller.h"
 #include "lobby/home/lobby_controller.h"
 #include "platform/engine/loop/main_loop.h"
 #include "platform/engine/loop/window.h"
+#include "support/view/shown.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -29,17 +31,41 @@ constexpr double matchPace = 8;
 constexpr double matchSeconds = 240;
 constexpr double loginPatience = 30;
 constexpr engine::Size windowSize{1200, 675};
+/// The tag of Xèng's button on the launcher's ring.
+constexpr int xengOnTheRing = 15;
 
-/// Where the taps go, found by playing the same way in this process with a window of the same size.
+/// Where the taps go, found by playing the same way in this process with a window of the same size: one list
+/// of taps for each step of the way.
 struct Route {
+    enum Step { toLobby, toRoomList, toStillTable, toMovingTable, toMatch, steps };
+
     std::string loginButton;
-    std::vector<std::array<int, 2>> taps;
+    std::array<std::vector<std::array<int, 2>>, steps> taps;
 };
 
 std::array<int, 2> toWindowPoints(Vec2 point) {
     const engine::Size window = windowSize;
     const float scale = window.width / engine::mainLoop().visibleSize().width;
     return {static_cast<int>(point.x * scale), static_cast<int>(window.height - point.y * scale)};
+}
+
+/// Xèng from the launcher at a table, playing by itself: its lamps run round, stop, and run again.
+void startXeng(bench::Player& player) {
+    player.tap("hover");
+    player.tap(
+        [] {
+            engine::Node* ring = test::findShown("buttons_mini_game");
+            return ring ? ring->childTagged(xengOnTheRing) : nullptr;
+        },
+        "Xèng on the ring");
+    player.waitUntil(
+        [&] {
+            const auto* machine = player.controller<XengController>();
+            return machine && machine->stake() > 0;
+        },
+        "the Xèng table");
+    player.tap("betitem_1");
+    player.tap("autoButton");
 }
 
 Route findRoute() {
@@ -53,15 +79,26 @@ Route findRoute() {
         engine::mainLoop().window()->pixelSize().width / engine::mainLoop().visibleSize().width;
     Route route{fmt::format("{} {} {} {} {}", static_cast<int>(button.x * pixelsPerUnit),
                             static_cast<int>(button.y * pixelsPerUnit), color.r, color.g, color.b)};
+    size_t taken = 0;
+    const auto endStep = [&](Route::Step step) {
+        for (; taken < player.taps().size(); ++taken)
+            route.taps[step].push_back(toWindowPoints(player.taps()[taken]));
+    };
     player.tap("guest_button");
     player.waitFor<LobbyController>("the lobby");
+    endStep(Route::toLobby);
     player.openRoomList();
+    endStep(Route::toRoomList);
     player.join(bench::Player::nobody);
+    endStep(Route::toStillTable);
+    startXeng(player);
+    endStep(Route::toMovingTable);
+    player.tap("exit");
+    player.waitUntil([&] { return !player.controller<XengController>(); }, "Xèng to close");
     player.leaveTable();
     player.join(bench::Player::threeBots);
     player.tap("seat_1");
-    for (const Vec2 tap : player.taps())
-        route.taps.push_back(toWindowPoints(tap));
+    endStep(Route::toMatch);
     return route;
 }
 
@@ -145,31 +182,32 @@ void shippedClient(benchmark::State& state) {
         ServerClock server;
         bench::ShippedClient client(display, route.loginButton, {"--size", "1200x675"});
         Figures figures(client, state.counters);
-        const auto tap = [&](size_t step) { client.tap(route.taps.at(step)[0], route.taps.at(step)[1]); };
+        const auto follow = [&](Route::Step step) {
+            for (const auto& [x, y] : route.taps[step]) {
+                client.tap(x, y);
+                arrive();
+            }
+        };
         auto& counters = state.counters;
 
         figures.take("login_ready_ms",
                      [&] { counters["login_ready_ms"] = client.millisecondsToReady(loginPatience); });
         arrive();
         figures.take("moving_login", [&] { figures.processorPercent("moving_login_cpu", false); });
-        tap(0);
-        arrive();
+        follow(Route::toLobby);
         figures.take("moving_lobby", [&] { figures.processorPercent("moving_lobby_cpu", false); });
         double still = 0;
-        tap(1);
-        arrive();
+        follow(Route::toRoomList);
         figures.take("still_room_list",
                      [&] { still = figures.processorPercent("still_room_list_cpu", true); });
-        tap(2);
-        arrive();
+        follow(Route::toStillTable);
         figures.take("still_table", [&] {
             still = std::max(still, figures.processorPercent("still_table_cpu", true));
             counters["still_cpu_percent"] = still;
         });
-        for (size_t step = 3; step < route.taps.size(); ++step) {
-            tap(step);
-            arrive();
-        }
+        follow(Route::toMovingTable);
+        figures.take("moving_table", [&] { figures.processorPercent("moving_table_cpu", false); });
+        follow(Route::toMatch);
         figures.take("table_memory", [&] {
             server.setPace(matchPace);
             std::this_thread::sleep_for(std::chrono::duration<double>(matchSeconds / matchPace));

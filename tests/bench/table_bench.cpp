@@ -51,6 +51,8 @@ constexpr float frameTime = test::EngineRig::frameTime;
 /// Long enough for animations to end, and for the last screen's textures to be purged.
 constexpr float settlingSeconds = 11;
 constexpr int busyFrames = 48;
+/// Reading the memory takes longer than a frame.
+constexpr int framesPerMemoryReading = 8;
 constexpr int warmTrips = 300;
 constexpr int measuredTrips = 1000;
 /// Trips in a row to one table, of which all but the first are timed.
@@ -99,8 +101,10 @@ public:
         player_.watchFrames([this] {
             auto& calls = figures_[name_ + "_draw_calls"].value;
             calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
-            auto& kilobytes = figures_[name_ + "_memory_kb"].value;
-            kilobytes = std::max(kilobytes, ownKilobytes());
+            if (++frames_ % framesPerMemoryReading == 0) {
+                auto& kilobytes = figures_[name_ + "_memory_kb"].value;
+                kilobytes = std::max(kilobytes, ownKilobytes());
+            }
             engine::Renderer::current()->invalidate();
         });
     }
@@ -134,6 +138,7 @@ private:
     Player& player_;
     UserCounters& figures_;
     std::string name_;
+    int frames_ = 0;
 };
 
 /// The player sits among three bots, which fills the table, and lets every turn run out: the frames of the
@@ -465,8 +470,8 @@ double tripMilliseconds(Player& player, const std::string& game) {
     return opening;
 }
 
-/// Each table is opened several times in a row, so that its pictures are already loaded: the slowest table's
-/// median.
+/// Each table is opened several times in a row, so that its pictures are already loaded: each table's median,
+/// and the slowest.
 void measureOpenings(Player& player, UserCounters& figures) {
     double slowest = 0;
     std::string slowestGame;
@@ -477,7 +482,9 @@ void measureOpenings(Player& player, UserCounters& figures) {
             if (trip > 0)
                 openings.push_back(opening);
         }
-        if (const double median = bench::median(openings); median >= slowest)
+        const double median = bench::median(openings);
+        figures[game + "_open_ms"] = median;
+        if (median >= slowest)
             std::tie(slowest, slowestGame) = std::pair(median, game);
     }
     figures["table_open_ms"] = slowest;
