@@ -60,7 +60,9 @@ std::vector<Group> grouped(const std::vector<Item>& items, bool ontoOpaque) {
         if (item.texture)
             order.push_back(&item);
     }
-    std::ranges::stable_sort(order, {}, &Item::globalZ);
+    // Most frames have their items in order already, which spares the sort its buffer.
+    if (!std::ranges::is_sorted(order, {}, &Item::globalZ))
+        std::ranges::stable_sort(order, {}, &Item::globalZ);
 
     std::vector<Group> groups;
     for (const Item* item : order)

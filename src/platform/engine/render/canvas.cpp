@@ -52,6 +52,9 @@ MeshVertex between(const MeshVertex& a, const MeshVertex& b, float t) {
 } // namespace
 
 void Canvas::begin(Size size, float pixelsPerUnit) {
+    // Counted across canvases, so that a new canvas where an old one was is not taken for it.
+    static std::uint64_t lastGeneration = 0;
+    generation_ = ++lastGeneration;
     size_ = size;
     pixelsPerUnit_ = pixelsPerUnit;
     vertices_.clear();

@@ -66,6 +66,8 @@ public:
 
     Size size() const { return size_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    /// Changes with each `begin`, and is never the same for two canvases.
+    std::uint64_t generation() const { return generation_; }
 
     /// Fills `area` of the node's space with the part `source` of the texture.
     void drawQuad(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
@@ -120,6 +122,7 @@ private:
 
     Size size_;
     float pixelsPerUnit_ = 1;
+    std::uint64_t generation_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Item> items_;
     std::vector<Mask> masks_;

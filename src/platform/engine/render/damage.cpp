@@ -6,13 +6,14 @@
 #include <bit>
 #include <cmath>
 #include <string_view>
-#include <unordered_map>
 
 namespace engine {
 namespace {
 
 /// More separate areas than this cost more in draw calls than they save in pixels.
 constexpr size_t mostAreas = 6;
+/// Areas kept apart until they are merged.
+constexpr size_t mostPendingAreas = 32;
 /// Beyond this share of the viewport, drawing whole is as cheap and simpler.
 constexpr double wholeFrom = 0.6;
 
@@ -48,7 +49,8 @@ std::vector<const Canvas::Item*> paintOrder(const std::vector<Canvas::Item>& ite
         if (item.texture)
             order.push_back(&item);
     }
-    std::ranges::stable_sort(order, {}, &Canvas::Item::globalZ);
+    if (!std::ranges::is_sorted(order, {}, &Canvas::Item::globalZ))
+        std::ranges::stable_sort(order, {}, &Canvas::Item::globalZ);
     return order;
 }
 
@@ -123,8 +125,9 @@ void Damage::listPieces(const Canvas& canvas) {
         if (canvas.items()[piece.item].texture)
             order_.push_back(&piece);
     }
-    std::ranges::stable_sort(order_, {},
-                             [&](const Canvas::Piece* piece) { return canvas.items()[piece->item].globalZ; });
+    const auto globalZ = [&](const Canvas::Piece* piece) { return canvas.items()[piece->item].globalZ; };
+    if (!std::ranges::is_sorted(order_, {}, globalZ))
+        std::ranges::stable_sort(order_, {}, globalZ);
     offered_.clear();
     for (const Canvas::Piece* piece : order_) {
         const Canvas::Item& item = canvas.items()[piece->item];
@@ -136,6 +139,10 @@ void Damage::listPieces(const Canvas& canvas) {
 }
 
 void Damage::compare(const Canvas& canvas, const Viewport& viewport) {
+    // A canvas is asked about before it is drawn: the answer still holds unless something was added since.
+    const Comparison comparison{&canvas, canvas.generation(), canvas.vertices().size(), viewport};
+    if (std::exchange(compared_, comparison) == comparison)
+        return;
     listPieces(canvas);
     canvasSize_ = canvas.size();
     areas_.clear();
@@ -148,36 +155,47 @@ void Damage::compare(const Canvas& canvas, const Viewport& viewport) {
 
     // Pieces that stay keep their order: each is matched to the earliest old one of its key after the last
     // match. What finds no match, and what is left over, is damage.
-    std::unordered_map<std::uint64_t, std::vector<size_t>> oldByKey;
-    for (size_t i = drawn_.size(); i-- > 0;)
-        oldByKey[drawn_[i].key].push_back(i);
-    std::vector<bool> matched(drawn_.size(), false);
+    byKey_.clear();
+    for (size_t i = 0; i < drawn_.size(); ++i)
+        byKey_.push_back({drawn_[i].key, i});
+    std::ranges::sort(byKey_);
+    // For each run of a key, how many of its old pieces have been matched or passed.
+    taken_.assign(byKey_.size(), 0);
+    matched_.assign(drawn_.size(), false);
     size_t lastMatch = 0;
     bool anyMatch = false;
     for (const Piece& piece : offered_) {
-        auto found = oldByKey.find(piece.key);
-        std::vector<size_t>* candidates = found == oldByKey.end() ? nullptr : &found->second;
-        while (candidates && !candidates->empty() && anyMatch && candidates->back() < lastMatch)
-            candidates->pop_back();
-        if (!candidates || candidates->empty()) {
+        const auto run = std::ranges::lower_bound(byKey_, std::pair{piece.key, size_t{0}});
+        const size_t start = static_cast<size_t>(run - byKey_.begin());
+        size_t next = start + (run == byKey_.end() ? 0 : taken_[start]);
+        const auto available = [&] { return next < byKey_.size() && byKey_[next].first == piece.key; };
+        while (available() && anyMatch && byKey_[next].second < lastMatch)
+            ++next;
+        if (!available()) {
+            if (run != byKey_.end())
+                taken_[start] = next - start;
             addArea(piece.bounds);
             continue;
         }
-        lastMatch = candidates->back();
-        candidates->pop_back();
-        matched[lastMatch] = true;
+        lastMatch = byKey_[next].second;
+        taken_[start] = next + 1 - start;
+        matched_[lastMatch] = true;
         anyMatch = true;
     }
     for (size_t i = 0; i < drawn_.size(); ++i) {
-        if (!matched[i])
+        if (!matched_[i])
             addArea(drawn_[i].bounds);
     }
     mergeAreas();
 }
 
 void Damage::addArea(const Rect& bounds) {
-    if (areaOf(bounds) > 0)
-        areas_.push_back(pixelsOf(bounds, canvasSize_, viewport_));
+    if (whole_ || !(areaOf(bounds) > 0))
+        return;
+    areas_.push_back(pixelsOf(bounds, canvasSize_, viewport_));
+    // A new screen damages every piece of it: merging them as they come keeps the work linear.
+    if (areas_.size() > mostPendingAreas)
+        mergeAreas();
 }
 
 void Damage::mergeAreas() {
@@ -209,12 +227,14 @@ void Damage::mergeAreas() {
 }
 
 void Damage::accept() {
+    compared_ = {};
     drawn_.swap(offered_);
     drawnSize_ = canvasSize_;
     known_ = true;
 }
 
 void Damage::forget() {
+    compared_ = {};
     known_ = false;
 }
 

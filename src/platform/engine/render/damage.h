@@ -43,6 +43,15 @@ private:
         std::uint64_t key;
         Rect bounds;
     };
+    /// What the areas were last worked out for.
+    struct Comparison {
+        const Canvas* canvas = nullptr;
+        std::uint64_t generation = 0;
+        size_t vertexCount = 0;
+        Viewport viewport;
+
+        bool operator==(const Comparison&) const = default;
+    };
 
     void listPieces(const Canvas& canvas);
     void addArea(const Rect& bounds);
@@ -58,6 +67,11 @@ private:
     std::vector<Viewport> areas_;
     std::vector<std::uint64_t> maskKeys_;
     std::vector<const Canvas::Piece*> order_;
+    Comparison compared_;
+    /// The old pieces' keys and places, in order of both.
+    std::vector<std::pair<std::uint64_t, size_t>> byKey_;
+    std::vector<size_t> taken_;
+    std::vector<bool> matched_;
 };
 
 } // namespace engine
