@@ -1,18 +1,22 @@
 // Records what the server says on the way from the lobby through a real match, and says it again to the live
 // screens, damaged, while the player taps at random. KAVREL5_TEST_SEED picks other deals, damage and taps.
+#include "app/app_configuration.h"
 #include "games/dice/bau_cua_board.h"
 #include "games/dice/tai_xiu_controllers.h"
 #include "games/phom_maubinh_bacay/maubinh/finish_timeline.h"
 #include "games/slots/minipoker_controller.h"
 #include "games/slots/slot_controller.h"
 #include "games/slots/xeng_controller.h"
+#include "lobby/home/lobby_controller.h"
 #include "net/requests.h"
+#include "platform/device/purchase_kit.h"
 #include "practice_server/banker/blackjack_table.h"
 #include "practice_server/banker/roulette_table.h"
 #include "practice_server/banker/three_card_poker_table.h"
 #include "practice_server/banker/xoc_dia_table.h"
 #include "practice_server/chat.h"
 #include "practice_server/lobby.h"
+#include "practice_server/payments.h"
 #include "practice_server/phom_maubinh_bacay/bacay_table.h"
 #include "practice_server/phom_maubinh_bacay/maubinh_table.h"
 #include "practice_server/phom_maubinh_bacay/phom_table.h"
@@ -23,6 +27,8 @@
 #include "scenarios/faults/garbler.h"
 #include "services/mail/mail_controller.h"
 #include "services/mail/mail_controller_new.h"
+#include "services/payment/iap_controller.h"
+#include "services/payment/payment_controller.h"
 #include "support/base/card_text.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -544,56 +550,97 @@ INSTANTIATE_TEST_SUITE_P(, DamagedReplies, testing::ValuesIn(games), testing::Pr
 namespace test {
 namespace {
 
-/// Where the player reads mail: the popup of the lobby, or the older screen of a coin-and-chip list.
-struct MailPlace {
+/// The player services whose replies are said again damaged: the mail popup of the lobby, the older mail
+/// screen of a coin-and-chip list, and the older payment dialog in its in-app and its tab mode.
+enum class Service { mailPopup, olderMailScreen, paymentDialog, paymentTabs };
+
+struct ServicePlace {
     const char* name;
-    bool olderScreen;
+    Service service;
 };
 
-void PrintTo(const MailPlace& place, std::ostream* out) {
+void PrintTo(const ServicePlace& place, std::ostream* out) {
     *out << place.name;
 }
 
-constexpr MailPlace mailPlaces[] = {{"popup", false}, {"older_screen", true}};
+constexpr ServicePlace servicePlaces[] = {{"mail_popup", Service::mailPopup},
+                                          {"older_mail_screen", Service::olderMailScreen},
+                                          {"payment_dialog", Service::paymentDialog},
+                                          {"payment_dialog_tabs", Service::paymentTabs}};
 
-/// The mail's replies, recorded while the player reads a letter and recharges its card, said again damaged
-/// while the player taps at random.
-class DamagedMail : public FaultScenario, public testing::WithParamInterface<MailPlace> {
+/// A service's replies, recorded while the player uses it once (reads a letter and recharges its card, buys a
+/// pack, recharges a card), said again damaged while the player taps at random.
+class DamagedServices : public FaultScenario, public testing::WithParamInterface<ServicePlace> {
 protected:
     static constexpr int rounds = 6;
+    static constexpr char purchaseKey[] = "damaged-purchases";
 
     void SetUp() override {
         server().dice().seed(chosenSeed());
         start();
     }
 
-    Controller* mail() const {
-        if (GetParam().olderScreen)
+    Service service() const { return GetParam().service; }
+
+    Controller* popup() const {
+        switch (service()) {
+        case Service::mailPopup:
+            return controller<MailController_New>();
+        case Service::olderMailScreen:
             return controller<MailController>();
-        return controller<MailController_New>();
+        case Service::paymentDialog:
+        case Service::paymentTabs:
+            return controller<PaymentController>();
+        }
+        return nullptr;
     }
 
-    void openMail() {
+    void open() {
         setPace(slowFrame);
         logInAsGuest();
-        if (GetParam().olderScreen)
+        // So that the purchases are credited while they are recorded.
+        server().find<practice::Payments>()->signWith(purchaseKey);
+        device::PurchaseKit::instance().setSigningKey(purchaseKey);
+        switch (service()) {
+        case Service::olderMailScreen:
             openList(&GameType::__BLACKJACK__);
-        tap("mail_button");
+            tap("mail_button");
+            break;
+        case Service::mailPopup:
+            tap("mail_button");
+            break;
+        case Service::paymentDialog:
+            tap("iap_bar_button");
+            break;
+        case Service::paymentTabs:
+            // Nothing opens the tab mode: it is made as the bar would make the in-app one.
+            app_configuration::__USE_PAYMENT_WEBVIEW__ = false;
+            ui::openPopup(controller<LobbyController>(), PaymentController::create(false));
+            break;
+        }
         step(10);
     }
 
+    void use() {
+        ASSERT_TRUE(popup());
+        if (service() == Service::paymentDialog)
+            return buyAPack();
+        if (service() == Service::paymentTabs)
+            return rechargeACard();
+        readAndRecharge();
+    }
+
     void readAndRecharge() {
-        ASSERT_TRUE(mail());
         engine::Node* row = nullptr;
-        if (GetParam().olderScreen) {
+        if (service() == Service::olderMailScreen) {
             tap("tin_nhan_button");
             step(4);
-            row = ui::find(mail(), "mail_list")->children().at(0).get();
+            row = ui::find(popup(), "mail_list")->children().at(0).get();
             tap(row);
             step(4);
             tap("mail_nap_tien_button");
         } else {
-            row = ui::find(mail(), "tin_nhan_layout")->children().at(0).get();
+            row = ui::find(popup(), "tin_nhan_layout")->children().at(0).get();
             tap(row);
             step(4);
             tap(ui::find(row, "button_napvaogame"));
@@ -603,14 +650,46 @@ protected:
         step(10);
     }
 
+    void buyAPack() {
+        tapText(IAPController::getInstance()->getProducts().at(0)->label);
+        step(4);
+        tap("buy_button");
+        device::PurchaseKit::instance().finish();
+        step(10);
+        EXPECT_THAT(requests("lobby.verify_purchase"), testing::SizeIs(1)) << "A pack bought";
+    }
+
+    void rechargeACard() {
+        const practice::Payments::TestCard& card = practice::Payments::testCards().front();
+        tapText("Viettel");
+        step(4);
+        fill("card_request/code", card.code);
+        fill("card_request/seri", card.serial);
+        tap("card_request/yes_button");
+        step(10);
+        EXPECT_THAT(requests("lobby.recharge_card"), testing::SizeIs(1)) << "A card sent";
+        // The root and the dialog each tell it.
+        tap("ok_button");
+        step(4);
+        tap("ok_button");
+        step(4);
+    }
+
+    /// The dialog covers itself until a recharge is answered, however long that takes; the server, unlike
+    /// the damage, answers every request in the end.
+    void answerAWaitingRecharge() {
+        if (shows("touch_prevent"))
+            push("recharge_card", {{"is_success", false}, {"reason", "Hệ thống đang bận."}});
+    }
+
     void record() {
         server().tap().setFilter([&](kit::Message message) {
             if (message.action == kit::action::extension)
                 recorded_.push_back(message);
             return std::vector{std::move(message)};
         });
-        openMail();
-        readAndRecharge();
+        open();
+        ASSERT_NO_FATAL_FAILURE(use());
         server().tap().setFilter({});
         ASSERT_TRUE(leaveByTaps());
         ASSERT_FALSE(recorded_.empty());
@@ -618,7 +697,7 @@ protected:
     }
 
     void replay() {
-        openMail();
+        open();
         server().tap().setFilter(Garbler(dice_));
         for (size_t next = 0; next < recorded_.size() && !atChooser(); ++next) {
             const kit::Message& reply = dice_.oneIn(4) ? dice_.pick(recorded_) : recorded_[next];
@@ -630,6 +709,9 @@ protected:
         }
         std::ignore = picture();
         server().tap().setFilter({});
+        device::PurchaseKit::instance().finish();
+        step(2);
+        answerAWaitingRecharge();
         ASSERT_TRUE(leaveByTaps());
         step(40, slowFrame);
         EXPECT_EQ(controllerCount(), atChooser_);
@@ -650,14 +732,15 @@ private:
     size_t atChooser_ = 0;
 };
 
-TEST_P(DamagedMail, NothingBreaksAndThePlayerCanLeave) {
+TEST_P(DamagedServices, NothingBreaksAndThePlayerCanLeave) {
     ASSERT_NO_FATAL_FAILURE(record());
     allowWarning("");
     for (int round = 0; round < rounds && !HasFailure(); ++round)
         replay();
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedMail, testing::ValuesIn(mailPlaces), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, DamagedServices, testing::ValuesIn(servicePlaces),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace test

@@ -13,9 +13,10 @@ namespace test {
 namespace {
 
 /// From the innermost to the outermost; last, the floating boards' own, for when one lies over a popup.
-constexpr const char* waysOut[] = {"no_button",      "close",        "ok_button",    "close_chat_button",
-                                   "exit",           "leave_button", "menu_button",  "back_button",
-                                   "log_out_button", "exit_button",  "close_button", "close_button_free"};
+constexpr const char* waysOut[] = {"cancel_button",     "no_button",      "close",        "ok_button",
+                                   "close_chat_button", "exit",           "leave_button", "menu_button",
+                                   "back_button",       "log_out_button", "exit_button",  "close_button",
+                                   "close_button_free"};
 constexpr int mostTapsToLeave = 40;
 
 } // namespace
