@@ -3,6 +3,7 @@
 #include "app/media_cache.h"
 #include "app/navigation.h"
 #include "app/player_text.h"
+#include "app/user_cache.h"
 #include "platform/engine/scene/node.h"
 #include "screens/core/active_button_controller.h"
 #include "services/mail/mail_messages.h"
@@ -147,7 +148,11 @@ void MailController::on_recharge_card(const connection_object& reply) {
     ui::setVisible(this, "touch_prevent", false);
     const bool success = reply.boolOr(key::__IS_SUCCESS__, false);
     const std::string result = services::payment::takeRechargeResult(reply);
-    if (success)
+    if (success) {
+        // The server's word on the player's standing: a recharge that it calls no VIP's takes the flag away.
+        if (reply.containsKey(key::__IS_VIP__))
+            game_model::__user_cache__->is_vip = reply.intOr(key::__IS_VIP__, 0) == 1;
         ui::setVisible(this, "mail_nap_tien_button", false);
+    }
     navigation::openMessage(this, result);
 }

@@ -417,6 +417,8 @@ TEST_F(OlderMail, RechargesAMailedCardAndTellsItsResult) {
         return std::vector<kit::Message>{};
     });
     const std::int64_t coins = account().coins;
+    ASSERT_EQ(account().vipLevel, 0);
+    game_model::__user_cache__->is_vip = true;
     tap("ok_button");
     settle();
     ASSERT_THAT(held, SizeIs(1));
@@ -436,6 +438,7 @@ TEST_F(OlderMail, RechargesAMailedCardAndTellsItsResult) {
     EXPECT_EQ(shown[0], shown[1]);
     EXPECT_THAT(shown[0], HasSubstr(app_utils::getSplitMoney(account().coins)));
     EXPECT_EQ(game_model::__user_cache__->money, account().coins);
+    EXPECT_FALSE(game_model::__user_cache__->is_vip) << "the server calls the player no VIP";
     EXPECT_FALSE(shows("mail_nap_tien_button"));
     snap("classic_mail_result");
     while (controller<MessageDialogController>()) {
