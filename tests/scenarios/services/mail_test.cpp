@@ -13,6 +13,7 @@
 #include "services/mail/mail_button_controller.h"
 #include "services/mail/mail_controller.h"
 #include "services/mail/mail_controller_new.h"
+#include "services/mail/mail_requests.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -313,6 +314,27 @@ TEST_F(Mail, ThePopupOfTheRoomListAndOfTheSlotChooserOpensToo) {
     EXPECT_FALSE(popup());
 }
 
+TEST_F(Mail, WhereRechargeIsNotAllowedNoCardOffersItself) {
+    enterLobby();
+    ASSERT_TRUE(mailbox().personal.at(0).card);
+    ui::openPopup(controller<LobbyController>(), MailController_New::create(false));
+    settle();
+    ASSERT_TRUE(popup());
+    EXPECT_FALSE(ui::findOptional(personalRow(0), "button_napvaogame")->parent());
+    tap("close");
+    settle();
+
+    ui::openPopup(controller<LobbyController>(), MailController::create(false));
+    requestMail(screen());
+    settle();
+    tap("tin_nhan_button");
+    settle();
+    tap(ui::find(screen(), "mail_list")->children().at(0).get());
+    settle();
+    EXPECT_TRUE(shows("mail_content_layout"));
+    EXPECT_FALSE(shows("mail_nap_tien_button"));
+}
+
 class OlderMail : public Mail {
 protected:
     void openScreen() {
@@ -462,18 +484,33 @@ TEST_F(OlderMail, RechargesAMailedCardAndTellsItsResult) {
     EXPECT_EQ(account().coins, coins + letter.card->value);
 }
 
-TEST_F(OlderMail, CutsLongTitlesToTheirRoom) {
+TEST_F(OlderMail, CutsLongTitlesToTheirRoomByCharacters) {
     openScreen();
-    const std::string title(40, 'a');
-    push("get_admin_message", {{"admin_message", kit::Array{kit::Object{{"id", 1},
-                                                                        {"title", title},
-                                                                        {"content", "C"},
-                                                                        {"gen_date", std::int64_t{0}},
-                                                                        {"is_read", 0}}}}});
-    settle();
-    ASSERT_THAT(listed(), SizeIs(1));
+    ASSERT_FALSE(listed().empty());
     const auto room = static_cast<size_t>(ui::number(ui::find(listed()[0], "mail_title"), "max_character"));
-    EXPECT_EQ(ui::text(listed()[0], "mail_title"), title.substr(0, room) + "..");
+    ASSERT_GT(room, 0u);
+    const auto repeat = [](const std::string& character, size_t times) {
+        std::string text;
+        for (size_t i = 0; i < times; ++i)
+            text += character;
+        return text;
+    };
+    // Vietnamese letters take several bytes each, and count as one.
+    const std::pair<std::string, std::string> cases[] = {
+        {repeat("a", room), repeat("a", room)},
+        {repeat("ệ", room), repeat("ệ", room)},
+        {repeat("ệ", room + 1), repeat("ệ", room) + ".."},
+        {repeat("a", 40), repeat("a", room) + ".."},
+    };
+    kit::Array letters;
+    for (const auto& [title, shown] : cases)
+        letters.push_back(kit::Object{
+            {"id", 1}, {"title", title}, {"content", "C"}, {"gen_date", std::int64_t{0}}, {"is_read", 0}});
+    push("get_admin_message", {{"admin_message", std::move(letters)}});
+    settle();
+    ASSERT_THAT(listed(), SizeIs(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ui::text(listed()[i], "mail_title"), cases[i].second) << i;
 }
 
 } // namespace
