@@ -100,7 +100,8 @@ TEST_F(Advertising, AnAdvertisementIsFetchedShownClickedAndClosed) {
     showAds();
     ASSERT_EQ(nextEvent(), "shown");
     rig.stepSeconds(0.6f);
-    EXPECT_EQ(rig.colorAt({600, 337}), (engine::Color{90, 90, 90})) << "the new picture, not the last one";
+    const engine::Vec2 middle = popup()->childNamed("picture")->boundsInScene().center();
+    EXPECT_EQ(rig.colorAt(middle), (engine::Color{90, 90, 90})) << "the new picture, not the last one";
 }
 
 TEST_F(Advertising, EachFailureIsReportedAndLeavesTheClientReady) {

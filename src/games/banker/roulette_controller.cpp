@@ -360,13 +360,13 @@ engine::Vec2 RouletteController::seatPointInCell(int seat) const {
 void RouletteController::startCountTimeParticle(int milliseconds) {
     const int seconds = std::max(milliseconds / 1000, 0);
     countdownLight_->stopAllActions();
-    countdownLight_->setPosition({-slide / 2, countdownLight_->position().y});
+    countdownLight_->setPosition({-lightRun / 2, countdownLight_->position().y});
     countdownLight_->setOpacity(engine::opaque);
     countdownLight_->setVisible(true);
     countdownLight_->runAction(
-        act::sequence({act::moveBy(static_cast<float>(seconds), {slide, 0}), act::fadeOut(lightFade),
+        act::sequence({act::moveBy(static_cast<float>(seconds), {lightRun, 0}), act::fadeOut(lightFade),
                        act::callWithNode([](engine::Node& light) {
-                           light.setPosition({-slide / 2, light.position().y});
+                           light.setPosition({-lightRun / 2, light.position().y});
                            light.setVisible(false);
                        })}));
 }

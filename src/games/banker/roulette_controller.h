@@ -21,7 +21,11 @@ public:
 
     static constexpr float wheelRestSpeed = 60;
     static constexpr float wheelSlowing = 30;
-    static constexpr float slide = 1200;
+    /// How far the table slides aside for the wheel, which waits that far to its left: beyond the widest
+    /// window, whose sides show more of the stage than the design's width.
+    static constexpr float slide = 2400;
+    /// The countdown's light runs across the design's width.
+    static constexpr float lightRun = 1200;
 
     RouletteController() : BankerTable(variant) {}
     bool init() override;
