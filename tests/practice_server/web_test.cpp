@@ -1,4 +1,5 @@
 #include "platform/engine/core/base64.h"
+#include "platform/engine/core/md5.h"
 #include "practice_server/server.h"
 
 #include <gmock/gmock.h>
@@ -35,8 +36,8 @@ TEST(PracticeWeb, ServesEachPageAsHtmlWithAPictureAndALinkThatItServesToo) {
     practice::Server server;
     httplib::Client client("127.0.0.1", server.web().port());
     namespace path = practice::path;
-    for (const char* page :
-         {path::eventPage, path::freeCoinPage, path::vipPage, path::privacy, path::privacyDetails}) {
+    for (const char* page : {path::eventPage, path::freeCoinPage, path::vipPage, path::privacy,
+                             path::privacyDetails, path::cardRecharge}) {
         const auto answer = client.Get(page);
         ASSERT_TRUE(answer && answer->status == 200) << page;
         EXPECT_THAT(answer->get_header_value("Content-Type"), testing::StartsWith("text/html")) << page;
@@ -50,6 +51,26 @@ TEST(PracticeWeb, ServesEachPageAsHtmlWithAPictureAndALinkThatItServesToo) {
             EXPECT_TRUE(linked && linked->status == 200) << page << " leads to " << target;
         }
     }
+}
+
+TEST(PracticeWeb, TheCardRechargePageTellsWhetherItsSignIsRightForItsAccount) {
+    practice::Server server({.paymentSecret = "secret"});
+    const std::string account = "<b>Lan & Chi";
+    const std::string query = "?username=%3Cb%3ELan%20%26%20Chi&sign=";
+    const auto page = [&](const std::string& sign) {
+        return fetch(server.web().port(), practice::path::cardRecharge + query + sign);
+    };
+    const std::string right = page(engine::md5("secret" + account));
+    EXPECT_THAT(right, testing::HasSubstr("Chữ ký của trang đúng"));
+    EXPECT_THAT(right, testing::HasSubstr("&lt;b&gt;Lan &amp; Chi")) << "The account is no markup";
+    EXPECT_THAT(right, testing::Not(testing::HasSubstr(account)));
+    EXPECT_THAT(page(engine::md5("other" + account)), testing::HasSubstr("không đúng"));
+    EXPECT_THAT(page(""), testing::HasSubstr("không đúng"));
+
+    practice::Server unsigned_;
+    EXPECT_THAT(fetch(unsigned_.web().port(), practice::path::cardRecharge + query + engine::md5(account)),
+                testing::HasSubstr("không đúng"))
+        << "Without a secret no sign is right";
 }
 
 TEST(PracticeWeb, KeepsAStalledAnswerBackUntilItIsReleased) {
