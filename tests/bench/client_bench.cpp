@@ -25,6 +25,9 @@ constexpr double arrivalSeconds = 4;
 constexpr double stillSeconds = 2;
 constexpr double settlingPatience = 20;
 constexpr double measuredSeconds = 10;
+/// The system counts processor time in hundredths of a second: a still screen is watched long enough that
+/// one more of them changes its figure by no more than 0.05.
+constexpr double stillMeasuredSeconds = 20;
 /// The practice server's time runs this much faster during the match, which would take minutes otherwise.
 constexpr double matchPace = 8;
 /// Of the server's time: deals, turns that run out, results.
@@ -149,8 +152,9 @@ public:
             fmt::print(stderr, "{}: the screen did not settle\n", name);
         const int framesBefore = client_.frames();
         const double before = client_.processorMilliseconds();
-        std::this_thread::sleep_for(std::chrono::duration<double>(measuredSeconds));
-        const double percent = (client_.processorMilliseconds() - before) / (10 * measuredSeconds);
+        const double seconds = still ? stillMeasuredSeconds : measuredSeconds;
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        const double percent = (client_.processorMilliseconds() - before) / (10 * seconds);
         counters_[name + "_frames"] = client_.frames() - framesBefore;
         counters_[name + "_percent"] = percent;
         return percent;
