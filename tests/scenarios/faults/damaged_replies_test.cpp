@@ -25,6 +25,7 @@
 #include "practice_server/tienlen/tienlen_table.h"
 #include "scenarios/faults/fault_scenario.h"
 #include "scenarios/faults/garbler.h"
+#include "services/exchange/doi_thuong_controller_new.h"
 #include "services/mail/mail_controller.h"
 #include "services/mail/mail_controller_new.h"
 #include "services/payment/iap_controller.h"
@@ -551,8 +552,9 @@ namespace test {
 namespace {
 
 /// The player services whose replies are said again damaged: the mail popup of the lobby, the older mail
-/// screen of a coin-and-chip list, and the older payment dialog in its in-app and its tab mode.
-enum class Service { mailPopup, olderMailScreen, paymentDialog, paymentTabs };
+/// screen of a coin-and-chip list, the older payment dialog in its in-app and its tab mode, and the prize
+/// exchange.
+enum class Service { mailPopup, olderMailScreen, paymentDialog, paymentTabs, prizeExchange };
 
 struct ServicePlace {
     const char* name;
@@ -566,10 +568,11 @@ void PrintTo(const ServicePlace& place, std::ostream* out) {
 constexpr ServicePlace servicePlaces[] = {{"mail_popup", Service::mailPopup},
                                           {"older_mail_screen", Service::olderMailScreen},
                                           {"payment_dialog", Service::paymentDialog},
-                                          {"payment_dialog_tabs", Service::paymentTabs}};
+                                          {"payment_dialog_tabs", Service::paymentTabs},
+                                          {"prize_exchange", Service::prizeExchange}};
 
 /// A service's replies, recorded while the player uses it once (reads a letter and recharges its card, buys a
-/// pack, recharges a card), said again damaged while the player taps at random.
+/// pack, recharges a card, takes a prize), said again damaged while the player taps at random.
 class DamagedServices : public FaultScenario, public testing::WithParamInterface<ServicePlace> {
 protected:
     static constexpr int rounds = 6;
@@ -591,6 +594,8 @@ protected:
         case Service::paymentDialog:
         case Service::paymentTabs:
             return controller<PaymentController>();
+        case Service::prizeExchange:
+            return controller<DoiThuongController_New>();
         }
         return nullptr;
     }
@@ -617,6 +622,9 @@ protected:
             app_configuration::__USE_PAYMENT_WEBVIEW__ = false;
             ui::openPopup(controller<LobbyController>(), PaymentController::create(false));
             break;
+        case Service::prizeExchange:
+            tap("doi_thuong_button");
+            break;
         }
         step(10);
     }
@@ -627,6 +635,8 @@ protected:
             return buyAPack();
         if (service() == Service::paymentTabs)
             return rechargeACard();
+        if (service() == Service::prizeExchange)
+            return takeAPrize();
         readAndRecharge();
     }
 
@@ -671,6 +681,16 @@ protected:
         // The root and the dialog each tell it.
         tap("ok_button");
         step(4);
+        tap("ok_button");
+        step(4);
+    }
+
+    void takeAPrize() {
+        tap("nhan_the_button");
+        step(4);
+        tap("ok_button");
+        step(10);
+        EXPECT_THAT(requests("lobby.exchange_gift"), testing::SizeIs(1)) << "A prize asked for";
         tap("ok_button");
         step(4);
     }
