@@ -20,6 +20,8 @@ void applyDeployment(const Deployment& deployment) {
     __REGULATION_URL__ = deployment.termsUrl;
     __REGULATION_EXCHANGE__ = deployment.exchangeRulesUrl;
     __UPLOAD_URI__ = deployment.uploadUrl;
+    __UPLOAD_GAME__ = deployment.uploadGame;
+    __PICTURES_FOLDER__ = deployment.picturesFolder;
     __URL_CARD_RECHARGE__ = deployment.rechargeUrl;
     __PRIVACY_POLICY_LINK__ = deployment.privacyUrl;
     __SECRET_KEY__ = deployment.uploadSecret;
@@ -52,6 +54,8 @@ void applyLocal(const JsonReader& local) {
     local.read("port", __SOCKET_PORT_TCP__);
     local.read("zone", __ZONE_GAME__);
     local.read("partner", __PARTNER_ID__);
+    local.read("upload_game", __UPLOAD_GAME__);
+    local.read("pictures_folder", __PICTURES_FOLDER__);
     if (local.readSwitch("get_config", __GET_CONFIG_HTTP__))
         engine::log::debug("get config http : {}", __GET_CONFIG_HTTP__);
     if (local.readSwitch("payment", __USE_PAYMENT__))

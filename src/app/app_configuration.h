@@ -70,6 +70,10 @@ inline std::string __LAYOUT_KEY__ = Deployment::defaultLayoutKey;
 
 // Pictures and pages
 inline std::string __UPLOAD_URI__;
+/// Named in the avatar upload's form and signed with it.
+inline std::string __UPLOAD_GAME__;
+/// Where the desktop's picture chooser looks; empty for the desktop's pictures folder.
+inline std::string __PICTURES_FOLDER__;
 inline std::string __IMAGE_LOCAL_PATH__ = "loadimage/";
 inline std::string __PRIVACY_POLICY_LINK__;
 inline std::string __GAME_LINK_EVENT__;

@@ -42,6 +42,8 @@ Deployment Deployment::fromEnvironment() {
         .privacyUrl = variable("KAVREL5_PRIVACY_URL", web + "/privacy"),
         .adsUrl = variable("KAVREL5_ADS_URL", web),
         .adsConfigUrl = variable("KAVREL5_ADS_CONFIG_URL", web + "/ads/config"),
+        .uploadGame = variable("KAVREL5_UPLOAD_GAME", "kavrel5"),
+        .picturesFolder = variable("KAVREL5_PICTURES"),
         .uploadSecret = variable("KAVREL5_UPLOAD_SECRET"),
         .paymentSecret = variable("KAVREL5_PAYMENT_SECRET"),
         .adsSecret = variable("KAVREL5_ADS_SECRET"),

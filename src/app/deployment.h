@@ -25,6 +25,10 @@ struct Deployment {
     std::string privacyUrl;       ///< KAVREL5_PRIVACY_URL
     std::string adsUrl;           ///< KAVREL5_ADS_URL
     std::string adsConfigUrl;     ///< KAVREL5_ADS_CONFIG_URL
+    /// The game that the avatar upload names, and signs.
+    std::string uploadGame; ///< KAVREL5_UPLOAD_GAME
+    /// Where the picture chooser looks; empty for the desktop's pictures folder.
+    std::string picturesFolder; ///< KAVREL5_PICTURES
 
     // The signing secrets have no default, and are never shown or logged.
     std::string uploadSecret;  ///< KAVREL5_UPLOAD_SECRET

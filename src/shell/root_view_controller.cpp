@@ -19,6 +19,7 @@
 #include "screens/core/manage_user_controller.h"
 #include "screens/core/notify_all_server_controller.h"
 #include "screens/core/toast_controller.h"
+#include "shell/shell_screens.h"
 #include "ui/view.h"
 
 namespace key = extparamskey;
@@ -56,6 +57,7 @@ bool RootViewController::init() {
 
     ui::attach(this, ToastController::getInstance());
     navigation::addPurchaseController(this);
+    ShellScreens::addPictureChooser(this);
     ui::attach(this, engine::createAndInit<NotifyAllServerController>());
     addCommandHandlers();
     return true;

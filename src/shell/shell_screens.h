@@ -18,6 +18,10 @@ public:
                    int roomId, navigation::RoomList from) override;
 
     void openInvitation(Controller* table, int roomId) override;
+    void openProfile(Controller* owner, const std::string& account, const std::string& nickName,
+                     const std::string& avatar, bool isOwnAccount) override;
+    /// The desktop's picture chooser, a sheet over everything in `root`.
+    static void addPictureChooser(Controller* root);
 
     void openSettingsMenu(Controller* owner) override;
     void openSettings(Controller* owner) override;

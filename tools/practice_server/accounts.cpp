@@ -2,7 +2,21 @@
 
 #include "practice_server/web.h"
 
+#include <chrono>
+
 namespace practice {
+
+std::int64_t Transaction::now() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string Transaction::amount(std::int64_t amount) {
+    std::string digits = std::to_string(amount);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > (amount < 0 ? 1 : 0); at -= 3)
+        digits.insert(static_cast<size_t>(at), ".");
+    return digits;
+}
 
 Account* Accounts::find(const std::string& name) {
     const auto found = accounts_.find(name);

@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
         options.purchaseSecret = secret;
     if (const char* secret = std::getenv("KAVREL5_PAYMENT_SECRET"))
         options.paymentSecret = secret;
+    if (const char* secret = std::getenv("KAVREL5_UPLOAD_SECRET"))
+        options.uploadSecret = secret;
 
     engine::log::setVerbose(verbose);
     for (const int signal : {SIGINT, SIGTERM})

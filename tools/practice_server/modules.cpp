@@ -7,6 +7,7 @@
 #include "practice_server/payments.h"
 #include "practice_server/player_services.h"
 #include "practice_server/prizes.h"
+#include "practice_server/profiles.h"
 #include "practice_server/rankings.h"
 #include "practice_server/server.h"
 #include "practice_server/tables/hall.h"
@@ -25,6 +26,7 @@ void addModules(Server& server) {
     Hall& hall = server.add<Hall>();
     addGameFamilies(hall);
     server.add<Rankings>(hall);
+    server.add<Profiles>(hall);
     server.add<Lobby>();
 }
 

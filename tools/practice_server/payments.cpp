@@ -7,6 +7,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace practice {
 namespace {
@@ -15,6 +16,29 @@ constexpr int giftCode = 7;
 
 /// The providers offered, in the order in which the store lists them.
 constexpr int providers[] = {1, 2, 3, 6, giftCode};
+
+const char* providerName(int type) {
+    switch (type) {
+    case 1:
+        return "Viettel";
+    case 2:
+        return "Vinaphone";
+    case 3:
+        return "Mobifone";
+    case 6:
+        return "Hope Pay";
+    default:
+        return "";
+    }
+}
+
+/// The line of the account's history, which never names the card's code.
+Transaction rechargeOf(int type, std::int64_t faceValue) {
+    const std::string what = type == giftCode
+                                 ? std::string("Giftcode")
+                                 : fmt::format("Thẻ {} {} đ", providerName(type), Transaction::amount(faceValue));
+    return {fmt::format("{}: +{} xu", what, Transaction::amount(faceValue)), type, Transaction::now()};
+}
 
 std::string joined(const std::vector<std::pair<std::int64_t, std::int64_t>>& rates, bool coins) {
     std::string text;
@@ -129,6 +153,7 @@ void Payments::recharge(const Request& request) {
     Account& account = request.session.account();
     const auto credit = [&](std::int64_t value) {
         account.coins += value;
+        account.recharges.push_back(rechargeOf(type, value));
         request.reply({{"is_success", true},
                        {"money_recharge", value},
                        {"new_money", account.coins},

@@ -4,12 +4,15 @@
 #include "practice_server/web.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace practice {
 namespace {
 
 constexpr int forCoins = 0;
 constexpr int present = 1;
+/// As the history tells a card from a text message.
+constexpr int cardExchange = 1;
 
 constexpr char viettel[] = "/gifts/viettel.png";
 constexpr char vinaphone[] = "/gifts/vinaphone.png";
@@ -70,6 +73,8 @@ void Prizes::exchange(const Request& request) {
                               {"message", "Bạn không đủ xu để đổi phần thưởng này."},
                               {"money_need", gift->fee}});
     account.coins -= gift->fee;
+    account.exchanges.push_back({fmt::format("{}: -{} xu", gift->description, Transaction::amount(gift->fee)),
+                                 cardExchange, Transaction::now()});
     request.reply({{"is_success", true}, {"new_money", account.coins}});
 }
 

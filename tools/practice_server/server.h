@@ -35,6 +35,8 @@ struct Options {
     std::string purchaseSecret;
     /// Signs the addresses of the card-recharge page; without it no address is right.
     std::string paymentSecret;
+    /// Checks the access keys of avatar uploads; without it every upload is refused.
+    std::string uploadSecret;
 };
 
 /// The game server. It has no thread and no clock: everything happens in `poll`.

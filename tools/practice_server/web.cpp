@@ -18,7 +18,8 @@ constexpr char host[] = "127.0.0.1";
 constexpr int notFound = 404;
 // Enough for every document to be stalled while pictures are still served.
 constexpr std::size_t workers = 8;
-constexpr std::size_t maxUploadSize = 8 << 20;
+/// The largest picture and the fields beside it.
+constexpr std::size_t maxUploadSize = (8 << 20) + (64 << 10);
 
 constexpr std::size_t botAvatars = 8;
 constexpr std::size_t playerAvatars = 4;
@@ -35,7 +36,24 @@ std::filesystem::path pictureFolder() {
 }
 
 const char* contentType(std::string_view path) {
-    return path.ends_with(".png") ? "image/png" : "text/plain; charset=utf-8";
+    return path.ends_with(".png")   ? "image/png"
+           : path.ends_with(".jpg") ? "image/jpeg"
+                                    : "text/plain; charset=utf-8";
+}
+
+Web::Form formOf(const httplib::Request& request) {
+    Web::Form form;
+    for (const auto& [name, part] : request.files) {
+        if (name == "file") {
+            form.fileName = part.filename;
+            form.file = part.content;
+        } else if (name.empty()) {
+            form.unnamed.push_back(part.content);
+        } else {
+            form.fields.emplace(name, part.content);
+        }
+    }
+    return form;
 }
 
 // The library's default would let two servers share one port.
@@ -63,6 +81,7 @@ struct Web::Impl {
     std::mutex mutex;
     std::condition_variable released;
     std::map<std::string, Page> pages;
+    std::map<std::string, FormHandler> forms;
     bool stopping = false;
 
     void answer(const httplib::Request& request, httplib::Response& response) {
@@ -70,6 +89,11 @@ struct Web::Impl {
         Page& page = pages[request.path];
         ++page.requests;
         released.wait(lock, [&] { return stopping || !page.stalled; });
+        if (const auto taker = forms.find(request.path); taker != forms.end() && request.is_multipart_form_data()) {
+            const FormHandler handler = taker->second;
+            lock.unlock();
+            return response.set_content(handler(formOf(request)), "application/json");
+        }
         Answer answer{page.body, page.status, page.type};
         if (page.make) {
             Query query;
@@ -150,6 +174,11 @@ void Web::set(const std::string& path, std::string body, int status, std::string
 void Web::make(const std::string& path, std::function<Answer(const Query& query)> make) {
     const std::lock_guard lock(impl_->mutex);
     impl_->pages[path].make = std::move(make);
+}
+
+void Web::takeForms(const std::string& path, FormHandler handler) {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->forms[path] = std::move(handler);
 }
 
 void Web::stall(const std::string& path) {

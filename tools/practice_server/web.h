@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace practice {
 
@@ -24,12 +25,28 @@ inline constexpr char vipPage[] = "/vip";
 inline constexpr char privacyDetails[] = "/privacy/details";
 /// The card-recharge page of the older payment dialog, signed for one account.
 inline constexpr char cardRecharge[] = "/recharge";
+/// Takes avatars, and serves them under "/avatars/uploaded/".
+inline constexpr char upload[] = "/upload";
 } // namespace path
 
 /// The web side: fixed answers by path, and the avatars. It answers on threads of its own, in real time, and
 /// may be changed from any thread.
 class Web {
 public:
+    /// A multipart form as it came.
+    struct Form {
+        /// The text fields, by name.
+        std::map<std::string, std::string> fields;
+        /// Those whose names cannot be read, in their order: the parser reads no blank before the colon of
+        /// "Content-Disposition :", which the client writes.
+        std::vector<std::string> unnamed;
+        /// The field "file".
+        std::string fileName;
+        std::string file;
+    };
+    /// Gives the answer's JSON body.
+    using FormHandler = std::function<std::string(const Form& form)>;
+
     /// Port 0 picks a free one. Throws when the port cannot be had.
     explicit Web(int port);
     ~Web();
@@ -56,6 +73,9 @@ public:
     /// From now on a GET or POST of `path` gets what `make` answers for its query. It runs on the web side's
     /// threads.
     void make(const std::string& path, std::function<Answer(const Query& query)> make);
+    /// From now on a POST of a form to `path` gets the answer of `handler`, which runs on a thread of the web
+    /// side; any other request of it gets what `set` gave.
+    void takeForms(const std::string& path, FormHandler handler);
     /// Requests for `path` get no answer until `release`.
     void stall(const std::string& path);
     void release(const std::string& path);

@@ -3,6 +3,7 @@
 #include "platform/device/host.h"
 #include "platform/device/java_cpp_bridge.h"
 #include "platform/device/java_methods.h"
+#include "platform/device/pictures.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/system/desktop.h"
 
@@ -40,8 +41,13 @@ void keepScreenOn(const ValueList& arguments) {
     engine::keepScreenOn(arguments.at(0).asBool());
 }
 
-void declinePickingImage(const ValueList& arguments) {
-    Java_com_game_lib_JavaCpp_voidCallback(arguments.at(1).asInt64(), "failed");
+void pickImage(const ValueList& arguments) {
+    const std::int64_t id = arguments.at(1).asInt64();
+    const pictures::Chooser& chooser = pictures::chooser();
+    if (!chooser)
+        return Java_com_game_lib_JavaCpp_voidCallback(id, "failed");
+    chooser(arguments.at(0).asString(),
+            [id](bool stored) { Java_com_game_lib_JavaCpp_voidCallback(id, stored ? "success" : "failed"); });
 }
 
 void declineFacebookLogin(const ValueList& arguments) {
@@ -59,7 +65,7 @@ std::vector<Service> desktopServices() {
         query(java::getDeviceName, host::name),
         command(java::sendSms),
         command(java::keepScreenOn, keepScreenOn),
-        command(java::pickImage, declinePickingImage),
+        command(java::pickImage, pickImage),
         command(java::facebookLogin, declineFacebookLogin),
         command(java::facebookLogout),
         command(java::facebookRegistered),

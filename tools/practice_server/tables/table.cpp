@@ -13,8 +13,6 @@
 namespace practice {
 namespace {
 
-constexpr int winsPerLevel = 3;
-
 /// A referee that asks for more seats than a table has, or for a seat twice, is told so at start.
 TableSetup checked(TableSetup setup) {
     std::vector<int> numbers = setup.seats;
@@ -287,6 +285,8 @@ int Table::countPeople() const {
 }
 
 void Table::countWin(int seat) {
+    if (const auto stake = stakes_.find(seat); stake != stakes_.end())
+        stake->second.won = true;
     const int wins = ++players_.at(seat).wins;
     if (!isBot(seat) && wins % winsPerLevel == 0)
         room_.broadcast("new_level", {{"seat", seat}, {"new_level", 1 + wins / winsPerLevel}});

@@ -98,6 +98,8 @@ public:
 
     /// Long enough for the usual results to be seen.
     static constexpr float usualResultSeconds = 7;
+    /// A player goes up a level with every so many wins.
+    static constexpr int winsPerLevel = 3;
 
     Table(Server& server, Bots& bots, TableSetup setup, TableRules rules = {});
     virtual ~Table();
@@ -207,6 +209,9 @@ private:
     bool canPlay(int seat) const;
 
     void prepareMatch();
+    /// Adds the match that has ended to the records of the accounts that took part, by the money that their
+    /// seats gained or lost and the wins counted.
+    void recordMatch();
     bool enoughPlayers() const { return std::ssize(players_) >= rules_.fewestPlayers; }
     /// Whether a match is due by the clock, rather than by the host or not at all.
     bool dealtByTheClock() const;
@@ -228,6 +233,13 @@ private:
     const TableRules rules_;
     Room& room_;
     std::map<int, Player> players_;
+    /// Of the match under way: who takes part, with the seat's money at the deal.
+    struct Stake {
+        Account* account;
+        std::int64_t atDeal;
+        bool won = false;
+    };
+    std::map<int, Stake> stakes_;
     int host_ = noSeat;
     bool playing_ = false;
     std::optional<double> dealDue_;

@@ -71,11 +71,30 @@ void Table::startMatch() {
     dealDue_.reset();
     playing_ = true;
     announceStates();
+    stakes_.clear();
+    for (const auto& [seat, player] : players_)
+        stakes_.emplace(seat, Stake{player.account, balance(seat)});
     deal();
+    std::erase_if(stakes_, [this](const auto& stake) { return !takesPart(stake.first); });
 }
 
 void Table::endMatch(float resultSeconds) {
+    recordMatch();
     next(resultSeconds, [this] { prepareMatch(); });
+}
+
+void Table::recordMatch() {
+    for (const auto& [seat, stake] : std::exchange(stakes_, {})) {
+        const auto player = players_.find(seat);
+        if (player == players_.end() || player->second.account != stake.account)
+            continue;
+        const std::int64_t change = balance(seat) - stake.atDeal;
+        GameRecord& record = stake.account->games[setup_.gameId];
+        ++record.matches;
+        ++(stake.won ? record.wins : change < 0 ? record.losses : record.draws);
+        record.moneyChange += change;
+        record.biggestWin = std::max(record.biggestWin, change);
+    }
 }
 
 void Table::prepareMatch() {
