@@ -225,5 +225,6 @@ void PlayerController::upLevel(int level) {
 
 void PlayerController::onclick(engine::Widget*, engine::TouchPhase phase) {
     if (phase == engine::TouchPhase::Ended)
-        navigation::openProfile(getRoot(), userId_, userName_, avatarUrl_);
+        // The table's, so that it goes with the table.
+        navigation::openProfile(getParent() ? getParent() : getRoot(), userId_, userName_, avatarUrl_);
 }

@@ -81,7 +81,8 @@ TEST_F(ProfilesTest, TheTablesCountEveryMatchOfEachPlayer) {
 TEST_F(ProfilesTest, TheHistoryListsTheOwnRechargesWithoutTheirCodes) {
     test::Peer& an = line.logIn("an");
     test::Peer& binh = line.logIn("binh");
-    ask(an, "recharge_card", {{"card_type", 1}, {"card_code", "111122223333"}, {"card_serial", "10000000001"}});
+    ask(an, "recharge_card",
+        {{"card_type", 1}, {"card_code", "111122223333"}, {"card_serial", "10000000001"}});
     const kit::Object log = ask(an, "get_transaction_log");
     ASSERT_THAT(log.array("recharge_money"), SizeIs(1));
     const kit::Object& recharge = *log.array("recharge_money")[0].as<kit::Object>();

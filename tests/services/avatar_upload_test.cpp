@@ -38,7 +38,8 @@ TEST(AvatarUpload, ReadsOnlyAStoredPictureWithAWebAddressAsStored) {
     test::allowWarning("the avatar upload's answer");
     const Case cases[] = {
         {true, R"({"result":"1","url":"http://x/a.jpg"})", Outcome::stored, "http://x/a.jpg", ""},
-        {true, R"({"result":"1","url":"https://x/a.jpg","message":""})", Outcome::stored, "https://x/a.jpg", ""},
+        {true, R"({"result":"1","url":"https://x/a.jpg","message":""})", Outcome::stored, "https://x/a.jpg",
+         ""},
         {true, R"({"result":"1","url":""})", Outcome::stored, "", ""},
         {true, R"({"result":"1","url":"file:///etc/passwd"})", Outcome::stored, "", ""},
         {true, R"({"result":"0","url":"","message":"Sai khóa"})", Outcome::refused, "", "Sai khóa"},
@@ -79,7 +80,8 @@ TEST(ProfileRows, TheMostPlayedAreSixAtMostAndNeverUnplayed) {
         return found;
     };
     EXPECT_THAT(counts(profile::mostPlayed(records({5, 0, 3}))), ElementsAre(5, 3));
-    EXPECT_THAT(counts(profile::mostPlayed(records({1, 2, 3, 4, 5, 6, 7, 8}))), ElementsAre(8, 7, 6, 5, 4, 3));
+    EXPECT_THAT(counts(profile::mostPlayed(records({1, 2, 3, 4, 5, 6, 7, 8}))),
+                ElementsAre(8, 7, 6, 5, 4, 3));
     EXPECT_THAT(counts(profile::mostPlayed(records({0, -2}))), ElementsAre());
     EXPECT_THAT(counts(profile::mostPlayed({{{"game_id", 1}}})), ElementsAre()) << "No count, no matches";
 }

@@ -7,8 +7,8 @@
 namespace practice {
 
 std::int64_t Transaction::now() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
 }
 
 std::string Transaction::amount(std::int64_t amount) {

@@ -34,9 +34,9 @@ const char* providerName(int type) {
 
 /// The line of the account's history, which never names the card's code.
 Transaction rechargeOf(int type, std::int64_t faceValue) {
-    const std::string what = type == giftCode
-                                 ? std::string("Giftcode")
-                                 : fmt::format("Thẻ {} {} đ", providerName(type), Transaction::amount(faceValue));
+    const std::string what =
+        type == giftCode ? std::string("Giftcode")
+                         : fmt::format("Thẻ {} {} đ", providerName(type), Transaction::amount(faceValue));
     return {fmt::format("{}: +{} xu", what, Transaction::amount(faceValue)), type, Transaction::now()};
 }
 

@@ -33,9 +33,8 @@ std::string uploadAnswer(const char* result, const std::string& url, const std::
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> json(buffer);
     json.StartObject();
-    for (const auto& [key, value] : {std::pair<const char*, std::string>{"result", result},
-                                     {"url", url},
-                                     {"message", message}}) {
+    for (const auto& [key, value] :
+         {std::pair<const char*, std::string>{"result", result}, {"url", url}, {"message", message}}) {
         json.Key(key);
         json.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
     }
@@ -46,16 +45,16 @@ std::string uploadAnswer(const char* result, const std::string& url, const std::
 kit::Array statistics(const Account& account) {
     kit::Array records;
     for (const auto& [game, record] : account.games) {
-        records.push_back(kit::Object{
-            {"game_id", game},
-            {"level", 1 + record.wins / Table::winsPerLevel},
-            {"level_percent", record.wins % Table::winsPerLevel * 100 / Table::winsPerLevel},
-            {"number_matchs", record.matches},
-            {"win", record.wins},
-            {"draw", record.draws},
-            {"lose", record.losses},
-            {"best_hand", static_cast<int>(std::min<std::int64_t>(record.biggestWin, INT32_MAX))},
-            {"money_change", record.moneyChange}});
+        records.push_back(
+            kit::Object{{"game_id", game},
+                        {"level", 1 + record.wins / Table::winsPerLevel},
+                        {"level_percent", record.wins % Table::winsPerLevel * 100 / Table::winsPerLevel},
+                        {"number_matchs", record.matches},
+                        {"win", record.wins},
+                        {"draw", record.draws},
+                        {"lose", record.losses},
+                        {"best_hand", static_cast<int>(std::min<std::int64_t>(record.biggestWin, INT32_MAX))},
+                        {"money_change", record.moneyChange}});
     }
     return records;
 }
@@ -100,7 +99,8 @@ void Profiles::signWith(std::string secret) {
     secret_ = std::move(secret);
 }
 
-std::string Profiles::accessKey(const std::string& secret, const std::string& game, const std::string& account) {
+std::string Profiles::accessKey(const std::string& secret, const std::string& game,
+                                const std::string& account) {
     return engine::md5(fmt::format("{}game={}&username={}", secret, game, account));
 }
 

@@ -29,7 +29,8 @@ public:
 
     Profiles(Server& server, Hall& hall);
 
-    static std::string accessKey(const std::string& secret, const std::string& game, const std::string& account);
+    static std::string accessKey(const std::string& secret, const std::string& game,
+                                 const std::string& account);
     /// In the place of the options' upload secret.
     void signWith(std::string secret);
     /// How many pictures have been stored.

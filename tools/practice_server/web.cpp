@@ -89,7 +89,8 @@ struct Web::Impl {
         Page& page = pages[request.path];
         ++page.requests;
         released.wait(lock, [&] { return stopping || !page.stalled; });
-        if (const auto taker = forms.find(request.path); taker != forms.end() && request.is_multipart_form_data()) {
+        if (const auto taker = forms.find(request.path);
+            taker != forms.end() && request.is_multipart_form_data()) {
             const FormHandler handler = taker->second;
             lock.unlock();
             return response.set_content(handler(formOf(request)), "application/json");

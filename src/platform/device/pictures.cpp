@@ -105,7 +105,8 @@ std::string preview(const fs::path& picture, int longestSide, const std::string&
     if (fs::exists(path, error))
         return path;
     const std::optional<std::string> bytes = readPicture(picture);
-    std::optional<engine::Image> image = bytes && isPicture(*bytes) ? engine::Image::decode(*bytes) : std::nullopt;
+    std::optional<engine::Image> image =
+        bytes && isPicture(*bytes) ? engine::Image::decode(*bytes) : std::nullopt;
     if (!image || image->empty())
         return {};
     engine::pixels::premultiply(*image);

@@ -51,13 +51,13 @@ void changeAvatar(Controller* profile, std::function<void(const std::string& url
         engine::log::warning("The avatar cannot change: there is no upload key or address");
         return navigation::toast(app_string::text(texts, "ERROR_UPLOAD_IMAGE"), toastSeconds);
     }
-    DeviceInfo::chooseImage(pickedPicturePath(), whileOpen(profile, [stored](Controller* open, bool picked) {
-                                if (!picked)
-                                    return;
-                                uploadPickedPicture(whileOpen(open, [stored](Controller*, const UploadReply& reply) {
-                                    answered(reply, stored);
-                                }));
-                            }));
+    DeviceInfo::chooseImage(
+        pickedPicturePath(), whileOpen(profile, [stored](Controller* open, bool picked) {
+            if (!picked)
+                return;
+            uploadPickedPicture(whileOpen(
+                open, [stored](Controller*, const UploadReply& reply) { answered(reply, stored); }));
+        }));
 }
 
 } // namespace services::profile

@@ -40,9 +40,8 @@ std::string accessKey(const std::string& key, const std::string& game, const std
     return md5(fmt::format("{}game={}&username={}", key, game, account));
 }
 
-std::vector<std::shared_ptr<crosspromotion::upload_file_part>> uploadFields(const std::string& key,
-                                                                            const std::string& game,
-                                                                            const std::string& account) {
+std::vector<std::shared_ptr<crosspromotion::upload_file_part>>
+uploadFields(const std::string& key, const std::string& game, const std::string& account) {
     using crosspromotion::upload_file_part;
     return {std::make_shared<upload_file_part>("game", game),
             std::make_shared<upload_file_part>("username", account),
@@ -72,12 +71,12 @@ void uploadPickedPicture(std::function<void(const UploadReply&)> answered) {
     std::tm local{};
     localtime_r(&now, &local);
     const std::string& account = game_model::__user_cache__->account;
-    crosspromotion::postFile(app_configuration::__UPLOAD_URI__, uploadFileName(account, local), *picture,
-                             uploadFields(app_configuration::__SECRET_KEY__, app_configuration::__UPLOAD_GAME__,
-                                          account),
-                             [answered = std::move(answered)](bool ok, const std::string& body) {
-                                 answered(readUploadReply(ok, body));
-                             });
+    crosspromotion::postFile(
+        app_configuration::__UPLOAD_URI__, uploadFileName(account, local), *picture,
+        uploadFields(app_configuration::__SECRET_KEY__, app_configuration::__UPLOAD_GAME__, account),
+        [answered = std::move(answered)](bool ok, const std::string& body) {
+            answered(readUploadReply(ok, body));
+        });
 }
 
 } // namespace services::profile

@@ -28,9 +28,8 @@ std::string uploadFileName(const std::string& account, const std::tm& local);
 std::string accessKey(const std::string& key, const std::string& game, const std::string& account);
 
 /// The fields that go after the picture: the game, the account and the access key.
-std::vector<std::shared_ptr<crosspromotion::upload_file_part>> uploadFields(const std::string& key,
-                                                                            const std::string& game,
-                                                                            const std::string& account);
+std::vector<std::shared_ptr<crosspromotion::upload_file_part>>
+uploadFields(const std::string& key, const std::string& game, const std::string& account);
 
 struct UploadReply {
     enum class Outcome {

@@ -91,8 +91,8 @@ void PicturePickerSheet::drawNextPreview() {
         return getView()->unschedule("previews");
     engine::wantFrame();
     const size_t index = previewed_++;
-    const std::string preview =
-        pictures::preview(pictures_[index], previewPixels, engine::files::writableDirectory() + previewFolder);
+    const std::string preview = pictures::preview(pictures_[index], previewPixels,
+                                                  engine::files::writableDirectory() + previewFolder);
     engine::Node* shown = cell(index);
     if (preview.empty() || !shown)
         return;

@@ -1,12 +1,12 @@
 #include "services/profile/profile_rows.h"
 
 #include "app/app_configuration.h"
-#include "net/extparamskey.h"
 #include "app/app_function.h"
 #include "app/app_string.h"
 #include "app/app_utils.h"
 #include "app/atlas_cache.h"
 #include "app/game_type.h"
+#include "net/extparamskey.h"
 #include "platform/engine/scene/node.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -28,10 +28,10 @@ constexpr size_t shortestAvatarUrl = 2;
 
 const std::map<int, const char*>& smallIcons() {
     static const std::map<int, const char*> icons{
-        {0, "icon_tala_small.png"},      {2, "icon_tldl_small.png"},     {3, "icon_3cay_small.png"},
-        {4, "icon_poker_small.png"},     {5, "icon_xito_small.png"},     {6, "icon_lieng_small.png"},
-        {7, "icon_sam_small.png"},       {8, "icon_maubinh_small.png"},  {10, "icon_tlmn_small.png"},
-        {11, "icon_xocdia_small.png"},   {12, "icon_taixiu_small.png"},  {19, "icon_minipoker_small.png"},
+        {0, "icon_tala_small.png"},    {2, "icon_tldl_small.png"},    {3, "icon_3cay_small.png"},
+        {4, "icon_poker_small.png"},   {5, "icon_xito_small.png"},    {6, "icon_lieng_small.png"},
+        {7, "icon_sam_small.png"},     {8, "icon_maubinh_small.png"}, {10, "icon_tlmn_small.png"},
+        {11, "icon_xocdia_small.png"}, {12, "icon_taixiu_small.png"}, {19, "icon_minipoker_small.png"},
         {23, "icon_baucua_small.png"}};
     return icons;
 }
@@ -73,8 +73,8 @@ std::string winLine(int wins, int matches) {
 
 void showSmallIcon(CustomUIImageView* icon, int gameId) {
     const auto found = smallIcons().find(gameId);
-    engine::SpriteFrame* frame = found == smallIcons().end() ? nullptr
-                                                             : atlas_cache::getSpriteFrame(iconAtlas, found->second);
+    engine::SpriteFrame* frame =
+        found == smallIcons().end() ? nullptr : atlas_cache::getSpriteFrame(iconAtlas, found->second);
     icon->setVisible(frame != nullptr);
     if (!frame)
         return;
@@ -107,10 +107,11 @@ void showTransactions(engine::Node* view, engine::Node* container, const connect
         engine::Node* row = ui::buildRow(view, look.templateKey);
         container->addChild(row);
         ui::setFittedText(row, look.detail, record.textOr("des", ""));
-        ui::setText(row, look.type, app_string::text(texts, number(record, "type") == smsType ? "SMS" : "CARD"));
+        ui::setText(row, look.type,
+                    app_string::text(texts, number(record, "type") == smsType ? "SMS" : "CARD"));
         ui::setText(row, look.time,
-                    app_utils::getTimeFromMiliseconds(record.containsKey("gen_date") ? record.getLong("gen_date")
-                                                                                    : 0));
+                    app_utils::getTimeFromMiliseconds(
+                        record.containsKey("gen_date") ? record.getLong("gen_date") : 0));
     }
 }
 

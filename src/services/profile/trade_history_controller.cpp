@@ -53,8 +53,10 @@ void TradeHistoryController::on_gift() {
 }
 
 void TradeHistoryController::on_get_transaction_log(const connection_object& reply) {
-    services::profile::showTransactions(getView(), ui::find(this, "purchase_layout"), reply, "recharge_money", row);
-    services::profile::showTransactions(getView(), ui::find(this, "gift_layout"), reply, "gift_exchange", row);
+    services::profile::showTransactions(getView(), ui::find(this, "purchase_layout"), reply, "recharge_money",
+                                        row);
+    services::profile::showTransactions(getView(), ui::find(this, "gift_layout"), reply, "gift_exchange",
+                                        row);
     ui::refresh();
 }
 

@@ -111,13 +111,12 @@ void UserInfoController_New::scrollLongName() {
         name->setAnchor({0, 0});
         name->setPosition({0, name->position().y});
         const float end = room - name->width() - nameEndRoom;
-        name->runAction(act::forever(act::sequence({act::moveTo(nameMoveSeconds, {end, name->position().y}),
-                                                    act::delay(nameRestSeconds),
-                                                    act::moveTo(nameMoveSeconds, {0, name->position().y}),
-                                                    act::delay(nameRestSeconds)})));
+        name->runAction(act::forever(act::sequence(
+            {act::moveTo(nameMoveSeconds, {end, name->position().y}), act::delay(nameRestSeconds),
+             act::moveTo(nameMoveSeconds, {0, name->position().y}), act::delay(nameRestSeconds)})));
     };
-    name->runAction(engine::act::sequence(
-        {engine::act::delay(nameDelaySeconds), engine::act::call(start), engine::act::fadeIn(nameFadeSeconds)}));
+    name->runAction(engine::act::sequence({engine::act::delay(nameDelaySeconds), engine::act::call(start),
+                                           engine::act::fadeIn(nameFadeSeconds)}));
 }
 
 void UserInfoController_New::loadAvatar(const std::string& address) {

@@ -6,6 +6,7 @@
 #include "services/mail/mail_controller_new.h"
 #include "services/pages/web_page_controller.h"
 #include "services/payment/payment_controller.h"
+#include "services/profile/user_info_controller_new.h"
 #include "services/rankings/top_dai_gia_controller.h"
 #include "services/settings/setting_table_controller.h"
 #include "services/store/store_controller_new.h"
@@ -104,12 +105,9 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
     EXPECT_FALSE(controller<NhanXuController>()) << "The exchange is closed";
 
     switchPayment(true, 1, 1, 1);
-    const std::pair<const char*, const char*> ways[] = {{"user_button", "player profile"}};
-    for (const auto& [button, service] : ways) {
-        tap(button);
-        EXPECT_THAT(test::loggedLines(std::string("has no ") + service), SizeIs(1)) << button;
-    }
     const std::pair<const char*, bool (*)(const BottomBar&)> pages[] = {
+        {"user_button",
+         [](const BottomBar& bar) { return bar.controller<UserInfoController_New>() != nullptr; }},
         {"payment_button",
          [](const BottomBar& bar) { return bar.controller<StoreController_New>() != nullptr; }},
         {"iap_bar_button",
@@ -136,6 +134,8 @@ TEST_F(BottomBar, EveryButtonLeadsToItsService) {
             ui::close(prizes);
         else if (auto* mail = controller<MailController_New>())
             ui::close(mail);
+        else if (auto* profile = controller<UserInfoController_New>())
+            ui::close(profile);
         else
             ui::close(controller<WebPageController>());
     }

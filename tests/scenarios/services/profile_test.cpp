@@ -134,15 +134,16 @@ TEST_F(Profile, OwnShowsTheAccountTheGamesAndTheHistory) {
     EXPECT_EQ(profile()->currentTab(), UserInfoController_New::statisticsTab);
     // A game that this client does not play shows nowhere; the rows keep the server's order.
     engine::Node* rows = node("thong_ke_layout");
-    EXPECT_THAT(texts(rows, "game_name"), ElementsAre(GameType::getGameName(0), GameType::getGameName(3),
-                                                      GameType::getGameName(8)));
+    EXPECT_THAT(texts(rows, "game_name"),
+                ElementsAre(GameType::getGameName(0), GameType::getGameName(3), GameType::getGameName(8)));
     EXPECT_THAT(texts(rows, "game_win"), ElementsAre("1 / 2 (50%)", "0", "3 / 7 (42%)"));
     EXPECT_THAT(texts(rows, "game_loi_lo"), ElementsAre("300", "0", "-1200"));
     EXPECT_THAT(texts(rows, "game_level"), ElementsAre("Level 1", "Level 1", "Level 2"));
     EXPECT_FLOAT_EQ(ui::find(rows->children()[2].get(), "game_percentage")->scaleX(), 0);
     EXPECT_FLOAT_EQ(ui::find(rows->children()[0].get(), "game_percentage")->scaleX(), 0.33f);
     engine::Node* most = node("most_play_game_layout");
-    EXPECT_THAT(texts(most, "most_played_game_count"), ElementsAre("7", "2")) << "Most first, the unplayed left out";
+    EXPECT_THAT(texts(most, "most_played_game_count"), ElementsAre("7", "2"))
+        << "Most first, the unplayed left out";
     EXPECT_GT(most->children()[0]->height(), most->children()[1]->height());
     snap("profile_statistics");
 
@@ -165,8 +166,10 @@ TEST_F(Profile, OwnShowsTheAccountTheGamesAndTheHistory) {
     tap("lich_su_button");
     stepSeconds(0.3f);
     engine::Node* recharges = node("giao_dich_layout");
-    EXPECT_THAT(texts(recharges, "item_detail"), ElementsAre(account().recharges[0].description, "Tin nhắn 8079"));
-    EXPECT_THAT(texts(recharges, "item_type"), ElementsAre(text("tradehistory", "CARD"), text("tradehistory", "SMS")));
+    EXPECT_THAT(texts(recharges, "item_detail"),
+                ElementsAre(account().recharges[0].description, "Tin nhắn 8079"));
+    EXPECT_THAT(texts(recharges, "item_type"),
+                ElementsAre(text("tradehistory", "CARD"), text("tradehistory", "SMS")));
     EXPECT_EQ(texts(recharges, "item_time")[0], app_utils::getTimeFromMiliseconds(1'500'000'000'000));
     EXPECT_FALSE(shows("doi_thuong_listview") || shows("no_transaction"));
     snap("profile_history");
