@@ -2,6 +2,7 @@
 
 #include "games/banker/rules/blackjack.h"
 #include "practice_server/banker/dealer_games.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,10 +16,6 @@ namespace {
 
 using blackjack::getMaxScore;
 using blackjack::isBlackjack;
-
-constexpr int milliseconds(float seconds) {
-    return static_cast<int>(seconds * 1000);
-}
 
 /// Bots bet within this part of the betting time.
 constexpr float botsFrom = 1.5f;

@@ -2,6 +2,7 @@
 
 #include "games/banker/rules/roulette_board.h"
 #include "games/banker/rules/wheel.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,10 +11,6 @@
 
 namespace practice::banker {
 namespace {
-
-constexpr int milliseconds(float seconds) {
-    return static_cast<int>(seconds * 1000);
-}
 
 constexpr float botsFrom = 1.5f;
 constexpr float botsUntil = RouletteTable::betSeconds - 2;

@@ -2,6 +2,7 @@
 
 #include "practice_server/banker/dealer_games.h"
 #include "practice_server/tables/hall.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <numeric>
@@ -13,10 +14,6 @@ namespace {
 
 using threecard::Strength;
 using threecard::strengthOf;
-
-constexpr int milliseconds(float seconds) {
-    return static_cast<int>(seconds * 1000);
-}
 
 /// Bots bet within this part of the betting time.
 constexpr float botsFrom = 1.5f;

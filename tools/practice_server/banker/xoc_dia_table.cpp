@@ -4,6 +4,7 @@
 #include "practice_server/banker/dealer_games.h"
 #include "practice_server/banker/roulette_table.h"
 #include "practice_server/tables/hall.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +18,6 @@ namespace {
 using xocdia::doorCount;
 using xocdia::doorOrder;
 using xocdia::doors;
-
-constexpr int milliseconds(float seconds) {
-    return static_cast<int>(seconds * 1000);
-}
 
 constexpr int xocDiaId = 11;
 constexpr int rouletteId = 17;

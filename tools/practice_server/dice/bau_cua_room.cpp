@@ -1,6 +1,7 @@
 #include "practice_server/dice/bau_cua_room.h"
 
 #include "practice_server/server.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,8 +12,6 @@ namespace {
 
 constexpr char roomName[] = "Room Bau Cua";
 constexpr char group[] = "baucua";
-/// When the hall's log begins: 1 January 2026, in milliseconds.
-constexpr std::int64_t logEpoch = 1'767'225'600'000;
 constexpr std::int64_t houseStakes[] = {1'000, 5'000, 10'000, 50'000};
 /// Beyond this a stake is taken for a damaged request.
 constexpr std::int64_t largestStake = 1'000'000'000'000;
@@ -137,7 +136,7 @@ void BauCuaRoom::settle() {
 void BauCuaRoom::logMatch(const std::string& player, const Stakes& stakes, std::int64_t received) {
     std::deque<kit::Object>& log = logs_[player];
     log.push_front({{"session", match_},
-                    {"gen_date", logEpoch + static_cast<std::int64_t>(server_.now() * 1000)},
+                    {"gen_date", logDate(server_.now())},
                     {"dice1", dice_[0]},
                     {"dice2", dice_[1]},
                     {"dice3", dice_[2]},

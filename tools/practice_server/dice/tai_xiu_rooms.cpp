@@ -3,6 +3,7 @@
 #include "practice_server/dice/bau_cua_room.h"
 #include "practice_server/server.h"
 #include "practice_server/tables/hall.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 
@@ -20,8 +21,6 @@ namespace {
 
 constexpr char roomName[] = "Room Tai Xiu";
 constexpr char miniRoomName[] = "Room Minigame Tai Xiu";
-/// When the hall's log begins: 1 January 2026, in milliseconds.
-constexpr std::int64_t logEpoch = 1'767'225'600'000;
 constexpr std::int64_t houseStakes[] = {1'000, 5'000, 10'000, 50'000, 100'000};
 
 int winnerOf(const std::array<int, 3>& dice) {
@@ -125,7 +124,7 @@ void TaiXiuRooms::finishMatch(Game& game) {
 
         std::deque<kit::Object>& log = logs_[name];
         log.push_front({{"session", game.match},
-                        {"gen_date", logEpoch + static_cast<std::int64_t>(server_.now() * 1000)},
+                        {"gen_date", logDate(server_.now())},
                         {"bet_type", stake.door},
                         {"dice1", game.dice[0]},
                         {"dice2", game.dice[1]},

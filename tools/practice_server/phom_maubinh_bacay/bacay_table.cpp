@@ -2,6 +2,7 @@
 
 #include "games/phom_maubinh_bacay/rules/bacay_points.h"
 #include "practice_server/tables/hall.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <numeric>
@@ -20,10 +21,6 @@ constexpr int sapStrength = 100;
 constexpr float botEarliest = 1.5f;
 /// While a match is under way when somebody comes, the opening has this long to run.
 constexpr float underWaySeconds = 6;
-
-int milliseconds(float seconds) {
-    return static_cast<int>(seconds * 1000);
-}
 
 std::vector<int> seatsFrom0(int count) {
     std::vector<int> seats(static_cast<size_t>(count));

@@ -1,6 +1,7 @@
 #include "practice_server/phom_maubinh_bacay/maubinh_table.h"
 
 #include "practice_server/tables/hall.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <numeric>
@@ -23,10 +24,6 @@ constexpr float botSlowest = 20;
 /// Each bot has its own timer: a key scheduled again would replace the one before.
 std::string botTimer(int seat) {
     return "bot " + std::to_string(seat);
-}
-
-int milliseconds(double seconds) {
-    return static_cast<int>(seconds * 1000);
 }
 
 std::vector<int> seatsFrom0(int count) {

@@ -2,6 +2,7 @@
 #include "practice_server/poker/poker_table.h"
 
 #include "practice_server/tables/hall.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <limits>
@@ -35,10 +36,6 @@ TableRules pokerRules() {
             .mostStack = 200,
             .start = TableRules::Start::Timer,
             .countdownSeconds = 3};
-}
-
-int milliseconds(float seconds) {
-    return static_cast<int>(seconds * 1000);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "practice_server/poker/xito_table.h"
 
 #include "practice_server/tables/hall.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <map>
@@ -16,10 +17,6 @@ constexpr int hiddenCard = 52;
 constexpr float roundSeconds = 1.5f;
 constexpr float moreCardSeconds = 1.2f;
 constexpr float firstTurnSeconds = 1;
-
-int milliseconds(float seconds) {
-    return static_cast<int>(seconds * 1000);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "practice_server/poker/hands.h"
 #include "practice_server/server.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,8 +14,6 @@ namespace practice {
 namespace {
 
 constexpr char roomName[] = "Room Mini Poker";
-/// When the hall's log begins: 1 January 2026, in milliseconds.
-constexpr std::int64_t logEpoch = 1'767'225'600'000;
 constexpr int jackRank = 11;
 
 const std::array<int, MiniPokerRoom::levelCount>& levelsOf(int mode) {
@@ -108,7 +107,7 @@ void MiniPokerRoom::onBet(const Request& request) {
     if (jackpot) {
         won = jackpots_[index];
         jackpots_[index] = std::int64_t{amount} * jackpotSeed;
-        log_.push_front({{"gen_date", logEpoch + static_cast<std::int64_t>(server_.now() * 1000)},
+        log_.push_front({{"gen_date", logDate(server_.now())},
                          {"money", won},
                          {"bet", amount},
                          {"fb_name", account.nick}});

@@ -7,6 +7,7 @@
 #include "practice_server/server.h"
 #include "practice_server/session.h"
 #include "practice_server/tables/hall.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <random>
@@ -32,8 +33,6 @@ constexpr std::array<int, 4> freeSpinPays{0, 2, 4, 6};
 /// The bonus of each bonus symbol in sight, times the total bet, once there are three.
 constexpr int bonusPerSymbol = 3;
 constexpr int leastBonusSymbols = 3;
-/// When the hall's log begins: 1 January 2026, in milliseconds.
-constexpr std::int64_t logEpoch = 1'767'225'600'000;
 constexpr size_t logLength = 30;
 
 constexpr char tooPoor[] = "Bạn không đủ tiền để quay";
@@ -334,7 +333,7 @@ void SlotMachineRoom::onBet(const Request& request) {
     if (jackpotWin > 0) {
         server_.broadcast("slotmachine_win_jackpot",
                           {{"money_win_jackpot", jackpotWin}, {"nick_name", account.nick}, {"bet", bet}});
-        log_.push_front({{"gen_date", logEpoch + static_cast<std::int64_t>(server_.now() * 1000)},
+        log_.push_front({{"gen_date", logDate(server_.now())},
                          {"fb_name", account.nick},
                          {"bet", bet},
                          {"money", asInt(jackpotWin)}});

@@ -3,6 +3,7 @@
 
 #include "practice_server/tables/hall.h"
 #include "practice_server/tienlen/bot.h"
+#include "practice_server/times.h"
 
 #include <algorithm>
 #include <numeric>
@@ -13,10 +14,6 @@ namespace {
 
 /// Time for the cards to fly and be looked at.
 constexpr float dealSeconds = 2;
-
-constexpr int milliseconds(float seconds) {
-    return static_cast<int>(seconds * 1000);
-}
 
 } // namespace
 
