@@ -15,8 +15,6 @@
 #include "ui/view.h"
 #include "web/view/web_view.h"
 
-#include <algorithm>
-
 namespace config = app_configuration;
 namespace pay = services::payment;
 
@@ -32,18 +30,6 @@ constexpr std::pair<const char*, PaymentController::Page> tabPages[] = {
     {"the_cao_button", PaymentController::providersPage},
     {"iap_button", PaymentController::inAppPage},
     {"ti_gia_button", PaymentController::ratesPage}};
-
-/// The cards that the first page offers, with what the card form shows of each.
-struct DialogCard {
-    pay::CardType type;
-    const char* picture;
-    const char* name;
-};
-constexpr DialogCard dialogCards[] = {{pay::viettel, "card_viettel.png", "Viettel"},
-                                      {pay::vinaphone, "card_vinaphone.png", "Vinaphone"},
-                                      {pay::mobifone, "card_mobifone.png", "Mobifone"},
-                                      {pay::hopePay, "card_hopepay.png", "Hope Pay"},
-                                      {pay::giftCode, "card_giftcode.png", "Gift code"}};
 
 /// Every page's node; the web page's placeholder stands for the first page when cards are recharged on the
 /// web.
@@ -84,9 +70,8 @@ bool PaymentController::init(bool inAppOnly) {
                                  [this](web::WebView& view) { loadCardRechargePage(view); });
 
     engine::Node* cards = ui::find(this, "card_collection");
-    for (const DialogCard& card : dialogCards)
-        ui::onTap(this, cards, pay::cardProvider(card.type)->dialogTouch,
-                  [this, type = card.type] { on_card_choice(type); });
+    for (const pay::CardType type : pay::offeredCards)
+        ui::onTap(this, cards, pay::cardProvider(type)->dialogTouch, [this, type] { on_card_choice(type); });
     engine::Node* form = ui::find(this, "card_request");
     ui::onTap(this, form, "no", &PaymentController::on_card_denine);
     ui::onTap(this, form, "yes", &PaymentController::on_card_accept);
@@ -137,11 +122,11 @@ void PaymentController::showPage(int page) {
 
     if (chosenCardType_ != pay::noCard) {
         // Another card, which the dialog does not offer, has no picture and no name.
-        const auto* card = std::ranges::find(dialogCards, chosenCardType_, &DialogCard::type);
+        const pay::CardProvider* card = pay::cardProvider(chosenCardType_);
         engine::Node* form = ui::find(this, "card_request");
-        if (card != std::end(dialogCards))
-            services::showFrame(ui::find(form, "image"), cardPictures, card->picture);
-        ui::setText(form, "label", card != std::end(dialogCards) ? card->name : "");
+        if (card && *card->formPicture)
+            services::showFrame(ui::find(form, "image"), cardPictures, card->formPicture);
+        ui::setText(form, "label", card ? card->formName : "");
     }
 
     for (const char* node : pageNodes)

@@ -24,13 +24,17 @@ constexpr const char* texts = "config/payment.plist";
 constexpr float toastSeconds = 2;
 
 constexpr CardProvider providers[] = {
-    {viettel, "Viettel", "card_viettel", "viettel", "RECHARGE_CARD_VIETTEL", "VIETTEL"},
-    {vinaphone, "Vinaphone", "card_vina", "vinaphone", "RECHARGE_CARD_VINA_PHONE", "VINA_PHONE"},
-    {mobifone, "Mobifone", "card_mobi", "mobifone", "RECHARGE_CARD_MOBI_PHONE", "MOBIPHONE"},
-    {vtc, "VCoin", "", "", "RECHARGE_CARD_VTC", "VTC"},
-    {fpt, "FPT", "", "", "RECHARGE_CARD_FPT", "FPT"},
-    {hopePay, "Hope Pay", "card_hope", "hope_pay", "RECHARGE_CARD_HOPE", "HOPE"},
-    {giftCode, "", "card_gift_code", "gift_code", "", ""},
+    {viettel, "Viettel", "card_viettel", "viettel", "RECHARGE_CARD_VIETTEL", "VIETTEL", "card_viettel.png",
+     "Viettel"},
+    {vinaphone, "Vinaphone", "card_vina", "vinaphone", "RECHARGE_CARD_VINA_PHONE", "VINA_PHONE",
+     "card_vinaphone.png", "Vinaphone"},
+    {mobifone, "Mobifone", "card_mobi", "mobifone", "RECHARGE_CARD_MOBI_PHONE", "MOBIPHONE",
+     "card_mobifone.png", "Mobifone"},
+    {vtc, "VCoin", "", "", "RECHARGE_CARD_VTC", "VTC", "", ""},
+    {fpt, "FPT", "", "", "RECHARGE_CARD_FPT", "FPT", "", ""},
+    {hopePay, "Hope Pay", "card_hope", "hope_pay", "RECHARGE_CARD_HOPE", "HOPE", "card_hopepay.png",
+     "Hope Pay"},
+    {giftCode, "", "card_gift_code", "gift_code", "", "", "card_giftcode.png", "Gift code"},
 };
 
 std::string text(const char* name) {

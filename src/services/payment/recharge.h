@@ -34,7 +34,14 @@ struct CardProvider {
     /// Of the attribution event and of the payment event that a credited card reports; empty for none.
     const char* event;
     const char* paymentName;
+    /// What the older dialog's card form shows: a picture of "pack/lobby.plist" and a name; empty where the
+    /// dialog offers no such card.
+    const char* formPicture;
+    const char* formName;
 };
+
+/// The cards that a player can choose to recharge, in the order in which they are offered.
+inline constexpr CardType offeredCards[] = {viettel, vinaphone, mobifone, hopePay, giftCode};
 
 /// The whole number with which a text of the server's amounts begins, after blanks; 0 when it begins with
 /// none.

@@ -18,10 +18,6 @@ namespace {
 constexpr std::uint8_t chosenOpacity = 255;
 constexpr std::uint8_t otherOpacity = 150;
 
-/// The providers that have a button in the store.
-constexpr pay::CardType storeProviders[] = {pay::viettel, pay::vinaphone, pay::mobifone, pay::hopePay,
-                                            pay::giftCode};
-
 const char* buttonOf(int type) {
     const pay::CardProvider* provider = pay::cardProvider(type);
     return provider && *provider->storeButton ? provider->storeButton : nullptr;
@@ -111,7 +107,7 @@ void StoreController_New::on_gift_code() {
 }
 
 void StoreController_New::chooseProvider(int type) {
-    for (const pay::CardType each : storeProviders)
+    for (const pay::CardType each : pay::offeredCards)
         ui::find(this, buttonOf(each))->setOpacity(each == type ? chosenOpacity : otherOpacity);
     const bool gift = type == pay::giftCode;
     ui::setVisible(this, "normal_card_box", !gift);
@@ -120,7 +116,7 @@ void StoreController_New::chooseProvider(int type) {
 }
 
 void StoreController_New::on_get_recharge_info(const connection_object& reply) {
-    for (const pay::CardType each : storeProviders)
+    for (const pay::CardType each : pay::offeredCards)
         ui::setVisible(this, buttonOf(each), false);
     const std::vector<connection_object> listed = reply.getObjects(key::__INFO__);
     for (const connection_object& entry : listed) {
