@@ -103,6 +103,7 @@ TEST_F(PaymentDialog, TheBarsButtonBuysAPackAndCancelsAnother) {
     tapText(products[1]->label);
     ASSERT_TRUE(waitFor("buy_button"));
     EXPECT_EQ(textOf("product"), app_utils::getSplitMoney(bought.coins) + " xu");
+    snap("payment_dialog_sheet");
     const std::int64_t before = account().coins;
     tap("buy_button");
     device::PurchaseKit::instance().finish();
@@ -155,15 +156,21 @@ TEST_F(PaymentDialog, TheTabModeLeadsThroughItsPages) {
     tapAndSettle("card_request/no_button");
     EXPECT_EQ(dialog()->chosenCardType(), 0);
     EXPECT_THAT(shownPages(), ElementsAre("card_collection"));
+    tapText("Vinaphone");
+    EXPECT_EQ(dialog()->chosenCardType(), vinaphone) << "Once the choice is cleared, the same card again";
+    tapAndSettle("card_request/no_button");
     tapText("Giftcode");
     EXPECT_EQ(textOf("card_request/label"), "Gift code");
-    dialog()->on_card_choice(giftCode);
-    EXPECT_EQ(dialog()->currentPage(), PaymentController::cardFormPage)
-        << "The same card again changes nothing";
 
     tapAndSettle("ti_gia_button");
     EXPECT_TRUE(active("ti_gia_button") && !active("the_cao_button"));
     EXPECT_THAT(shownPages(), ElementsAre("exchange_table"));
+    dialog()->on_card_choice(giftCode);
+    EXPECT_THAT(shownPages(), ElementsAre("exchange_table")) << "The card already chosen changes nothing";
+    dialog()->on_card_choice(vinaphone);
+    EXPECT_THAT(shownPages(), ElementsAre("card_request")) << "Another card opens its form";
+    EXPECT_EQ(textOf("card_request/label"), "Vinaphone");
+    tapAndSettle("ti_gia_button");
     EXPECT_FALSE(shows("exchange_table/loading"));
     std::vector<std::string> rows;
     for (const auto& row : ui::find(dialog(), "exchange_table/container")->children())
