@@ -137,6 +137,11 @@ TEST_F(SharedPopups, ARechargeIsConfirmedOrExplained) {
 
     push("recharge_card", {{"is_success", false}, {"reason", "Mã thẻ không đúng."}});
     EXPECT_TRUE(showsText("Mã thẻ không đúng.") && !showsText("Nạp thẻ thành công"));
+    tap("ok_button");
+
+    push("recharge_card", {{"is_success", true}, {"money_recharge", std::int64_t{10'000}}});
+    EXPECT_EQ(user().money, 3'000'000'000) << "A reply without the balance keeps the one known";
+    EXPECT_TRUE(showsText("hiện có 3,000,000,000$."));
 }
 
 TEST_F(SharedPopups, BonusesWaitForTheAccountPopupsAndComeOneAtATime) {
