@@ -37,13 +37,21 @@ bool Bots::take(Account& bot) {
 }
 
 void Bots::hire() {
-    // Men and women in turn, as the avatars are.
-    constexpr std::array nicks{"Quốc Bảo", "Minh Anh", "Văn Hùng", "Thu Hà",   "Đức Huy", "Hồng Nhung",
-                               "Tấn Lộc",  "Mỹ Linh",  "Gia Phúc", "Kim Ngân", "Hải Nam", "Bảo Trâm",
-                               "Anh Tú",   "Thúy Vy",  "Chí Dũng", "Ngọc Mai"};
+    // Men and women in turn, as the avatars are; enough names that the richest, whom the rankings show,
+    // differ.
+    constexpr std::array nicks{
+        "Quốc Bảo",   "Minh Anh",   "Văn Hùng",   "Thu Hà",    "Đức Huy",    "Hồng Nhung",  "Tấn Lộc",
+        "Mỹ Linh",    "Gia Phúc",   "Kim Ngân",   "Hải Nam",   "Bảo Trâm",   "Anh Tú",      "Thúy Vy",
+        "Chí Dũng",   "Ngọc Mai",   "Hoàng Long", "Lan Anh",   "Minh Khôi",  "Phương Thảo", "Đăng Khoa",
+        "Ngọc Hân",   "Trung Kiên", "Thanh Trúc", "Quang Huy", "Diệu Linh",  "Thành Đạt",   "Khánh Ly",
+        "Việt Anh",   "Bích Ngọc",  "Tuấn Kiệt",  "Hoài An",   "Đức Thắng",  "Minh Thư",    "Hữu Nghĩa",
+        "Yến Nhi",    "Bảo Long",   "Quỳnh Anh",  "Nhật Minh", "Mai Phương", "Khánh Duy",   "Hà My",
+        "Thanh Tùng", "Thùy Dung",  "Công Vinh",  "Cẩm Tú",    "Phúc Hưng",  "Thảo Vy"};
+    // The balances repeat every sixteen bots.
+    constexpr size_t moneySteps = 16;
     constexpr std::int64_t moneyStep = 35'000;
     const size_t number = accounts_.size();
-    const auto money = Accounts::startingCoins + moneyStep * static_cast<std::int64_t>(number % nicks.size());
+    const auto money = Accounts::startingCoins + moneyStep * static_cast<std::int64_t>(number % moneySteps);
     // The colon keeps the name apart from any that can be registered.
     idle_.push_back(&accounts_.emplace_back(Account{.name = "bot:" + std::to_string(number),
                                                     .nick = nicks[number % nicks.size()],
