@@ -107,8 +107,8 @@ void UserInfoController_New::scrollLongName() {
         const float room = frame->width();
         if (name->width() <= room)
             return;
-        // Too long to be read at once: it slides to its end and back, again and again.
-        name->setAnchor({0, 0});
+        // Too long to be read at once: it slides to its end and back, again and again, at its own height.
+        name->setAnchor({0, name->anchor().y});
         name->setPosition({0, name->position().y});
         const float end = room - name->width() - nameEndRoom;
         name->runAction(act::forever(act::sequence(

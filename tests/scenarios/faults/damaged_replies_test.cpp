@@ -30,6 +30,7 @@
 #include "services/mail/mail_controller_new.h"
 #include "services/payment/iap_controller.h"
 #include "services/payment/payment_controller.h"
+#include "services/profile/user_info_controller_new.h"
 #include "support/base/card_text.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -552,9 +553,9 @@ namespace test {
 namespace {
 
 /// The player services whose replies are said again damaged: the mail popup of the lobby, the older mail
-/// screen of a coin-and-chip list, the older payment dialog in its in-app and its tab mode, and the prize
-/// exchange.
-enum class Service { mailPopup, olderMailScreen, paymentDialog, paymentTabs, prizeExchange };
+/// screen of a coin-and-chip list, the older payment dialog in its in-app and its tab mode, the prize
+/// exchange and the own profile.
+enum class Service { mailPopup, olderMailScreen, paymentDialog, paymentTabs, prizeExchange, profile };
 
 struct ServicePlace {
     const char* name;
@@ -565,14 +566,14 @@ void PrintTo(const ServicePlace& place, std::ostream* out) {
     *out << place.name;
 }
 
-constexpr ServicePlace servicePlaces[] = {{"mail_popup", Service::mailPopup},
-                                          {"older_mail_screen", Service::olderMailScreen},
-                                          {"payment_dialog", Service::paymentDialog},
-                                          {"payment_dialog_tabs", Service::paymentTabs},
-                                          {"prize_exchange", Service::prizeExchange}};
+constexpr ServicePlace servicePlaces[] = {
+    {"mail_popup", Service::mailPopup},         {"older_mail_screen", Service::olderMailScreen},
+    {"payment_dialog", Service::paymentDialog}, {"payment_dialog_tabs", Service::paymentTabs},
+    {"prize_exchange", Service::prizeExchange}, {"profile", Service::profile}};
 
 /// A service's replies, recorded while the player uses it once (reads a letter and recharges its card, buys a
-/// pack, recharges a card, takes a prize), said again damaged while the player taps at random.
+/// pack, recharges a card, takes a prize, reads the profile's tabs), said again damaged while the player taps
+/// at random.
 class DamagedServices : public FaultScenario, public testing::WithParamInterface<ServicePlace> {
 protected:
     static constexpr int rounds = 6;
@@ -596,6 +597,8 @@ protected:
             return controller<PaymentController>();
         case Service::prizeExchange:
             return controller<DoiThuongController_New>();
+        case Service::profile:
+            return controller<UserInfoController_New>();
         }
         return nullptr;
     }
@@ -625,6 +628,15 @@ protected:
         case Service::prizeExchange:
             tap("doi_thuong_button");
             break;
+        case Service::profile:
+            // Something to show on every tab.
+            account().games[GameType::__TA_LA__.id] = {
+                .matches = 3, .wins = 1, .losses = 2, .moneyChange = -50};
+            account().games[GameType::__SAM__.id] = {.matches = 1, .wins = 1, .biggestWin = 900};
+            account().recharges = {{"Thẻ Viettel 10.000 đ: +10.000 xu", 1, 1'500'000'000'000}};
+            account().exchanges = {{"Thẻ Viettel 10.000đ: -11.000 xu", 1, 1'500'000'360'000}};
+            tap("user_button");
+            break;
         }
         step(10);
     }
@@ -637,6 +649,8 @@ protected:
             return rechargeACard();
         if (service() == Service::prizeExchange)
             return takeAPrize();
+        if (service() == Service::profile)
+            return readTheProfile();
         readAndRecharge();
     }
 
@@ -693,6 +707,18 @@ protected:
         EXPECT_THAT(requests("lobby.exchange_gift"), testing::SizeIs(1)) << "A prize asked for";
         tap("ok_button");
         step(4);
+    }
+
+    void readTheProfile() {
+        tap("thong_ke_button");
+        step(4);
+        tap(ui::find(ui::find(popup(), "thong_ke_layout")->children().at(0).get(), "expand_button"));
+        step(4);
+        tap("lich_su_button");
+        step(4);
+        tap("xem_giao_dich_button");
+        step(4);
+        EXPECT_FALSE(ui::find(popup(), "doi_thuong_layout")->children().empty()) << "The exchanges shown";
     }
 
     /// The dialog covers itself until a recharge is answered, however long that takes; the server, unlike

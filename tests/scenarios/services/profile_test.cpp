@@ -27,6 +27,8 @@ using testing::SizeIs;
 constexpr char uploadKey[] = "practice-upload-key";
 /// Chắn, which this client does not play.
 constexpr int unplayedHere = 9;
+/// Between a long name's end and its frame's, once it has slid.
+constexpr float nameEndRoom = 25;
 constexpr engine::Color teal{0, 160, 160};
 constexpr engine::Color orange{240, 130, 20};
 
@@ -308,6 +310,44 @@ TEST_F(Profile, WithoutAnUploadKeyNothingIsChosenOrSent) {
     step(5);
     EXPECT_FALSE(sheet());
     EXPECT_EQ(toast(), text("userinfo", "ERROR_UPLOAD_IMAGE"));
+}
+
+TEST_F(Profile, ALongNameSlidesToAndFroAndOddTextsStayInTheirRows) {
+    enterLobby();
+    account().recharges = {{std::string("\xff\xfe\n") + std::string(400, 'W'), 2, 1'500'000'000'000}};
+    auto* open = [this](const std::string& name) {
+        auto* popup = UserInfoController_New::create("lanchi", name, true);
+        ui::openPopup(controller<LobbyController>(), popup);
+        return popup;
+    }(std::string(60, 'W'));
+    engine::Node* name = ui::find(open, "user_name");
+    engine::Node* frame = ui::find(open, "user_name_frame");
+    // From its start to its end in a second, a rest, and back, again and again.
+    stepSeconds(1);
+    std::vector<float> places;
+    for (int frame = 0; frame < 7 * 60; ++frame) {
+        step();
+        places.push_back(name->boundsInScene().x);
+    }
+    const float start = frame->boundsInScene().x;
+    const float end = frame->boundsInScene().maxX() - nameEndRoom - name->boundsInScene().width;
+    EXPECT_NEAR(std::ranges::max(places), start, 1);
+    EXPECT_NEAR(std::ranges::min(places), end, 1);
+    const auto atEnd = std::ranges::count_if(places, [end](float x) { return std::abs(x - end) < 1; });
+    EXPECT_GT(atEnd, 2 * 60) << "It rests there twice";
+    tap("lich_su_button");
+    stepSeconds(0.3f);
+    engine::Node* row = ui::find(open, "giao_dich_layout")->children().at(0).get();
+    EXPECT_LE(ui::find(row, "item_detail")->boundsInScene().maxX(), row->boundsInScene().maxX());
+    EXPECT_LE(ui::find(row, "item_detail")->boundsInScene().height, row->boundsInScene().height);
+    ui::close(open);
+
+    auto* still = UserInfoController_New::create("lanchi", "Lan", true);
+    ui::openPopup(controller<LobbyController>(), still);
+    stepSeconds(1.1f);
+    const float shortStart = ui::find(still, "user_name")->boundsInScene().x;
+    stepSeconds(2);
+    EXPECT_EQ(ui::find(still, "user_name")->boundsInScene().x, shortStart);
 }
 
 TEST_F(Profile, TheOlderProfileAndTradeHistoryOpen) {
