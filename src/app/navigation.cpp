@@ -86,8 +86,8 @@ void openMail(Controller* owner) {
     screens().openMail(owner);
 }
 
-void openClassicMail(Controller* owner) {
-    screens().openClassicMail(owner);
+void openClassicMail(Controller* owner, bool mayRecharge) {
+    screens().openClassicMail(owner, mayRecharge);
 }
 
 void openVipPage(Controller* owner) {
@@ -212,7 +212,7 @@ void Screens::openMail(Controller*) {
     absent("mail popup");
 }
 
-void Screens::openClassicMail(Controller*) {
+void Screens::openClassicMail(Controller*, bool) {
     absent("mail screen");
 }
 

@@ -64,8 +64,8 @@ void openSettingsMenu(Controller* owner);
 void openSettings(Controller* owner);
 void openHelp(Controller* owner);
 void openMail(Controller* owner);
-/// The mail screen of the coin-and-chip room list.
-void openClassicMail(Controller* owner);
+/// The mail screen of the coin-and-chip room list; without `mayRecharge` its cards cannot be recharged there.
+void openClassicMail(Controller* owner, bool mayRecharge = true);
 void openVipPage(Controller* owner);
 void openEventPage(Controller* owner);
 void openFreeCoinPage(Controller* owner);
@@ -120,7 +120,7 @@ public:
     virtual void openSettings(Controller* owner);
     virtual void openHelp(Controller* owner);
     virtual void openMail(Controller* owner);
-    virtual void openClassicMail(Controller* owner);
+    virtual void openClassicMail(Controller* owner, bool mayRecharge);
     virtual void openVipPage(Controller* owner);
     virtual void openEventPage(Controller* owner);
     virtual void openFreeCoinPage(Controller* owner);

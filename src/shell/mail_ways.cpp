@@ -11,8 +11,8 @@ void ShellScreens::openMail(Controller* owner) {
     ui::openPopup(owner, MailController_New::create(true));
 }
 
-void ShellScreens::openClassicMail(Controller* owner) {
-    ui::openPopup(owner, MailController::create(true));
+void ShellScreens::openClassicMail(Controller* owner, bool mayRecharge) {
+    ui::openPopup(owner, MailController::create(mayRecharge));
 }
 
 void ShellScreens::addMailButton(Controller* owner, engine::Node* view) {

@@ -37,7 +37,7 @@ public:
     /// And the sheet in which the desktop's purchase kit asks the player.
     void addPurchaseController(Controller* root) override;
     void openMail(Controller* owner) override;
-    void openClassicMail(Controller* owner) override;
+    void openClassicMail(Controller* owner, bool mayRecharge) override;
     void addMailButton(Controller* owner, engine::Node* view) override;
     void openRanking(Controller* owner) override;
     void addRankingStrip(Controller* owner, engine::Node* view) override;

@@ -58,7 +58,7 @@ void UserInfoController::on_mail() {
     net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_ADMIN_MESSAGE__);
     net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_USER_MESSAGE__,
                     {{key::__USER_NAME__, game_model::__user_cache__->nick_name}});
-    navigation::openClassicMail(this);
+    navigation::openClassicMail(this, false);
 }
 
 void UserInfoController::on_ranking() {

@@ -8,6 +8,7 @@
 #include "scenarios/tienlen/table_scenario.h"
 #include "screens/core/change_user_password_controller.h"
 #include "services/fold.h"
+#include "services/mail/mail_controller.h"
 #include "services/profile/picture_picker_sheet.h"
 #include "services/profile/trade_history_controller.h"
 #include "services/profile/user_info_controller.h"
@@ -361,6 +362,12 @@ TEST_F(Profile, TheOlderProfileAndTradeHistoryOpen) {
     EXPECT_EQ(textOf("user_id"), "(ID " + std::to_string(account().number) + " )");
     EXPECT_FALSE(shows("setting_ava"));
     EXPECT_THAT(texts(ui::find(older, "game_info_container"), "game_win"), ElementsAre("1 / 3 (33%)"));
+    const size_t asked = requests("lobby.get_user_message").size();
+    tapText("Hộp thư");
+    ASSERT_TRUE(waitFor<MailController>());
+    EXPECT_EQ(requests("lobby.get_user_message").size(), asked + 1) << "The profile asks for the mail";
+    ui::close(controller<MailController>());
+    step();
 
     ui::openPopup(older, TradeHistoryController::create());
     stepSeconds(0.6f);
