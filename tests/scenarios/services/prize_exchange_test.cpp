@@ -79,6 +79,15 @@ TEST_F(PrizeExchange, ExchangesAPrizeDeclinesOneAndIsRefusedOne) {
     EXPECT_EQ(textOf("current_money"), app_utils::getSplitMoney(account().coins));
     snap("prize_exchange");
 
+    // The longest list scrolls within the popup rather than running off its foot.
+    tapAndSettle("gift_field");
+    const engine::Rect panel = find("main_center")->boundsInScene();
+    const engine::Rect list = find("choose_card_listview")->boundsInScene();
+    EXPECT_GE(list.y, panel.y);
+    EXPECT_LE(list.maxY(), panel.maxY());
+    snap("prize_exchange_long_list");
+    tapAndSettle("gift_field");
+
     tapAndSettle("provider_field");
     EXPECT_TRUE(shows("choose_provider_listview"));
     snap("prize_exchange_providers");
