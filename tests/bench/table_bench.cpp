@@ -507,8 +507,12 @@ void measureTrips(Player& player, UserCounters& figures) {
 }
 
 /// The highest figure of each kind, whichever table it comes from; the table is named on the error stream.
+/// The memory is this process's, apart from the shipped client's table_memory_kb.
 void addWorstTables(UserCounters& figures) {
-    for (const std::string kind : {"_frame_ms", "_draw_calls", "_memory_kb"}) {
+    const std::pair<std::string, std::string> kinds[] = {{"_frame_ms", "table_frame_ms"},
+                                                         {"_draw_calls", "table_draw_calls"},
+                                                         {"_memory_kb", "table_in_process_memory_kb"}};
+    for (const auto& [kind, worstFigure] : kinds) {
         std::string worstName;
         double worst = 0;
         for (const auto& [name, counter] : figures) {
@@ -517,8 +521,8 @@ void addWorstTables(UserCounters& figures) {
         }
         if (worstName.empty())
             continue;
-        figures["table" + kind] = worst;
-        fmt::print(stderr, "table{}: {}\n", kind, worstName.substr(0, worstName.size() - kind.size()));
+        figures[worstFigure] = worst;
+        fmt::print(stderr, "{}: {}\n", worstFigure, worstName.substr(0, worstName.size() - kind.size()));
     }
 }
 
