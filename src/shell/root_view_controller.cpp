@@ -19,6 +19,7 @@
 #include "screens/core/manage_user_controller.h"
 #include "screens/core/notify_all_server_controller.h"
 #include "screens/core/toast_controller.h"
+#include "services/rate/rate_controller.h"
 #include "shell/shell_screens.h"
 #include "ui/view.h"
 
@@ -126,8 +127,9 @@ void RootViewController::update(float dt) {
 void RootViewController::openPendingBonus() {
     if (!dailyBonus_ && !weeklyBonus_)
         return;
+    // One popup at a time: the lobby's request for a rating comes first, and the bonuses wait for it too.
     if (findDescendant<ChangeNickNameController>() || findDescendant<ChangePhoneNumberController>() ||
-        navigation::isBonusOpen(this))
+        findDescendant<RateController>() || navigation::isBonusOpen(this))
         return;
     if (dailyBonus_) {
         navigation::openLuckyWheel(this, *dailyBonus_);

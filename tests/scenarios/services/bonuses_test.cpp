@@ -1,9 +1,11 @@
 #include "app/app_utils.h"
+#include "app/preferences.h"
 #include "app/user_cache.h"
 #include "practice_server/player_services.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "services/bonus/bonus_week_controller.h"
 #include "services/bonus/lucky_wheel_controller.h"
+#include "services/rate/rate_controller.h"
 #include "services/settings/setting_table_controller.h"
 
 namespace {
@@ -75,6 +77,21 @@ TEST_F(LoginBonuses, EitherClosesAtAnyTime) {
     stepSeconds(wholeSpin);
     EXPECT_FALSE(wheelOpen() || weekOpen());
     EXPECT_TRUE(shows("setting_button"));
+}
+
+TEST_F(LoginBonuses, WaitForTheRequestForARatingToClose) {
+    // Three starts have been counted already; this one arms the request.
+    auto rating = engine::Ptr<Preferences>::adopt(Preferences::create("ratehandle", false, false));
+    rating->putInt("open", 3);
+    rating->flush();
+
+    enter();
+    ASSERT_TRUE(waitFor("rate_button"));
+    stepSeconds(5);
+    EXPECT_FALSE(wheelOpen()) << "one popup at a time";
+    tapAndSettle("later_button");
+    EXPECT_FALSE(controller<RateController>());
+    EXPECT_TRUE(stepUntil([this] { return wheelOpen(); }, 2.5f));
 }
 
 } // namespace
