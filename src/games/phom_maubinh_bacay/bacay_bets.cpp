@@ -4,8 +4,6 @@
 #include "app/app_configuration.h"
 #include "app/app_utils.h"
 #include "app/media_cache.h"
-#include "games/poker/betting_model.h"
-#include "games/poker/betting_widgets.h"
 #include "net/cmd.h"
 #include "net/extparamskey.h"
 #include "net/requests.h"
@@ -14,6 +12,8 @@
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/random.h"
 #include "platform/engine/widgets/widget.h"
+#include "table/betting_model.h"
+#include "table/betting_widgets.h"
 #include "ui/view.h"
 
 #include <fmt/core.h>

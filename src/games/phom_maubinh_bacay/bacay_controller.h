@@ -2,7 +2,7 @@
 
 #include "app/updating.h"
 #include "games/phom_maubinh_bacay/bacay_namespace.h"
-#include "games/poker/betting_widgets.h"
+#include "table/betting_widgets.h"
 #include "table/common_game_card_controller.h"
 
 #include <array>

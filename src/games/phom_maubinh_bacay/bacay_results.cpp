@@ -2,11 +2,11 @@
 #include "games/phom_maubinh_bacay/bacay_controller.h"
 
 #include "app/media_cache.h"
-#include "games/poker/betting_model.h"
-#include "games/poker/betting_widgets.h"
 #include "net/extparamskey.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/log.h"
+#include "table/betting_model.h"
+#include "table/betting_widgets.h"
 #include "table/common_effect_controller.h"
 #include "table/result_table.h"
 #include "ui/view.h"

@@ -3,9 +3,9 @@
 
 #include "app/analytics.h"
 #include "app/app_string.h"
-#include "games/poker/betting_model.h"
-#include "games/poker/betting_widgets.h"
 #include "platform/engine/core/log.h"
+#include "table/betting_model.h"
+#include "table/betting_widgets.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/updating.h"
-#include "games/poker/betting_widgets.h"
 #include "games/poker/poker_namespace.h"
 #include "games/poker/rules/controls.h"
+#include "table/betting_widgets.h"
 #include "table/common_game_card_controller.h"
 
 #include <array>

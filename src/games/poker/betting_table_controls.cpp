@@ -3,10 +3,11 @@
 
 #include "app/app_utils.h"
 #include "app/media_cache.h"
-#include "games/poker/betting_model.h"
-#include "games/poker/betting_widgets.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
+#include "table/bet_range.h"
+#include "table/betting_model.h"
+#include "table/betting_widgets.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
 
@@ -301,7 +302,7 @@ void BettingTable::showJoinBoard() {
     ui::setText(this, "maxJoin", money(joinMax_));
     ui::setText(this, "minJoin", money(joinMin_));
     joinSlider_->setPercent(halfWay);
-    joinAmount_ = poker_rules::midway(joinMin_, joinMax_);
+    joinAmount_ = bet_range::midway(joinMin_, joinMax_);
     ui::setText(this, "currentJoin", money(joinAmount_));
     ui::setText(this, "moneyJoin", " " + money(joinTotal_));
     openBoard(joinBoard_);
@@ -312,7 +313,7 @@ void BettingTable::updateJoinBoard() {
     joinBoard_->setVisible(open);
     if (!open)
         return;
-    joinAmount_ = poker_rules::between(joinMin_, joinMax_, joinSlider_->getPercent());
+    joinAmount_ = bet_range::between(joinMin_, joinMax_, joinSlider_->getPercent());
     ui::setText(this, "currentJoin", money(joinAmount_));
 }
 
@@ -353,7 +354,7 @@ void BettingTable::updateExchangeBoard() {
     exchangeBoard_->setVisible(open);
     if (exchangeBoard_->scaleX() != 1)
         return;
-    exchangeAmount_ = poker_rules::between(exchangeMin_, exchangeMax_, exchangeSlider_->getPercent());
+    exchangeAmount_ = bet_range::between(exchangeMin_, exchangeMax_, exchangeSlider_->getPercent());
     ui::setText(this, "currentexchange", " " + money(exchangeAmount_));
 }
 

@@ -4,9 +4,9 @@
 #include "app/app_utils.h"
 #include "app/media_cache.h"
 #include "app/navigation.h"
-#include "games/poker/betting_model.h"
-#include "games/poker/betting_widgets.h"
 #include "platform/engine/core/log.h"
+#include "table/betting_model.h"
+#include "table/betting_widgets.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/game_type.h"
 #include "app/media_cache.h"
-#include "games/poker/betting_model.h"
-#include "games/poker/betting_widgets.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/log.h"
+#include "table/betting_model.h"
+#include "table/betting_widgets.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
 

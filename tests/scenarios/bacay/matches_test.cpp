@@ -1,7 +1,7 @@
 #include "scenarios/bacay/bacay_scenario.h"
 
 #include "app/app_utils.h"
-#include "games/poker/betting_widgets.h"
+#include "table/betting_widgets.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
 

@@ -1,8 +1,8 @@
 #include "app/app_configuration.h"
 #include "app/app_utils.h"
-#include "games/poker/betting_widgets.h"
 #include "scenarios/bacay/bacay_scenario.h"
 #include "support/base/log_watch.h"
+#include "table/betting_widgets.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
 

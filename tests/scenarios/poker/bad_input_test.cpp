@@ -1,9 +1,9 @@
 // Damaged replies that name seats, cards and counts the table does not have: each is dropped with a warning,
 // and nothing beyond it changes.
-#include "games/poker/betting_widgets.h"
 #include "games/poker/xito_controller.h"
 #include "scenarios/poker/poker_scenario.h"
 #include "support/base/log_watch.h"
+#include "table/betting_widgets.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
 

@@ -1,11 +1,11 @@
 #include "scenarios/poker/poker_scenario.h"
 
 #include "app/user_cache.h"
-#include "games/poker/betting_widgets.h"
 #include "lobby/table_shell/invite_table_controller.h"
 #include "platform/kit/protocol.h"
 #include "practice_server/tap.h"
 #include "support/base/card_text.h"
+#include "table/betting_widgets.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
 

@@ -1,8 +1,8 @@
 #include "scenarios/poker/poker_scenario.h"
 
 #include "app/app_utils.h"
-#include "games/poker/betting_widgets.h"
 #include "games/poker/xito_controller.h"
+#include "table/betting_widgets.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
 

@@ -1,9 +1,9 @@
 // What the betting tables must get right where a careless table goes wrong: money beyond 32 bits, turns that
 // were answered, cards that have not come, slow frames, a full stack, boards left open and seats refused.
 #include "app/app_utils.h"
-#include "games/poker/betting_widgets.h"
 #include "games/poker/xito_controller.h"
 #include "scenarios/poker/poker_scenario.h"
+#include "table/betting_widgets.h"
 #include "table/card_controller.h"
 #include "ui/view.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-/// How the betting tables show an amount as chips, and pick one between two limits.
+/// How the betting tables show an amount as chips.
 namespace poker_rules {
 
 inline constexpr int NUMBER_VALUE_COIN = 15;
@@ -21,10 +21,5 @@ int chipTotal(const ChipCounts& counts);
 
 /// Money in chip units; a unit below 1 counts as 1.
 std::int64_t toUnits(std::int64_t money, std::int64_t unit);
-
-/// `percent` of the way from `least` to `most`, rounded towards `least`, without overflow.
-std::int64_t between(std::int64_t least, std::int64_t most, int percent);
-/// What a board shows when it opens: half way, an odd range rounded towards the maximum.
-std::int64_t midway(std::int64_t least, std::int64_t most);
 
 } // namespace poker_rules

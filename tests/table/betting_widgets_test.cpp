@@ -1,6 +1,6 @@
-#include "games/poker/betting_model.h"
-#include "games/poker/betting_widgets.h"
 #include "support/client/client_rig.h"
+#include "table/betting_model.h"
+#include "table/betting_widgets.h"
 #include "table/ratio_circle.h"
 #include "ui/view.h"
 

@@ -12,8 +12,9 @@ namespace engine {
 class Widget;
 }
 
-// The small controllers that give a betting table's nodes their behaviour. None talks to the server; each is
-// a sub-controller of its table only so that it lives and dies with it. Ba cây's table drives the same five.
+// The small controllers that give a betting table's nodes their behaviour: the poker family's tables and Ba
+// cây's drive the same five. None talks to the server; each is a sub-controller of its table only so that it
+// lives and dies with it.
 
 /// An action button, or a pre-select box. Its label is the style's "text"; a box also has the images
 /// "checkon" and "checkoff".

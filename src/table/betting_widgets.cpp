@@ -1,12 +1,12 @@
-#include "games/poker/betting_widgets.h"
+#include "table/betting_widgets.h"
 
 #include "app/app_utils.h"
 #include "app/atlas_cache.h"
-#include "games/poker/betting_model.h"
-#include "games/poker/rules/chips.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/widgets/slider.h"
+#include "table/bet_range.h"
+#include "table/betting_model.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -166,7 +166,7 @@ void RaiseBoard::open(std::int64_t least, std::int64_t most) {
     ui::setText(host_, "maxRaise", money(most));
     ui::setText(host_, "minRaise", money(least));
     slider_->setPercent(halfWay);
-    amount_ = poker_rules::midway(least, most);
+    amount_ = bet_range::midway(least, most);
     ui::setText(host_, "currentRaise", money(amount_));
     board_->runAction(engine::act::scaleTo(raiseBoardSeconds, 1, 1));
 }
@@ -179,7 +179,7 @@ void RaiseBoard::fold() {
 void RaiseBoard::update() {
     if (board_->scaleY() != 1)
         return;
-    amount_ = poker_rules::between(least_, most_, slider_->getPercent());
+    amount_ = bet_range::between(least_, most_, slider_->getPercent());
     ui::setText(host_, "currentRaise", money(amount_));
 }
 
