@@ -7,7 +7,6 @@
 #include "app/navigation.h"
 #include "games/phom_maubinh_bacay/maubinh/clock_controller.h"
 #include "games/phom_maubinh_bacay/maubinh/scheduler_controller.h"
-#include "games/phom_maubinh_bacay/tala_button_controller.h"
 #include "net/extparamskey.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/widgets/widget.h"
@@ -15,6 +14,7 @@
 #include "table/clock_waiting_controller.h"
 #include "table/common_effect_controller.h"
 #include "table/player_controller.h"
+#include "table/text_button.h"
 #include "ui/view.h"
 
 #include <algorithm>

@@ -6,7 +6,6 @@
 #include "games/phom_maubinh_bacay/maubinh/clock_controller.h"
 #include "games/phom_maubinh_bacay/maubinh/finish_timeline.h"
 #include "games/phom_maubinh_bacay/maubinh/scheduler_controller.h"
-#include "games/phom_maubinh_bacay/tala_button_controller.h"
 #include "net/cmd.h"
 #include "net/extparamskey.h"
 #include "net/requests.h"
@@ -16,6 +15,7 @@
 #include "table/clock_waiting_controller.h"
 #include "table/common_effect_controller.h"
 #include "table/player_controller.h"
+#include "table/text_button.h"
 #include "ui/view.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "app/analytics.h"
 #include "app/media_cache.h"
 #include "app/navigation.h"
-#include "games/phom_maubinh_bacay/tala_button_controller.h"
 #include "net/cmd.h"
 #include "net/extparamskey.h"
 #include "platform/engine/actions/actions.h"
@@ -15,6 +14,7 @@
 #include "table/clock_waiting_controller.h"
 #include "table/common_effect_controller.h"
 #include "table/player_controller.h"
+#include "table/text_button.h"
 #include "ui/view.h"
 
 #include <fmt/core.h>

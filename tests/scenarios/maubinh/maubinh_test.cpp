@@ -1,6 +1,5 @@
 #include "games/phom_maubinh_bacay/casino/maubinh_card_helper.h"
 #include "games/phom_maubinh_bacay/new_maubinh_controller.h"
-#include "games/phom_maubinh_bacay/tala_button_controller.h"
 #include "platform/engine/text/label.h"
 #include "practice_server/phom_maubinh_bacay/maubinh_table.h"
 #include "scenarios/tables/game_scenario.h"
@@ -8,6 +7,7 @@
 #include "support/base/log_watch.h"
 #include "table/common_effect_controller.h"
 #include "table/player_controller.h"
+#include "table/text_button.h"
 #include "table/text_number.h"
 #include "ui/view.h"
 

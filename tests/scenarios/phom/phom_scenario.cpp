@@ -1,10 +1,10 @@
 #include "scenarios/phom/phom_scenario.h"
 
 #include "app/app_utils.h"
-#include "games/phom_maubinh_bacay/tala_button_controller.h"
 #include "table/card_controller.h"
 #include "table/player_controller.h"
 #include "table/ratio_circle.h"
+#include "table/text_button.h"
 #include "ui/view.h"
 
 #include <fmt/format.h>
