@@ -48,6 +48,16 @@ TEST_F(Textures, AShippedPictureGainsTheDetailThatANewSizeNeeds) {
     EXPECT_TRUE(drawn(shipped, 1) == drawn(reference, 1)) << "after OpenGL has lost it";
 }
 
+TEST_F(Textures, ALargePictureThatHasNotShownForAWhileComesBackTheSame) {
+    const std::string room = "graphics/images/room.png";
+    Sprite* sprite = rig.show(create<Sprite>(room));
+    sprite->setPosition({600, 300});
+    const auto before = rig.picture().pixels;
+    for (int purge = 0; purge < 4; ++purge)
+        Texture::purgeUnused();
+    EXPECT_TRUE(rig.picture().pixels == before);
+}
+
 TEST_F(Textures, WritesIntoOneFrameOfAnAtlasBeforeAndAfterItIsDrawn) {
     ASSERT_TRUE(filled(64, red).savePng(path("sheet.png")));
     const ValueMap frames{{"left", "0 0 32 32"}, {"right", "32 0 32 32"}, {"astray", "60 0 32 32"}};

@@ -33,6 +33,9 @@ constexpr const char* halfSuffix = ".half";
 constexpr int worthReducing = 100'000;
 /// In pixels: about half a frame's time.
 constexpr int quickToDecode = 1 << 19;
+/// A larger picture that has not shown for so many purges leaves OpenGL too: it takes longer to decode
+/// again, and a screen that comes back soon should find it.
+constexpr int purgesBeforeLargeLeaves = 3;
 
 /// Tells a file from the one that had its name before: inode, size, and the time of writing.
 using Edition = std::tuple<ino_t, off_t, time_t, long>;
@@ -172,8 +175,10 @@ void Texture::purgeUnused() {
     std::erase_if(cache(), [](const auto& entry) { return entry.second.texture->referenceCount() == 1; });
     for (const auto& [path, cached] : cache()) {
         Texture& texture = *cached.texture;
-        if (!std::exchange(texture.shownSincePurge_, false) && texture.restorable_ &&
-            texture.width_ * texture.height_ <= quickToDecode)
+        texture.unshownPurges_ =
+            std::exchange(texture.shownSincePurge_, false) ? 0 : texture.unshownPurges_ + 1;
+        const bool quick = texture.width_ * texture.height_ <= quickToDecode;
+        if (texture.restorable_ && texture.unshownPurges_ >= (quick ? 1 : purgesBeforeLargeLeaves))
             texture.unload();
     }
     malloc_trim(0);

@@ -31,8 +31,8 @@ public:
     /// Loads a texture that is about to be drawn, probably with that many window pixels to one of its own
     /// units, and starts decoding it.
     static void prefetch(std::string_view path, float pixelsPerUnit);
-    /// Drops the cached textures that nothing else holds, and takes from OpenGL the small ones that have not
-    /// shown since the last call.
+    /// Drops the cached textures that nothing else holds, and takes from OpenGL those of files that have not
+    /// shown since the last call, or for the last few calls if they are large.
     static void purgeUnused();
     /// One white pixel, for plain fills.
     static Texture& plain();
@@ -91,6 +91,7 @@ private:
     /// Whether the file has all its pixels.
     bool restorable_ = false;
     bool shownSincePurge_ = false;
+    int unshownPurges_ = 0;
     float leastShown_ = std::numeric_limits<float>::max();
     float mostShown_ = 0;
     Detail detail_;
