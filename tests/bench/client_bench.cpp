@@ -3,6 +3,7 @@
 // if it fails. The moving table is Xèng playing by itself over a table, whose lamps run round the board.
 #include "bench/support/player.h"
 #include "bench/support/shipped_client.h"
+#include "bench/support/shipped_route.h"
 #include "games/slots/xeng_controller.h"
 #include "lobby/home/lobby_controller.h"
 #include "platform/engine/loop/main_loop.h"
@@ -28,29 +29,19 @@ constexpr double measuredSeconds = 10;
 /// The system counts processor time in hundredths of a second: a still screen is watched long enough that
 /// one more of them changes its figure by no more than 0.05.
 constexpr double stillMeasuredSeconds = 20;
-/// The practice server's time runs this much faster during the match, which would take minutes otherwise.
-constexpr double matchPace = 8;
-/// Of the server's time: deals, turns that run out, results.
-constexpr double matchSeconds = 240;
 constexpr double loginPatience = 30;
-constexpr engine::Size windowSize{1200, 675};
+constexpr engine::Size windowSize = bench::shippedWindow;
 /// The tag of Xèng's button on the launcher's ring.
 constexpr int xengOnTheRing = 15;
 
 /// Where the taps go, found by playing the same way in this process with a window of the same size: one list
 /// of taps for each step of the way.
 struct Route {
-    enum Step { toLobby, toRoomList, toStillTable, toMovingTable, toMatch, steps };
+    enum Step { toLobby, toRoomList, toStillTable, toMovingTable, steps };
 
     std::string loginButton;
     std::array<std::vector<std::array<int, 2>>, steps> taps;
 };
-
-std::array<int, 2> toWindowPoints(Vec2 point) {
-    const engine::Size window = windowSize;
-    const float scale = window.width / engine::mainLoop().visibleSize().width;
-    return {static_cast<int>(point.x * scale), static_cast<int>(window.height - point.y * scale)};
-}
 
 /// Xèng from the launcher at a table, playing by itself: its lamps run round, stop, and run again.
 void startXeng(bench::Player& player) {
@@ -73,19 +64,11 @@ void startXeng(bench::Player& player) {
 
 Route findRoute() {
     bench::Player player(false, windowSize);
-    const Vec2 button = player.reach("guest_button");
-    // Until its fades are over.
-    for (int frame = 0; frame < 3 / bench::Player::stride; ++frame)
-        player.step();
-    const engine::Color color = player.colorAt(button);
-    const float pixelsPerUnit =
-        engine::mainLoop().window()->pixelSize().width / engine::mainLoop().visibleSize().width;
-    Route route{fmt::format("{} {} {} {} {}", static_cast<int>(button.x * pixelsPerUnit),
-                            static_cast<int>(button.y * pixelsPerUnit), color.r, color.g, color.b)};
+    Route route{bench::watchedLoginButton(player)};
     size_t taken = 0;
     const auto endStep = [&](Route::Step step) {
         for (; taken < player.taps().size(); ++taken)
-            route.taps[step].push_back(toWindowPoints(player.taps()[taken]));
+            route.taps[step].push_back(bench::toWindowPoints(player.taps()[taken]));
     };
     player.tap("guest_button");
     player.waitFor<LobbyController>("the lobby");
@@ -96,40 +79,8 @@ Route findRoute() {
     endStep(Route::toStillTable);
     startXeng(player);
     endStep(Route::toMovingTable);
-    player.tap("exit");
-    player.waitUntil([&] { return !player.controller<XengController>(); }, "Xèng to close");
-    player.leaveTable();
-    player.join(bench::Player::threeBots);
-    player.tap("seat_1");
-    endStep(Route::toMatch);
     return route;
 }
-
-/// Lets the practice server's time pass, at its own pace, on a thread of its own.
-class ServerClock {
-public:
-    ServerClock()
-        : thread_([this] {
-              auto last = std::chrono::steady_clock::now();
-              while (!stopping_) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                  const auto now = std::chrono::steady_clock::now();
-                  server_.step(static_cast<float>(std::chrono::duration<double>(now - last).count() * pace_));
-                  last = now;
-              }
-          }) {}
-    ~ServerClock() {
-        stopping_ = true;
-        thread_.join();
-    }
-    void setPace(double pace) { pace_ = pace; }
-
-private:
-    bench::ServerProgram server_;
-    std::atomic<double> pace_ = 1;
-    std::atomic<bool> stopping_ = false;
-    std::thread thread_;
-};
 
 class Figures {
 public:
@@ -183,7 +134,7 @@ void shippedClient(benchmark::State& state) {
     fmt::print("client_window: {}\n", display.kind());
     std::fflush(stdout);
     for ([[maybe_unused]] auto iteration : state) {
-        ServerClock server;
+        bench::ServerClock server;
         bench::ShippedClient client(display, route.loginButton, {"--size", "1200x675"});
         Figures figures(client, state.counters);
         const auto follow = [&](Route::Step step) {
@@ -211,23 +162,6 @@ void shippedClient(benchmark::State& state) {
         });
         follow(Route::toMovingTable);
         figures.take("moving_table", [&] { figures.processorPercent("moving_table_cpu", false); });
-        follow(Route::toMatch);
-        figures.take("table_memory", [&] {
-            server.setPace(matchPace);
-            std::this_thread::sleep_for(std::chrono::duration<double>(matchSeconds / matchPace));
-            server.setPace(1);
-            const double peak = client.peakKilobytes();
-            counters["table_memory_kb"] = peak;
-            counters["table_private_kb"] = client.privateKilobytes();
-            bench::Launch launch = display.launch();
-            launch.arguments = {fmt::format("{}", windowSize.width), fmt::format("{}", windowSize.height)};
-            const bench::WindowProgram bare("bare_window", launch);
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            const double barePeak = bench::kilobytesOf(bare.id(), "status", "VmHWM:");
-            counters["bare_memory_kb"] = barePeak;
-            counters["bare_private_kb"] = bench::kilobytesOf(bare.id(), "smaps_rollup", "Pss_Anon:");
-            counters["table_memory_ratio"] = peak / barePeak;
-        });
         if (figures.failed())
             state.SkipWithError("Some figures could not be taken");
     }

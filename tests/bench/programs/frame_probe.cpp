@@ -3,7 +3,8 @@
 // shipped, and by the same rule as the bare window.
 //
 // With KAVREL5_PROBE_FRAMES set it also prints "frame" for every frame shown, takes "tap X Y" lines (in the
-// window's points, from the top left) on its standard input as clicks, and, given KAVREL5_PROBE_PIXEL as
+// window's points, from the top left) on its standard input as clicks and "wheel X Y NOTCHES" as turns of the
+// mouse wheel, and, given KAVREL5_PROBE_PIXEL as
 // "X Y R G B" (in pixels, from the bottom left), prints "ready" at the first frame with that colour there.
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -59,12 +60,27 @@ void click(SDL_Window* window, int x, int y) {
     }
 }
 
+void turnWheel(SDL_Window* window, int x, int y, float notches) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = SDL_GetWindowID(window);
+    event.wheel.y = static_cast<Sint32>(notches);
+    event.wheel.preciseY = notches;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.mouseX = x;
+    event.wheel.mouseY = y;
+    SDL_PushEvent(&event);
+}
+
 void takeTaps(SDL_Window* window) {
     std::thread([window] {
         for (std::string word; std::cin >> word;) {
             int x = 0, y = 0;
+            float notches = 0;
             if (word == "tap" && std::cin >> x >> y)
                 click(window, x, y);
+            else if (word == "wheel" && std::cin >> x >> y >> notches)
+                turnWheel(window, x, y, notches);
         }
     }).detach();
 }

@@ -53,8 +53,14 @@ std::optional<engine::Vec2> Player::reachUnless(const std::function<engine::Node
     return center;
 }
 
+void Player::turnWheel(engine::Vec2 point, float notches) {
+    gestures_.push_back({point, notches});
+    engine::input().turnWheel(point, {0, notches});
+}
+
 void Player::press(engine::Vec2 center) {
     taps_.push_back(center);
+    gestures_.push_back({center});
     engine::input().beginTouch(center);
     engine::input().endTouch(center);
 }

@@ -44,6 +44,14 @@ public:
     void tap(const std::function<engine::Node*()>& target, const std::string& what);
     /// Where each tap so far went, in the scene.
     const std::vector<engine::Vec2>& taps() const { return taps_; }
+    /// A tap, or a turn of the mouse wheel by so many notches.
+    struct Gesture {
+        engine::Vec2 point;
+        float notches = 0;
+    };
+    /// The taps and turns of the wheel so far, in order.
+    const std::vector<Gesture>& gestures() const { return gestures_; }
+    void turnWheel(engine::Vec2 point, float notches);
     /// Waits until the node can be tapped.
     engine::Vec2 reach(const std::string& key);
     /// Of the scene's picture.
@@ -71,6 +79,7 @@ private:
     double lastFrame_ = 0;
     std::function<void()> watch_;
     std::vector<engine::Vec2> taps_;
+    std::vector<Gesture> gestures_;
 };
 
 } // namespace bench

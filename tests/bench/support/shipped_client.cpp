@@ -104,6 +104,11 @@ void ShippedClient::tap(int x, int y) {
     program_->writeLine("tap " + std::to_string(x) + " " + std::to_string(y));
 }
 
+void ShippedClient::turnWheel(int x, int y, float notches) {
+    program_->writeLine("wheel " + std::to_string(x) + " " + std::to_string(y) + " " +
+                        std::to_string(notches));
+}
+
 int ShippedClient::frames() const {
     const std::lock_guard lock(seen_->mutex);
     return seen_->frames;

@@ -38,6 +38,7 @@ public:
 
     /// In the window's points, from the top left.
     void tap(int x, int y);
+    void turnWheel(int x, int y, float notches);
     int frames() const;
     /// From the start of the process to the frame with the watched colour; waits for it.
     double millisecondsToReady(double patienceSeconds);
