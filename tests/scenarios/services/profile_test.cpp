@@ -217,6 +217,44 @@ TEST_F(Profile, ASeatOpensThatPlayersProfileWithoutWhatIsTheirOwn) {
     EXPECT_THAT(texts(node("thong_ke_layout"), "game_level"), ElementsAre("Level 2"));
 }
 
+TEST_F(Profile, TheLoginDecidesThePasswordAndThePictureOfTheOwnProfile) {
+    struct Case {
+        int login;
+        bool password;
+        bool picture;
+    };
+    enterLobby();
+    preparePictures();
+    account().games[GameType::__SLOT_MACHINE__.id] = {.matches = 1, .wins = 1};
+    for (const Case& each : {Case{game_model::__USER__, true, true}, Case{game_model::__QUICK__, false, true},
+                             Case{game_model::__FACEBOOK__, false, false}}) {
+        SCOPED_TRACE(each.login);
+        game_model::__user_cache__->login_type = each.login;
+        openOwnProfile();
+        EXPECT_EQ(shows("doi_mat_khau_button"), each.password);
+        EXPECT_TRUE(shows("lich_su_button"));
+        EXPECT_EQ(shows("change_avatar_mark"), each.picture);
+        tap("avatar_container");
+        step(5);
+        EXPECT_EQ(sheet() != nullptr, each.picture);
+        if (sheet()) {
+            tap("cancel_button");
+            stepSeconds(0.5f);
+        }
+        tap("thong_ke_button");
+        stepSeconds(0.3f);
+        // The slot machine has no small icon: its row shows none.
+        engine::Node* rows = node("thong_ke_layout");
+        ASSERT_THAT(texts(rows, "game_name"),
+                    ElementsAre(GameType::getGameName(GameType::__SLOT_MACHINE__.id)));
+        EXPECT_FALSE(ui::find(rows->children()[0].get(), "game_icon")->visible());
+        tap("main_center/close");
+        stepSeconds(0.6f);
+        ASSERT_FALSE(profile());
+    }
+    EXPECT_EQ(server().web().requestCount(practice::path::upload), 0);
+}
+
 TEST_F(Profile, APickedPictureBecomesTheAvatarInTheBarAndAtTheTable) {
     enterLobby();
     preparePictures();
