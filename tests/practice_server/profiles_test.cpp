@@ -78,6 +78,22 @@ TEST_F(ProfilesTest, TheTablesCountEveryMatchOfEachPlayer) {
     EXPECT_THAT(ask(peer, "get_user_statistic", {{"user_name", "nobody"}}).array("statistic"), SizeIs(0));
 }
 
+TEST_F(ProfilesTest, ThePlayersOfTheHousesTablesAreFoundByTheirNumbersToo) {
+    test::Peer& peer = line.logIn("an");
+    const Account& an = *server.accounts().find("an");
+    const Account& bot = server.find<Hall>()->bots().all().front();
+    for (const Account* account : {&an, &bot}) {
+        const kit::Object found =
+            ask(peer, "get_user_statistic", {{"user_name", std::to_string(account->number)}});
+        EXPECT_EQ(found.number("user_id"), account->number) << account->name;
+        EXPECT_EQ(found.number("money"), account->coins) << account->name;
+    }
+    const std::vector<std::string> unknown{"0", "-1", std::to_string(an.number) + "x",
+                                           "99999999999999999999"};
+    for (const std::string& name : unknown)
+        EXPECT_FALSE(ask(peer, "get_user_statistic", {{"user_name", name}}).has("money")) << name;
+}
+
 TEST_F(ProfilesTest, TheHistoryListsTheOwnRechargesWithoutTheirCodes) {
     test::Peer& an = line.logIn("an");
     test::Peer& binh = line.logIn("binh");

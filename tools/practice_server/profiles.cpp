@@ -6,7 +6,9 @@
 #include "practice_server/tables/table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fmt/format.h>
+#include <optional>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -40,6 +42,16 @@ std::string uploadAnswer(const char* result, const std::string& url, const std::
     }
     json.EndObject();
     return buffer.GetString();
+}
+
+/// The number that a name written as one gives, when it is a positive decimal number and nothing more.
+std::optional<std::int64_t> accountNumber(const std::string& name) {
+    std::int64_t number = 0;
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data(), end, number);
+    if (name.empty() || error != std::errc() || stop != end || number <= 0)
+        return std::nullopt;
+    return number;
 }
 
 kit::Array statistics(const Account& account) {
@@ -109,6 +121,18 @@ const Account* Profiles::find(const std::string& name) const {
         return person;
     for (const Account& bot : hall_.bots().all()) {
         if (bot.name == name)
+            return &bot;
+    }
+    // The tables against the house know their players by number, and so do the profiles opened there.
+    const std::optional<std::int64_t> number = accountNumber(name);
+    if (!number)
+        return nullptr;
+    for (const auto& [_, person] : server_.accounts().all()) {
+        if (person.number == *number)
+            return &person;
+    }
+    for (const Account& bot : hall_.bots().all()) {
+        if (bot.number == *number)
             return &bot;
     }
     return nullptr;
