@@ -2,7 +2,7 @@
 #include "practice_server/banker/blackjack_table.h"
 #include "practice_server/tables/hall.h"
 #include "support/base/card_text.h"
-#include "support/line/line.h"
+#include "support/line/table_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +15,16 @@ using card_text::cards;
 class BlackjackReferee : public testing::Test {
 protected:
     void send(test::Peer& peer, const std::string& command, kit::Object params = {}) {
-        peer.client.sendExtension("game." + command, std::move(params), table.room().id());
-        line.settle();
+        test::sendToTable(line, peer, table.room(), command, std::move(params));
     }
 
     test::Peer& sitDown(const std::string& name, int seat) {
-        test::Peer& peer = line.logIn(name);
-        peer.client.joinRoom(table.room().name());
-        line.settle();
-        send(peer, "get_table_info");
+        test::Peer& peer = test::enterTable(line, table.room(), name);
         send(peer, "player_seat", {{"seat", seat}});
         return peer;
     }
 
-    void wait(float seconds) {
-        constexpr float step = 0.25f;
-        for (; seconds > 0; seconds -= step) {
-            server.poll(step);
-            line.settle();
-        }
-    }
+    void wait(float seconds) { test::pollFor(server, line, seconds); }
     /// Until the dealer is in that phase, at most a minute.
     void waitFor(BlackjackTable::Phase phase) {
         for (float waited = 0; table.phase() != phase && waited < 60; waited += 0.25f)

@@ -1,7 +1,7 @@
 // The practice table as the other families use it: stacks, matches on the table's timer, a house and a
 // banker.
 #include "practice_server/tables/hall.h"
-#include "support/line/line.h"
+#include "support/line/table_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -51,25 +51,12 @@ protected:
     }
 
     void send(test::Peer& peer, const std::string& command, kit::Object params = {}) {
-        peer.client.sendExtension("game." + command, std::move(params), table_->room().id());
-        line.settle();
+        test::sendToTable(line, peer, table_->room(), command, std::move(params));
     }
 
-    test::Peer& enter(const std::string& name) {
-        test::Peer& peer = line.logIn(name);
-        peer.client.joinRoom(table_->room().name());
-        line.settle();
-        send(peer, "get_table_info");
-        return peer;
-    }
+    test::Peer& enter(const std::string& name) { return test::enterTable(line, table_->room(), name); }
 
-    void wait(float seconds) {
-        constexpr float step = 0.25f;
-        for (; seconds > 0; seconds -= step) {
-            server.poll(step);
-            line.settle();
-        }
-    }
+    void wait(float seconds) { test::pollFor(server, line, seconds); }
 
     std::int64_t coins(const std::string& name) { return server.accounts().find(name)->coins; }
 

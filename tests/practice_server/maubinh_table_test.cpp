@@ -1,7 +1,7 @@
 // The practice referee of Mậu binh: the deal, the arrangements and their shows, and the results.
 #include "practice_server/phom_maubinh_bacay/maubinh_table.h"
 #include "practice_server/tables/hall.h"
-#include "support/line/line.h"
+#include "support/line/table_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +22,16 @@ protected:
     }
 
     void send(test::Peer& peer, const std::string& command, kit::Object params = {}) {
-        peer.client.sendExtension("game." + command, std::move(params), table_->room().id());
-        line.settle();
+        test::sendToTable(line, peer, table_->room(), command, std::move(params));
     }
 
     test::Peer& sit(const std::string& name, int seat) {
-        test::Peer& peer = line.logIn(name);
-        peer.client.joinRoom(table_->room().name());
-        line.settle();
-        send(peer, "get_table_info");
+        test::Peer& peer = test::enterTable(line, table_->room(), name);
         send(peer, "player_seat", {{"seat", seat}});
         return peer;
     }
 
-    void wait(float seconds) {
-        constexpr float step = 0.25f;
-        for (; seconds > 0; seconds -= step) {
-            server.poll(step);
-            line.settle();
-        }
-    }
+    void wait(float seconds) { test::pollFor(server, line, seconds); }
 
     /// The request's branches: "branch1" is the three-card one.
     static kit::Object branches(const Cards& cards, int seat) {

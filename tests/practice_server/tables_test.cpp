@@ -2,7 +2,7 @@
 #include "practice_server/tables/hall.h"
 #include "practice_server/tienlen/bot.h"
 #include "practice_server/tienlen/tienlen_table.h"
-#include "support/line/line.h"
+#include "support/line/table_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +13,12 @@ using namespace practice;
 class PracticeTable : public testing::TestWithParam<int> {
 protected:
     void send(test::Peer& peer, const std::string& command, kit::Object params = {}) {
-        peer.client.sendExtension("game." + command, std::move(params), table.room().id());
-        line.settle();
+        test::sendToTable(line, peer, table.room(), command, std::move(params));
     }
 
-    test::Peer& enter(const std::string& name) {
-        test::Peer& peer = line.logIn(name);
-        peer.client.joinRoom(table.room().name());
-        line.settle();
-        send(peer, "get_table_info");
-        return peer;
-    }
+    test::Peer& enter(const std::string& name) { return test::enterTable(line, table.room(), name); }
 
-    void wait(float seconds) {
-        for (; seconds > 0; seconds -= 0.5f) {
-            server.poll(0.5f);
-            line.settle();
-        }
-    }
+    void wait(float seconds) { test::pollFor(server, line, seconds, 0.5f); }
 
     std::int64_t moneyAtTable() const {
         std::int64_t sum = 0;
