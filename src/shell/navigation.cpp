@@ -40,6 +40,8 @@ void ShellScreens::addJackpotBanner(Controller* owner, bool atTable) {
 }
 
 void ShellScreens::showAccountChooser(Controller* current) {
+    if (auto* root = dynamic_cast<RootViewController*>(current->getRoot()))
+        root->dropBonuses();
     ui::swapScreen(current, engine::createAndInit<ManageUserController>());
 }
 

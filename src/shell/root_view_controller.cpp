@@ -19,6 +19,8 @@
 #include "screens/core/manage_user_controller.h"
 #include "screens/core/notify_all_server_controller.h"
 #include "screens/core/toast_controller.h"
+#include "services/bonus/bonus_week_controller.h"
+#include "services/bonus/lucky_wheel_controller.h"
 #include "services/rate/rate_controller.h"
 #include "shell/shell_screens.h"
 #include "ui/view.h"
@@ -122,6 +124,15 @@ void RootViewController::update(float dt) {
     if (const engine::Window* window = engine::mainLoop().window();
         window && window->framesDrawn() != framesAtPurge_)
         engine::wantFrameIn(texturePurgeInterval - sinceTexturePurge_);
+}
+
+void RootViewController::dropBonuses() {
+    dailyBonus_.reset();
+    weeklyBonus_.reset();
+    if (auto* wheel = findDescendant<LuckyWheelController>())
+        ui::close(wheel);
+    if (auto* week = findDescendant<BonusWeekController>())
+        ui::close(week);
 }
 
 void RootViewController::openPendingBonus() {

@@ -16,6 +16,10 @@ public:
     bool init() override;
     void update(float dt) override;
 
+    /// Closes the login bonuses and forgets those still to come: a player who leaves the hall takes them
+    /// along.
+    void dropBonuses();
+
     /// The slot machines' jackpots; null until the server has sent them.
     std::shared_ptr<const connection_array> jackpot_list;
 

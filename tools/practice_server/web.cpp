@@ -182,6 +182,12 @@ void Web::takeForms(const std::string& path, FormHandler handler) {
     impl_->forms[path] = std::move(handler);
 }
 
+std::string Web::body(const std::string& path) const {
+    const std::lock_guard lock(impl_->mutex);
+    const auto page = impl_->pages.find(path);
+    return page == impl_->pages.end() ? std::string() : page->second.body;
+}
+
 void Web::stall(const std::string& path) {
     const std::lock_guard lock(impl_->mutex);
     impl_->pages[path].stalled = true;

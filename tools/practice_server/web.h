@@ -76,6 +76,8 @@ public:
     /// From now on a POST of a form to `path` gets the answer of `handler`, which runs on a thread of the web
     /// side; any other request of it gets what `set` gave.
     void takeForms(const std::string& path, FormHandler handler);
+    /// What a GET of `path` is answered with now; empty for a path that was never set.
+    std::string body(const std::string& path) const;
     /// Requests for `path` get no answer until `release`.
     void stall(const std::string& path);
     void release(const std::string& path);

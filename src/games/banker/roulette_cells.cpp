@@ -7,15 +7,19 @@
 namespace roulette {
 
 std::vector<Cell> readCells(std::string_view file) {
-    std::vector<Cell> cells;
     std::optional<std::string> text = engine::files::read(file);
     if (!text) {
         engine::log::warning("The roulette board has no cell file {}", file);
-        return cells;
+        return {};
     }
-    if (const auto end = text->rfind('}'); end != std::string::npos)
-        text->resize(end + 1);
-    const auto json = JsonReader::parse(*text, std::string(file));
+    return cellsFrom(std::move(*text), file);
+}
+
+std::vector<Cell> cellsFrom(std::string text, std::string_view file) {
+    std::vector<Cell> cells;
+    if (const auto end = text.rfind('}'); end != std::string::npos)
+        text.resize(end + 1);
+    const auto json = JsonReader::parse(text, std::string(file));
     const engine::Value* content = json && json->has("CONTENT") ? &json->members().at("CONTENT") : nullptr;
     if (!content || content->type() != engine::Value::Type::List) {
         engine::log::warning("The cell file {} lists no cells", file);

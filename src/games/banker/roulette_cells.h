@@ -2,6 +2,7 @@
 
 #include "games/banker/rules/roulette_board.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,5 +12,7 @@ namespace roulette {
 /// order, the three columns, then the numbers. Nothing, with a warning, from a file that is missing or
 /// damaged; a member that an entry lacks keeps the value of the entry before.
 std::vector<Cell> readCells(std::string_view file = "roulettedata/cells.json");
+/// The same from the text of a cell file; `name` is the file's, for the warnings.
+std::vector<Cell> cellsFrom(std::string text, std::string_view name);
 
 } // namespace roulette

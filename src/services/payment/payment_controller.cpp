@@ -3,6 +3,7 @@
 #include "app/app_configuration.h"
 #include "app/navigation.h"
 #include "app/user_cache.h"
+#include "platform/engine/actions/actions.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/scene/node.h"
 #include "screens/core/active_button_controller.h"
@@ -21,6 +22,8 @@ namespace pay = services::payment;
 namespace {
 
 constexpr const char* cardPictures = "pack/lobby.plist";
+/// How long the dialog stays covered for a recharge that the server does not answer.
+constexpr float rechargeAnswerSeconds = 20;
 
 /// The rates as the server wrote them, in rows all alike.
 constexpr pay::RateRows dialogRateRows{{"item", "item"}, "menh_gia", "quy_doi", true};
@@ -193,7 +196,11 @@ void PaymentController::on_card_accept() {
         return;
     // The root names the card that it reports by the last one asked for.
     config::__NAP_CARD_CHOICE__ = chosenCardType_;
-    ui::setVisible(this, "touch_prevent", true);
+    // Covered while the answer is awaited; an answer that never comes must not keep the player in.
+    engine::Node* cover = ui::find(this, "touch_prevent");
+    cover->setVisible(true);
+    cover->stopAllActions();
+    cover->runAction(engine::act::sequence({engine::act::delay(rechargeAnswerSeconds), engine::act::hide()}));
 }
 
 void PaymentController::on_buy_product(const std::string& productId) {
@@ -205,7 +212,9 @@ void PaymentController::on_exit() {
 }
 
 void PaymentController::on_recharge_card(const connection_object& reply) {
-    ui::setVisible(this, "touch_prevent", false);
+    engine::Node* cover = ui::find(this, "touch_prevent");
+    cover->stopAllActions();
+    cover->setVisible(false);
     // The root reports a credited card; the dialog only tells it, once more.
     navigation::openMessage(getRoot(), pay::takeRechargeResult(reply));
     if (config::__USE_PAYMENT_WEBVIEW__)

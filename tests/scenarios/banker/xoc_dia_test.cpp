@@ -68,6 +68,26 @@ TEST_F(XocDia, ARoundOfBetsTakenBackAndPlacedAgainIsPaidAsTheServerSays) {
     expectBalancesAgree();
 }
 
+TEST_F(XocDia, ALineThatDropsMidMatchComesBackWithTheServersMoney) {
+    enterAndSit();
+    ASSERT_TRUE(reach(Phase::Betting));
+    settle();
+    tap("coin_button_2");
+    tap("door_chan");
+    EXPECT_EQ(ownStake(0), 5 * dealer().setup().fee);
+    // The bowl is lifted and the doors are paid while the client hears nothing.
+    server().tap().ignore(practice::builtin::handshake);
+    session().cut();
+    ASSERT_TRUE(reach(Phase::Result));
+    stepSeconds(1);
+    server().tap().restore(practice::builtin::handshake);
+    ASSERT_TRUE(stepUntil([&] { return session().connected(); }, 15));
+    waitForTheNextShake();
+    expectBalancesAgree();
+    chooseFromMenu("leave_button");
+    EXPECT_EQ(listedGame(), xocDia);
+}
+
 TEST_F(XocDia, OneWhoComesDuringTheBetsSeesThemAndMayBet) {
     // Somebody else keeps the table going.
     test::Peer& guest = line().logIn("khach");

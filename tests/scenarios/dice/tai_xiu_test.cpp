@@ -85,6 +85,26 @@ TEST_F(TaiXiu, StakesByChipsAndByTypingAndSettlesAsTheServerDoes) {
     EXPECT_EQ(board()->history().back(), std::make_pair(rooms().room().match, true));
 }
 
+TEST_F(TaiXiu, ALineThatDropsMidMatchComesBackWithTheSettledMoney) {
+    enterRoom();
+    tap("datTai_area");
+    tap("buttonBet_1");
+    tapAndSettle("Ok_button");
+    server().tap().ignore(practice::builtin::handshake);
+    session().cut();
+    // Rolled and settled while the client hears nothing.
+    rooms().roll(rooms().room(), {6, 5, 4});
+    stepSeconds(2);
+    EXPECT_FALSE(session().connected());
+    server().tap().restore(practice::builtin::handshake);
+    ASSERT_TRUE(stepUntil([&] { return session().connected(); }, 15));
+    stepSeconds(TaiXiuBoard::revealSeconds + 1);
+    EXPECT_EQ(board()->money(), coins());
+    EXPECT_EQ(shownMoney(), app_utils::getSplitMoney(coins()));
+    tapAndSettle("back_button");
+    EXPECT_TRUE(waitFor<LobbyController>());
+}
+
 TEST_F(TaiXiu, KeepsBothResultsWhenAMatchEndsWhileARevealIsPending) {
     enterRoom();
     const int first = rooms().room().match;

@@ -12,12 +12,15 @@
 namespace test {
 namespace {
 
-/// From the innermost to the outermost; last, the floating boards' own, for when one lies over a popup.
-constexpr const char* waysOut[] = {"cancel_button",     "no_button",      "close",        "ok_button",
-                                   "close_chat_button", "exit",           "leave_button", "menu_button",
-                                   "back_button",       "log_out_button", "exit_button",  "close_button",
-                                   "close_button_free"};
-constexpr int mostTapsToLeave = 40;
+/// From the innermost to the outermost. A floating machine's "exit" comes before the table's menu, which
+/// opens beneath the machine, and the menu's way out before its own "close_button"; last, the floating
+/// boards' own, for when one lies over a popup.
+constexpr const char* waysOut[] = {"no_button",    "cancel_button",     "noti_button", "close",
+                                   "ok_button",    "close_chat_button", "exit",        "leave_button",
+                                   "close_button", "menu_button",       "back_button", "log_out_button",
+                                   "exit_button",  "close_button_free"};
+/// A reply said again and again may have stacked as many notices.
+constexpr int mostTapsToLeave = 120;
 
 } // namespace
 
@@ -78,7 +81,13 @@ testing::AssertionResult FaultScenario::leaveByTaps() {
         if (atChooser())
             return testing::AssertionSuccess();
         const auto way = std::ranges::find_if(waysOut, [this](const char* key) { return tryTap(key); });
-        tapped.emplace_back(way == std::end(waysOut) ? "nothing" : *way);
+        if (way != std::end(waysOut)) {
+            tapped.emplace_back(*way);
+            continue;
+        }
+        // A floating disc dragged over the table's menu button leaves the key that opens the menu.
+        pressKey(engine::Key::Back);
+        tapped.emplace_back("the back key");
     }
     savePicture("no_way_out");
     return testing::AssertionFailure()

@@ -59,6 +59,26 @@ std::vector<kit::Message> Garbler::operator()(kit::Message message) {
     return sent;
 }
 
+std::string Garbler::damagedText(std::string text) {
+    for (auto blows = 1 + dice_.below(4); blows > 0 && !text.empty(); --blows) {
+        const std::size_t at = dice_.below(text.size());
+        switch (dice_.below(4)) {
+        case 0:
+            text.resize(at);
+            break;
+        case 1:
+            text.insert(at, text.substr(at, dice_.below(200)));
+            break;
+        case 2:
+            text.insert(at, wildText(dice_));
+            break;
+        default:
+            text[at] = static_cast<char>(dice_.below(256));
+        }
+    }
+    return text;
+}
+
 void Garbler::damage(kit::Object& object) {
     if (object.entries().empty())
         return;

@@ -13,6 +13,8 @@ public:
     explicit Garbler(Dice& dice) : dice_(dice) {}
 
     std::vector<kit::Message> operator()(kit::Message message);
+    /// A document with a few blows: cut short, a slice repeated, wild text put in, a byte changed.
+    std::string damagedText(std::string text);
 
 private:
     void damage(kit::Object& object);

@@ -94,4 +94,19 @@ TEST_F(LoginBonuses, WaitForTheRequestForARatingToClose) {
     EXPECT_TRUE(stepUntil([this] { return wheelOpen(); }, 2.5f));
 }
 
+TEST_F(LoginBonuses, OneStillToComeIsForgottenWhenThePlayerLogsOut) {
+    enter();
+    ASSERT_TRUE(stepUntil([this] { return wheelOpen(); }, 2.5f));
+    tap("close_button");
+    tapAndSettle("setting_button");
+    tap("dangxuat_button");
+    ASSERT_TRUE(waitFor("login_button"));
+    stepSeconds(5);
+    EXPECT_FALSE(wheelOpen() || weekOpen()) << "Not over the account chooser";
+    tap("guest_button");
+    ASSERT_TRUE(waitFor<LobbyController>());
+    stepSeconds(5);
+    EXPECT_FALSE(wheelOpen() || weekOpen()) << "Nor for the next player";
+}
+
 } // namespace

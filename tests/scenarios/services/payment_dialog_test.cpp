@@ -227,6 +227,23 @@ TEST_F(PaymentDialog, ARechargeIsReportedOnceUnderTheCardThatTheDialogSent) {
     EXPECT_THAT(test::loggedLines("RECHARGE_CARD_"), SizeIs(1));
 }
 
+TEST_F(PaymentDialog, ARechargeThatIsNeverAnsweredFreesTheDialogAfterAWhile) {
+    enter();
+    openTabMode(false);
+    const Card& card = cardOf(vinaphone);
+    tapText("Vinaphone");
+    fill("card_request/code", card.code);
+    fill("card_request/seri", card.serial);
+    server().tap().drop("recharge_card");
+    tap("card_request/yes_button");
+    settle();
+    EXPECT_TRUE(shows("touch_prevent")) << "Covered while the answer is awaited";
+    stepSeconds(25);
+    EXPECT_FALSE(shows("touch_prevent"));
+    tapAndSettle("dialog_panel/close");
+    EXPECT_FALSE(dialog());
+}
+
 TEST_F(PaymentDialog, TheCardRechargePageIsSignedForTheAccount) {
     enter();
     practice::publishCardRechargePage(server().web(), paymentKey);

@@ -1,0 +1,82 @@
+#include "scenarios/faults/game_faults.h"
+
+#include "games/slots/slot_controller.h"
+#include "games/slots/xeng_controller.h"
+#include "practice_server/chat.h"
+#include "ui/widgets.h"
+
+namespace test {
+
+bool GameFaults::atGame() const {
+    if (machine())
+        return controller<SlotController>() != nullptr;
+    return floating() ? !windows().empty() : atTable();
+}
+
+std::vector<Controller*> GameFaults::windows() const {
+    std::vector<Controller*> open = floatingGames();
+    if (auto* xeng = controller<XengController>())
+        open.push_back(xeng);
+    return open;
+}
+
+Place GameFaults::place() {
+    if (machine())
+        return {gameTable(), controller<SlotController>()};
+    return {gameTable(), floating() ? windows().front() : controller<InGamePanelController>()};
+}
+
+void GameFaults::walkTo(Screen screen) {
+    setPace(slowFrame);
+    if (screen == lobby) {
+        logInAsGuest();
+        account().coins = 100 * gameTable().minimumMoney();
+    } else if (screen == roomList) {
+        if (machine())
+            return openChooser();
+        openList(way().game);
+    } else if (machine()) {
+        auto* pages = dynamic_cast<CustomUIPageView*>(find("slot_layout"));
+        if (pages && pages->currentPage() >= 0 && pages->currentPage() < pages->pageCount())
+            tap(pages->children().at(static_cast<size_t>(pages->currentPage())));
+        std::ignore = stepUntil([&] { return atGame(); }, 5);
+    } else {
+        tapRow(way().table);
+        std::ignore = stepUntil([&] { return atTable(); }, 5);
+        if (floating() && atTable())
+            openFromLauncher(way().floating);
+    }
+}
+
+void GameFaults::openChooser() {
+    tap("jackpot_button");
+    std::ignore = stepUntil([&] { return find("slot_layout") != nullptr; }, 5);
+    step(20);
+}
+
+void GameFaults::play(const std::function<bool()>& enough) {
+    if (floating() || machine()) {
+        ASSERT_TRUE(atGame());
+        const auto moveUntilOver = [&] {
+            game_.move(place());
+            return enough() || game_.over(place());
+        };
+        ASSERT_TRUE(stepUntil(moveUntilOver, 300));
+        return;
+    }
+    sit(0);
+    if (game_.prepare)
+        game_.prepare(gameTable());
+    practice::say(gameTable().room(), "Minh", "Chào cả bàn!");
+    // From the start of a match of its own.
+    ASSERT_TRUE(stepUntil([&] { return enough() || !gameTable().playing(); }, 300));
+    ASSERT_TRUE(stepUntil([&] { return enough() || gameTable().playing(); }, 30));
+    const auto moveUntilOver = [&] {
+        if (!enough())
+            game_.move(place());
+        return enough() || !gameTable().playing();
+    };
+    ASSERT_TRUE(stepUntil(moveUntilOver, 300));
+}
+
+} // namespace test

@@ -1,0 +1,85 @@
+// A line that drops again and again while a player sits at a table with two floating machines over it.
+#include "app/user_cache.h"
+#include "games/dice/tai_xiu_controllers.h"
+#include "games/slots/minipoker_controller.h"
+#include "net/cmd.h"
+#include "net/requests.h"
+#include "practice_server/lobby.h"
+#include "scenarios/faults/game_faults.h"
+#include "ui/view.h"
+
+namespace test {
+namespace {
+
+class LineDrops : public GameFaults {
+protected:
+    LineDrops() : GameFaults(hallGame("mini_poker")) {}
+
+    void SetUp() override {
+        server().find<practice::Lobby>()->offerAll();
+        start();
+    }
+
+    /// The line drops at every few replies, and comes back at once.
+    void dropEvery(int replies) {
+        server().tap().setFilter([this, replies, told = 0](kit::Message message) mutable {
+            if (message.action == kit::action::extension && ++told % replies == 0)
+                session().cut();
+            return std::vector{std::move(message)};
+        });
+    }
+
+    MiniTaiXiu_TaiXiu_Controller* taiXiu() const { return controller<MiniTaiXiu_TaiXiu_Controller>(); }
+    MinipokerController* cards() const { return controller<MinipokerController>(); }
+};
+
+TEST_F(LineDrops, TwoFloatingMachinesAndATablePlayOnAndShowTheServersBalance) {
+    for (const Screen screen : {lobby, roomList, table})
+        walkTo(screen);
+    sit(0);
+    // The first machine aside by its lacquer, out of the way of the launcher's ring, once its guide for a
+    // first game has been touched away.
+    ASSERT_TRUE(cards());
+    if (shows("tutorial"))
+        tap("tutorial");
+    const engine::Rect board = ui::find(cards(), "layout_main")->boundsInScene();
+    const engine::Vec2 handle{board.x + 6, board.center().y};
+    drag(handle, handle + engine::Vec2{0, 420}, 0.3f);
+    stepSeconds(0.5f);
+    openFromLauncher(game_model::GameType::__TAI_XIU__.id);
+    ASSERT_TRUE(taiXiu());
+    ASSERT_TRUE(cards());
+    const auto greetings = requests(practice::builtin::handshake).size();
+    dropEvery(4);
+
+    // A stake on Tài in each match, and spins of the cards between, over two matches of the dice.
+    int matchesStaked = 0;
+    int spins = 0;
+    const auto playOn = [&] {
+        if (taiXiu()->phase() == TaiXiuBoard::betting && taiXiu()->stakedDoor() == TaiXiuBoard::noDoor) {
+            net::sendToRoom(taiXiu(), cmd::__MINIGAME_TAIXIU__, cmd::__MINIGAME_TAIXIU_BET__,
+                            {{"money", std::int64_t{1'000}}, {"type", 1}});
+            ++matchesStaked;
+        }
+        if (cards()->ready() && cards()->state() == MiniPokerState::waiting && !cards()->betLocked()) {
+            cards()->doSpin();
+            ++spins;
+        }
+        return matchesStaked > 2 && taiXiu()->phase() == TaiXiuBoard::betting;
+    };
+    ASSERT_TRUE(stepUntil([&] { return !taiXiu() || !cards() || playOn(); }, 300));
+    ASSERT_TRUE(taiXiu() && cards()) << "Both machines stay open";
+    EXPECT_TRUE(atTable());
+    EXPECT_GT(requests(practice::builtin::handshake).size(), greetings + 5) << "The line did drop";
+    EXPECT_GT(spins, 3);
+
+    sayAsItIs();
+    ASSERT_TRUE(stepUntil([&] { return session().connected(); }, 15));
+    stepSeconds(3);
+    EXPECT_EQ(game_model::__user_cache__->money, account().coins);
+    EXPECT_EQ(taiXiu()->money(), account().coins);
+    EXPECT_TRUE(leaveByTaps());
+}
+
+} // namespace
+} // namespace test
