@@ -2,6 +2,7 @@
 
 #include "app/controller.h"
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/core/clock.h"
 #include "platform/engine/widgets/widget.h"
 #include "table/floating_game.h"
 #include "ui/view.h"
@@ -10,7 +11,9 @@ namespace act = engine::act;
 
 namespace {
 constexpr float popInSeconds = 0.35f;
-}
+/// How long the answer to a close is awaited before a further touch closes the board without it.
+constexpr double leaveAnswerSeconds = 3;
+} // namespace
 
 void floating_board::popIn(engine::Node* view) {
     view->setScale(0);
@@ -32,8 +35,15 @@ void floating_board::bindDrag(Controller* board) {
     });
 }
 
+void LeaveOnce::close(Controller* board) {
+    if (sent_ && engine::clock::seconds() - sentAt_ >= leaveAnswerSeconds)
+        return ui::close(board);
+    leave();
+}
+
 void LeaveOnce::leave() {
     if (std::exchange(sent_, true))
         return;
+    sentAt_ = engine::clock::seconds();
     send_();
 }

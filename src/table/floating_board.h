@@ -27,9 +27,13 @@ class LeaveOnce {
 public:
     explicit LeaveOnce(std::function<void()> send) : send_(std::move(send)) {}
     void leave();
+    /// The close button's: asks to leave, and the server's answer closes the board; a touch after that answer
+    /// has been awaited a while closes it at once, so that an answer lost on the way keeps nobody in.
+    void close(Controller* board);
     bool sent() const { return sent_; }
 
 private:
     std::function<void()> send_;
     bool sent_ = false;
+    double sentAt_ = 0;
 };

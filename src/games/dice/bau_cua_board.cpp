@@ -384,7 +384,7 @@ void TomCuaCaController::on_doi_cau() {
 }
 
 void TomCuaCaController::on_exit() {
-    leave_.leave();
+    leave_.close(this);
 }
 
 void TomCuaCaController::sendLeave() {

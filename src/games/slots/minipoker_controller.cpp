@@ -142,8 +142,8 @@ bool MinipokerController::init() {
 
 void MinipokerController::bindTouches() {
     ui::onTap(this, "close", [this] {
-        requestLeaveRoom();
         playSound(buttonSound);
+        leave_.close(this);
     });
     ui::onTap(this, "click_top_history", [this] { openPanel(MiniPokerTopController::create()); });
     ui::onTap(this, "click_info", [this] { openPanel(MiniPokerHistoryController::create()); });

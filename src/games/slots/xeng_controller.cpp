@@ -724,8 +724,8 @@ void XengController::touch_exit(engine::TouchPhase phase) {
     if (phase == engine::TouchPhase::Began) {
         exit_->touchDown();
     } else if (phase == engine::TouchPhase::Ended) {
-        leave_.leave();
         exit_->touchUp();
+        leave_.close(this);
     }
 }
 

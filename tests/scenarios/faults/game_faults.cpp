@@ -64,6 +64,11 @@ void GameFaults::play(const std::function<bool()>& enough) {
         ASSERT_TRUE(stepUntil(moveUntilOver, 300));
         return;
     }
+    // A launcher dragged over the seat on an earlier visit goes back to the side.
+    engine::Node* disc = find("hover");
+    engine::Node* seat = find(seatHolder(0));
+    if (disc && seat && disc->boundsInScene().overlaps(seat->boundsInScene()))
+        drag(disc->boundsInScene().center(), {visibleSize().width - 60, visibleSize().height / 2}, 0.2f);
     sit(0);
     if (game_.prepare)
         game_.prepare(gameTable());

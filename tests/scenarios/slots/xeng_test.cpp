@@ -216,6 +216,21 @@ TEST_F(Xeng, LeavesItsRoomWhenTheTableIsLeftAndOpensAgainAtTheNext) {
     EXPECT_TRUE(atTable());
 }
 
+TEST_F(Xeng, ATouchOfTheCrossClosesItWhenTheServerHasLongNotAnswered) {
+    open();
+    server().tap().drop("xeng_leave_room");
+    tap("exit");
+    tap("exit");
+    stepSeconds(2);
+    EXPECT_TRUE(machine()) << "The answer closes it, while it may yet come";
+    stepSeconds(2);
+    tap("exit");
+    stepSeconds(0.6f);
+    EXPECT_EQ(machine(), nullptr);
+    EXPECT_THAT(requests("xeng.xeng_leave_room"), SizeIs(1));
+    EXPECT_TRUE(atTable());
+}
+
 TEST_F(Xeng, StopsOnTheTargetLampForASymbolThatNoLampShowsAndWaitsWithoutLevels) {
     open();
     betOn(4);
