@@ -75,7 +75,12 @@ void GameFaults::play(const std::function<bool()>& enough) {
     practice::say(gameTable().room(), "Minh", "Chào cả bàn!");
     // From the start of a match of its own.
     ASSERT_TRUE(stepUntil([&] { return enough() || !gameTable().playing(); }, 300));
-    ASSERT_TRUE(stepUntil([&] { return enough() || gameTable().playing(); }, 30));
+    // A player who has become the host deals.
+    const auto started = [&] {
+        std::ignore = tryTap("start_button");
+        return enough() || gameTable().playing();
+    };
+    ASSERT_TRUE(stepUntil(started, 30));
     const auto moveUntilOver = [&] {
         if (!enough())
             game_.move(place());

@@ -174,8 +174,10 @@ void moveAtSlotMachine(const Place& place) {
     if ((machine->state() == READY || machine->state() == SHOW_LINES) && !machine->waiting())
         machine->playtouch();
     if (machine->state() == BONUS) {
-        for (engine::Node* box : ui::find(machine, "content_bonus")->children())
-            machine->touchBox(dynamic_cast<engine::Widget*>(box));
+        // Held apart from the board, which an opened box may change.
+        const std::vector<engine::Ptr<engine::Node>> boxes = ui::find(machine, "content_bonus")->children();
+        for (const engine::Ptr<engine::Node>& box : boxes)
+            machine->touchBox(dynamic_cast<engine::Widget*>(box.get()));
         machine->closeBonus();
     }
 }
