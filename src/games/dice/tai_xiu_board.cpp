@@ -15,6 +15,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -24,6 +25,12 @@ constexpr char texts[] = "config/tienlen.plist";
 constexpr engine::Vec2 diePlace{0, 78};
 /// Over the clock's disc, under the bowl.
 constexpr int clockZ = 100;
+/// The longest countdown that the clock is given, in seconds: any more is a damaged reply.
+constexpr int longestCountdown = 60 * 60;
+
+int milliseconds(int seconds) {
+    return std::clamp(seconds, 0, longestCountdown) * 1000;
+}
 
 constexpr const char* chipDelegates[] = {"Green5_touch",   "Green1K_touch", "Green5K_touch",
                                          "Green10K_touch", "Blue50K_touch", "Blue100K_touch",
@@ -189,7 +196,8 @@ void TaiXiuBoard::on_get_table_info(const Reply& reply) {
         phase_ = result;
         readDice(reply);
         won_ = refunded_ = lost_ = 0;
-        const int late = reply.getInt("tf") - remaining;
+        // Wide enough for any two times that a damaged table info may hold.
+        const std::int64_t late = std::int64_t{reply.getInt("tf")} - remaining;
         revealDelay_ = late <= lateRevealSeconds ? static_cast<float>(late) : 0;
         revealed_ = false;
         hideStakeInput();
@@ -200,7 +208,7 @@ void TaiXiuBoard::on_get_table_info(const Reply& reply) {
     showMoney(money_);
     matchNumber_ = reply.getInt("im");
     ui::setText(this, "IM", fmt::format("#{}", matchNumber_));
-    clock_->startCountSorting(remaining * 1000);
+    clock_->startCountSorting(milliseconds(remaining));
     showCounts(reply);
     for (const connection_object& past : reply.getObjects("hs")) {
         const int match = static_cast<int>(past.getLong("mi"));
@@ -240,7 +248,7 @@ void TaiXiuBoard::on_new_match(const Reply& reply) {
     phase_ = betting;
     matchNumber_ = reply.getInt("im");
     ui::setText(this, "IM", fmt::format("#{}", matchNumber_));
-    clock_->startCountSorting(reply.getInt("t") * 1000);
+    clock_->startCountSorting(milliseconds(reply.getInt("t")));
     for (const char* label : {"PlayerBetTai", "PlayerBetXiu", "TotalBetTai", "TotalBetXiu",
                               "numberPlayerLeft", "numberPlayerRight"})
         ui::setText(this, label, "0");

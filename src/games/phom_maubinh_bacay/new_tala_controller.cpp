@@ -19,6 +19,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 using namespace tala_namespace;
 using common_point::atOnce;
 using common_point::gliding;
@@ -298,7 +300,9 @@ void New_TaLa_Controller::stopTimers() {
 }
 
 int New_TaLa_Controller::timing(const char* name) const {
-    return data_.match_timing.intOr(name, 0);
+    // A turn's times are added up; a damaged one must not carry the sum past what an int holds.
+    constexpr int longestTiming = 10 * 60 * 1000;
+    return std::clamp(data_.match_timing.intOr(name, 0), 0, longestTiming);
 }
 
 void New_TaLa_Controller::startTimer(int seat, int milliseconds) {
