@@ -82,6 +82,12 @@ kit::Array listed(const std::vector<Transaction>& transactions) {
 
 } // namespace
 
+Profiles::~Profiles() {
+    // Uploads are answered on the web server's threads: taking their lock once more orders their last count
+    // before the module goes.
+    const std::lock_guard lock(secretMutex_);
+}
+
 Profiles::Profiles(Server& server, Hall& hall)
     : server_(server), hall_(hall), secret_(server.options().uploadSecret) {
     server.on("lobby.get_user_statistic", [this](const Request& request) {
@@ -157,6 +163,7 @@ std::string Profiles::upload(const Web::Form& form) {
     const std::string extension = pictureExtension(form.file);
     if (extension.empty())
         return uploadAnswer(refused, "", "Tệp này không phải ảnh PNG hay JPEG.");
+    const std::lock_guard lock(secretMutex_);
     const std::string path = fmt::format("{}{}{}", uploadedFolder, ++uploads_, extension);
     server_.web().set(path, form.file);
     return uploadAnswer(stored, server_.web().url(path), "");

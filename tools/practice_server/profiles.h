@@ -28,6 +28,7 @@ public:
     static constexpr char uploadedFolder[] = "/avatars/uploaded/";
 
     Profiles(Server& server, Hall& hall);
+    ~Profiles() override;
 
     static std::string accessKey(const std::string& secret, const std::string& game,
                                  const std::string& account);
