@@ -1,13 +1,28 @@
 // Runs the flows that handle secrets with values known to the test, and looks for them in every line that was
 // logged and in every file that the client wrote.
+#include "app/app_configuration.h"
 #include "app/navigation.h"
 #include "platform/device/purchase_kit.h"
 #include "platform/engine/files/files.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/text/label.h"
+#include "practice_server/documents.h"
 #include "practice_server/payments.h"
+#include "practice_server/profiles.h"
+#include "practice_server/web.h"
 #include "scenarios/account_scenario.h"
 #include "screens/core/change_nick_name_controller.h"
 #include "screens/core/change_phone_number_controller.h"
 #include "services/payment/iap_controller.h"
+#include "services/payment/payment_controller.h"
+#include "services/profile/picture_picker_sheet.h"
+#include "services/profile/user_info_controller_new.h"
+#include "support/base/temporary_directory.h"
+#include "ui/view.h"
+#include "web/md5.h"
+#include "web/view/web_view.h"
+
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,13 +66,16 @@ protected:
         setenv("KAVREL5_UPLOAD_SECRET", uploadSecret, 1);
         setenv("KAVREL5_PAYMENT_SECRET", paymentSecret, 1);
         setenv("KAVREL5_PURCHASE_SECRET", purchaseSecret, 1);
+        setenv("KAVREL5_PICTURES", pictures_.path().c_str(), 1);
         server().find<practice::Payments>()->signWith(purchaseSecret);
+        server().find<practice::Profiles>()->signWith(uploadSecret);
+        practice::publishCardRechargePage(server().web(), paymentSecret);
         secrets_ = {registeredPassword, loginPassword, uploadSecret, paymentSecret, purchaseSecret};
     }
 
     ~Secrets() override {
-        for (const char* name :
-             {"KAVREL5_UPLOAD_SECRET", "KAVREL5_PAYMENT_SECRET", "KAVREL5_PURCHASE_SECRET"})
+        for (const char* name : {"KAVREL5_UPLOAD_SECRET", "KAVREL5_PAYMENT_SECRET", "KAVREL5_PURCHASE_SECRET",
+                                 "KAVREL5_PICTURES"})
             unsetenv(name);
     }
 
@@ -83,6 +101,49 @@ protected:
         submit({{"username", "lanchi"}, {"password", loginPassword}});
         expectLobby();
         stepSeconds(1);
+    }
+
+    /// A picture of the desktop's becomes the avatar, uploaded with a signed access key.
+    void uploadAvatar() {
+        engine::Image picture = engine::Image::blank(64, 64);
+        ASSERT_TRUE(picture.savePng(pictures_.path() + "lotus.png"));
+        tap("user_button");
+        ASSERT_TRUE(waitFor<UserInfoController_New>());
+        stepSeconds(1);
+        tap("avatar_container");
+        ASSERT_TRUE(waitFor<PicturePickerSheet>(1));
+        ASSERT_TRUE(stepUntil([this] { return controller<PicturePickerSheet>()->previewsDone(); }));
+        stepSeconds(0.5f);
+        engine::Node* firstRow =
+            ui::find(controller<PicturePickerSheet>(), "picture_container")->children()[0].get();
+        tap(firstRow->children()[0].get());
+        tap("choose_button");
+        ASSERT_TRUE(stepUntil([this] { return !requests("lobby.change_avatar").empty(); }));
+        EXPECT_EQ(server().find<practice::Profiles>()->uploads(), 1) << "The access key was right";
+        tap("main_center/close");
+        stepSeconds(1);
+        secrets_.push_back(
+            md5(fmt::format("{}game={}&username=lanchi", uploadSecret, app_configuration::__UPLOAD_GAME__)));
+    }
+
+    /// The card-recharge page of the older payment dialog, whose address the payment key signs.
+    void openSignedRechargePage() {
+        const bool onTheWeb = std::exchange(app_configuration::__USE_PAYMENT_WEBVIEW__, true);
+        ui::openPopup(controller<LobbyController>(), PaymentController::create(false));
+        const auto signatureAccepted = [this] {
+            const auto* dialog = controller<PaymentController>();
+            const web::WebView* view = dialog ? dialog->webView() : nullptr;
+            return view && view->loaded() &&
+                   std::ranges::any_of(view->pageNode()->children(), [](const auto& node) {
+                       const auto* label = dynamic_cast<const engine::Label*>(node.get());
+                       return label && label->text().find("Chữ ký của trang đúng") != std::string::npos;
+                   });
+        };
+        ASSERT_TRUE(stepUntil(signatureAccepted));
+        ui::close(controller<PaymentController>());
+        stepSeconds(1);
+        app_configuration::__USE_PAYMENT_WEBVIEW__ = onTheWeb;
+        secrets_.push_back(md5(std::string(paymentSecret) + "lanchi"));
     }
 
     void recharge() {
@@ -119,12 +180,15 @@ protected:
         secrets_.push_back(sent[0].text("transactionDataSignature"));
     }
 
+    test::TemporaryDirectory pictures_;
     std::vector<std::string> secrets_;
 };
 
 TEST_F(Secrets, NeverReachTheLogOrAFile) {
     ASSERT_NO_FATAL_FAILURE(registerAndLeave());
     ASSERT_NO_FATAL_FAILURE(logInRemembered());
+    ASSERT_NO_FATAL_FAILURE(uploadAvatar());
+    ASSERT_NO_FATAL_FAILURE(openSignedRechargePage());
     ASSERT_NO_FATAL_FAILURE(recharge());
     ASSERT_NO_FATAL_FAILURE(buy());
     tap("main_center/close");
