@@ -293,7 +293,9 @@ TEST_F(MiniPoker, TheLeverFollowsADragWithinItsRangeAndSpinsWhenLetGo) {
     openWithoutTutorial();
     engine::Node* lever = find("poll");
     const float rest = lever->position().y;
-    const engine::Vec2 grip = lever->boundsInScene().center();
+    // A player takes the lever by its knob, at its top.
+    const engine::Rect bounds = lever->boundsInScene();
+    const engine::Vec2 grip{bounds.center().x, bounds.maxY() - bounds.width / 2};
     press(grip);
     moveTo(grip + engine::Vec2{0, -12});
     step();
