@@ -3,6 +3,7 @@
 #include "app/app_utils.h"
 #include "app/media_cache.h"
 #include "app/navigation.h"
+#include "app/user_cache.h"
 #include "games/slots/button_controller.h"
 #include "games/slots/schedule_label.h"
 #include "games/slots/spin_frames.h"
@@ -313,6 +314,13 @@ void XengController::showBalance(std::int64_t amount) {
     setLabel("money-user", amount);
 }
 
+void XengController::showSettledBalance() {
+    showBalance(balance_);
+    // The bar and the screens beneath show the same balance once the light has told the outcome.
+    (type_ == coins ? game_model::__user_cache__->money : game_model::__user_cache__->free_chip_money) =
+        balance_;
+}
+
 // The states
 
 void XengController::changeState(int state) {
@@ -449,7 +457,7 @@ void XengController::enterResult() {
     resultItem_->getView()->stopAllActions();
     resultItem_->getView()->runAction(
         act::sequence({pulse(0.5f, 0.2f, pulses), act::call([this] { afterResult(); })}));
-    showBalance(balance_);
+    showSettledBalance();
     if (!doubleOffered_)
         return;
     showBigWin(2, true);
@@ -615,7 +623,7 @@ void XengController::on_double_up(const connection_object& reply) {
 void XengController::enterDoubleResult() {
     small_->touchUp();
     big_->touchUp();
-    showBalance(balance_);
+    showSettledBalance();
     engine::Node* number = ui::find(this, "double-result");
     number->stopAllActions();
     number->setOpacity(255);

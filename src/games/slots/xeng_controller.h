@@ -90,6 +90,7 @@ private:
 
     void showTotal();
     void showBalance(std::int64_t amount);
+    void showSettledBalance();
     void highlightRows(int index);
     void showBigWin(int turns, bool scaled);
     void burstCoins();

@@ -1,4 +1,5 @@
 #include "app/app_utils.h"
+#include "app/user_cache.h"
 #include "games/slots/rules/xeng_rules.h"
 #include "games/slots/xeng_controller.h"
 #include "games/slots/xeng_widgets.h"
@@ -44,6 +45,9 @@ protected:
     void expectBalanceAgrees() {
         EXPECT_EQ(shown("money-user"), wallet());
         EXPECT_EQ(machine()->balance(), wallet());
+        const bool coins = machine()->moneyType() == XengController::coins;
+        EXPECT_EQ(coins ? game_model::__user_cache__->money : game_model::__user_cache__->free_chip_money,
+                  wallet());
     }
     void betOn(int slot, int times = 1) {
         for (int bet = 0; bet < times; ++bet)
