@@ -1,5 +1,4 @@
 #include "drawing.h"
-#include "platform/engine/render/bounds.h"
 #include "platform/engine/render/canvas.h"
 #include "platform/engine/render/clip_node.h"
 #include "platform/engine/render/render_texture.h"
@@ -134,9 +133,11 @@ TEST_F(Render, FineDetailShrinksToItsAverage) {
     Image stripes = filled(256, black);
     for (float x = 0; x < 256; x += 2)
         paint(stripes, {x, 0, 1, 256}, white);
-    rig.show(spriteOf(stripes, {0, 0, 47, 47}));
+    // Over 47 of the window's pixels, whatever their size in points.
+    const float point = 1 / rig.pixelsPerPoint();
+    rig.show(spriteOf(stripes, {0, 0, 47 * point, 47 * point}));
     for (const float x : {10, 11, 12, 13})
-        EXPECT_THAT(rig.colorAt({x, 20}), IsAbout(Color{128, 128, 128}));
+        EXPECT_THAT(rig.colorAt(Vec2{x, 20} * point), IsAbout(Color{128, 128, 128}));
 }
 
 TEST_F(Render, DrawsOffscreenWithMasksAndStraightAlpha) {
@@ -231,10 +232,9 @@ TEST_F(Render, DrawsByPartsJustAsItDrawsWhole) {
     for (const auto& [what, change] : changes) {
         change();
         renderer.draw(record());
-        const std::vector<Viewport>& areas = renderer.drawnAreas();
-        byParts += areas.size() != 1 || areaOf({0, 0, float(areas[0].width), float(areas[0].height)}) <
-                                            areaOf(Rect::of(rig.visibleSize()));
         const Image parts = renderer.readPixels();
+        const std::vector<Viewport>& areas = renderer.drawnAreas();
+        byParts += areas.size() != 1 || areas[0] != Viewport{0, 0, parts.width, parts.height};
         renderer.invalidate();
         renderer.draw(canvas);
         EXPECT_EQ(parts.pixels, renderer.readPixels().pixels) << "after " << what;

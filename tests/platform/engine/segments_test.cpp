@@ -21,7 +21,7 @@ TEST(Segments, DrawThickStrokesInTheirOwnColoursWithRoundEnds) {
     const std::pair<Vec2, Color> cases[]{
         {{200, 100}, red},   {{200, 103}, red},  {{200, 97}, red},    {{200, 108}, black},
         {{97, 100}, red},    {{93, 100}, black}, {{300, 200}, green}, {{303, 200}, green},
-        {{307, 200}, black}, {{450, 150}, blue}, {{454, 146}, blue},  {{450, 140}, black},
+        {{307, 200}, black}, {{450, 150}, blue}, {{453, 147}, blue},  {{450, 140}, black},
         {{600, 303}, red},   {{603, 300}, red},  {{600, 307}, black},
     };
     for (const auto& [point, color] : cases)

@@ -33,9 +33,10 @@ TEST_F(Textures, AShippedPictureGainsTheDetailThatANewSizeNeeds) {
     const auto reference = make<SpriteFrame>(whole, Rect::of(whole->size()));
     Sprite* sprite = rig.show(create<Sprite>(logo));
     sprite->setPosition({600, 300});
+    // A scale of 2 shows a pixel of the picture on a pixel of the window, whatever the window's size.
     const auto drawn = [&](SpriteFrame* frame, float scale) {
         sprite->setFrame(frame);
-        sprite->setScale(scale);
+        sprite->setScale(scale / rig.pixelsPerPoint());
         return rig.picture().pixels;
     };
     const Ptr<SpriteFrame> shipped = SpriteFrame::load(logo);

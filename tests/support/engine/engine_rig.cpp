@@ -66,6 +66,10 @@ engine::Size EngineRig::visibleSize() const {
     return mainLoop().visibleSize();
 }
 
+float EngineRig::pixelsPerPoint() const {
+    return mainLoop().window()->pixelSize().width / visibleSize().width;
+}
+
 void EngineRig::resizeWindow(engine::Size pixels) {
     mainLoop().window()->resize(pixels);
 }

@@ -34,6 +34,8 @@ public:
     void launch(engine::Application& application);
     engine::Node* scene() const;
     engine::Size visibleSize() const;
+    /// How many of the window's pixels a point of the scene spans.
+    float pixelsPerPoint() const;
     void resizeWindow(engine::Size pixels);
     /// Ends with a slash, and is removed with the rig.
     const std::string& writableDirectory() const { return directory_.path(); }
