@@ -112,7 +112,7 @@ void TomCuaCaController::bindHandlers() {
 
 void TomCuaCaController::bindTouches() {
     using Self = TomCuaCaController;
-    floating_board::bindDrag(this);
+    floating_board::bindDrag(this, "mini_main", {"close_button", "close_button_free"});
     ui::onTap(this, "close", &Self::on_exit);
     ui::onTap(this, "change_type", &Self::on_change_type);
     for (const char* name : {"doicau", "doicau_free"})

@@ -77,7 +77,7 @@ bool MiniTaiXiu_TaiXiu_Controller::init() {
     command_handlers.add(command(cmd::__FINISH_MATCH__), this,
                          &MiniTaiXiu_TaiXiu_Controller::on_finish_match);
     command_handlers.add(command(resultMatch), this, &MiniTaiXiu_TaiXiu_Controller::on_result_match);
-    floating_board::bindDrag(this);
+    floating_board::bindDrag(this, "mini_main", {"exit_button"});
     revealDelay_ = 0;
     floating_board::popIn(getView());
     return true;

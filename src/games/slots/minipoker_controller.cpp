@@ -166,7 +166,7 @@ void MinipokerController::bindTouches() {
             playSound(buttonSound);
         });
     }
-    floating_board::bindDrag(this);
+    floating_board::bindDrag(this, "layout_main", {"close_button"});
 }
 
 void MinipokerController::bindHandlers() {

@@ -37,14 +37,14 @@ TEST_F(LineDrops, TwoFloatingMachinesAndATablePlayOnAndShowTheServersBalance) {
     for (const Screen screen : {lobby, roomList, table})
         walkTo(screen);
     sit(0);
-    // The first machine aside by its lacquer, out of the way of the launcher's ring, once its guide for a
-    // first game has been touched away.
+    // The first machine down by its lacquer, as far as it goes, out of the way of the launcher's ring, once
+    // its guide for a first game has been touched away.
     ASSERT_TRUE(cards());
     if (shows("tutorial"))
         tap("tutorial");
     const engine::Rect board = ui::find(cards(), "layout_main")->boundsInScene();
     const engine::Vec2 handle{board.x + 6, board.center().y};
-    drag(handle, handle + engine::Vec2{0, 420}, 0.3f);
+    drag(handle, handle - engine::Vec2{0, 420}, 0.3f);
     stepSeconds(0.5f);
     openFromLauncher(game_model::GameType::__TAI_XIU__.id);
     ASSERT_TRUE(taiXiu());
