@@ -181,6 +181,8 @@ void UserInfoController_New::on_get_user_statistic(const connection_object& repl
     const std::vector<connection_object> records = profile::keptStatistics(reply);
     showStatisticRows(records);
     showMostPlayed(profile::mostPlayed(records));
+    ui::setVisible(this, "no_statistic", records.empty());
+    ui::setVisible(this, "no_most_played", records.empty());
     ui::refresh();
 }
 

@@ -148,6 +148,7 @@ TEST_F(Profile, OwnShowsTheAccountTheGamesAndTheHistory) {
     EXPECT_THAT(texts(most, "most_played_game_count"), ElementsAre("7", "2"))
         << "Most first, the unplayed left out";
     EXPECT_GT(most->children()[0]->height(), most->children()[1]->height());
+    EXPECT_FALSE(shows("no_statistic") || shows("no_most_played"));
     snap("profile_statistics");
 
     engine::Node* expand = ui::find(rows->children()[2].get(), "expand_button");
@@ -189,6 +190,16 @@ TEST_F(Profile, OwnShowsTheAccountTheGamesAndTheHistory) {
     tap("main_center/close");
     stepSeconds(0.3f);
     EXPECT_FALSE(profile());
+}
+
+TEST_F(Profile, AnAccountThatHasPlayedNothingSaysSo) {
+    enterLobby();
+    openOwnProfile();
+    tap("thong_ke_button");
+    stepSeconds(0.3f);
+    EXPECT_TRUE(node("thong_ke_layout")->children().empty());
+    EXPECT_TRUE(shows("no_statistic") && shows("no_most_played"));
+    snap("profile_statistics_empty");
 }
 
 TEST_F(Profile, ASeatOpensThatPlayersProfileWithoutWhatIsTheirOwn) {
