@@ -66,6 +66,7 @@ bool UserInfoController_New::init(const std::string& accountName, const std::str
     if (!isOwn()) {
         ui::setVisible(this, "lich_su_button", false);
         ui::setVisible(this, "doi_mat_khau_button", false);
+        ui::setVisible(this, "chip_row", false);
     } else {
         ui::setVisible(this, "doi_mat_khau_button", __user_cache__->login_type == game_model::__USER__);
         if (profile::canChangeAvatar()) {

@@ -127,6 +127,7 @@ TEST_F(Profile, OwnShowsTheAccountTheGamesAndTheHistory) {
     EXPECT_EQ(textOf("user_name"), ownNick);
     EXPECT_EQ(textOf("user_money"), app_utils::getSplitMoney(account().coins));
     EXPECT_EQ(textOf("user_chip"), app_utils::getSplitMoney(game_model::__user_cache__->free_chip_money));
+    EXPECT_TRUE(shows("chip_row"));
     EXPECT_EQ(textOf("user_id"), std::to_string(account().number));
     EXPECT_TRUE(shows("user_card_vip") && shows("change_avatar_mark"));
     EXPECT_TRUE(shows("lich_su_button") && shows("doi_mat_khau_button")) << "An account login";
@@ -215,7 +216,7 @@ TEST_F(Profile, ASeatOpensThatPlayersProfileWithoutWhatIsTheirOwn) {
     EXPECT_EQ(requests("lobby.get_user_statistic").back().text("user_name"), player.account->name);
     EXPECT_EQ(textOf("user_name"), player.account->nick);
     EXPECT_EQ(textOf("user_money"), app_utils::getSplitMoney(player.account->coins));
-    EXPECT_EQ(textOf("user_chip"), "") << "Nobody knows another's free chips here";
+    EXPECT_FALSE(shows("chip_row")) << "Nobody knows another's free chips here";
     EXPECT_FALSE(shows("lich_su_button") || shows("doi_mat_khau_button") || shows("change_avatar_mark"));
     snap("profile_other");
     tap("avatar_container");
