@@ -243,21 +243,22 @@ TEST_F(Render, DrawsByPartsJustAsItDrawsWhole) {
     renderer.setKeepsPicture(false);
 }
 
-TEST_F(Render, ScatteredChangesMakeNoMoreCallsThanTheWholePicture) {
+TEST_F(Render, ChangesNearEachOtherUnderManyCallsAreDrawnAsOneAndFarApartStayApart) {
     Renderer& renderer = *Renderer::current();
     renderer.setKeepsPicture(true);
     rig.show(box(everywhere, {30, 40, 50}));
-    std::vector<Node*> marks;
-    for (float x = 20; x < 1100; x += 180) {
-        for (float y : {20.f, 560.f})
-            marks.push_back(rig.show(box({x, y, 30, 30}, green)));
-    }
+    // Pictures of their own, each a call of its own, under both of the near marks.
+    for (int layer = 0; layer < 24; ++layer)
+        rig.show(spriteOf(filled(4, {0, 0, static_cast<std::uint8_t>(layer * 10)}, 100), {100, 100, 80, 40}));
+    Node* marks[] = {rig.show(box({105, 105, 30, 30}, green)), rig.show(box({138, 105, 30, 30}, green)),
+                     rig.show(box({1100, 600, 30, 30}, green))};
     renderer.draw(record());
-    const int whole = renderer.drawCalls();
     for (Node* mark : marks)
         mark->setColor(red);
     renderer.draw(record());
-    EXPECT_LE(renderer.drawCalls(), whole);
+    const std::vector<Viewport>& areas = renderer.drawnAreas();
+    ASSERT_EQ(areas.size(), 2);
+    EXPECT_LT(areas[0].width * areas[0].height + areas[1].width * areas[1].height, 4000);
     const Image parts = renderer.readPixels();
     renderer.invalidate();
     renderer.draw(canvas);

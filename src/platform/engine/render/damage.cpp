@@ -96,16 +96,29 @@ Viewport Damage::pixelsOf(const Rect& bounds, Size canvas, const Viewport& viewp
     return {viewport.x + left, viewport.y + bottom, right - left, top - bottom};
 }
 
-void Damage::uniteWhileCostly(std::vector<Viewport>& areas, int mostCalls,
-                              const std::function<int(const Viewport&)>& callsIn) {
-    const auto calls = [&] {
-        int total = 0;
-        for (const Viewport& area : areas)
-            total += callsIn(area);
-        return total;
-    };
-    while (areas.size() > 1 && calls() > mostCalls)
-        uniteLeastGrowing(areas);
+void Damage::uniteWhileCheaper(std::vector<Viewport>& areas,
+                               const std::function<double(const Viewport&)>& costOf) {
+    std::vector<double> costs;
+    for (const Viewport& area : areas)
+        costs.push_back(costOf(area));
+    for (;;) {
+        size_t best = 0, other = 0;
+        double saving = 0, unitedCost = 0;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const double cost = costOf(unitedPixels(areas[i], areas[j]));
+                if (costs[i] + costs[j] - cost > saving)
+                    std::tie(best, other, saving, unitedCost) =
+                        std::tuple(i, j, costs[i] + costs[j] - cost, cost);
+            }
+        }
+        if (!(saving > 0))
+            return;
+        areas[best] = unitedPixels(areas[best], areas[other]);
+        costs[best] = unitedCost;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+        costs.erase(costs.begin() + static_cast<std::ptrdiff_t>(other));
+    }
 }
 
 void Damage::listPieces(const Canvas& canvas) {

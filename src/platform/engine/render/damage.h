@@ -32,11 +32,11 @@ public:
 
     /// The pixels that `bounds` of a canvas touch, with a pixel to spare.
     static Viewport pixelsOf(const Rect& bounds, Size canvas, const Viewport& viewport);
-    /// Each area is drawn with every call that touches it, so areas under one backdrop may together cost more
-    /// calls than drawing once. Unites the two that grow least by it, until the calls that `callsIn` counts
-    /// add up to no more than `mostCalls`, or one area is left.
-    static void uniteWhileCostly(std::vector<Viewport>& areas, int mostCalls,
-                                 const std::function<int(const Viewport&)>& callsIn);
+    /// Each area is drawn with every call that touches it, so two areas near each other under many calls may
+    /// cost more apart than together. Unites the two whose union saves the most of what `costOf` counts,
+    /// while a union saves anything.
+    static void uniteWhileCheaper(std::vector<Viewport>& areas,
+                                  const std::function<double(const Viewport&)>& costOf);
 
 private:
     struct Piece {

@@ -7,6 +7,15 @@
 namespace engine {
 namespace {
 
+// What a frame costs a renderer that draws on the processor, measured on one with the time that filling a
+// pixel with a picture takes as the unit. A call takes as long as some 300 pixels, and each of its vertices,
+// which are worked out again in every area that the call is drawn in, as long as 3. Clearing a pixel of an
+// area and copying it on to the window take a quarter of a fill. Graphics cards fill far faster, and there
+// areas apart cost too little to matter either way.
+constexpr double callCost = 300;
+constexpr double vertexCost = 3;
+constexpr double clearAndCopyCost = 0.25;
+
 constexpr const char* vertexShader = R"(
 uniform vec2 canvasSize;
 attribute vec2 position;
@@ -95,6 +104,10 @@ bool touches(const Viewport& a, const Viewport& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+double pixelsIn(const Viewport& area) {
+    return static_cast<double>(area.width) * area.height;
+}
+
 } // namespace
 
 Painter::Painter() : pictureProgram_(buildProgram(pictureShader)) {
@@ -135,11 +148,7 @@ int Painter::paint(const Canvas& canvas, const Viewport& viewport, bool ontoOpaq
 
 int Painter::paintAreas(const Canvas& canvas, const Viewport& viewport, std::vector<Viewport>& areas) {
     prepare(canvas, viewport, true);
-    Damage::uniteWhileCostly(areas, static_cast<int>(batches_.calls().size()), [&](const Viewport& area) {
-        return static_cast<int>(std::ranges::count_if(batches_.calls(), [&](const Batches::Batch& batch) {
-            return touches(Damage::pixelsOf(batch.bounds, canvas.size(), viewport), area);
-        }));
-    });
+    Damage::uniteWhileCheaper(areas, [&](const Viewport& area) { return costOf(canvas, viewport, area); });
     for (const Viewport& area : areas) {
         stopMasking(&area);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -147,6 +156,16 @@ int Painter::paintAreas(const Canvas& canvas, const Viewport& viewport, std::vec
     }
     glDisable(GL_SCISSOR_TEST);
     return drawCalls_;
+}
+
+double Painter::costOf(const Canvas& canvas, const Viewport& viewport, const Viewport& area) const {
+    double cost = clearAndCopyCost * pixelsIn(area);
+    for (const auto& batch : batches_.calls()) {
+        const Viewport covered = intersected(Damage::pixelsOf(batch.bounds, canvas.size(), viewport), area);
+        if (covered.width > 0 && covered.height > 0)
+            cost += callCost + vertexCost * static_cast<double>(batch.vertexCount) + pixelsIn(covered);
+    }
+    return cost;
 }
 
 void Painter::paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area) {

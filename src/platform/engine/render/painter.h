@@ -21,11 +21,12 @@ public:
     /// opaque everywhere, as a window is.
     int paint(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque);
     /// Clears and draws only within `areas`, leaving out of each area the calls that lie outside it. Areas
-    /// that would together make more calls than the whole picture are united first, in place. The framebuffer
-    /// is opaque.
+    /// that would cost less drawn as one are united first, in place. The framebuffer is opaque.
     int paintAreas(const Canvas& canvas, const Viewport& viewport, std::vector<Viewport>& areas);
 
 private:
+    /// What drawing within `area` costs, in pixels filled once.
+    double costOf(const Canvas& canvas, const Viewport& viewport, const Viewport& area) const;
     void prepare(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque);
     void paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area);
     void uploadVertices();
