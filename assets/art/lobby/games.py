@@ -159,9 +159,10 @@ def launcher_ring():
 
 
 def draw(art):
-    # Tiles are files of their own, so that they leave memory with the lobby; an atlas stays.
+    # The tiles share one sheet, drawn in one call under whatever floats over the lobby. The shelf reads it
+    # for itself rather than through the shared atlases, so that it leaves memory with the lobby.
     for name, game in GAMES.items():
-        art.picture(f"images/lobby/tile_{name}.png", TILE_WIDTH, TILE_HEIGHT, tile(game))
+        art.frame("lobby_tiles", f"tile_{name}.png", TILE_WIDTH, TILE_HEIGHT, tile(game))
         art.frame("gameicons", f"{game.icon}.png", ICON_SIZE, ICON_SIZE, icon(game, ICON_SIZE))
     for name, slogan in SLOGANS.items():
         art.picture(f"images/lobby/banner_{name}.png", BANNER_WIDTH, TILE_HEIGHT, banner(GAMES[name], slogan))

@@ -4,6 +4,8 @@
 #include "lobby/home/fit.h"
 #include "lobby/home/game_buttons.h"
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/render/atlas.h"
 #include "ui/ui_parser.h"
 #include "ui/ui_parser_utils.h"
 #include "ui/widgets.h"
@@ -24,6 +26,7 @@ constexpr engine::Size tileSize{196, 208};
 constexpr float gap = 20;
 constexpr float endMargin = 24;
 constexpr float appearSeconds = 0.2f;
+constexpr const char* tilesAtlas = "pack/lobby_tiles.plist";
 
 struct Cell {
     int column;
@@ -43,10 +46,15 @@ float widthOfColumns(int columns) {
     return static_cast<float>(columns) * (tileSize.width + gap);
 }
 
-void place(engine::Node* tile, const game_model::GameRecord& button, Cell cell) {
-    ui::find<CustomUIImageView>(tile, "face")
-        ->setImage(
-            fmt::format("images/lobby/{}_{}.png", cell.span > 1 ? "banner" : "tile", button.tile.name));
+void place(engine::Node* tile, const game_model::GameRecord& button, Cell cell, const engine::Atlas& tiles) {
+    auto* face = ui::find<CustomUIImageView>(tile, "face");
+    if (cell.span > 1) {
+        face->setImage(fmt::format("images/lobby/banner_{}.png", button.tile.name));
+    } else if (engine::SpriteFrame* frame = tiles.frame(fmt::format("tile_{}.png", button.tile.name))) {
+        face->setSpriteFrame(frame);
+    } else {
+        engine::log::warning("The lobby has no tile for {}", button.tile.name);
+    }
     tile->setContentSize({widthOfColumns(cell.span) - gap, tileSize.height});
     const float top = tile->parent()->height() - static_cast<float>(cell.row) * (tileSize.height + gap);
     tile->setPosition({widthOfColumns(cell.column) + tile->width() / 2, top - tileSize.height / 2});
@@ -83,6 +91,8 @@ void show(ui::View lobby, const std::vector<int>& gameIds) {
     const std::vector<const game_model::GameRecord*> buttons = buttonsOf(lobby, gameIds);
     const int count = static_cast<int>(buttons.size());
 
+    // Held by the tiles' pictures alone.
+    const auto tiles = engine::make<engine::Atlas>(tilesAtlas);
     engine::Node* grid = ui::find(lobby, "game_grid");
     const int columns = std::max(columnsInView, (count + rows - 1) / rows);
     grid->setContentSize({widthOfColumns(columns) + endMargin, grid->height()});
@@ -90,7 +100,7 @@ void show(ui::View lobby, const std::vector<int>& gameIds) {
         engine::Node* tile = ui::find(lobby, buttons[index]->tile.name);
         tile->detachFromParent();
         grid->addChild(tile);
-        place(tile, *buttons[index], cellOf(index, count));
+        place(tile, *buttons[index], cellOf(index, count), *tiles);
         tile->setVisible(true);
         tile->runAction(
             act::together({act::fadeIn(appearSeconds), act::easeBackOut(act::scaleTo(appearSeconds, 1))}));
