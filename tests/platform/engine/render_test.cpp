@@ -250,15 +250,19 @@ TEST_F(Render, ChangesNearEachOtherUnderManyCallsAreDrawnAsOneAndFarApartStayApa
     // Pictures of their own, each a call of its own, under both of the near marks.
     for (int layer = 0; layer < 24; ++layer)
         rig.show(spriteOf(filled(4, {0, 0, static_cast<std::uint8_t>(layer * 10)}, 100), {100, 100, 80, 40}));
+    const Size size = rig.visibleSize();
     Node* marks[] = {rig.show(box({105, 105, 30, 30}, green)), rig.show(box({138, 105, 30, 30}, green)),
-                     rig.show(box({1100, 600, 30, 30}, green))};
+                     rig.show(box({size.width - 100, size.height - 75, 30, 30}, green))};
     renderer.draw(record());
     for (Node* mark : marks)
         mark->setColor(red);
     renderer.draw(record());
     const std::vector<Viewport>& areas = renderer.drawnAreas();
     ASSERT_EQ(areas.size(), 2);
-    EXPECT_LT(areas[0].width * areas[0].height + areas[1].width * areas[1].height, 4000);
+    // About the marks alone: 63 x 30 and 30 x 30 points.
+    const float pixels =
+        static_cast<float>(areas[0].width * areas[0].height + areas[1].width * areas[1].height);
+    EXPECT_LT(pixels / (rig.pixelsPerPoint() * rig.pixelsPerPoint()), 3500);
     const Image parts = renderer.readPixels();
     renderer.invalidate();
     renderer.draw(canvas);
