@@ -2,7 +2,10 @@
 #include "platform/engine/files/files.h"
 #include "platform/engine/files/plist.h"
 #include "platform/engine/render/atlas.h"
+#include "platform/engine/render/resampled_copies.h"
 #include "support/base/log_watch.h"
+
+#include <filesystem>
 
 using namespace engine;
 using namespace test;
@@ -57,6 +60,35 @@ TEST_F(Textures, ALargePictureThatHasNotShownForAWhileComesBackTheSame) {
     for (int purge = 0; purge < 4; ++purge)
         Texture::purgeUnused();
     EXPECT_TRUE(rig.picture().pixels == before);
+}
+
+TEST_F(Textures, APictureResampledForTheWindowIsReadFromItsCopyAtTheNextStart) {
+    // Enlarged, it needs three quarters of the picture's pixels.
+    const auto show = [&] {
+        Sprite* sprite = rig.show(create<Sprite>("graphics/images/room.png"));
+        sprite->setPosition({600, 300});
+        sprite->setScale(1.5f);
+        return sprite;
+    };
+    const auto restart = [&](Sprite* sprite) {
+        sprite->removeFromParent();
+        rig.step();
+        Texture::purgeUnused();
+    };
+    Sprite* sprite = show();
+    const auto decoded = rig.picture().pixels;
+    restart(sprite);
+    sprite = show();
+    EXPECT_TRUE(rig.picture().pixels == decoded);
+    restart(sprite);
+
+    // All white past its header.
+    const auto copy = std::filesystem::directory_iterator(resampled_copies::folder())->path().string();
+    std::string bytes = *files::read(copy);
+    std::fill(bytes.begin() + 64, bytes.end(), '\xFF');
+    files::write(copy, bytes);
+    show();
+    EXPECT_EQ(rig.colorAt({600, 300}), white) << "drawn from the copy";
 }
 
 TEST_F(Textures, WritesIntoOneFrameOfAnAtlasBeforeAndAfterItIsDrawn) {

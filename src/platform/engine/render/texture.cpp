@@ -7,6 +7,7 @@
 #include "platform/engine/render/gl.h"
 #include "platform/engine/render/image_header.h"
 #include "platform/engine/render/pixels.h"
+#include "platform/engine/render/resampled_copies.h"
 
 #include <GLES2/gl2ext.h>
 #include <malloc.h>
@@ -78,24 +79,35 @@ std::optional<Image> loadPremultiplied(const std::string& path, int width, int h
     return image;
 }
 
+/// Between a half and the whole size, which takes a decoding and then a resampling that costs as much again:
+/// the result is kept for the next start.
+Image resampledPicture(const std::string& path, int width, int height, float scale) {
+    const auto scaled = [scale](int length) {
+        return std::max(1, static_cast<int>(std::lround(length * scale)));
+    };
+    const int resampledWidth = scaled(width), resampledHeight = scaled(height);
+    if (auto kept = resampled_copies::find(path, resampledWidth, resampledHeight))
+        return std::move(*kept);
+    auto loaded = loadPremultiplied(path, width, height);
+    if (!loaded)
+        return Image::blank(resampledWidth, resampledHeight);
+    Image picture = pixels::resampled(std::move(*loaded), resampledWidth, resampledHeight);
+    resampled_copies::keep(path, picture);
+    return picture;
+}
+
 /// For any thread.
-std::vector<Image> decodeLevels(const std::string& path, int width, int height, float scale) {
+std::vector<Image> decodeLevels(const std::string& path, int width, int height, float scale, bool mipmapped) {
     const bool halved = scale <= 0.5f;
     if (const std::string twin = path + halfSuffix; halved && files::exists(twin)) {
         if (auto half = loadPremultiplied(twin, width / 2, height / 2))
-            return levelsOf(std::move(*half), true);
+            return levelsOf(std::move(*half), mipmapped);
     }
+    if (!halved && scale < 1)
+        return levelsOf(resampledPicture(path, width, height, scale), mipmapped);
     auto loaded = loadPremultiplied(path, width, height);
     Image image = loaded ? std::move(*loaded) : Image::blank(width, height);
-    if (halved)
-        return levelsOf(pixels::halved(image), true);
-    if (scale < 1) {
-        const auto scaled = [scale](int length) {
-            return std::max(1, static_cast<int>(std::lround(length * scale)));
-        };
-        image = pixels::resampled(std::move(image), scaled(width), scaled(height));
-    }
-    return levelsOf(std::move(image), true);
+    return levelsOf(halved ? pixels::halved(image) : std::move(image), mipmapped);
 }
 
 void setSampling(bool mipmapped, int lastLevel) {
@@ -241,9 +253,9 @@ bool Texture::uploaded() const {
 void Texture::prepare() {
     if (uploaded() || path_.empty() || startsWithWholePicture())
         return;
-    if (const float scale = neededDetail().scale; !decoding_ || decoding_->scale != scale) {
-        auto levels = std::async(decodeLevels, path_, width_, height_, scale);
-        decoding_ = std::make_unique<Decoding>(Decoding{scale, std::move(levels)});
+    if (const Detail needed = neededDetail(); !decoding_ || decoding_->scale != needed.scale) {
+        auto levels = std::async(decodeLevels, path_, width_, height_, needed.scale, needed.mipmapped);
+        decoding_ = std::make_unique<Decoding>(Decoding{needed.scale, std::move(levels)});
     }
 }
 
@@ -263,8 +275,13 @@ bool Texture::startsWithWholePicture() const {
 
 std::vector<Image> Texture::takeFirstLevels() {
     prepare();
-    if (decoding_)
-        return std::exchange(decoding_, {})->levels.get();
+    if (decoding_) {
+        std::vector<Image> levels = std::exchange(decoding_, {})->levels.get();
+        // It came to be shown smaller while it was decoded.
+        if (levels.size() == 1 && neededDetail().mipmapped)
+            return levelsOf(std::move(levels.front()), true);
+        return levels;
+    }
     if (!startsWithWholePicture())
         return levelsOf(Image::blank(width_, height_), mipmapped_);
     Image image = std::move(patches_.front().image);
