@@ -8,6 +8,7 @@
 #include "app/navigation.h"
 #include "app/settings.h"
 #include "app/user_cache.h"
+#include "games/slots/level_label.h"
 #include "games/slots/minipoker_effects.h"
 #include "games/slots/minipoker_panels.h"
 #include "platform/engine/actions/actions.h"
@@ -300,13 +301,15 @@ void MinipokerController::setSelectedBetIndex(int index, bool force) {
     if (index == model_.getSelectedBetIndex() && !force)
         return;
     const int previous = model_.getSelectedBetIndex();
-    auto look = [](engine::Node* view, int level, const char* frame) {
+    auto look = [](engine::Node* view, int level, bool chosen) {
         ui::find<CustomUIImageView>(view, fmt::format("bg_bet{}", level + 1))
-            ->setSpriteFrame(atlas_cache::getSpriteFrame(atlas, frame));
+            ->setSpriteFrame(
+                atlas_cache::getSpriteFrame(atlas, chosen ? "btn_betchoice.png" : "btn_bet.png"));
+        slots::showChosenLevel(ui::find<CustomRichText>(view, fmt::format("bet{}", level + 1)), chosen);
     };
     if (previous >= 0 && previous < levelButtons && previous != index)
-        look(getView(), previous, "btn_bet.png");
-    look(getView(), index, "btn_betchoice.png");
+        look(getView(), previous, false);
+    look(getView(), index, true);
     model_.setSelectedBetIndex(index);
     setJackpotMoney(model_.getSelectedJackpotMoney(), false);
 }

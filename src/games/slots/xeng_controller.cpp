@@ -5,6 +5,7 @@
 #include "app/navigation.h"
 #include "app/user_cache.h"
 #include "games/slots/button_controller.h"
+#include "games/slots/level_label.h"
 #include "games/slots/schedule_label.h"
 #include "games/slots/spin_frames.h"
 #include "games/slots/xeng_widgets.h"
@@ -281,6 +282,7 @@ void XengController::highlightRows(int index) {
     for (engine::Node* row : rows_) {
         ui::setVisible(row, "room_on", row->tag() == index);
         ui::setVisible(row, "room_off", row->tag() != index);
+        slots::showChosenLevel(ui::find<CustomRichText>(row, "lbbet"), row->tag() == index);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "practice_server/slots/minipoker_room.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "scenarios/rooms/room_scenario.h"
+#include "ui/view.h"
+#include "ui/widgets/rich_text.h"
 
 namespace {
 
@@ -96,6 +98,12 @@ TEST_F(MiniPoker, FliesOutAFiveCardHandAndPaysTheJackpotForARoyalFlush) {
     tap("bg_bet2");
     stepSeconds(1.5f);
     EXPECT_EQ(machine()->model().getSelectedBetIndex(), 1);
+    // Only the chosen level's amount is dark, on its gold.
+    const auto amountColour = [&](const char* key) {
+        return ui::find<CustomRichText>(machine(), key)->getTextElement(0)->getColor();
+    };
+    EXPECT_NE(amountColour("bet2"), amountColour("bet1"));
+    EXPECT_EQ(amountColour("bet1"), amountColour("bet3"));
     EXPECT_EQ(amountIn(textOf("lb_jackpot")), room().jackpot(1));
 
     const std::int64_t before = account().coins;

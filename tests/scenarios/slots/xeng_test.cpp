@@ -176,6 +176,13 @@ TEST_F(Xeng, AutoSpinsOnWithoutTheDoubleUpAndSwitchesMoneyOnlyWhileBetting) {
     EXPECT_EQ(machine()->stake(), 100);
     tap(find("list_bet")->childTagged(2));
     EXPECT_EQ(machine()->stake(), 10'000);
+    const auto amountColour = [&](int row) {
+        return ui::find<CustomRichText>(find("list_bet")->childTagged(row), "lbbet")
+            ->getTextElement(0)
+            ->getColor();
+    };
+    EXPECT_NE(amountColour(2), amountColour(0)) << "The chosen stake reads dark on its gold";
+    EXPECT_EQ(amountColour(0), amountColour(1));
     tap("change_type");
     EXPECT_EQ(machine()->stake(), 100'000) << "the same row of the chips' levels";
     expectBalanceAgrees();
