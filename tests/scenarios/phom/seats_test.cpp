@@ -10,6 +10,10 @@ class PhomSeats : public PhomScenario {};
 TEST_F(PhomSeats, AWatcherSeesTheCountdownAndTheFirstSeatDoesNot) {
     enter(phom, threeBots);
     EXPECT_TRUE(waitForText("Chọn một ghế trống để vào chơi", 2));
+    // The watcher's hidden buttons wait wholly below the window.
+    for (const char* button :
+         {"xepbai_button", "haphom_button", "anbai_button", "bocbai_button", "danhbai_button"})
+        EXPECT_LE(find(button)->boundsInScene().maxY(), 0) << button;
     announce("new_match");
     stepSeconds(0.2f);
     EXPECT_TRUE(shows("begin_text"));
