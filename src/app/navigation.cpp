@@ -32,8 +32,8 @@ void toast(const std::string& text, float seconds) {
     screens().toast(text, seconds);
 }
 
-void openMessage(Controller* owner, const std::string& text, std::function<void()> onOk) {
-    screens().openMessage(owner, text, std::move(onOk));
+Controller* openMessage(Controller* owner, const std::string& text, std::function<void()> onOk) {
+    return screens().openMessage(owner, text, std::move(onOk));
 }
 
 void showAccountChooser(Controller* current) {
@@ -160,8 +160,9 @@ void Screens::toast(const std::string&, float) {
     absent("toast");
 }
 
-void Screens::openMessage(Controller*, const std::string&, std::function<void()>) {
+Controller* Screens::openMessage(Controller*, const std::string&, std::function<void()>) {
     absent("message dialog");
+    return nullptr;
 }
 
 void Screens::showAccountChooser(Controller*) {

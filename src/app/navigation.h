@@ -29,8 +29,9 @@ namespace navigation {
 // Shared popups, for the code below `screens/core`
 
 void toast(const std::string& text, float seconds = 2);
-/// The one-button dialog, over the whole scene; `owner` needs no view.
-void openMessage(Controller* owner, const std::string& text, std::function<void()> onOk = {});
+/// The one-button dialog, over the whole scene; `owner` needs no view. Gives the dialog, a sub-controller of
+/// `owner`.
+Controller* openMessage(Controller* owner, const std::string& text, std::function<void()> onOk = {});
 
 // Screens
 
@@ -101,7 +102,7 @@ public:
     virtual ~Screens() = default;
 
     virtual void toast(const std::string& text, float seconds);
-    virtual void openMessage(Controller* owner, const std::string& text, std::function<void()> onOk);
+    virtual Controller* openMessage(Controller* owner, const std::string& text, std::function<void()> onOk);
 
     virtual void showAccountChooser(Controller* current);
     virtual void showLobby(Controller* current);

@@ -22,11 +22,13 @@ void ShellScreens::toast(const std::string& text, float seconds) {
     ToastController::getInstance()->toast(text, seconds);
 }
 
-void ShellScreens::openMessage(Controller* owner, const std::string& text, std::function<void()> onOk) {
+Controller* ShellScreens::openMessage(Controller* owner, const std::string& text,
+                                      std::function<void()> onOk) {
     auto* dialog = MessageDialogController::create(std::move(onOk), text);
     dialog->getView()->setAnchor({0, 0});
     ui::attach(owner, dialog, engine::mainLoop().scene());
     ui::refresh();
+    return dialog;
 }
 
 std::shared_ptr<const connection_array> ShellScreens::jackpotList(Controller* asker) {

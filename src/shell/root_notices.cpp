@@ -47,5 +47,6 @@ void RootViewController::on_recharge_card(const connection_object& result) {
     if (result.boolOr(key::__IS_SUCCESS__, false))
         services::payment::reportRecharge(app_configuration::__NAP_CARD_CHOICE__,
                                           result.getLong(key::__MONEY_RECHARGE__));
-    navigation::openMessage(this, services::payment::takeRechargeResult(result));
+    using services::payment::Teller;
+    services::payment::tellRechargeResult(this, Teller::root, services::payment::takeRechargeResult(result));
 }

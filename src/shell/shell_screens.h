@@ -6,7 +6,7 @@
 class ShellScreens : public navigation::Screens {
 public:
     void toast(const std::string& text, float seconds) override;
-    void openMessage(Controller* owner, const std::string& text, std::function<void()> onOk) override;
+    Controller* openMessage(Controller* owner, const std::string& text, std::function<void()> onOk) override;
 
     void showAccountChooser(Controller* current) override;
     void showLobby(Controller* current) override;

@@ -154,5 +154,5 @@ void MailController::on_recharge_card(const connection_object& reply) {
             game_model::__user_cache__->is_vip = reply.intOr(key::__IS_VIP__, 0) == 1;
         ui::setVisible(this, "mail_nap_tien_button", false);
     }
-    navigation::openMessage(this, result);
+    services::payment::tellRechargeResult(this, services::payment::Teller::classicMail, result);
 }

@@ -216,7 +216,7 @@ void PaymentController::on_recharge_card(const connection_object& reply) {
     cover->stopAllActions();
     cover->setVisible(false);
     // The root reports a credited card; the dialog only tells it, once more.
-    navigation::openMessage(getRoot(), pay::takeRechargeResult(reply));
+    pay::tellRechargeResult(getRoot(), pay::Teller::paymentDialog, pay::takeRechargeResult(reply));
     if (config::__USE_PAYMENT_WEBVIEW__)
         ui::close(this);
 }

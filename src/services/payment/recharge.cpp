@@ -9,9 +9,11 @@
 #include "app/navigation.h"
 #include "app/user_cache.h"
 #include "net/requests.h"
+#include "ui/view.h"
 #include "web/md5.h"
 #include "web/requests.h"
 
+#include <array>
 #include <charconv>
 #include <fmt/core.h>
 
@@ -99,6 +101,15 @@ std::string takeRechargeResult(const connection_object& reply) {
     return fmt::format("{} {}{}$ {} {}$.", text("SUCCESS"), text(vip ? "SUCCESS_VIP" : "SUCCESS_NORMAL"),
                        app_utils::getSplitMoney(amount), text("REMAIN"),
                        app_utils::getSplitMoney(user.money));
+}
+
+void tellRechargeResult(Controller* owner, Teller teller, const std::string& result) {
+    // Each teller's last message, which may still show.
+    static auto& told = *new std::array<engine::Weak<Controller>, static_cast<size_t>(Teller::count)>;
+    engine::Weak<Controller>& last = told.at(static_cast<size_t>(teller));
+    if (Controller* earlier = last.get(); earlier && earlier->getParent())
+        ui::close(earlier);
+    last = navigation::openMessage(owner, result);
 }
 
 void reportRecharge(int type, std::int64_t amount) {

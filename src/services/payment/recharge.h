@@ -60,6 +60,13 @@ bool askRecharge(Observer* sender, std::string code, std::string serial, int car
 /// gives what the player is told: how much came in and what the balance is, or the server's reason.
 std::string takeRechargeResult(const connection_object& reply);
 
+/// The screens that tell the player a recharge's result, each in a message of its own.
+enum class Teller { root, paymentDialog, classicMail, count };
+
+/// Tells a recharge's result in a message that `owner` holds. It takes the place of the teller's message
+/// about an earlier answer, if that still shows, so that answers coming one after another do not pile up.
+void tellRechargeResult(Controller* owner, Teller teller, const std::string& result);
+
 /// Reports a credited card of `type` to the analytics bridges; nothing for a gift code or no card.
 void reportRecharge(int type, std::int64_t amount);
 

@@ -60,17 +60,6 @@ protected:
         auto* dialog = controller<YesNoDialogController>();
         return dialog ? ui::text(dialog, "content") : "";
     }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        std::vector<Controller*> all{root()};
-        for (size_t next = 0; next < all.size(); ++next) {
-            for (const auto& child : all[next]->getSubControllers())
-                all.push_back(child.get());
-            if (auto* message = dynamic_cast<MessageDialogController*>(all[next]))
-                texts.push_back(ui::text(message, "content"));
-        }
-        return texts;
-    }
 };
 
 TEST_F(Mail, ReadingALetterUnfoldsItAndTheBadgeFalls) {

@@ -222,7 +222,11 @@ TEST_F(PaymentDialog, ARechargeIsReportedOnceUnderTheCardThatTheDialogSent) {
 
     tap("card_request/yes_button");
     settle();
-    EXPECT_THAT(takeDialogs(), ElementsAre("Thẻ này đã được sử dụng.", "Thẻ này đã được sử dụng."));
+    EXPECT_THAT(messages(), ElementsAre("Thẻ này đã được sử dụng.", "Thẻ này đã được sử dụng."));
+    // An answer that comes while those show takes their places.
+    push("recharge_card", {{"is_success", false}, {"reason", "Mã thẻ không đúng."}});
+    settle();
+    EXPECT_THAT(takeDialogs(), ElementsAre("Mã thẻ không đúng.", "Mã thẻ không đúng."));
     EXPECT_EQ(ui::text(dialog(), "card_request/code"), std::string(" ") + card.code) << "The form keeps it";
     EXPECT_THAT(test::loggedLines("RECHARGE_CARD_"), SizeIs(1));
 }

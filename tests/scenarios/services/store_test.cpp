@@ -15,6 +15,7 @@ namespace {
 namespace config = app_configuration;
 using Card = practice::Payments::TestCard;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr int viettel = 1;
@@ -112,6 +113,24 @@ TEST_F(Store, RechargesACardAndAGiftCodeAndRefusesAUsedOne) {
     EXPECT_EQ(last.text("card_code"), gift.code);
     EXPECT_EQ(last.text("card_serial"), gift.code);
     EXPECT_EQ(balance(), account().coins);
+}
+
+TEST_F(Store, AnswersThatComeInARowLeaveOnlyTheLatestOnTheScreen) {
+    openStore();
+    const Card& card = cardOf(mobifone);
+    tapAndSettle("card_mobi");
+    fill("ma_the", card.code);
+    fill("seri_code", card.serial);
+    // Taps before the first answer has come: the first credits the card, and the others find it spent.
+    server().tap().hold("recharge_card");
+    for (int taps = 0; taps < 3; ++taps)
+        tap("nap_the_button");
+    server().tap().restore("recharge_card");
+    settle();
+    EXPECT_THAT(messages(), ElementsAre("Thẻ này đã được sử dụng."));
+    EXPECT_EQ(balance(), account().coins);
+    tapAndSettle("ok_button");
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(Store, ReadsTheRatesLowestFirst) {

@@ -76,6 +76,8 @@ public:
     std::string textOf(std::string_view key) const;
     /// The toast's message; empty when none shows.
     std::string toast() const;
+    /// What the message dialogs that are open say, in the order of the controller tree.
+    std::vector<std::string> messages() const;
     /// From the back to the front.
     std::vector<std::string> shownTexts() const;
 

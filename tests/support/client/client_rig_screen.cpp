@@ -1,4 +1,5 @@
 // The player's eyes and hands.
+#include "screens/core/message_dialog_controller.h"
 #include "screens/core/toast_controller.h"
 #include "support/client/client_rig.h"
 #include "support/view/shown.h"
@@ -42,6 +43,18 @@ std::string ClientRig::textOf(std::string_view key) const {
 std::string ClientRig::toast() const {
     const auto* shared = ToastController::getInstance();
     return shared->getView()->visible() ? ui::text(shared, "content") : "";
+}
+
+std::vector<std::string> ClientRig::messages() const {
+    std::vector<std::string> texts;
+    std::vector<Controller*> all{root()};
+    for (size_t next = 0; next < all.size(); ++next) {
+        for (const auto& child : all[next]->getSubControllers())
+            all.push_back(child.get());
+        if (auto* message = dynamic_cast<MessageDialogController*>(all[next]))
+            texts.push_back(ui::text(message, "content"));
+    }
+    return texts;
 }
 
 testing::AssertionResult ClientRig::await(const std::function<bool()>& condition, float seconds,
