@@ -36,6 +36,10 @@ constexpr int payoutKey = 3;
 constexpr int decorationZ = 4;
 constexpr int coinZ = 10;
 constexpr float toastSeconds = 1;
+/// How high the win banner stands over the number: across it after a spin, when it shows nothing yet; above
+/// it after a double-up, so that the number drawn and the half chosen stay in sight.
+constexpr float bannerAfterSpin = 32;
+constexpr float bannerAfterDoubleUp = 80;
 constexpr double stepSound = 0.165;
 constexpr float shortestMark = 0.05f;
 constexpr int pulses = 4;
@@ -467,16 +471,18 @@ void XengController::enterResult() {
     slots::scheduleLabel(ui::find(this, "money-bonus"), {.from = 0, .to = won_, .step = 0.1f, .count = 10});
 }
 
-void XengController::showBigWin(int turns, bool scaled) {
+void XengController::showBigWin(int turns, bool afterSpin) {
     engine::Node* light = ui::find(this, "light");
     light->stopAllActions();
     light->setVisible(true);
-    if (scaled)
+    if (afterSpin)
         light->setScale(1.75f);
     light->setOpacity(200);
     light->runAction(act::sequence({act::repeat(act::rotateBy(1, 360), turns), act::hide()}));
     engine::Node* banner = ui::find(this, "bigwin");
     banner->stopAllActions();
+    banner->setPositionY(ui::find(this, "double-result")->position().y +
+                         (afterSpin ? bannerAfterSpin : bannerAfterDoubleUp));
     banner->setVisible(true);
     banner->runAction(act::sequence({pulse(0.8f, 0.25f, pulses), act::hide()}));
 }

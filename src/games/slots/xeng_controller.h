@@ -92,7 +92,7 @@ private:
     void showBalance(std::int64_t amount);
     void showSettledBalance();
     void highlightRows(int index);
-    void showBigWin(int turns, bool scaled);
+    void showBigWin(int turns, bool afterSpin);
     void burstCoins();
     void setLabel(std::string_view key, std::int64_t amount);
     int lampOf(int symbol) const;

@@ -123,6 +123,12 @@ TEST_F(Xeng, DoublesUpWinningOnSmallAndLosingOnBig) {
     stepSeconds(4);
     EXPECT_EQ(machine()->state(), XengController::doubleResult);
     EXPECT_EQ(textOf("double-result"), "03");
+    const engine::Node* banner = find("bigwin");
+    EXPECT_TRUE(banner->visible());
+    EXPECT_FALSE(banner->boundsInScene().overlaps(find("double-result")->boundsInScene()))
+        << "The number drawn stays in sight";
+    step();
+    savePicture("xeng_double_up_won");
     stepSeconds(1.2f);
     EXPECT_EQ(shown("money-bonus"), 2 * won);
     expectBalanceAgrees();
