@@ -53,7 +53,8 @@ void showTable(Controller* current, const game_model::GameType* game, const game
 
 /// Lists the players who can be invited to the room.
 void openInvitation(Controller* table, int roomId);
-/// `isOwnAccount` lets the player change the profile.
+/// `isOwnAccount` says that the profile is the player's own, which the player may change as the login allows;
+/// an account's name alone does not tell.
 void openProfile(Controller* owner, const std::string& account, const std::string& nickName,
                  const std::string& avatar, bool isOwnAccount = false);
 

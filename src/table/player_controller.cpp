@@ -9,6 +9,7 @@
 #include "platform/engine/core/frames.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/effects/particle_effect.h"
+#include "table/common_game_card_controller.h"
 #include "table/common_point.h"
 #include "table/ratio_circle.h"
 #include "table/text_number.h"
@@ -224,7 +225,15 @@ void PlayerController::upLevel(int level) {
 }
 
 void PlayerController::onclick(engine::Widget*, engine::TouchPhase phase) {
-    if (phase == engine::TouchPhase::Ended)
-        // The table's, so that it goes with the table.
-        navigation::openProfile(getParent() ? getParent() : getRoot(), userId_, userName_, avatarUrl_);
+    if (phase != engine::TouchPhase::Ended)
+        return;
+    // The table's, so that it goes with the table.
+    Controller* owner = getParent() ? getParent() : getRoot();
+    // The own seat is the table's by its number: a user id that the server writes as a number may read like
+    // somebody's account name.
+    const auto* table = dynamic_cast<const CommonGameCardController*>(getParent());
+    if (table && table->seated() && table->playerAt(table->ownSeat()) == this)
+        return navigation::openProfile(owner, game_model::__user_cache__->account, userName_, avatarUrl_,
+                                       true);
+    navigation::openProfile(owner, userId_, userName_, avatarUrl_, false);
 }

@@ -44,8 +44,8 @@ void LobbyBottomBarController::bindTouches() {
 
 void LobbyBottomBarController::on_user_touch() {
     const auto& user = *game_model::__user_cache__;
-    const bool editable = user.login_type == game_model::__USER__ || user.login_type == game_model::__QUICK__;
-    navigation::openProfile(getParent(), user.account, user.nick_name, user.avatar, editable);
+    // What the login allows to change, the profile decides.
+    navigation::openProfile(getParent(), user.account, user.nick_name, user.avatar, true);
 }
 
 void LobbyBottomBarController::on_setting_touch() {

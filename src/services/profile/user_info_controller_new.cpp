@@ -43,12 +43,13 @@ void showLook(engine::Node* button, bool first) {
 } // namespace
 
 UserInfoController_New* UserInfoController_New::create(const std::string& accountName,
-                                                       const std::string& displayName, bool editable) {
-    return engine::createAndInit<UserInfoController_New>(accountName, displayName, editable);
+                                                       const std::string& displayName, bool own) {
+    return engine::createAndInit<UserInfoController_New>(accountName, displayName, own);
 }
 
-bool UserInfoController_New::init(const std::string& accountName, const std::string& displayName, bool) {
+bool UserInfoController_New::init(const std::string& accountName, const std::string& displayName, bool own) {
     account_name = accountName;
+    own_ = own;
     setView(ui::load(layout));
     services::popIn(this);
     ui::onTap(this, "touch_close", &UserInfoController_New::on_exit);
@@ -91,10 +92,6 @@ void UserInfoController_New::onLinked() {
     ListeningController::onLinked();
     net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_USER_STATISTIC__, {{key::__USER_NAME__, account_name}});
     net::sendToZone(this, cmd::__LOBBY__, cmd::__GET_TRANSACTION_LOG__);
-}
-
-bool UserInfoController_New::isOwn() const {
-    return account_name == __user_cache__->account;
 }
 
 void UserInfoController_New::scrollLongName() {

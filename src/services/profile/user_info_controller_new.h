@@ -21,11 +21,12 @@ class UserInfoController_New : public ListeningController {
 public:
     enum Tab { infoTab, statisticsTab, historyTab };
 
-    /// `editable` changes nothing: whether a profile is the player's own follows from the account.
+    /// `own` for the player's own profile, which the opener knows: another player's name may read like the
+    /// player's account.
     static UserInfoController_New* create(const std::string& accountName, const std::string& displayName,
-                                          bool editable);
+                                          bool own);
     using ListeningController::init;
-    virtual bool init(const std::string& accountName, const std::string& displayName, bool editable);
+    virtual bool init(const std::string& accountName, const std::string& displayName, bool own);
     void onLinked() override;
 
     /// Shows the picture at `address`; one shorter than two characters is ignored.
@@ -43,7 +44,7 @@ public:
     void on_get_transaction_log(const connection_object& reply);
 
     const std::string& accountName() const { return account_name; }
-    bool isOwn() const;
+    bool isOwn() const { return own_; }
     int currentTab() const { return tabs_.current(); }
     /// The statistics rows' panels, in the rows' order.
     const std::vector<std::shared_ptr<services::Fold>>& folds() const { return folds_; }
@@ -55,6 +56,7 @@ private:
     void showEmptyHistory();
 
     std::string account_name;
+    bool own_ = false;
     services::LookTabs tabs_;
     std::vector<std::shared_ptr<services::Fold>> folds_;
 };

@@ -229,6 +229,38 @@ TEST_F(Profile, ASeatOpensThatPlayersProfileWithoutWhatIsTheirOwn) {
     EXPECT_THAT(texts(node("thong_ke_layout"), "game_level"), ElementsAre("Level 2"));
 }
 
+TEST_F(Profile, AtADealerTableTheOwnSeatIsTheOwnProfileAndANumberLikeTheAccountIsAnothers) {
+    // The tables against the house know their players by number, and an account of a social login is named
+    // by digits: here the same as the bot's number.
+    practice::Table& blackjack = served(threeBots, &GameType::__BLACKJACK__);
+    ASSERT_FALSE(blackjack.players().empty());
+    const auto& [botSeat, bot] = *blackjack.players().begin();
+    const std::string digits = std::to_string(bot.account->number);
+    server().accounts().add(digits, "matkhau1").nick = ownNick;
+    logIn(digits, "matkhau1");
+    enter(&GameType::__BLACKJACK__, threeBots);
+    sit(blackjack.freeSeats().front());
+
+    const auto openAt = [&](int seat) {
+        tap(playerView(seat));
+        ASSERT_TRUE(waitFor<UserInfoController_New>());
+        // The name shows after a moment.
+        stepSeconds(1.5f);
+    };
+    openAt(ownSeat());
+    EXPECT_EQ(profile()->accountName(), digits);
+    EXPECT_EQ(requests("lobby.get_user_statistic").back().text("user_name"), digits);
+    EXPECT_TRUE(shows("lich_su_button") && shows("chip_row"));
+    tap("main_center/close");
+    stepSeconds(0.6f);
+    ASSERT_FALSE(profile());
+
+    openAt(botSeat);
+    EXPECT_EQ(profile()->accountName(), digits) << "The seat's number";
+    EXPECT_EQ(textOf("user_name"), bot.account->nick);
+    EXPECT_FALSE(shows("lich_su_button") || shows("chip_row"));
+}
+
 TEST_F(Profile, TheLoginDecidesThePasswordAndThePictureOfTheOwnProfile) {
     struct Case {
         int login;
