@@ -1,8 +1,13 @@
 #include "drawing.h"
 #include "platform/engine/core/base64.h"
+#include "platform/engine/files/files.h"
 #include "platform/engine/render/image_header.h"
+#include "platform/engine/render/pixels.h"
+#include "support/base/log_watch.h"
+#include "support/base/temporary_directory.h"
 
 #include <map>
+#include <random>
 
 using namespace engine;
 using namespace test;
@@ -62,6 +67,84 @@ TEST(ImageDecoding, ReadsEachFormatWholeOrNotAtAll) {
             const auto cut = Image::decode(bytes.substr(0, length));
             EXPECT_TRUE(!cut || cut->pixels == image->pixels) << "cut to " << length;
         }
+    }
+}
+
+/// A PNG whose compressed pixels are damaged in the middle, though each chunk matches its checksum.
+std::string withDamagedPixels(std::string png) {
+    const size_t chunk = png.find("IDAT") - 4;
+    const auto length = static_cast<size_t>(static_cast<unsigned char>(png[chunk + 2])) << 8 |
+                        static_cast<unsigned char>(png[chunk + 3]);
+    for (size_t at = chunk + 8 + length / 2; at < chunk + 8 + length / 2 + 16; ++at)
+        png[at] = static_cast<char>(~png[at]);
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (size_t at = chunk + 4; at < chunk + 8 + length; ++at) {
+        crc ^= static_cast<unsigned char>(png[at]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    crc = ~crc;
+    for (int byte = 0; byte < 4; ++byte)
+        png[chunk + 8 + length + byte] = static_cast<char>(crc >> (24 - 8 * byte));
+    return png;
+}
+
+/// The rows that `Image::loadRows` hands over, or none if it fails.
+std::optional<Image> readByRows(const std::string& path, int width, int height) {
+    Image whole = Image::blank(width, height);
+    int y = 0;
+    const bool read = Image::loadRows(path, width, height, [&](Image& row) {
+        EXPECT_EQ(std::pair(row.width, row.height), std::pair(width, 1));
+        if (y < height)
+            std::ranges::copy(row.pixels, whole.at(0, y));
+        ++y;
+    });
+    EXPECT_TRUE(!read || y == height);
+    return read ? std::optional(whole) : std::nullopt;
+}
+
+TEST(ImageDecoding, ReadsAFileARowAtATimeAsWhole) {
+    const TemporaryDirectory folder;
+    files::write(folder.path() + "sample.jpeg", sample("jpeg"));
+    // With alpha and without, and a format that is read whole first.
+    for (const std::string& path : std::vector<std::string>{
+             "graphics/images/logo.png", "graphics/images/room.png", folder.path() + "sample.jpeg"}) {
+        SCOPED_TRACE(path);
+        const auto whole = Image::load(path);
+        ASSERT_TRUE(whole);
+        const auto byRows = readByRows(path, whole->width, whole->height);
+        ASSERT_TRUE(byRows);
+        EXPECT_TRUE(byRows->pixels == whole->pixels);
+    }
+
+    const std::string logo = *files::read("graphics/images/logo.png");
+    files::write(folder.path() + "short.png", logo.substr(0, logo.size() / 2));
+    const auto size = claimedSize(logo).value();
+    files::write(folder.path() + "garbled.png", withDamagedPixels(logo));
+    for (const char* damaged : {"short.png", "garbled.png"}) {
+        expectWarning(damaged);
+        EXPECT_FALSE(readByRows(folder.path() + damaged, size.width, size.height)) << damaged;
+    }
+    expectWarning("logo.png is damaged");
+    EXPECT_FALSE(readByRows("graphics/images/logo.png", size.width, size.height + 1)) << "another size";
+}
+
+TEST(ImageDecoding, ResamplesRowByRowAsWhole) {
+    std::mt19937 dice(7);
+    Image image = Image::blank(37, 23);
+    std::ranges::generate(image.pixels, [&] { return static_cast<std::uint8_t>(dice()); });
+    for (const auto& [width, height] :
+         {std::pair(18, 11), {30, 20}, {37, 23}, {60, 41}, {1, 1}, {37, 5}, {4, 60}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        pixels::RowResampler resampler(image.height, width, height);
+        for (int y = 0; y < image.height; ++y) {
+            const std::uint8_t* row = image.at(0, y);
+            resampler.add({image.width, 1, {row, row + image.width * Image::channels}});
+        }
+        const Image byRows = resampler.take();
+        const Image whole = pixels::resampled(image, width, height);
+        ASSERT_EQ(std::pair(byRows.width, byRows.height), std::pair(width, height));
+        EXPECT_TRUE(byRows.pixels == whole.pixels);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -68,6 +70,66 @@ std::optional<Image> decodePng(std::string_view bytes) {
     return image;
 }
 
+/// The bytes that libpng has still to read.
+void readFromMemory(png_structp png, png_bytep target, size_t length) {
+    auto* rest = static_cast<std::string_view*>(png_get_io_ptr(png));
+    if (rest->size() < length)
+        png_error(png, "cut short");
+    std::memcpy(target, rest->data(), length);
+    rest->remove_prefix(length);
+}
+
+void failReading(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+struct PngReader {
+    std::string_view rest;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failReading, ignoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+
+    explicit PngReader(std::string_view bytes) : rest(bytes) {}
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+/// A row at a time, for the kinds of PNG that need no conversion of colour but an opaque alpha: eight bits to
+/// a channel, with or without alpha, not interlaced, without a gamma or colour profile. None for any other,
+/// which `decodePng` reads whole.
+std::optional<bool> streamPng(std::string_view bytes, int height, Image& row,
+                              const std::function<void(Image&)>& take) {
+    PngReader reader{bytes};
+    if (!reader.info)
+        return std::nullopt;
+    png_set_read_fn(reader.png, &reader.rest, readFromMemory);
+    // Nothing with a destructor may begin after this: a damaged file leaves by a long jump.
+    if (setjmp(png_jmpbuf(reader.png)))
+        return false;
+    png_read_info(reader.png, reader.info);
+    const int type = png_get_color_type(reader.png, reader.info);
+    const bool plain =
+        png_get_bit_depth(reader.png, reader.info) == 8 &&
+        png_get_interlace_type(reader.png, reader.info) == PNG_INTERLACE_NONE &&
+        (type == PNG_COLOR_TYPE_RGBA || type == PNG_COLOR_TYPE_RGB) &&
+        !png_get_valid(reader.png, reader.info,
+                       PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_iCCP | PNG_INFO_sRGB | PNG_INFO_tRNS);
+    if (!plain || png_get_image_width(reader.png, reader.info) != static_cast<png_uint_32>(row.width) ||
+        png_get_image_height(reader.png, reader.info) != static_cast<png_uint_32>(height))
+        return std::nullopt;
+    if (type == PNG_COLOR_TYPE_RGB)
+        png_set_filler(reader.png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(reader.png, reader.info);
+    for (int y = 0; y < height; ++y) {
+        png_read_row(reader.png, row.pixels.data(), nullptr);
+        take(row);
+    }
+    png_read_end(reader.png, nullptr);
+    return true;
+}
+
 std::optional<std::string> encodePng(const Image& image) {
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(image.width),
@@ -80,6 +142,10 @@ std::optional<std::string> encodePng(const Image& image) {
         return std::nullopt;
     bytes.resize(size);
     return bytes;
+}
+
+void warnUnreadable(std::string_view path, bool found) {
+    warnOnce("The picture " + std::string(path) + (found ? " is damaged" : " is missing"));
 }
 
 } // namespace
@@ -124,8 +190,30 @@ std::optional<Image> Image::load(std::string_view path) {
     const auto bytes = files::read(path);
     auto image = bytes ? decode(*bytes) : std::nullopt;
     if (!image)
-        warnOnce("The picture " + std::string(path) + (bytes ? " is damaged" : " is missing"));
+        warnUnreadable(path, bytes.has_value());
     return image;
+}
+
+bool Image::loadRows(std::string_view path, int width, int height, const std::function<void(Image&)>& take) {
+    const auto bytes = files::read(path);
+    const auto size = bytes ? claimedSize(*bytes) : std::nullopt;
+    std::optional<bool> read;
+    if (size && size->width == width && size->height == height && looksWhole(*bytes)) {
+        Image row = blank(width, 1);
+        if (detectFormat(*bytes) == Format::Png)
+            read = streamPng(*bytes, height, row, take);
+        if (!read) {
+            const auto whole = decode(*bytes);
+            read = whole && whole->width == width && whole->height == height;
+            for (int y = 0; *read && y < height; ++y) {
+                std::copy_n(whole->at(0, y), row.pixels.size(), row.pixels.begin());
+                take(row);
+            }
+        }
+    }
+    if (!read.value_or(false))
+        warnUnreadable(path, bytes.has_value());
+    return read.value_or(false);
 }
 
 bool Image::savePng(const std::string& fullPath) const {

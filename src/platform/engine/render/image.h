@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ struct Image {
     static std::optional<Image> decode(std::string_view bytes);
     /// Reads a file by the search paths. A missing or damaged one is warned of once.
     static std::optional<Image> load(std::string_view path);
+    /// Hands a file's rows, each as a picture one pixel high, to `take` from the top. A shipped PNG is never
+    /// whole in memory meanwhile. False for a file that `load` would refuse, or one of another size, after
+    /// some rows perhaps; warned of once.
+    static bool loadRows(std::string_view path, int width, int height,
+                         const std::function<void(Image& row)>& take);
 
     bool empty() const { return width <= 0 || height <= 0; }
     /// The four bytes of a pixel.

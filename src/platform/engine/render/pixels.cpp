@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace engine::pixels {
 namespace {
@@ -34,28 +35,49 @@ void average(const std::array<const std::uint8_t*, 4>& sources, std::uint8_t* ta
     std::memcpy(target, &pixel, sizeof pixel);
 }
 
+/// The tent filter's reach from `length` samples to `to`.
+float stepOf(int length, int to) {
+    return static_cast<float>(length) / to;
+}
+
+float radiusOf(float step) {
+    return std::max(step, 1.0f);
+}
+
+/// Of the `length` samples, those that the filter weighs for the `i`th of the result.
+std::pair<int, int> reachOf(int i, int length, float step, float radius, float& center) {
+    center = (i + 0.5f) * step - 0.5f;
+    return {std::max(0, static_cast<int>(std::ceil(center - radius))),
+            std::min(length - 1, static_cast<int>(center + radius))};
+}
+
+/// One pixel of the result, from the samples `first` to `last` that `sample` gives.
+template <class Sample>
+void filter(int first, int last, float center, float radius, Sample sample, std::uint8_t* target) {
+    std::array<float, Image::channels> sum{};
+    float weights = 0;
+    for (int x = first; x <= last; ++x) {
+        const float weight = radius - std::abs(x - center);
+        weights += weight;
+        const std::uint8_t* pixel = sample(x);
+        for (int channel = 0; channel < Image::channels; ++channel)
+            sum[channel] += weight * pixel[channel];
+    }
+    std::ranges::transform(sum, target,
+                           [&](float total) { return static_cast<std::uint8_t>(total / weights + 0.5f); });
+}
+
 /// Resamples each row with a tent filter and makes it a column, so that doing it twice does both axes.
 Image rowsToColumns(const Image& image, int length) {
     Image result = Image::blank(image.height, length);
-    const float step = static_cast<float>(image.width) / length;
-    const float radius = std::max(step, 1.0f);
+    const float step = stepOf(image.width, length);
+    const float radius = radiusOf(step);
     for (int i = 0; i < length; ++i) {
-        const float center = (i + 0.5f) * step - 0.5f;
-        const int first = std::max(0, static_cast<int>(std::ceil(center - radius)));
-        const int last = std::min(image.width - 1, static_cast<int>(center + radius));
-        for (int row = 0; row < image.height; ++row) {
-            std::array<float, Image::channels> sum{};
-            float weights = 0;
-            for (int x = first; x <= last; ++x) {
-                const float weight = radius - std::abs(x - center);
-                weights += weight;
-                for (int channel = 0; channel < Image::channels; ++channel)
-                    sum[channel] += weight * image.at(x, row)[channel];
-            }
-            std::ranges::transform(sum, result.at(row, i), [&](float total) {
-                return static_cast<std::uint8_t>(total / weights + 0.5f);
-            });
-        }
+        float center = 0;
+        const auto [first, last] = reachOf(i, image.width, step, radius, center);
+        for (int row = 0; row < image.height; ++row)
+            filter(
+                first, last, center, radius, [&](int x) { return image.at(x, row); }, result.at(row, i));
     }
     return result;
 }
@@ -97,6 +119,46 @@ Image resampled(Image image, int width, int height) {
     if (image.width == width && image.height == height)
         return image;
     return rowsToColumns(rowsToColumns(image, width), height);
+}
+
+RowResampler::RowResampler(int height, int toWidth, int toHeight)
+    : height_(height), step_(stepOf(height, toHeight)), radius_(radiusOf(step_)),
+      result_(Image::blank(toWidth, toHeight)) {}
+
+RowResampler::Span RowResampler::spanOf(int row) const {
+    Span span{};
+    std::tie(span.first, span.last) = reachOf(row, height_, step_, radius_, span.center);
+    return span;
+}
+
+void RowResampler::add(const Image& row) {
+    if (added_ >= height_)
+        return;
+    // Across, a row is a column of one pixel's width, whose pixels lie as a row's would.
+    Image across = rowsToColumns(row, result_.width);
+    across.width = result_.width;
+    across.height = 1;
+    kept_.push_back(std::move(across));
+    ++added_;
+    while (written_ < result_.height && spanOf(written_).last < added_)
+        writeRow(written_++);
+    if (written_ < result_.height) {
+        const int needed = spanOf(written_).first;
+        const auto unneeded = std::min<ptrdiff_t>(needed - firstKept_, static_cast<ptrdiff_t>(kept_.size()));
+        if (unneeded > 0) {
+            kept_.erase(kept_.begin(), kept_.begin() + unneeded);
+            firstKept_ += static_cast<int>(unneeded);
+        }
+    }
+}
+
+void RowResampler::writeRow(int row) {
+    const Span span = spanOf(row);
+    for (int x = 0; x < result_.width; ++x) {
+        filter(
+            span.first, span.last, span.center, radius_,
+            [&](int y) { return kept_[static_cast<size_t>(y - firstKept_)].at(x, 0); }, result_.at(x, row));
+    }
 }
 
 } // namespace engine::pixels

@@ -80,7 +80,8 @@ std::optional<Image> loadPremultiplied(const std::string& path, int width, int h
 }
 
 /// Between a half and the whole size, which takes a decoding and then a resampling that costs as much again:
-/// the result is kept for the next start.
+/// the result is kept for the next start. Each row is resampled as it is decoded, so that the picture is
+/// never whole in memory.
 Image resampledPicture(const std::string& path, int width, int height, float scale) {
     const auto scaled = [scale](int length) {
         return std::max(1, static_cast<int>(std::lround(length * scale)));
@@ -88,10 +89,14 @@ Image resampledPicture(const std::string& path, int width, int height, float sca
     const int resampledWidth = scaled(width), resampledHeight = scaled(height);
     if (auto kept = resampled_copies::find(path, resampledWidth, resampledHeight))
         return std::move(*kept);
-    auto loaded = loadPremultiplied(path, width, height);
-    if (!loaded)
+    pixels::RowResampler resampler(height, resampledWidth, resampledHeight);
+    const bool read = Image::loadRows(path, width, height, [&](Image& row) {
+        pixels::premultiply(row);
+        resampler.add(row);
+    });
+    if (!read)
         return Image::blank(resampledWidth, resampledHeight);
-    Image picture = pixels::resampled(std::move(*loaded), resampledWidth, resampledHeight);
+    Image picture = resampler.take();
     resampled_copies::keep(path, picture);
     return picture;
 }
