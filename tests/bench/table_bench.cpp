@@ -58,6 +58,10 @@ constexpr int measuredTrips = 1000;
 /// Trips in a row to one table, of which all but the first are timed.
 constexpr int openingsPerTable = 6;
 constexpr float phomSeconds = 60;
+/// The dice boards bet for half a minute of their time, which steps of a frame, each drawn whole, may take
+/// longer than the patience of a wait on a busy machine; the shake lasts seconds, and is still on a step
+/// after it begins.
+constexpr float shakeWaitStep = Player::stride;
 /// A match of three-card poker, from the bets to the payouts.
 constexpr float threeCardSeconds = 30;
 /// A match of blackjack, from the bets to the settlement.
@@ -128,9 +132,10 @@ public:
         median = std::max(median, bench::median(frames));
     }
 
-    /// Waits in steps of a frame until `busy`, and measures the frames that follow.
-    void measureFramesFrom(const std::function<bool()>& busy, const std::string& what) {
-        player_.waitUntil(busy, what, frameTime);
+    /// Waits in steps of a frame, or of `step`, until `busy`, and measures the frames that follow.
+    void measureFramesFrom(const std::function<bool()>& busy, const std::string& what,
+                           float step = frameTime) {
+        player_.waitUntil(busy, what, step);
         measureFrames();
     }
 
@@ -251,7 +256,8 @@ void measureTaiXiu(Player& player, UserCounters& figures) {
     player.tap("buttonBet_1");
     player.tap("Ok_button");
     visit.measureFrames();
-    visit.measureFramesFrom([&] { return board()->phase() == TaiXiuBoard::result; }, "the Tài xỉu shake");
+    visit.measureFramesFrom([&] { return board()->phase() == TaiXiuBoard::result; }, "the Tài xỉu shake",
+                            shakeWaitStep);
     player.waitUntil([&] { return board()->revealed(); }, "the Tài xỉu dice");
     visit.end();
     player.tap("exit_button");
@@ -273,7 +279,7 @@ void measureBauCua(Player& player, UserCounters& figures) {
     player.tap("confirm_button");
     visit.measureFrames();
     visit.measureFramesFrom([&] { return board()->state() == TomCuaCaController::result; },
-                            "the Bầu cua shake");
+                            "the Bầu cua shake", shakeWaitStep);
     player.waitUntil([&] { return board()->settled(); }, "the Bầu cua dice");
     visit.end();
     player.tap("close_button");

@@ -17,8 +17,10 @@
 namespace bench {
 namespace {
 
-// Real time, and only reached when something is wrong.
+// Only reached when something is wrong: a wait ends in vain after both this much real time and this much of
+// the game's, so that steps of a frame on a busy machine still outlast a half-minute phase of a match.
 constexpr double patienceMilliseconds = 30'000;
+constexpr float patienceSeconds = 60;
 
 } // namespace
 
@@ -76,8 +78,9 @@ void Player::step(float dt) {
 }
 
 void Player::waitUntil(const std::function<bool()>& condition, const std::string& what, float dt) {
-    for (const Stopwatch waiting; !condition(); step(dt)) {
-        if (waiting.milliseconds() > patienceMilliseconds) {
+    float waited = 0;
+    for (const Stopwatch waiting; !condition(); step(dt), waited += dt) {
+        if (waiting.milliseconds() > patienceMilliseconds && waited > patienceSeconds) {
             rig_.savePicture("bench_stuck");
             throw std::runtime_error("Waited in vain for " + what + ": see screens/bench_stuck.png");
         }
