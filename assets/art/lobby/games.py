@@ -89,6 +89,7 @@ SLOGANS = {
 SMALL_ICONS = {"taixiu": "taixiu", "poker": "poker", "tlmn": "tlmn", "tldl": "tldl", "sam": "sam", "3cay": "bacay", "tala": "tala",
                "lieng": "lieng", "xito": "xito", "maubinh": "maubinh", "xocdia": "xocdia"}
 
+LAUNCHER = "hover"
 # Simpler scenes, about 100 across, for the round buttons.
 MINI_GAMES = {
     "icon-tai-xiu": ("red", at(0, -2, dice(), scale=0.68)),
@@ -171,6 +172,8 @@ def draw(art):
     for frame, name in small_icons.items():
         art.frame("select_room", f"{frame}.png", SMALL_ICON_SIZE, SMALL_ICON_SIZE, icon(GAMES[name], SMALL_ICON_SIZE))
     for frame, (colour, scene) in MINI_GAMES.items():
-        art.frame("mini_games", f"{frame}.png", MINI_GAME_SIZE, MINI_GAME_SIZE, mini_game_button(colour, scene))
+        # The launcher floats over every table, where it joins a call of the shared sheet.
+        sheet = "ui" if frame == LAUNCHER else "mini_games"
+        art.frame(sheet, f"{frame}.png", MINI_GAME_SIZE, MINI_GAME_SIZE, mini_game_button(colour, scene))
     art.picture("images/lobby/jackpot_drum.png", 220, 220, jackpot_drum())
     art.picture("images/lobby/launcher_ring.png", 380, 380, launcher_ring())
