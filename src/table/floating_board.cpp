@@ -9,7 +9,6 @@
 #include "table/floating_game.h"
 #include "ui/view.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -61,13 +60,14 @@ void floating_board::popIn(engine::Node* view) {
 void floating_board::bindDrag(Controller* board, std::string_view dragged,
                               std::initializer_list<std::string_view> closeButtons) {
     engine::Node* moved = ui::find(board, dragged);
-    std::vector<engine::Node*> closes;
+    std::vector<engine::Weak<engine::Node>> closes;
     for (const std::string_view key : closeButtons)
-        closes.push_back(ui::find(board, key));
+        closes.emplace_back(ui::find(board, key));
     const auto keepReachable = [moved, closes] {
-        const auto shown = std::ranges::find_if(closes, &engine::Node::visibleInScene);
-        if (shown != closes.end())
-            keepInWindow(moved, *shown);
+        for (const engine::Weak<engine::Node>& close : closes) {
+            if (close && close->visibleInScene())
+                return keepInWindow(moved, close.get());
+        }
     };
     // The window may shrink, and the board grow when it comes to the front, while nobody drags it.
     moved->schedule("keep_reachable", [keepReachable](float) { keepReachable(); });
