@@ -63,11 +63,11 @@ TEST_F(Textures, ALargePictureThatHasNotShownForAWhileComesBackTheSame) {
 }
 
 TEST_F(Textures, APictureResampledForTheWindowIsReadFromItsCopyAtTheNextStart) {
-    // Enlarged, it needs three quarters of the picture's pixels.
+    // Enlarged, it needs three quarters of the picture's pixels, whatever the size of the window's.
     const auto show = [&] {
         Sprite* sprite = rig.show(create<Sprite>("graphics/images/room.png"));
         sprite->setPosition({600, 300});
-        sprite->setScale(1.5f);
+        sprite->setScale(1.5f / rig.pixelsPerPoint());
         return sprite;
     };
     const auto restart = [&](Sprite* sprite) {
