@@ -71,6 +71,7 @@ TEST_P(FloatingBoards, KeepTheirCloseButtonAndAGripInTheWindowHoweverFarTheyAreD
     resizeWindow({900, 405});
     settle();
     expectCloseWithinReach("a smaller window");
+    snap(std::string("floating_") + GetParam().name + "_kept_in_reach");
     tap(close());
     settle();
     EXPECT_TRUE(floatingGames().empty());
@@ -79,14 +80,14 @@ TEST_P(FloatingBoards, KeepTheirCloseButtonAndAGripInTheWindowHoweverFarTheyAreD
 INSTANTIATE_TEST_SUITE_P(
     , FloatingBoards,
     testing::Values(
-        Board{"TaiXiu", &game_model::GameType::__TAI_XIU__, "mini_main", "exit_button", "PlayerMoney", {}},
-        Board{"BauCua",
+        Board{"tai_xiu", &game_model::GameType::__TAI_XIU__, "mini_main", "exit_button", "PlayerMoney", {}},
+        Board{"bau_cua",
               &game_model::GameType::__BAU_CUA__,
               "mini_main",
               "close_button",
               "history_button",
               {-50, 0}},
-        Board{"MiniPoker",
+        Board{"mini_poker",
               &game_model::GameType::__MINI_POKER__,
               "layout_main",
               "close_button",
