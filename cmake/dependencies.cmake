@@ -9,7 +9,7 @@ foreach(module sdl2 glesv2 libpng freetype2 harfbuzz pugixml libutf8proc cpp-htt
 endforeach()
 
 # These are loaded when first called (engine/system/lazy_library.h), so each target Lazy::<module> has only headers.
-foreach(module SDL2_image SDL2_mixer libcurl libsecret-1)
+foreach(module SDL2_image libcurl libsecret-1)
   pkg_check_modules(${module} REQUIRED QUIET ${module})
   add_library(Lazy::${module} INTERFACE IMPORTED)
   target_include_directories(Lazy::${module} INTERFACE ${${module}_INCLUDE_DIRS})

@@ -1,59 +1,37 @@
 #include "platform/engine/audio/audio.h"
 
+#include "platform/engine/audio/mixer.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/shutdown.h"
 #include "platform/engine/files/files.h"
-#include "platform/engine/system/lazy_library.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
+// The sounds are short WAV files, which SDL reads, and which are mixed here: a mixing library would bring a
+// decoder for every format, and the libraries that those need, into every process that plays a sound.
 namespace engine::audio {
 namespace {
-
-constexpr const char* mixer = "libSDL2_mixer-2.0.so.0";
-KAVREL5_LAZY(mixer, Mix_AllocateChannels);
-KAVREL5_LAZY(mixer, Mix_CloseAudio);
-KAVREL5_LAZY(mixer, Mix_FreeChunk);
-KAVREL5_LAZY(mixer, Mix_FreeMusic);
-KAVREL5_LAZY(mixer, Mix_GroupAvailable);
-KAVREL5_LAZY(mixer, Mix_GroupOldest);
-KAVREL5_LAZY(mixer, Mix_HaltChannel);
-KAVREL5_LAZY(mixer, Mix_HaltMusic);
-KAVREL5_LAZY(mixer, Mix_LoadMUS);
-KAVREL5_LAZY(mixer, Mix_LoadWAV);
-KAVREL5_LAZY(mixer, Mix_OpenAudio);
-KAVREL5_LAZY(mixer, Mix_PlayChannel);
-KAVREL5_LAZY(mixer, Mix_PlayMusic);
-KAVREL5_LAZY(mixer, Mix_Quit);
-KAVREL5_LAZY(mixer, Mix_Volume);
 
 constexpr int sampleRate = 44100;
 constexpr int stereo = 2;
 constexpr int bufferSamples = 1024;
 constexpr int voices = 32;
-constexpr int forever = -1;
-constexpr int everyVoice = -1;
-
-struct Free {
-    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-};
-
-/// By full path. A file that failed stays as a null entry, so that it warns only once.
-template <class Sound>
-using Library = std::map<std::string, std::unique_ptr<Sound, Free>>;
 
 struct Player {
     bool tried = false;
-    bool open = false;
-    Library<Mix_Chunk> effects;
-    Library<Mix_Music> music;
+    SDL_AudioDeviceID device = 0;
+    SDL_AudioSpec format{};
+    /// Filled on the device's thread, and so touched elsewhere only with the device locked.
+    std::optional<Mixer> mixer;
+    /// By full path. A file that failed stays as a null entry, so that it warns only once.
+    std::map<std::string, std::unique_ptr<Sound>> sounds;
     std::function<void(const Playback&)> listener;
 };
 
@@ -62,16 +40,42 @@ Player& player() {
     return *instance;
 }
 
+void fill(void*, Uint8* stream, int length) {
+    player().mixer->fill(stream, static_cast<size_t>(length));
+}
+
+/// Runs `change` on the mixer with the device's thread held off.
+template <class Change>
+void withMixer(Change change) {
+    if (player().device == 0)
+        return;
+    SDL_LockAudioDevice(player().device);
+    change(*player().mixer);
+    SDL_UnlockAudioDevice(player().device);
+}
+
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) == 0)
+    const SDL_AudioSpec wanted{.freq = sampleRate,
+                               .format = AUDIO_S16SYS,
+                               .channels = stereo,
+                               .samples = bufferSamples,
+                               .callback = fill};
+    SDL_AudioSpec& format = player().format;
+    // The device's thread starts paused, so the mixer is there before it first fills. Allowing no change of
+    // format, SDL converts the mixer's samples for the device.
+    player().device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &format, 0);
+    if (player().device != 0) {
+        player().mixer.emplace(voices);
+        SDL_PauseAudioDevice(player().device, 0);
         return true;
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
-/// The mixer decodes nothing without a device, so one that discards its output stands in.
+/// Sounds still start, and are heard of, without a device: one that discards its output stands in.
 bool openSilentDevice() {
     log::info("No sound device: playing in silence");
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -79,36 +83,54 @@ bool openSilentDevice() {
 }
 
 void closeDevice() {
-    stopAllEffects();
-    stopMusic();
-    player().effects.clear();
-    player().music.clear();
-    player().open = false;
-    Mix_CloseAudio();
-    Mix_Quit();
+    SDL_CloseAudioDevice(std::exchange(player().device, 0));
+    player().mixer.reset();
+    player().sounds.clear();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool ensureDevice() {
-    if (!std::exchange(player().tried, true) && (openDevice() || openSilentDevice())) {
-        player().open = true;
-        Mix_AllocateChannels(voices);
+    if (!std::exchange(player().tried, true) && (openDevice() || openSilentDevice()))
         atShutdown(closeDevice);
-    }
-    return player().open;
+    return player().device != 0;
 }
 
-template <class Sound>
-Sound* load(Library<Sound>& library, const std::string& file,
-            std::type_identity_t<Sound* (*)(const char*)> decode) {
+/// The file's samples in the device's format, or null with SDL's error.
+std::unique_ptr<Sound> decode(const std::string& path) {
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &length))
+        return nullptr;
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> held(samples, SDL_FreeWAV);
+    const SDL_AudioSpec& device = player().format;
+    SDL_AudioCVT conversion{};
+    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, device.format, device.channels,
+                          device.freq) < 0)
+        return nullptr;
+    auto sound = std::make_unique<Sound>();
+    sound->bytes.resize(static_cast<size_t>(length) * std::max(conversion.len_mult, 1));
+    std::memcpy(sound->bytes.data(), samples, length);
+    conversion.buf = sound->bytes.data();
+    conversion.len = static_cast<int>(length);
+    if (conversion.needed && SDL_ConvertAudio(&conversion) != 0)
+        return nullptr;
+    const size_t frame = SDL_AUDIO_BITSIZE(device.format) / 8 * device.channels;
+    const size_t converted = conversion.needed ? static_cast<size_t>(conversion.len_cvt) : length;
+    sound->bytes.resize(converted / frame * frame);
+    sound->bytes.shrink_to_fit();
+    return sound;
+}
+
+const Sound* load(const std::string& file) {
     if (!ensureDevice())
         return nullptr;
     const auto path = files::resolve(file);
-    const auto [entry, isNew] = library.try_emplace(path.empty() ? file : path);
+    const auto [entry, isNew] = player().sounds.try_emplace(path.empty() ? file : path);
     if (isNew && !path.empty())
-        entry->second.reset(decode(path.c_str()));
+        entry->second = decode(path);
     if (isNew && !entry->second)
-        log::warning("Sound {}: {}", file, path.empty() ? "the file is missing" : Mix_GetError());
+        log::warning("Sound {}: {}", file, path.empty() ? "the file is missing" : SDL_GetError());
     return entry->second.get();
 }
 
@@ -120,40 +142,36 @@ void announce(const Playback& playback) {
 } // namespace
 
 void preloadEffect(const std::string& file) {
-    load(player().effects, file, Mix_LoadWAV);
+    load(file);
 }
 
 void preloadMusic(const std::string& file) {
-    load(player().music, file, Mix_LoadMUS);
+    load(file);
 }
 
 void playEffect(const std::string& file, bool loop, float gain) {
-    Mix_Chunk* effect = load(player().effects, file, Mix_LoadWAV);
+    const Sound* effect = load(file);
     if (!effect)
         return;
-    const int idle = Mix_GroupAvailable(everyVoice);
-    const int voice = idle >= 0 ? idle : std::max(Mix_GroupOldest(everyVoice), 0);
-    Mix_Volume(voice, static_cast<int>(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME));
-    Mix_PlayChannel(voice, effect, loop ? forever : 0);
+    const int volume = static_cast<int>(std::clamp(gain, 0.f, 1.f) * Mixer::loudest);
+    withMixer([&](Mixer& mixer) { mixer.playEffect(*effect, loop, volume); });
     announce({.file = file, .loop = loop, .gain = gain});
 }
 
 void playMusic(const std::string& file, bool loop) {
-    Mix_Music* music = load(player().music, file, Mix_LoadMUS);
+    const Sound* music = load(file);
     if (!music)
         return;
-    Mix_PlayMusic(music, loop ? forever : 1);
+    withMixer([&](Mixer& mixer) { mixer.playMusic(*music, loop); });
     announce({.file = file, .music = true, .loop = loop});
 }
 
 void stopAllEffects() {
-    if (player().open)
-        Mix_HaltChannel(everyVoice);
+    withMixer([](Mixer& mixer) { mixer.stopEffects(); });
 }
 
 void stopMusic() {
-    if (player().open)
-        Mix_HaltMusic();
+    withMixer([](Mixer& mixer) { mixer.stopMusic(); });
 }
 
 void setListener(std::function<void(const Playback&)> listener) {

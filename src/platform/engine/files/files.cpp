@@ -65,14 +65,20 @@ std::string dataHome() {
     return withSlash(home) + ".local/share/";
 }
 
-bool writeAndClose(int descriptor, std::string_view bytes) {
+bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR)
-            break;
+            return false;
         bytes.remove_prefix(static_cast<size_t>(std::max<ssize_t>(written, 0)));
     }
-    const bool complete = bytes.empty() && fdatasync(descriptor) == 0;
+    return true;
+}
+
+bool writeAndClose(int descriptor, std::initializer_list<std::string_view> parts) {
+    const bool complete =
+        std::ranges::all_of(parts, [&](std::string_view part) { return writeAll(descriptor, part); }) &&
+        fdatasync(descriptor) == 0;
     return close(descriptor) == 0 && complete;
 }
 
@@ -145,12 +151,16 @@ std::optional<std::string> read(std::string_view name) {
 }
 
 bool write(const std::string& path, std::string_view bytes) {
+    return write(path, {bytes});
+}
+
+bool write(const std::string& path, std::initializer_list<std::string_view> parts) {
     makeFolders(folderOf(path));
     std::string temporary = path + ".XXXXXX";
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return false;
-    if (writeAndClose(descriptor, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0)
+    if (writeAndClose(descriptor, parts) && std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
     remove(temporary);
     return false;

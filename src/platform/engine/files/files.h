@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ std::string folderOf(std::string_view path);
 std::optional<std::string> read(std::string_view name);
 /// Replaces the file in one step, making its folder if needed: a reader, or a kill, sees old or new.
 bool write(const std::string& path, std::string_view bytes);
+/// The same, of parts written one after another, so that no caller need join them first.
+bool write(const std::string& path, std::initializer_list<std::string_view> parts);
 bool remove(const std::string& path);
 bool makeFolders(const std::string& path);
 

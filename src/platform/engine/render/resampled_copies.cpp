@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -104,11 +103,12 @@ void keep(const std::string& source, const Image& copy) {
     const auto header = headerFor(source, copy.width, copy.height);
     if (!header || copy.pixels.size() != pixelBytes(copy.width, copy.height))
         return;
-    std::string bytes(sizeof *header + copy.pixels.size(), '\0');
-    std::memcpy(bytes.data(), &*header, sizeof *header);
-    std::memcpy(bytes.data() + sizeof *header, copy.pixels.data(), copy.pixels.size());
     const std::string path = pathOf(source);
-    if (files::write(path, bytes))
+    const auto bytesOf = [](const auto* start, size_t size) {
+        return std::string_view(reinterpret_cast<const char*>(start), size);
+    };
+    if (files::write(path,
+                     {bytesOf(&*header, sizeof *header), bytesOf(copy.pixels.data(), copy.pixels.size())}))
         trim(path);
 }
 
