@@ -374,8 +374,7 @@ TEST_F(Profile, ARefusedCancelledOrLateUploadChangesNothing) {
     stallDocument(practice::path::upload);
     choosePicture(2);
     profile()->on_exit();
-    server().web().release(practice::path::upload);
-    // The rig waits for no request that has been stalled, and so not for this answer.
+    releaseDocument(practice::path::upload);
     ASSERT_TRUE(stepUntil([] { return loggedLines("/upload: status 200").size() == 2; }));
     stepSeconds(0.5f);
     EXPECT_EQ(profiles().uploads(), 1) << "Stored, but the profile has gone";

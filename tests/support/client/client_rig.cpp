@@ -110,4 +110,9 @@ void ClientRig::stallDocument(const std::string& path) {
     ++stalledRequests_;
 }
 
+void ClientRig::releaseDocument(const std::string& path) {
+    server_.web().release(path);
+    --stalledRequests_;
+}
+
 } // namespace test

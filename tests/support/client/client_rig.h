@@ -63,6 +63,8 @@ public:
     std::vector<kit::Object> requests(std::string_view name);
     /// Leaves one request for this path of the web side unanswered, and does not wait for it.
     void stallDocument(const std::string& path);
+    /// Answers the stalled request, and waits for it again like any other.
+    void releaseDocument(const std::string& path);
 
     // What the player sees
 
