@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -30,17 +31,20 @@ constexpr double measuredSeconds = 10;
 /// one more of them changes its figure by no more than 0.05.
 constexpr double stillMeasuredSeconds = 20;
 constexpr double loginPatience = 30;
+/// After a step's taps, for the server to see the client where it should be.
+constexpr double arrivalPatience = 15;
 constexpr engine::Size windowSize = bench::shippedWindow;
 /// The tag of Xèng's button on the launcher's ring.
 constexpr int xengOnTheRing = 15;
 
 /// Where the taps go, found by playing the same way in this process with a window of the same size: one list
-/// of taps for each step of the way.
+/// of taps for each step of the way, and where the step comes to.
 struct Route {
     enum Step { toLobby, toRoomList, toStillTable, toMovingTable, steps };
 
     std::string loginButton;
     std::array<std::vector<std::array<int, 2>>, steps> taps;
+    std::array<bench::Checkpoint, steps> checkpoints;
 };
 
 /// Xèng from the launcher at a table, playing by itself: its lamps run round, stop, and run again.
@@ -66,19 +70,24 @@ Route findRoute() {
     bench::Player player(false, windowSize);
     Route route{bench::watchedLoginButton(player)};
     size_t taken = 0;
-    const auto endStep = [&](Route::Step step) {
+    bench::Whereabouts before = player.where();
+    const auto endStep = [&](Route::Step step, const std::string& what) {
         for (; taken < player.taps().size(); ++taken)
             route.taps[step].push_back(bench::toWindowPoints(player.taps()[taken]));
+        for (float waited = 0; waited < bench::Checkpoint::settlingSeconds; waited += bench::Player::stride)
+            player.step();
+        route.checkpoints[step] = bench::Checkpoint::of(player, what, before);
+        before = route.checkpoints[step].where;
     };
     player.tap("guest_button");
     player.waitFor<LobbyController>("the lobby");
-    endStep(Route::toLobby);
+    endStep(Route::toLobby, "the lobby");
     player.openRoomList();
-    endStep(Route::toRoomList);
+    endStep(Route::toRoomList, "the room list");
     player.join(bench::Player::nobody);
-    endStep(Route::toStillTable);
+    endStep(Route::toStillTable, "the still table");
     startXeng(player);
-    endStep(Route::toMovingTable);
+    endStep(Route::toMovingTable, "Xèng");
     return route;
 }
 
@@ -86,8 +95,16 @@ class Figures {
 public:
     Figures(bench::ShippedClient& client, UserCounters& counters) : client_(client), counters_(counters) {}
 
-    /// Runs `measure`, which names its figures; an error is told, and the others go on.
-    void take(const std::string& what, const std::function<void()>& measure) {
+    /// Runs `measure`, which names its figures, unless the client is not where it should be (`missing` says
+    /// why), when the figure is given as missing; an error is told, and the others go on.
+    void take(const std::string& what, const std::function<void()>& measure,
+              const std::string& missing = {}) {
+        if (!missing.empty()) {
+            fmt::print("{}: missing\n", what);
+            fmt::print(stderr, "{}: {}\n", what, missing);
+            std::fflush(stdout);
+            return;
+        }
         try {
             measure();
         } catch (const std::exception& error) {
@@ -137,31 +154,43 @@ void shippedClient(benchmark::State& state) {
         bench::ServerClock server;
         bench::ShippedClient client(display, route.loginButton, {"--size", "1200x675"});
         Figures figures(client, state.counters);
+        // What did not come as it should, which leaves the figures of its screen missing.
         const auto follow = [&](Route::Step step) {
+            const bench::Whereabouts before = server.where();
             for (const auto& [x, y] : route.taps[step]) {
                 client.tap(x, y);
                 arrive();
             }
+            return server.awaitArrival(route.checkpoints[step], before, arrivalPatience);
         };
         auto& counters = state.counters;
 
         figures.take("login_ready_ms",
                      [&] { counters["login_ready_ms"] = client.millisecondsToReady(loginPatience); });
         arrive();
-        figures.take("moving_login", [&] { figures.processorPercent("moving_login_cpu", false); });
-        follow(Route::toLobby);
-        figures.take("moving_lobby", [&] { figures.processorPercent("moving_lobby_cpu", false); });
-        double still = 0;
-        follow(Route::toRoomList);
-        figures.take("still_room_list",
-                     [&] { still = figures.processorPercent("still_room_list_cpu", true); });
-        follow(Route::toStillTable);
-        figures.take("still_table", [&] {
-            still = std::max(still, figures.processorPercent("still_table_cpu", true));
-            counters["still_cpu_percent"] = still;
-        });
-        follow(Route::toMovingTable);
-        figures.take("moving_table", [&] { figures.processorPercent("moving_table_cpu", false); });
+        const bool loggedOut = !server.where().loggedIn;
+        figures.take(
+            "moving_login_cpu_percent", [&] { figures.processorPercent("moving_login_cpu", false); },
+            loggedOut ? "" : "logged in already");
+        figures.take(
+            "moving_lobby_cpu_percent", [&] { figures.processorPercent("moving_lobby_cpu", false); },
+            follow(Route::toLobby));
+        std::optional<double> stillRoomList, stillTable;
+        figures.take(
+            "still_room_list_cpu_percent",
+            [&] { stillRoomList = figures.processorPercent("still_room_list_cpu", true); },
+            follow(Route::toRoomList));
+        figures.take(
+            "still_table_cpu_percent",
+            [&] { stillTable = figures.processorPercent("still_table_cpu", true); },
+            follow(Route::toStillTable));
+        if (stillRoomList && stillTable)
+            counters["still_cpu_percent"] = std::max(*stillRoomList, *stillTable);
+        else
+            fmt::print("still_cpu_percent: missing\n");
+        figures.take(
+            "moving_table_cpu_percent", [&] { figures.processorPercent("moving_table_cpu", false); },
+            follow(Route::toMovingTable));
         if (figures.failed())
             state.SkipWithError("Some figures could not be taken");
     }

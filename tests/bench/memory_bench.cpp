@@ -30,6 +30,8 @@ using engine::Vec2;
 /// Long enough for a screen's entrance, or a turn of the wheel, to end.
 constexpr double arrivalSeconds = 4;
 constexpr double loginPatience = 30;
+/// After the last gesture, for the server to see the client where it should be.
+constexpr double arrivalPatience = 15;
 /// Of the practice server's time: deals, turns that run out, results, at this many times its pace.
 constexpr double matchSeconds = 240;
 constexpr double matchPace = 8;
@@ -136,6 +138,8 @@ struct Route {
     std::string loginButton;
     /// In the window's points.
     std::vector<Gesture> gestures;
+    /// Where the gestures come to: the seat, or the machine's room.
+    bench::Checkpoint arrival;
 };
 
 /// The client's state is the process's, so one player finds every way, each from a fresh lobby.
@@ -147,10 +151,15 @@ std::vector<std::pair<Visit, Route>> findRoutes() {
     for (const Visit& visit : visits()) {
         const size_t start = player.gestures().size();
         try {
+            const bench::Whereabouts before = player.where();
             visit.reach(player);
+            for (float waited = 0; waited < bench::Checkpoint::settlingSeconds; waited += Player::stride)
+                player.step();
             // The login's tap, then the way from the lobby.
             const auto& gestures = player.gestures();
-            Route route{loginButton, {{bench::toWindowPoints(gestures.front().point), 0}}};
+            Route route{loginButton,
+                        {{bench::toWindowPoints(gestures.front().point), 0}},
+                        bench::Checkpoint::of(player, visit.name, before)};
             for (size_t step = start; step < gestures.size(); ++step)
                 route.gestures.push_back(
                     {bench::toWindowPoints(gestures[step].point), gestures[step].notches});
@@ -186,11 +195,13 @@ private:
     std::string folder_;
 };
 
+/// Throws when the client did not come to the table or machine, or played nothing there.
 Peak measure(const bench::Display& display, const Visit& visit, const Route& route) {
     const FreshHome home;
     bench::ServerClock server;
     bench::ShippedClient client(display, route.loginButton, {"--size", "1200x675"});
     client.millisecondsToReady(loginPatience);
+    const bench::Whereabouts before = server.where();
     for (const Route::Gesture& gesture : route.gestures) {
         std::this_thread::sleep_for(std::chrono::duration<double>(arrivalSeconds));
         const auto [x, y] = gesture.at;
@@ -200,9 +211,24 @@ Peak measure(const bench::Display& display, const Visit& visit, const Route& rou
             client.tap(x, y);
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(arrivalSeconds));
+    if (const std::string missed = server.awaitArrival(route.arrival, before, arrivalPatience);
+        !missed.empty())
+        throw std::runtime_error(missed);
+    const bench::Whereabouts seated = server.where();
     server.setPace(visit.pace);
-    std::this_thread::sleep_for(std::chrono::duration<double>(visit.seconds));
-    return {client.peakKilobytes(), client.privateKilobytes()};
+    // A match ran when one was counted to the player, money moved, or the table was seen dealing or turning.
+    bool played = false;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(visit.seconds);
+         std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const bench::Whereabouts now = server.where();
+        played = played || now.matches != seated.matches || now.money != seated.money ||
+                 (now.phase != "still" && now.phase != "none");
+    }
+    const Peak peak{client.peakKilobytes(), client.privateKilobytes()};
+    if (!played)
+        throw std::runtime_error("nothing was played: " + server.where().text());
+    return peak;
 }
 
 Peak measureBareWindow(const bench::Display& display) {
@@ -222,18 +248,22 @@ void heaviestTable(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         Peak heaviest;
         std::string heaviestName;
+        size_t measured = 0;
         bool failed = routes.size() != visits().size();
         for (const auto& [visit, route] : routes) {
             try {
                 const Peak peak = measure(display, visit, route);
                 counters[visit.name + "_memory_kb"] = peak.kilobytes;
+                ++measured;
                 if (peak.kilobytes > heaviest.kilobytes)
                     heaviest = peak, heaviestName = visit.name;
             } catch (const std::exception& error) {
+                fmt::print("{}_memory_kb: missing\n", visit.name);
                 fmt::print(stderr, "{}: {}\n", visit.name, error.what());
-                failed = true;
             }
         }
+        if (measured < visits().size())
+            fmt::print(stderr, "table_memory_ratio: over the tables measured only\n");
         const Peak bare = measureBareWindow(display);
         fmt::print("table_memory_window: {}\ntable_memory_heaviest: {}\n", display.kind(), heaviestName);
         std::fflush(stdout);

@@ -1,16 +1,72 @@
 // The practice server on somebody else's clock. It prints its two ports; then each line read is a number of
-// seconds to let pass, and is answered with an empty line.
+// seconds to let pass, and is answered with an empty line, or "where", which is answered with where the
+// newest player is (see `describe`).
+#include "practice_server/banker/roulette_table.h"
+#include "practice_server/banker/xoc_dia_table.h"
 #include "practice_server/server.h"
+#include "practice_server/tables/hall.h"
+
+#include <fmt/core.h>
 
 #include <iostream>
 #include <limits>
+#include <map>
+#include <numeric>
+
+namespace {
+
+/// What moves at the table while nothing is asked of the player, by the server's own phases.
+std::string phaseOf(const practice::Table& table) {
+    if (const auto* roulette = dynamic_cast<const practice::banker::RouletteTable*>(&table))
+        return roulette->phase() == practice::banker::RouletteTable::Phase::Spinning ? "wheel" : "still";
+    if (const auto* xocDia = dynamic_cast<const practice::banker::XocDiaTable*>(&table))
+        return xocDia->phase() == practice::banker::XocDiaTable::Phase::Shaking ? "shake" : "still";
+    return table.playing() ? "match" : "still";
+}
+
+constexpr char listRequest[] = "lobby.get_full_list_table";
+
+/// The room lists asked for so far, by session.
+std::map<int, int> listsAsked;
+
+void countLists(practice::Server& server) {
+    for (const auto& request : server.tap().received(listRequest))
+        ++listsAsked[request.sessionId];
+    server.tap().forgetReceived();
+}
+
+/// "rooms=A|B seat=S lists=L matches=M money=C phase=P", tab-separated: the rooms that the player is in, in
+/// the order joined; the seat at its table (-1 for none); the room lists that it has asked for; the matches
+/// that its account has played at tables; its coins and chips added up, which every stake and spin changes;
+/// and the phase of its table. "nobody" when nobody is logged in.
+std::string describe(practice::Server& server) {
+    const auto sessions = server.sessions();
+    if (sessions.empty())
+        return "nobody";
+    practice::Session& player = *sessions.back();
+    std::string rooms;
+    for (const practice::Room* room : player.rooms())
+        rooms += (rooms.empty() ? "" : "|") + room->name();
+    const practice::Table* table = server.find<practice::Hall>()->tableOf(player);
+    const practice::Account& account = player.account();
+    const int matches = std::accumulate(account.games.begin(), account.games.end(), 0,
+                                        [](int sum, const auto& game) { return sum + game.second.matches; });
+    return fmt::format("rooms={}\tseat={}\tlists={}\tmatches={}\tmoney={}\tphase={}", rooms,
+                       table ? table->seatOf(player) : -1, listsAsked[player.id()], matches,
+                       account.coins + account.chips, table ? phaseOf(*table) : "none");
+}
+
+} // namespace
 
 int main() {
     // Its time runs many times faster than the client's line watch polls, which then takes the long gaps for
     // a computer that slept and sends no pings: a quiet player is never closed here for being idle.
-    practice::Server server(
-        {.idleSeconds = std::numeric_limits<double>::infinity(), .recordRequests = false});
+    practice::Server server({.idleSeconds = std::numeric_limits<double>::infinity(), .recordRequests = true});
     std::cout << server.port() << ' ' << server.web().port() << std::endl;
-    for (float seconds = 0; std::cin >> seconds; std::cout << std::endl)
-        server.poll(seconds);
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line == "where")
+            std::cout << describe(server) << std::endl;
+        else
+            server.poll(std::stof(line)), countLists(server), std::cout << std::endl;
+    }
 }

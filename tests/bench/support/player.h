@@ -28,6 +28,8 @@ public:
         return application_.root()->findDescendant<T>();
     }
 
+    /// Of the newest player, as the server sees it.
+    Whereabouts where() { return server_.where(); }
     /// One frame for the server and the client.
     void step(float dt = stride);
     /// Called after each frame from now on; null for nothing.

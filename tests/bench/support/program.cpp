@@ -113,4 +113,53 @@ void ServerProgram::step(float seconds) {
     readLine();
 }
 
+Whereabouts ServerProgram::where() {
+    writeLine("where");
+    return Whereabouts::parse(readLine());
+}
+
+Whereabouts Whereabouts::parse(const std::string& line) {
+    Whereabouts where;
+    std::istringstream fields(line.substr(0, line.find_last_not_of('\n') + 1));
+    for (std::string field; std::getline(fields, field, '\t');) {
+        const size_t equals = field.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = field.substr(0, equals), value = field.substr(equals + 1);
+        where.loggedIn = true;
+        if (key == "rooms") {
+            std::istringstream names(value);
+            for (std::string name; std::getline(names, name, '|');)
+                where.rooms.push_back(name);
+        } else if (key == "seat") {
+            where.seat = std::stoi(value);
+        } else if (key == "lists") {
+            where.lists = std::stoi(value);
+        } else if (key == "matches") {
+            where.matches = std::stoi(value);
+        } else if (key == "money") {
+            where.money = std::stoll(value);
+        } else if (key == "phase") {
+            where.phase = value;
+        }
+    }
+    return where;
+}
+
+std::string Whereabouts::place() const {
+    if (!loggedIn)
+        return "nobody logged in";
+    std::string names;
+    for (const std::string& room : rooms)
+        names += (names.empty() ? "" : ", ") + room;
+    return "in " + (names.empty() ? std::string("no room") : names) + ", seat " + std::to_string(seat);
+}
+
+std::string Whereabouts::text() const {
+    if (!loggedIn)
+        return place();
+    return place() + ", " + std::to_string(lists) + " room lists, " + std::to_string(matches) +
+           " matches, phase " + phase;
+}
+
 } // namespace bench

@@ -53,6 +53,35 @@ public:
     }
 };
 
+/// Where the newest player is, as the practice server sees it.
+struct Whereabouts {
+    /// Those that the player is in, in the order joined: "The Lobby", "table_GAME_NUMBER", "Room Xeng".
+    std::vector<std::string> rooms;
+    /// At its table; -1 for none.
+    int seat = -1;
+    /// The room lists that it has asked for.
+    int lists = 0;
+    /// Played at tables, all games together.
+    int matches = 0;
+    /// Coins and chips together: every stake and spin changes it.
+    long long money = 0;
+    /// Of its table: "wheel" while the roulette wheel runs, "shake" while the Xóc đĩa bowl shakes, "match" at
+    /// other tables, otherwise "still"; "none" away from the tables.
+    std::string phase;
+    bool loggedIn = false;
+
+    /// In the same rooms and seat.
+    bool sameRoomsAndSeat(const Whereabouts& other) const {
+        return loggedIn == other.loggedIn && rooms == other.rooms && seat == other.seat;
+    }
+    /// "rooms=... seat=..." as the server says it.
+    static Whereabouts parse(const std::string& line);
+    /// The rooms and seat, in words.
+    std::string place() const;
+    /// All of it, in words.
+    std::string text() const;
+};
+
 /// The practice server, in a process of its own so that its time and memory are not the client's. Clients
 /// that start after it find it through the environment.
 class ServerProgram : private Program {
@@ -61,6 +90,7 @@ public:
 
     /// Lets time pass for it, and returns when it has handled what has arrived.
     void step(float seconds);
+    Whereabouts where();
 };
 
 } // namespace bench

@@ -15,6 +15,7 @@ ServerClock::ServerClock()
           while (!stopping_) {
               std::this_thread::sleep_for(std::chrono::milliseconds(20));
               const auto now = std::chrono::steady_clock::now();
+              const std::lock_guard lock(mutex_);
               server_.step(static_cast<float>(std::chrono::duration<double>(now - last).count() * pace_));
               last = now;
           }
@@ -23,6 +24,31 @@ ServerClock::ServerClock()
 ServerClock::~ServerClock() {
     stopping_ = true;
     thread_.join();
+}
+
+Whereabouts ServerClock::where() {
+    const std::lock_guard lock(mutex_);
+    return server_.where();
+}
+
+std::string ServerClock::awaitArrival(const Checkpoint& checkpoint, const Whereabouts& before,
+                                      double patienceSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        const Whereabouts now = where();
+        if (now.sameRoomsAndSeat(checkpoint.where) && (!checkpoint.listing || now.lists > before.lists))
+            return {};
+        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(patienceSeconds))
+            return fmt::format("not at {}: {} (expected {}{})", checkpoint.what, now.text(),
+                               checkpoint.where.place(), checkpoint.listing ? ", a room list asked for" : "");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+Checkpoint Checkpoint::of(Player& player, std::string what, const Whereabouts& before) {
+    Whereabouts where = player.where();
+    const bool listing = where.lists > before.lists;
+    return {std::move(what), std::move(where), listing};
 }
 
 std::array<int, 2> toWindowPoints(engine::Vec2 point) {
