@@ -1,26 +1,31 @@
 // The shipped client as a player's machine runs it: its own process, in a window, against the practice
-// server. Each figure waits for the screen to settle, says how many frames it saw, and leaves the others be
-// if it fails. The moving table is Xèng playing by itself over a table, whose lamps run round the board.
+// server. Each figure first asks the server whether the client is where it should be, and is given as
+// missing when it is not; it waits for the screen to settle, says how many frames it saw, and leaves the
+// others be if it fails.
+//
+// The moving table is the busiest of the hall's moving machines, each in a client of its own, settled and
+// then set moving: Xèng's lamps, the slot machine's and the mini poker's reels, each playing by itself, the
+// roulette wheel and ball, and the Xóc đĩa bowl's shake, each measured while the server says it runs.
+#include "bench/support/measures.h"
 #include "bench/support/player.h"
 #include "bench/support/shipped_client.h"
 #include "bench/support/shipped_route.h"
+#include "bench/support/ways.h"
 #include "games/slots/xeng_controller.h"
 #include "lobby/home/lobby_controller.h"
-#include "platform/engine/loop/main_loop.h"
-#include "platform/engine/loop/window.h"
 #include "support/view/shown.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <atomic>
 #include <optional>
 #include <thread>
 
 namespace {
 
+using bench::Player;
+using bench::Way;
 using benchmark::UserCounters;
-using engine::Vec2;
 
 /// Long enough for the entrance of a screen to end.
 constexpr double arrivalSeconds = 4;
@@ -31,63 +36,87 @@ constexpr double measuredSeconds = 10;
 /// one more of them changes its figure by no more than 0.05.
 constexpr double stillMeasuredSeconds = 20;
 constexpr double loginPatience = 30;
-/// After a step's taps, for the server to see the client where it should be.
-constexpr double arrivalPatience = 15;
-constexpr engine::Size windowSize = bench::shippedWindow;
-/// The tag of Xèng's button on the launcher's ring.
-constexpr int xengOnTheRing = 15;
+/// For a table's phase to come round: a whole match of roulette or Xóc đĩa, and some.
+constexpr double phasePatience = 60;
+constexpr auto phasePolling = std::chrono::milliseconds(50);
 
-/// Where the taps go, found by playing the same way in this process with a window of the same size: one list
-/// of taps for each step of the way, and where the step comes to.
-struct Route {
-    enum Step { toLobby, toRoomList, toStillTable, toMovingTable, steps };
-
-    std::string loginButton;
-    std::array<std::vector<std::array<int, 2>>, steps> taps;
-    std::array<bench::Checkpoint, steps> checkpoints;
+/// A moving machine, each in a client of its own: the way there from the lobby, and what sets it moving.
+struct Machine {
+    std::string name;
+    std::function<void(Player&)> reach;
+    std::function<void(Player&)> leave;
+    /// The tap that has it play by itself, once the screen has settled; none for a table that moves on
+    /// the server's time.
+    std::string start;
+    /// The server's phase while it moves, for such a table: "wheel", "shake".
+    std::string phase;
 };
 
-/// Xèng from the launcher at a table, playing by itself: its lamps run round, stop, and run again.
-void startXeng(bench::Player& player) {
-    player.tap("hover");
-    player.tap(
-        [] {
-            engine::Node* ring = test::findShown("buttons_mini_game");
-            return ring ? ring->childTagged(xengOnTheRing) : nullptr;
-        },
-        "Xèng on the ring");
-    player.waitUntil(
-        [&] {
-            const auto* machine = player.controller<XengController>();
-            return machine && machine->stake() > 0;
-        },
-        "the Xèng table");
-    player.tap("betitem_1");
-    player.tap("autoButton");
+std::vector<Machine> machines() {
+    using namespace bench::ways;
+    return {
+        {"xeng",
+         [](Player& player) {
+             player.openRoomList();
+             player.join(Player::nobody);
+             bench::ways::openXeng(player);
+             player.tap("betitem_1");
+         },
+         [](Player& player) {
+             // A machine that is playing by itself closes once its light has stopped.
+             player.tap("exit");
+             player.waitUntil([&] { return !player.controller<XengController>(); }, "Xèng to close");
+             leaveTable(player);
+         },
+         "autoButton"},
+        {"slot_machine", openDearestSlotMachine, leaveSlotMachine, "button_auto"},
+        {"minipoker", openMiniPoker, leaveMiniPoker, "auto_button"},
+        {"roulette", [](Player& player) { sitAtTable(player, "roulette"); }, leaveTable, "", "wheel"},
+        {"xocdia", [](Player& player) { sitAtTable(player, "xocdia"); }, leaveTable, "", "shake"},
+    };
 }
 
-Route findRoute() {
-    bench::Player player(false, windowSize);
-    Route route{bench::watchedLoginButton(player)};
-    size_t taken = 0;
-    bench::Whereabouts before = player.where();
-    const auto endStep = [&](Route::Step step, const std::string& what) {
-        for (; taken < player.taps().size(); ++taken)
-            route.taps[step].push_back(bench::toWindowPoints(player.taps()[taken]));
-        for (float waited = 0; waited < bench::Checkpoint::settlingSeconds; waited += bench::Player::stride)
-            player.step();
-        route.checkpoints[step] = bench::Checkpoint::of(player, what, before);
-        before = route.checkpoints[step].where;
+/// The main client's way: the lobby, the room list, a still table. And each machine's, from a fresh lobby,
+/// with the tap that sets it moving.
+struct Route {
+    std::string loginButton;
+    Way toLobby;
+    Way toRoomList;
+    Way toStillTable;
+    struct Moving {
+        Machine machine;
+        Way way;
+        /// None for a table that moves on the server's time.
+        std::optional<std::array<int, 2>> start;
     };
-    player.tap("guest_button");
-    player.waitFor<LobbyController>("the lobby");
-    endStep(Route::toLobby, "the lobby");
-    player.openRoomList();
-    endStep(Route::toRoomList, "the room list");
-    player.join(bench::Player::nobody);
-    endStep(Route::toStillTable, "the still table");
-    startXeng(player);
-    endStep(Route::toMovingTable, "Xèng");
+    std::vector<Moving> moving;
+};
+
+Route findRoute() {
+    Player player(false, bench::shippedWindow);
+    Route route{bench::watchedLoginButton(player)};
+    route.toLobby = Way::taken(player, "the lobby", [](Player& player) {
+        player.tap("guest_button");
+        player.waitFor<LobbyController>("the lobby");
+    });
+    route.toRoomList = Way::taken(player, "the room list", [](Player& player) { player.openRoomList(); });
+    route.toStillTable =
+        Way::taken(player, "the still table", [](Player& player) { player.join(Player::nobody); });
+    bench::ways::leaveTable(player);
+    for (const Machine& machine : machines()) {
+        try {
+            Route::Moving moving{machine, Way::taken(player, machine.name, machine.reach)};
+            if (!machine.start.empty()) {
+                moving.start = bench::toWindowPoints(player.reach(machine.start));
+                player.tap(machine.start);
+            }
+            route.moving.push_back(std::move(moving));
+            machine.leave(player);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}: {}\n", machine.name, error.what());
+            break;
+        }
+    }
     return route;
 }
 
@@ -113,16 +142,30 @@ public:
         }
     }
 
+    /// Waits for the screen to settle; says so when it does not.
+    void settle(const std::string& name) {
+        if (!client_.settle(stillSeconds, settlingPatience))
+            fmt::print(stderr, "{}: the screen did not settle\n", name);
+    }
+
     /// The share of a core that the client takes, after waiting for the screen to settle if it is to be
     /// still.
     double processorPercent(const std::string& name, bool still) {
-        if (still && !client_.settle(stillSeconds, settlingPatience))
-            fmt::print(stderr, "{}: the screen did not settle\n", name);
+        if (still)
+            settle(name);
+        const double seconds = still ? stillMeasuredSeconds : measuredSeconds;
+        return processorPercentWhile(name, seconds, [] { return true; });
+    }
+
+    /// The same, for as long as `moving` holds but no longer than `seconds`.
+    double processorPercentWhile(const std::string& name, double seconds,
+                                 const std::function<bool()>& moving) {
         const int framesBefore = client_.frames();
         const double before = client_.processorMilliseconds();
-        const double seconds = still ? stillMeasuredSeconds : measuredSeconds;
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        const double percent = (client_.processorMilliseconds() - before) / (10 * seconds);
+        const bench::Stopwatch watch;
+        while (watch.milliseconds() < 1000 * seconds && moving())
+            std::this_thread::sleep_for(phasePolling);
+        const double percent = (client_.processorMilliseconds() - before) / (watch.milliseconds() / 100);
         counters_[name + "_frames"] = client_.frames() - framesBefore;
         counters_[name + "_percent"] = percent;
         return percent;
@@ -140,6 +183,85 @@ void arrive() {
     std::this_thread::sleep_for(std::chrono::duration<double>(arrivalSeconds));
 }
 
+/// The login, the lobby, the room list and a still table, in one client.
+void measureScreens(const bench::Display& display, const Route& route, UserCounters& counters, bool& failed) {
+    bench::ServerClock server;
+    bench::ShippedClient client(display, route.loginButton, {"--size", "1200x675"});
+    Figures figures(client, counters);
+    figures.take("login_ready_ms",
+                 [&] { counters["login_ready_ms"] = client.millisecondsToReady(loginPatience); });
+    arrive();
+    figures.take(
+        "moving_login_cpu_percent", [&] { figures.processorPercent("moving_login_cpu", false); },
+        server.where().loggedIn ? "logged in already" : "");
+    figures.take(
+        "moving_lobby_cpu_percent", [&] { figures.processorPercent("moving_lobby_cpu", false); },
+        route.toLobby.follow(client, server));
+    std::optional<double> stillRoomList, stillTable;
+    figures.take(
+        "still_room_list_cpu_percent",
+        [&] { stillRoomList = figures.processorPercent("still_room_list_cpu", true); },
+        route.toRoomList.follow(client, server));
+    figures.take(
+        "still_table_cpu_percent", [&] { stillTable = figures.processorPercent("still_table_cpu", true); },
+        route.toStillTable.follow(client, server));
+    if (stillRoomList && stillTable)
+        counters["still_cpu_percent"] = std::max(*stillRoomList, *stillTable);
+    else
+        fmt::print("still_cpu_percent: missing\n");
+    failed = failed || figures.failed();
+}
+
+/// One machine in a client of its own, from a fresh home: settled, then moving. None, and the figure given
+/// as missing, when the client did not come there or the machine did not move.
+std::optional<double> measureMoving(const bench::Display& display, const Route& route,
+                                    const Route::Moving& moving, UserCounters& counters) {
+    const bench::FreshHome home;
+    bench::ServerClock server;
+    bench::ShippedClient client(display, route.loginButton, {"--size", "1200x675"});
+    Figures figures(client, counters);
+    const std::string name = moving.machine.name + "_moving_cpu";
+    std::optional<double> percent;
+    std::string missing;
+    try {
+        client.millisecondsToReady(loginPatience);
+        missing = route.toLobby.follow(client, server);
+        if (missing.empty())
+            missing = moving.way.follow(client, server);
+    } catch (const std::exception& error) {
+        missing = error.what();
+    }
+    figures.take(
+        name + "_percent",
+        [&] {
+            figures.settle(name);
+            const bench::Whereabouts before = server.where();
+            if (moving.start) {
+                client.tap((*moving.start)[0], (*moving.start)[1]);
+                const double measured = figures.processorPercent(name, false);
+                // Playing by itself, it has staked and been paid.
+                if (server.where().money == before.money)
+                    throw std::runtime_error("it did not play: " + server.where().text());
+                percent = measured;
+                return;
+            }
+            const std::string& phase = moving.machine.phase;
+            const auto inPhase = [&] { return server.where().phase == phase; };
+            const bench::Stopwatch waiting;
+            while (!inPhase() && waiting.milliseconds() < 1000 * phasePatience)
+                std::this_thread::sleep_for(phasePolling);
+            if (!inPhase())
+                throw std::runtime_error("no " + phase + " came: " + server.where().text());
+            percent = figures.processorPercentWhile(name, measuredSeconds, inPhase);
+        },
+        missing);
+    if (!percent && missing.empty()) {
+        counters.erase(name + "_percent");
+        fmt::print("{}_percent: missing\n", name);
+    }
+    return percent;
+}
+
 void shippedClient(benchmark::State& state) {
     Route route;
     try {
@@ -150,48 +272,24 @@ void shippedClient(benchmark::State& state) {
     const bench::Display display;
     fmt::print("client_window: {}\n", display.kind());
     std::fflush(stdout);
+    auto& counters = state.counters;
     for ([[maybe_unused]] auto iteration : state) {
-        bench::ServerClock server;
-        bench::ShippedClient client(display, route.loginButton, {"--size", "1200x675"});
-        Figures figures(client, state.counters);
-        // What did not come as it should, which leaves the figures of its screen missing.
-        const auto follow = [&](Route::Step step) {
-            const bench::Whereabouts before = server.where();
-            for (const auto& [x, y] : route.taps[step]) {
-                client.tap(x, y);
-                arrive();
-            }
-            return server.awaitArrival(route.checkpoints[step], before, arrivalPatience);
-        };
-        auto& counters = state.counters;
-
-        figures.take("login_ready_ms",
-                     [&] { counters["login_ready_ms"] = client.millisecondsToReady(loginPatience); });
-        arrive();
-        const bool loggedOut = !server.where().loggedIn;
-        figures.take(
-            "moving_login_cpu_percent", [&] { figures.processorPercent("moving_login_cpu", false); },
-            loggedOut ? "" : "logged in already");
-        figures.take(
-            "moving_lobby_cpu_percent", [&] { figures.processorPercent("moving_lobby_cpu", false); },
-            follow(Route::toLobby));
-        std::optional<double> stillRoomList, stillTable;
-        figures.take(
-            "still_room_list_cpu_percent",
-            [&] { stillRoomList = figures.processorPercent("still_room_list_cpu", true); },
-            follow(Route::toRoomList));
-        figures.take(
-            "still_table_cpu_percent",
-            [&] { stillTable = figures.processorPercent("still_table_cpu", true); },
-            follow(Route::toStillTable));
-        if (stillRoomList && stillTable)
-            counters["still_cpu_percent"] = std::max(*stillRoomList, *stillTable);
-        else
-            fmt::print("still_cpu_percent: missing\n");
-        figures.take(
-            "moving_table_cpu_percent", [&] { figures.processorPercent("moving_table_cpu", false); },
-            follow(Route::toMovingTable));
-        if (figures.failed())
+        bool failed = route.moving.size() != machines().size();
+        measureScreens(display, route, counters, failed);
+        std::optional<std::pair<double, std::string>> busiest;
+        for (const Route::Moving& moving : route.moving) {
+            const auto percent = measureMoving(display, route, moving, counters);
+            if (percent && (!busiest || *percent > busiest->first))
+                busiest = std::pair(*percent, moving.machine.name);
+        }
+        if (busiest) {
+            counters["moving_table_cpu_percent"] = busiest->first;
+            fmt::print("moving_table_busiest: {}\n", busiest->second);
+        } else {
+            fmt::print("moving_table_cpu_percent: missing\n");
+        }
+        std::fflush(stdout);
+        if (failed)
             state.SkipWithError("Some figures could not be taken");
     }
 }

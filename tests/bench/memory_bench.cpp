@@ -4,41 +4,27 @@
 #include "bench/support/player.h"
 #include "bench/support/shipped_client.h"
 #include "bench/support/shipped_route.h"
-#include "games/slots/slot_controller.h"
+#include "bench/support/ways.h"
 #include "lobby/home/lobby_controller.h"
-#include "lobby/rooms/room_list_controller.h"
-#include "lobby/slot_chooser/slot_machine_choice_room_controller.h"
-#include "platform/engine/loop/main_loop.h"
-#include "platform/engine/widgets/scroll_view.h"
-#include "support/view/shown.h"
-#include "ui/view.h"
-#include "ui/widgets.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <thread>
 
 namespace {
 
 using bench::Player;
-using engine::Vec2;
 
-/// Long enough for a screen's entrance, or a turn of the wheel, to end.
-constexpr double arrivalSeconds = 4;
 constexpr double loginPatience = 30;
-/// After the last gesture, for the server to see the client where it should be.
-constexpr double arrivalPatience = 15;
 /// Of the practice server's time: deals, turns that run out, results, at this many times its pace.
 constexpr double matchSeconds = 240;
 constexpr double matchPace = 8;
 /// Of real time: a spin runs on the client's clock.
 constexpr double spinSeconds = 15;
-/// The lobby's games are in sight when this far inside its edges.
-constexpr float sightMargin = 20;
+/// How often the server is asked whether a match is under way.
+constexpr auto matchPolling = std::chrono::milliseconds(250);
 
 struct Visit {
     std::string name;
@@ -50,78 +36,13 @@ struct Visit {
     double pace = matchPace;
 };
 
-/// As a player would, by the wheel over the lobby's list of games, until the tile is wholly in sight.
-void bringIntoSight(Player& player, const std::string& tile) {
-    player.waitFor<LobbyController>("the lobby");
-    player.waitUntil([&] { return !test::findShown("loading_game_view") && test::findShown(tile); },
-                     "the games on offer");
-    const auto bounds = [&] { return test::findShown(tile)->boundsInScene(); };
-    const float width = engine::mainLoop().visibleSize().width;
-    const auto inSight = [&] { return bounds().x >= sightMargin && bounds().maxX() <= width - sightMargin; };
-    float notches = -1;
-    for (int turn = 0; turn < 40 && !inSight(); ++turn) {
-        const float before = bounds().center().x;
-        const bool rightward = bounds().center().x > width / 2;
-        player.turnWheel({width / 2, bounds().center().y}, notches);
-        for (int frame = 0; frame < 2 / Player::stride; ++frame)
-            player.step();
-        // Which way a notch turns the list is found by trying.
-        if ((bounds().center().x < before) != rightward)
-            notches = -notches;
-    }
-    if (!inSight())
-        throw std::runtime_error("The wheel did not bring " + tile + " into sight");
-}
-
-void sitAtTable(Player& player, const std::string& tile) {
-    bringIntoSight(player, tile);
-    player.tap(tile);
-    player.waitFor<RoomListController>("the room list");
-    player.join(Player::threeBots);
-    player.tap("seat_1");
-}
-
 void spinDearestSlotMachine(Player& player) {
-    player.waitFor<LobbyController>("the lobby");
-    player.tap("jackpot_button");
-    player.waitFor<SlotMachineChoiceRoomController>("the slot chooser");
-    const auto dearest = [&]() -> engine::Node* {
-        auto* pages = dynamic_cast<CustomUIPageView*>(
-            ui::findOptional(player.controller<SlotMachineChoiceRoomController>(), "slot_layout"));
-        return pages && pages->pageCount() > 1 ? pages->children().at(1).get() : nullptr;
-    };
-    player.tap(dearest, "the dearest machine");
-    const auto machine = [&] { return player.controller<SlotController>(); };
-    player.waitUntil([&] { return machine() && machine()->getBetCurrent() > 0; }, "the slot machine");
+    bench::ways::openDearestSlotMachine(player);
     player.tap("button_play");
 }
 
-/// The lobby keeps its place in the list of games, where a new client's starts at the beginning.
-void rewindLobby(Player& player) {
-    player.waitUntil([] { return test::findShown("tlmn") != nullptr; }, "the lobby's games");
-    for (engine::Node* above = test::findShown("tlmn"); above; above = above->parent()) {
-        if (auto* list = dynamic_cast<engine::ScrollView*>(above))
-            list->jumpTo(0);
-    }
-    player.step();
-}
-
-void leaveTable(Player& player) {
-    player.leaveTable();
-    player.leaveRoomList();
-    rewindLobby(player);
-}
-
-void leaveSlotMachine(Player& player) {
-    player.waitUntil([&] { return player.controller<SlotController>()->state() == SHOW_LINES; }, "the lines");
-    player.tap("exit");
-    player.waitFor<SlotMachineChoiceRoomController>("the slot chooser again");
-    player.tap("back_button");
-    player.waitFor<LobbyController>("the lobby again");
-    rewindLobby(player);
-}
-
 std::vector<Visit> visits() {
+    using namespace bench::ways;
     return {
         {"tienlen", [](Player& player) { sitAtTable(player, "tlmn"); }, leaveTable},
         {"xocdia", [](Player& player) { sitAtTable(player, "xocdia"); }, leaveTable},
@@ -130,40 +51,26 @@ std::vector<Visit> visits() {
     };
 }
 
+/// From the login, the way to the lobby and the way from there.
 struct Route {
-    struct Gesture {
-        std::array<int, 2> at;
-        float notches;
-    };
     std::string loginButton;
-    /// In the window's points.
-    std::vector<Gesture> gestures;
-    /// Where the gestures come to: the seat, or the machine's room.
-    bench::Checkpoint arrival;
+    bench::Way toLobby;
+    bench::Way toTable;
 };
 
 /// The client's state is the process's, so one player finds every way, each from a fresh lobby.
 std::vector<std::pair<Visit, Route>> findRoutes() {
     Player player(false, bench::shippedWindow);
     const std::string loginButton = bench::watchedLoginButton(player);
-    player.tap("guest_button");
+    const bench::Way toLobby = bench::Way::taken(player, "the lobby", [](Player& player) {
+        player.tap("guest_button");
+        player.waitFor<LobbyController>("the lobby");
+    });
     std::vector<std::pair<Visit, Route>> routes;
     for (const Visit& visit : visits()) {
-        const size_t start = player.gestures().size();
         try {
-            const bench::Whereabouts before = player.where();
-            visit.reach(player);
-            for (float waited = 0; waited < bench::Checkpoint::settlingSeconds; waited += Player::stride)
-                player.step();
-            // The login's tap, then the way from the lobby.
-            const auto& gestures = player.gestures();
-            Route route{loginButton,
-                        {{bench::toWindowPoints(gestures.front().point), 0}},
-                        bench::Checkpoint::of(player, visit.name, before)};
-            for (size_t step = start; step < gestures.size(); ++step)
-                route.gestures.push_back(
-                    {bench::toWindowPoints(gestures[step].point), gestures[step].notches});
-            routes.emplace_back(visit, std::move(route));
+            routes.emplace_back(
+                visit, Route{loginButton, toLobby, bench::Way::taken(player, visit.name, visit.reach)});
             visit.leave(player);
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}: {}\n", visit.name, error.what());
@@ -178,49 +85,23 @@ struct Peak {
     double privateKilobytes = 0;
 };
 
-/// A folder of its own for the files of the client started meanwhile: one that has started a few times asks
-/// for a rating, in the way of the route.
-class FreshHome {
-public:
-    FreshHome() : folder_((std::filesystem::temp_directory_path() / "kavrel5-memory-XXXXXX").string()) {
-        if (!mkdtemp(folder_.data()))
-            throw std::runtime_error("No folder for the client's files");
-        setenv("XDG_DATA_HOME", folder_.c_str(), 1);
-    }
-    FreshHome(const FreshHome&) = delete;
-    FreshHome& operator=(const FreshHome&) = delete;
-    ~FreshHome() { std::filesystem::remove_all(folder_); }
-
-private:
-    std::string folder_;
-};
-
 /// Throws when the client did not come to the table or machine, or played nothing there.
 Peak measure(const bench::Display& display, const Visit& visit, const Route& route) {
-    const FreshHome home;
+    const bench::FreshHome home;
     bench::ServerClock server;
     bench::ShippedClient client(display, route.loginButton, {"--size", "1200x675"});
     client.millisecondsToReady(loginPatience);
-    const bench::Whereabouts before = server.where();
-    for (const Route::Gesture& gesture : route.gestures) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(arrivalSeconds));
-        const auto [x, y] = gesture.at;
-        if (gesture.notches != 0)
-            client.turnWheel(x, y, gesture.notches);
-        else
-            client.tap(x, y);
+    for (const bench::Way* way : {&route.toLobby, &route.toTable}) {
+        if (const std::string missed = way->follow(client, server); !missed.empty())
+            throw std::runtime_error(missed);
     }
-    std::this_thread::sleep_for(std::chrono::duration<double>(arrivalSeconds));
-    if (const std::string missed = server.awaitArrival(route.arrival, before, arrivalPatience);
-        !missed.empty())
-        throw std::runtime_error(missed);
     const bench::Whereabouts seated = server.where();
     server.setPace(visit.pace);
     // A match ran when one was counted to the player, money moved, or the table was seen dealing or turning.
     bool played = false;
     for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(visit.seconds);
          std::chrono::steady_clock::now() < end;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(matchPolling);
         const bench::Whereabouts now = server.where();
         played = played || now.matches != seated.matches || now.money != seated.money ||
                  (now.phase != "still" && now.phase != "none");

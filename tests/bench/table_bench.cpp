@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
+#include "bench/support/ways.h"
 #include "games/banker/blackjack_controller.h"
 #include "games/banker/roulette_controller.h"
 #include "games/banker/three_card_poker_controller.h"
@@ -24,6 +25,7 @@
 #include "games/slots/slot_controller.h"
 #include "games/slots/xeng_controller.h"
 #include "games/tienlen/tienlen_table.h"
+#include "lobby/home/lobby_controller.h"
 #include "lobby/slot_chooser/slot_machine_choice_room_controller.h"
 #include "platform/engine/loop/main_loop.h"
 #include "platform/engine/loop/window.h"
@@ -334,16 +336,8 @@ void measureXeng(Player& player, UserCounters& figures) {
     player.openRoomList();
     player.join(Player::nobody);
     TableVisit visit(player, figures, "xeng");
-    player.tap("hover");
-    player.tap(
-        [] {
-            return test::findShown("buttons_mini_game")
-                       ? test::findShown("buttons_mini_game")->childTagged(15)
-                       : nullptr;
-        },
-        "Xèng on the ring");
+    bench::ways::openXeng(player);
     const auto machine = [&] { return player.controller<XengController>(); };
-    player.waitUntil([&] { return machine() && machine()->stake() > 0; }, "the Xèng table");
     player.tap("betitem_1");
     player.tap("playButton");
     visit.measureFrames();
@@ -497,19 +491,82 @@ void measureOpenings(Player& player, UserCounters& figures) {
     fmt::print(stderr, "table_open_ms: {}\n", slowestGame);
 }
 
-/// Trips to every game's table in turn.
+/// Waits a moment at a board or machine that floats over the lobby, and closes it by `closing`.
+template <class Board>
+void tripToFloating(Player& player, const std::string& arm, const std::string& closing) {
+    openRing(player, arm);
+    player.waitFor<Board>("the board of " + arm);
+    rest(player, 0.5f);
+    player.tap(closing);
+    player.waitUntil([&] { return !player.controller<Board>(); }, "the board of " + arm + " to close");
+    closeRing(player);
+}
+
+/// To every game's table, board or machine and back to the lobby: those of the room lists, Tài xỉu's own
+/// room, the boards and machines over the lobby, the slot machine by its chooser, and Xèng by a table's
+/// launcher.
+std::vector<std::function<void(Player&)>> everyGamesTrip() {
+    std::vector<std::function<void(Player&)>> trips;
+    for (const std::string& game : roomListGames)
+        trips.emplace_back([game](Player& player) { tripMilliseconds(player, game); });
+    trips.insert(
+        trips.end(),
+        {
+            [](Player& player) {
+                player.openTile("taixiu");
+                player.waitFor<TaiXiu_Controller>("Tài xỉu's room");
+                rest(player, 0.5f);
+                player.tap("back_button");
+                player.waitFor<LobbyController>("the lobby again");
+            },
+            [](Player& player) {
+                tripToFloating<MiniTaiXiu_TaiXiu_Controller>(player, "tai_xiu_arm", "exit_button");
+            },
+            [](Player& player) { tripToFloating<TomCuaCaController>(player, "bau_cua_arm", "close_button"); },
+            [](Player& player) {
+                bench::ways::openMiniPoker(player);
+                rest(player, 0.5f);
+                bench::ways::leaveMiniPoker(player);
+            },
+            [](Player& player) {
+                bench::ways::openDearestSlotMachine(player);
+                rest(player, 0.5f);
+                player.tap("exit");
+                player.waitFor<SlotMachineChoiceRoomController>("the slot chooser again");
+                player.tap("back_button");
+                player.waitFor<LobbyController>("the lobby again");
+            },
+            [](Player& player) {
+                player.openRoomList();
+                player.join(Player::nobody);
+                bench::ways::openXeng(player);
+                rest(player, 0.5f);
+                player.tap("exit");
+                player.waitUntil([&] { return !player.controller<XengController>(); }, "Xèng to close");
+                player.leaveTable();
+                player.leaveRoomList();
+            },
+        });
+    return trips;
+}
+
+/// Trips to every game in turn. The memory is this process's: a thousand trips of the shipped client, at a
+/// person's pace, would take hours.
 void measureTrips(Player& player, UserCounters& figures) {
     const auto settledKilobytes = [&] {
         rest(player, settlingSeconds);
         return ownKilobytes();
     };
+    const auto trips = everyGamesTrip();
     double warmKilobytes = 0;
     for (int trip = 1; trip <= warmTrips + measuredTrips; ++trip) {
-        tripMilliseconds(player, roomListGames[static_cast<size_t>(trip) % roomListGames.size()]);
+        trips[static_cast<size_t>(trip) % trips.size()](player);
         if (trip == warmTrips)
             warmKilobytes = settledKilobytes();
     }
     figures["round_trip_growth_kb"] = (settledKilobytes() - warmKilobytes) / measuredTrips;
+    figures["round_trip_games"] = static_cast<double>(trips.size());
+    fmt::print("round_trip_process: this benchmark's own, the client in it\n");
 }
 
 /// The highest figure of each kind, whichever table it comes from; the table is named on the error stream.

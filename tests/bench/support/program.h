@@ -70,9 +70,9 @@ struct Whereabouts {
     std::string phase;
     bool loggedIn = false;
 
-    /// In the same rooms and seat.
-    bool sameRoomsAndSeat(const Whereabouts& other) const {
-        return loggedIn == other.loggedIn && rooms == other.rooms && seat == other.seat;
+    /// In the same rooms, and seated or not alike: which seat is free may differ.
+    bool samePlace(const Whereabouts& other) const {
+        return loggedIn == other.loggedIn && rooms == other.rooms && (seat >= 0) == (other.seat >= 0);
     }
     /// "rooms=... seat=..." as the server says it.
     static Whereabouts parse(const std::string& line);

@@ -2,9 +2,11 @@
 
 #include "bench/support/player.h"
 #include "bench/support/program.h"
+#include "support/base/temporary_directory.h"
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,8 +19,9 @@ inline constexpr engine::Size shippedWindow{1200, 675};
 
 /// Where a step of the way comes to, as the practice server sees it: found by the player in this process.
 struct Checkpoint {
-    /// Of the player's time, after the step, for what it has asked to reach the server.
-    static constexpr float settlingSeconds = 1;
+    /// Of the player's time, after the step, for what it has asked to be done: as long as the shipped
+    /// client is given after its last gesture.
+    static constexpr float settlingSeconds = 4;
 
     /// "the lobby", for telling where the shipped client did not come.
     std::string what;
@@ -47,6 +50,44 @@ private:
     std::atomic<double> pace_ = 1;
     std::atomic<bool> stopping_ = false;
     std::thread thread_;
+};
+
+class ShippedClient;
+
+/// A step of the way, found by the player in this process: its taps and turns of the wheel, in the shipped
+/// window's points, and where they came to.
+struct Way {
+    struct Gesture {
+        std::array<int, 2> at;
+        float notches = 0;
+    };
+
+    /// Between one gesture and the next: long enough for the entrance of a screen, or a turn of the wheel.
+    static constexpr double pauseSeconds = 4;
+    /// After the last pause, for the server to see the client where it should be.
+    static constexpr double arrivalPatience = 15;
+
+    std::vector<Gesture> gestures;
+    Checkpoint arrival;
+
+    /// The way that `take` leads the player from where it is.
+    static Way taken(Player& player, std::string what, const std::function<void(Player&)>& take);
+    /// Sends the client the same way. Empty when it came there; otherwise where it is instead.
+    std::string follow(ShippedClient& client, ServerClock& server) const;
+};
+
+/// A folder of its own for the files of the clients started meanwhile: one that has started a few times
+/// asks for a rating, in the way of the route, and one that has never started shows the first lessons.
+class FreshHome {
+public:
+    FreshHome();
+    FreshHome(const FreshHome&) = delete;
+    FreshHome& operator=(const FreshHome&) = delete;
+    ~FreshHome();
+
+private:
+    test::TemporaryDirectory folder_;
+    std::string before_;
 };
 
 /// In the shipped window's points, from the top left.

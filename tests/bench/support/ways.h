@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bench/support/player.h"
+
+#include <string>
+
+/// The ways that a player takes in this process to the hall's tables and machines, and back to the lobby, as
+/// a person would: by taps and turns of the mouse wheel, so that the shipped client can be sent the same way.
+namespace bench::ways {
+
+/// By the wheel over the lobby's list of games, until the tile is wholly in sight.
+void bringIntoSight(Player& player, const std::string& tile);
+/// From the lobby, by the game's tile, to a seat among three bots.
+void sitAtTable(Player& player, const std::string& tile);
+/// From the lobby to the dearest slot machine, ready to spin.
+void openDearestSlotMachine(Player& player);
+/// From a table, by its launcher, to Xèng, ready to play.
+void openXeng(Player& player);
+/// From the lobby's bar of mini games to the mini poker, past its first lesson, ready to spin.
+void openMiniPoker(Player& player);
+
+/// From a table to the lobby, which is turned back to its beginning, where a new client's starts.
+void leaveTable(Player& player);
+/// Once the lines show.
+void leaveSlotMachine(Player& player);
+void leaveMiniPoker(Player& player);
+
+} // namespace bench::ways
