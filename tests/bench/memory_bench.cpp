@@ -91,11 +91,12 @@ Peak measure(const bench::Display& display, const Visit& visit, const Route& rou
     bench::ServerClock server;
     bench::ShippedClient client(display, route.loginButton, {"--size", "1200x675"});
     client.millisecondsToReady(loginPatience);
-    for (const bench::Way* way : {&route.toLobby, &route.toTable}) {
-        if (const std::string missed = way->follow(client, server); !missed.empty())
-            throw std::runtime_error(missed);
-    }
-    const bench::Whereabouts seated = server.where();
+    if (const std::string missed = route.toLobby.follow(client, server); !missed.empty())
+        throw std::runtime_error(missed);
+    // The way may end with a spin.
+    const bench::Whereabouts inLobby = server.where();
+    if (const std::string missed = route.toTable.follow(client, server); !missed.empty())
+        throw std::runtime_error(missed);
     server.setPace(visit.pace);
     // A match ran when one was counted to the player, money moved, or the table was seen dealing or turning.
     bool played = false;
@@ -103,7 +104,7 @@ Peak measure(const bench::Display& display, const Visit& visit, const Route& rou
          std::chrono::steady_clock::now() < end;) {
         std::this_thread::sleep_for(matchPolling);
         const bench::Whereabouts now = server.where();
-        played = played || now.matches != seated.matches || now.money != seated.money ||
+        played = played || now.matches != inLobby.matches || now.money != inLobby.money ||
                  (now.phase != "still" && now.phase != "none");
     }
     const Peak peak{client.peakKilobytes(), client.privateKilobytes()};

@@ -17,10 +17,13 @@ namespace {
 
 /// What moves at the table while nothing is asked of the player, by the server's own phases.
 std::string phaseOf(const practice::Table& table) {
-    if (const auto* roulette = dynamic_cast<const practice::banker::RouletteTable*>(&table))
-        return roulette->phase() == practice::banker::RouletteTable::Phase::Spinning ? "wheel" : "still";
-    if (const auto* xocDia = dynamic_cast<const practice::banker::XocDiaTable*>(&table))
-        return xocDia->phase() == practice::banker::XocDiaTable::Phase::Shaking ? "shake" : "still";
+    using practice::banker::RouletteTable, practice::banker::XocDiaTable;
+    const auto* roulette = dynamic_cast<const RouletteTable*>(&table);
+    if (roulette && roulette->phase() == RouletteTable::Phase::Spinning)
+        return "wheel";
+    const auto* xocDia = dynamic_cast<const XocDiaTable*>(&table);
+    if (xocDia && xocDia->phase() == XocDiaTable::Phase::Shaking)
+        return "shake";
     return table.playing() ? "match" : "still";
 }
 

@@ -65,8 +65,8 @@ struct Whereabouts {
     int matches = 0;
     /// Coins and chips together: every stake and spin changes it.
     long long money = 0;
-    /// Of its table: "wheel" while the roulette wheel runs, "shake" while the Xóc đĩa bowl shakes, "match" at
-    /// other tables, otherwise "still"; "none" away from the tables.
+    /// Of its table: "wheel" while the roulette wheel runs, "shake" while the Xóc đĩa bowl shakes, "match"
+    /// for the rest of a match, otherwise "still"; "none" away from the tables.
     std::string phase;
     bool loggedIn = false;
 

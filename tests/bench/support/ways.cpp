@@ -75,6 +75,7 @@ void sitAtTable(Player& player, const std::string& tile) {
     player.waitFor<RoomListController>("the room list");
     player.join(Player::threeBots);
     player.tap("seat_1");
+    player.waitUntil([&] { return player.where().seat >= 0; }, "a seat");
 }
 
 void openDearestSlotMachine(Player& player) {
