@@ -185,6 +185,9 @@ TEST_F(Blackjack, APlayerWhoNeverBetsIsSentAwayWithAReason) {
     EXPECT_EQ(toast(), text("threecardpoker", "KHONG_THAO_TAC"));
     EXPECT_TRUE(shows("viewing"));
     EXPECT_FALSE(shows("bottom_control_bet"));
+    // Still watching, and free to sit again at once.
+    tap(seatHolder(0));
+    EXPECT_TRUE(stepUntil([&] { return served.seatOf(session()) == 0; }, 2));
 }
 
 TEST_F(Blackjack, AWatcherJoinsAMatchUnderWayAndPlaysTheNextForChips) {

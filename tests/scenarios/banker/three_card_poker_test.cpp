@@ -1,5 +1,6 @@
 // Three-card poker by taps against the practice server's bots.
 #include "games/banker/three_card_poker_controller.h"
+#include "games/slots/xeng_controller.h"
 #include "practice_server/banker/three_card_poker_table.h"
 #include "scenarios/banker/dealer_scenario.h"
 #include "support/base/card_text.h"
@@ -110,6 +111,21 @@ TEST_F(ThreeCardPoker, APlayerWhoNeverBetsIsSentAwayWithAReason) {
     ASSERT_TRUE(stepUntil([&] { return !served.players().contains(0); }, 200));
     step();
     EXPECT_EQ(toast(), text("threecardpoker", "KHONG_THAO_TAC"));
+}
+
+TEST_F(ThreeCardPoker, APlayerSentAwayWhileAtTheSlotMachineSitsAgainAtOnce) {
+    enterAndSit(threeBots);
+    openFromLauncher(game_model::GameType::__XENG__.id);
+    ASSERT_TRUE(waitFor<XengController>());
+    practice::Table& served = *hall().tableOf(session());
+    ASSERT_TRUE(stepUntil([&] { return !served.players().contains(0); }, 200));
+    // A while longer at the machine, then back to the table, where a tap on the seat sits down again.
+    stepSeconds(20);
+    tap("exit");
+    stepSeconds(0.6f);
+    ASSERT_EQ(controller<XengController>(), nullptr);
+    tap(seatHolder(0));
+    EXPECT_TRUE(stepUntil([&] { return served.seatOf(session()) == 0; }, 2));
 }
 
 TEST_F(ThreeCardPoker, AWatcherSeesTheMatchUnderWayAndPlaysTheNextForChips) {

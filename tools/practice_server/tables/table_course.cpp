@@ -102,9 +102,9 @@ void Table::prepareMatch() {
     for (auto& [_, player] : players_)
         player.stack += std::exchange(player.topUp, 0);
     for (const auto& [seat, player] : std::map(players_)) {
+        // A player put out for idling stays in the room and watches, free to sit again at once.
         if (player.missedTurns >= missedTurnsAllowed) {
             unseat(seat, LeaveReason::Idle);
-            server_.leave(*player.session, room_);
         } else if (!canPlay(seat)) {
             unseat(seat, LeaveReason::NoMoney);
         }
