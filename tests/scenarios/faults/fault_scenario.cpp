@@ -1,5 +1,8 @@
 #include "scenarios/faults/fault_scenario.h"
 
+#include "games/slots/slot_controller.h"
+#include "games/slots/xeng_controller.h"
+#include "lobby/home/lobby_controller.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/system/desktop.h"
 #include "platform/engine/widgets/widget.h"
@@ -19,6 +22,8 @@ constexpr const char* waysOut[] = {"no_button",    "cancel_button",     "noti_bu
                                    "ok_button",    "close_chat_button", "exit",        "leave_button",
                                    "close_button", "menu_button",       "back_button", "log_out_button",
                                    "exit_button",  "close_button_free"};
+/// The lobby's way to the log-out, which a player bound for the lobby leaves alone.
+constexpr std::string_view loggingOutWays[] = {"log_out_button", "exit_button"};
 /// A reply said again and again may have stacked as many notices.
 constexpr int mostTapsToLeave = 120;
 
@@ -74,13 +79,30 @@ bool FaultScenario::atChooser() const {
     return controller<ManageUserController>() != nullptr;
 }
 
+bool FaultScenario::atBareLobby() const {
+    engine::Node* balance = find("money");
+    return controller<LobbyController>() && !controller<RoomListController>() && !atTable() &&
+           floatingGames().empty() && !controller<XengController>() && !controller<SlotController>() &&
+           balance && whyUnreachable(balance).empty();
+}
+
 testing::AssertionResult FaultScenario::leaveByTaps() {
+    return leaveByTaps(&FaultScenario::atChooser, true);
+}
+
+testing::AssertionResult FaultScenario::leaveToLobbyByTaps() {
+    return leaveByTaps(&FaultScenario::atBareLobby, false);
+}
+
+testing::AssertionResult FaultScenario::leaveByTaps(bool (FaultScenario::*there)() const, bool loggingOut) {
     std::vector<std::string> tapped;
     for (int taps = 0; taps < mostTapsToLeave; ++taps) {
         step(2, slowFrame);
-        if (atChooser())
+        if ((this->*there)())
             return testing::AssertionSuccess();
-        const auto way = std::ranges::find_if(waysOut, [this](const char* key) { return tryTap(key); });
+        const auto way = std::ranges::find_if(waysOut, [&](const char* key) {
+            return (loggingOut || std::ranges::count(loggingOutWays, key) == 0) && tryTap(key);
+        });
         if (way != std::end(waysOut)) {
             tapped.emplace_back(*way);
             continue;

@@ -19,10 +19,17 @@ protected:
     bool tryTap(std::string_view key);
     /// Closes whatever is open, leaves table and list, and logs out, by taps alone.
     [[nodiscard]] testing::AssertionResult leaveByTaps();
+    /// The same, but stops at the lobby with nothing over it.
+    [[nodiscard]] testing::AssertionResult leaveToLobbyByTaps();
     bool atChooser() const;
+    /// The lobby's own screen, with no table, list, machine or popup over it.
+    bool atBareLobby() const;
 
     /// Every node in the scene, shown or not.
     std::vector<engine::Node*> nodes() const;
+
+private:
+    testing::AssertionResult leaveByTaps(bool (FaultScenario::*there)() const, bool loggingOut);
 };
 
 } // namespace test

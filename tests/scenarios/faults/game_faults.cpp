@@ -40,6 +40,8 @@ void GameFaults::walkTo(Screen screen) {
         if (pages && pages->currentPage() >= 0 && pages->currentPage() < pages->pageCount())
             tap(pages->children().at(static_cast<size_t>(pages->currentPage())));
         std::ignore = stepUntil([&] { return atGame(); }, 5);
+    } else if (game_.overTheList) {
+        openFromLauncher(way().floating);
     } else {
         tapRow(way().table);
         std::ignore = stepUntil([&] { return atTable(); }, 5);

@@ -296,6 +296,20 @@ std::span<const Game> hallGames() {
          moveAtXeng,
          nullptr,
          xengSpinsShown},
+        {"mini_tai_xiu_over_the_list",
+         {&GameType::__BLACKJACK__, threeBots, GameType::__TAI_XIU__.id},
+         moveAtTaiXiu,
+         nullptr,
+         taiXiuRevealed,
+         false,
+         true},
+        {"xeng_over_the_list",
+         {&GameType::__BLACKJACK__, threeBots, GameType::__XENG__.id},
+         moveAtXeng,
+         nullptr,
+         xengSpinsShown,
+         false,
+         true},
     };
     return games;
 }

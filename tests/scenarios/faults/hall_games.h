@@ -28,6 +28,9 @@ struct Game {
     bool (*over)(const Place& place) = nullptr;
     /// The slot machine, reached from the lobby through its chooser rather than by a table.
     bool machine = false;
+    /// A window opened by the launcher over the room list, before any table; only the lists of coin and chip
+    /// tables have one.
+    bool overTheList = false;
 };
 
 /// Every table, board and floating machine, each once (and a few in a second shape).

@@ -1,4 +1,6 @@
-// A line that drops again and again while a player sits at a table with two floating machines over it.
+// A line that drops again and again: while a player sits at a table with two floating machines over it, and
+// through a match or a round at each family's table, board and machine.
+#include "app/app_utils.h"
 #include "app/user_cache.h"
 #include "games/dice/tai_xiu_controllers.h"
 #include "games/slots/minipoker_controller.h"
@@ -13,7 +15,7 @@ namespace {
 
 class LineDrops : public GameFaults {
 protected:
-    LineDrops() : GameFaults(hallGame("mini_poker")) {}
+    explicit LineDrops(const char* game = "mini_poker") : GameFaults(hallGame(game)) {}
 
     void SetUp() override {
         server().find<practice::Lobby>()->offerAll();
@@ -27,6 +29,23 @@ protected:
                 session().cut();
             return std::vector{std::move(message)};
         });
+    }
+
+    void mend() {
+        sayAsItIs();
+        ASSERT_TRUE(stepUntil([&] { return session().connected(); }, 15));
+        stepSeconds(3);
+    }
+
+    /// By taps, to the lobby, whose balance is the server's.
+    void leaveForTheLobby() {
+        ASSERT_TRUE(leaveToLobbyByTaps());
+        stepSeconds(1);
+        EXPECT_EQ(game_model::__user_cache__->money, account().coins);
+        EXPECT_EQ(textOf("money"), app_utils::getSplitMoney(account().coins));
+        // Xèng plays for the free chips.
+        EXPECT_EQ(game_model::__user_cache__->free_chip_money, account().chips);
+        EXPECT_EQ(textOf("free_chip_money"), app_utils::getSplitMoney(account().chips));
     }
 
     MiniTaiXiu_TaiXiu_Controller* taiXiu() const { return controller<MiniTaiXiu_TaiXiu_Controller>(); }
@@ -73,13 +92,36 @@ TEST_F(LineDrops, TwoFloatingMachinesAndATablePlayOnAndShowTheServersBalance) {
     EXPECT_GT(requests(practice::builtin::handshake).size(), greetings + 5) << "The line did drop";
     EXPECT_GT(spins, 3);
 
-    sayAsItIs();
-    ASSERT_TRUE(stepUntil([&] { return session().connected(); }, 15));
-    stepSeconds(3);
+    ASSERT_NO_FATAL_FAILURE(mend());
     EXPECT_EQ(game_model::__user_cache__->money, account().coins);
     EXPECT_EQ(taiXiu()->money(), account().coins);
-    EXPECT_TRUE(leaveByTaps());
+    leaveForTheLobby();
 }
+
+class LineDropsAt : public LineDrops, public testing::WithParamInterface<const char*> {
+protected:
+    LineDropsAt() : LineDrops(GetParam()) {}
+};
+
+TEST_P(LineDropsAt, TheMatchPlaysOnAndTheLobbyShowsTheServersBalance) {
+    for (const Screen screen : {lobby, roomList, table})
+        walkTo(screen);
+    const auto greetings = requests(practice::builtin::handshake).size();
+    // A machine over the list hears few replies of its own.
+    dropEvery(3);
+    ASSERT_NO_FATAL_FAILURE(play());
+    EXPECT_GT(requests(practice::builtin::handshake).size(), greetings) << "The line did drop";
+    ASSERT_NO_FATAL_FAILURE(mend());
+    leaveForTheLobby();
+}
+
+// A table or machine of each family, and floating windows over the room list; Xóc đĩa and Tài xỉu have drops
+// of their own.
+INSTANTIATE_TEST_SUITE_P(, LineDropsAt,
+                         testing::Values("mien_nam", "poker", "roulette", "blackjack", "phom", "mau_binh",
+                                         "ba_cay", "bau_cua", "slot_machine", "xeng",
+                                         "mini_tai_xiu_over_the_list", "xeng_over_the_list"),
+                         [](const auto& row) { return std::string(row.param); });
 
 } // namespace
 } // namespace test
