@@ -77,6 +77,10 @@ std::int64_t connection_object::getLong(const std::string& key) const {
     return 0;
 }
 
+std::int64_t connection_object::getMoney(const std::string& key) const {
+    return std::clamp(getLong(key), -mostMoney, mostMoney);
+}
+
 bool connection_object::getBool(const std::string& key) const {
     return getLong(key) != 0;
 }

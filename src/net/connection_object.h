@@ -62,6 +62,11 @@ public:
     /// These three read a whole number of any width, or a bool. `getInt` clamps what does not fit.
     int getInt(const std::string& key) const;
     std::int64_t getLong(const std::string& key) const;
+    /// A sum of money: a whole number within `mostMoney` either way, so that adding or taking away a few
+    /// others cannot overflow, whatever a damaged reply says.
+    std::int64_t getMoney(const std::string& key) const;
+    /// Far more than the hall's whole money, and far less than the widest number.
+    static constexpr std::int64_t mostMoney = 1'000'000'000'000'000;
     bool getBool(const std::string& key) const;
 
     std::shared_ptr<const std::string> getString(const std::string& key) const;

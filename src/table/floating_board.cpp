@@ -89,9 +89,13 @@ void floating_board::bindDrag(Controller* board, std::string_view dragged,
 }
 
 void LeaveOnce::close(Controller* board) {
-    if (sent_ && engine::clock::seconds() - sentAt_ >= leaveAnswerSeconds)
+    if (overdue())
         return ui::close(board);
     leave();
+}
+
+bool LeaveOnce::overdue() const {
+    return sent_ && engine::clock::seconds() - sentAt_ >= leaveAnswerSeconds;
 }
 
 void LeaveOnce::leave() {

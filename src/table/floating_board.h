@@ -36,6 +36,8 @@ public:
     /// has been awaited a while closes it at once, so that an answer lost on the way keeps nobody in.
     void close(Controller* board);
     bool sent() const { return sent_; }
+    /// Whether the answer to the leave has been awaited so long that it may be lost.
+    bool overdue() const;
 
 private:
     std::function<void()> send_;

@@ -27,6 +27,13 @@ TEST(ConnectionObject, ReadsWholeNumbersOfEveryWidth) {
     EXPECT_EQ(numbers.getInt("flag"), 1);
     EXPECT_EQ(numbers.getLong("long"), 5'000'000'000);
     EXPECT_EQ(numbers.getInt("long"), std::numeric_limits<int>::max());
+    EXPECT_EQ(numbers.getMoney("long"), 5'000'000'000);
+
+    // Money that a damaged reply makes the widest number can still be added to and taken from.
+    const connection_object wild{{"low", std::numeric_limits<std::int64_t>::min()},
+                                 {"high", std::numeric_limits<std::int64_t>::max()}};
+    EXPECT_EQ(wild.getMoney("low"), -connection_object::mostMoney);
+    EXPECT_EQ(wild.getMoney("high"), connection_object::mostMoney);
 }
 
 TEST(ConnectionObject, WarnsOfAnAbsentOrMistypedValueAndGivesAnEmptyOne) {

@@ -305,7 +305,10 @@ void TaiXiuBoard::on_tai_xiu_leave_room(const Reply&) {
 }
 
 void TaiXiuBoard::sendLeave() {
-    send(cmd::__LEAVE_ROOM__);
+    // An answer lost on the way keeps nobody in.
+    if (leave_.overdue())
+        return leaveAnswered();
+    leave_.leave();
 }
 
 void TaiXiuBoard::update(float dt) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/updating.h"
+#include "net/cmd.h"
 #include "net/listening.h"
 #include "platform/engine/core/geometry.h"
 #include "table/common_point_controller.h"
+#include "table/floating_board.h"
 
 #include <array>
 #include <cstdint>
@@ -104,7 +106,9 @@ protected:
     virtual void onNewMatch() {}
     virtual void leaveAnswered() = 0;
     virtual bool revealDue() const { return phase_ == result; }
-    virtual void sendLeave();
+    /// The back button's: asks to leave, and the answer takes the player out; a touch after the answer has
+    /// been awaited a while does so at once.
+    void sendLeave();
 
     const Variant& variant_;
     int phase_ = waiting;
@@ -127,6 +131,7 @@ protected:
     ClockWaitingController* clock_ = nullptr;
     CommonEffectController* effects_ = nullptr;
     engine::Vec2 stripHome_;
+    LeaveOnce leave_{[this] { send(cmd::__LEAVE_ROOM__); }};
 
 private:
     void bindHandlers();

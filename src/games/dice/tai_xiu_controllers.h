@@ -45,10 +45,8 @@ private:
     /// A stake by itself on the door that won more often in the strip, while its switch is on.
     void autoStake(float dt);
     void leaveAnswered() override;
-    void sendLeave() override { leave_.leave(); }
     bool revealDue() const override { return revealDelay_ > 0; }
 
     float autoStakeTimer_ = autoStakeSeconds;
     bool autoStakeArmed_ = true;
-    LeaveOnce leave_{[this] { send(cmd::__LEAVE_ROOM__); }};
 };

@@ -139,7 +139,7 @@ void BettingTable::ante(const Reply& reply) {
         const auto slot = checkSeat(seat) ? get_player_info_at(seat) : nullptr;
         if (!slot)
             continue;
-        const std::int64_t stack = entry.getLong(key::__UPDATE_MONEY__);
+        const std::int64_t stack = entry.getMoney(key::__UPDATE_MONEY__);
         slot->record->put(key::__MONEY__, stack);
         slot->controller->setMoney(stack);
         engine::Node* first = chip(seat, 0)->getView();
@@ -242,7 +242,7 @@ void BettingTable::processFinishMatch(float dt) {
             payWinner(winner);
         if (winner.timer < winnerMoneySeconds) {
             if (const auto slot = get_player_info_at(winner.seat);
-                slot && slot->record->getLong(key::__MONEY__) != winner.updateMoney) {
+                slot && slot->record->getMoney(key::__MONEY__) != winner.updateMoney) {
                 slot->record->put(key::__MONEY__, winner.updateMoney);
                 slot->controller->setMoney(winner.updateMoney);
             }

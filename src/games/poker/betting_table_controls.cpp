@@ -94,7 +94,7 @@ void BettingTable::processBetTurn() {
 
 void BettingTable::layOutButtons() {
     const auto slot = get_player_info_at(turnSeat_);
-    const std::int64_t own = slot && slot->record ? slot->record->getLong(key::__MONEY__) : 0;
+    const std::int64_t own = slot && slot->record ? slot->record->getMoney(key::__MONEY__) : 0;
     const auto layout = poker_rules::buttonLayout({betOption_, raiseMin_ == raiseMax_, own > raiseMin_});
     if (!layout)
         return;

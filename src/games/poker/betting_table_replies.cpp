@@ -42,7 +42,7 @@ bool BettingTable::anotherSeated() const {
 
 void BettingTable::on_table_info(const Reply& reply) {
     isPlaying_ = reply.getBool(key::__IS_PLAYING__);
-    chipUnit_ = moneyForCall_ = reply.getLong(key::__TABLE_FEE__);
+    chipUnit_ = moneyForCall_ = reply.getMoney(key::__TABLE_FEE__);
     const auto players = reply.getObjects(key::__LIST_PLAYERS__);
     setPlayerDatas(players);
     for (const connection_object& record : players) {
@@ -57,7 +57,7 @@ void BettingTable::on_table_info(const Reply& reply) {
 
 void BettingTable::restoreMatch(const Reply& match) {
     if (match.containsKey(key::__TOTAL_BET__))
-        potTotal_ = match.getLong(key::__TOTAL_BET__);
+        potTotal_ = match.getMoney(key::__TOTAL_BET__);
     if (potTotal_ > 0) {
         layStack(centre(), potTotal_, _coin);
         showLabel(centre(), potTotal_);
@@ -96,7 +96,7 @@ void BettingTable::restoreSeat(int seat, const Reply& state) {
         card->setHightlight(widget->getAction() != game_model::__FOLD__);
     }
     if (const std::int64_t bet =
-            state.containsKey(key::__BET_MONEY__) ? state.getLong(key::__BET_MONEY__) : 0;
+            state.containsKey(key::__BET_MONEY__) ? state.getMoney(key::__BET_MONEY__) : 0;
         bet >= 1) {
         layStack(seat, bet, _coin);
         showLabel(seat, bet);
@@ -116,9 +116,9 @@ void BettingTable::on_deal_card(const Reply& reply) {
 void BettingTable::on_choose_seat(const Reply& reply) {
     chosenSeat_ = reply.intOr(key::__SEAT__, noSeat);
     if (reply.getInt(key::__CAN_SEAT__) == 1 && checkSeat(chosenSeat_)) {
-        joinTotal_ = reply.getLong(key::__TOTAL_MONEY__);
-        joinMax_ = reply.getLong(key::__MONEY_JOIN_MAX__);
-        joinMin_ = reply.getLong(key::__MONEY_JOIN_MIN__);
+        joinTotal_ = reply.getMoney(key::__TOTAL_MONEY__);
+        joinMax_ = reply.getMoney(key::__MONEY_JOIN_MAX__);
+        joinMin_ = reply.getMoney(key::__MONEY_JOIN_MIN__);
         return showJoinBoard();
     }
     chosenSeat_ = noSeat;
@@ -133,10 +133,10 @@ void BettingTable::on_bet_turn(const Reply& reply) {
     if (!checkSeat(turnSeat_))
         turnSeat_ = noSeat;
     seatState()->giveTurn(turnSeat_);
-    moneyForCall_ = reply.getLong(key::__MONEY_FOR_CALL__);
+    moneyForCall_ = reply.getMoney(key::__MONEY_FOR_CALL__);
     betOption_ = reply.getInt(key::__BET_OPTION__);
-    raiseMax_ = reply.getLong(key::__RAISE_MAX__);
-    raiseMin_ = reply.getLong(key::__RAISE_MIN__);
+    raiseMax_ = reply.getMoney(key::__RAISE_MAX__);
+    raiseMin_ = reply.getMoney(key::__RAISE_MIN__);
     if (PlayerPokerController* widget = seatWidget(turnSeat_)) {
         clearAction(turnSeat_);
         widget->playTimeAnimation(100, static_cast<float>(turnTime_) / 1000);
@@ -175,11 +175,11 @@ void BettingTable::on_new_round(const Reply& reply) {
 
 void BettingTable::showRoundCards(const Reply& reply) {
     if (betRound_ >= 1 && betRound_ <= 4)
-        potTotal_ = reply.getLong(key::__TOTAL_BET__);
+        potTotal_ = reply.getMoney(key::__TOTAL_BET__);
 }
 
 std::int64_t BettingTable::bettorMoney(const Reply& reply) const {
-    return reply.getLong(key::__PLAYER_BET_MONEY__);
+    return reply.getMoney(key::__PLAYER_BET_MONEY__);
 }
 
 void BettingTable::on_player_bet(const Reply& reply) {
@@ -192,11 +192,11 @@ void BettingTable::on_player_bet(const Reply& reply) {
     lastBettor_ = reply.intOr(key::__PLAYER_BET__, noSeat);
     if (!checkSeat(lastBettor_))
         lastBettor_ = noSeat;
-    lastBet_ = reply.getLong(key::__BET_MONEY__);
+    lastBet_ = reply.getMoney(key::__BET_MONEY__);
     if (lastBettor_ == turnSeat_)
         turnAnswered_ = true;
     const int choice = reply.getInt(key::__BET_CHOICE__);
-    const std::int64_t total = reply.getLong(key::__PLAYER_TOTAL_BET_MONEY__);
+    const std::int64_t total = reply.getMoney(key::__PLAYER_TOTAL_BET_MONEY__);
 
     if (PlayerPokerController* widget = seatWidget(lastBettor_)) {
         widget->setTimeRenderAfterAction(betTextSeconds);
@@ -254,9 +254,9 @@ void BettingTable::on_finish_by_fold(const Reply& reply) {
     hideBothControls();
     foldFinish_ = {};
     foldFinish_.seat = reply.intOr(key::__SEAT__, noSeat);
-    foldFinish_.moneyFinish = reply.getLong(key::__MONEY_FINISH__);
-    foldFinish_.moneyWin = reply.getLong(key::__MONEY_WIN__);
-    foldFinish_.updateMoney = reply.getLong(key::__UPDATE_MONEY__);
+    foldFinish_.moneyFinish = reply.getMoney(key::__MONEY_FINISH__);
+    foldFinish_.moneyWin = reply.getMoney(key::__MONEY_WIN__);
+    foldFinish_.updateMoney = reply.getMoney(key::__UPDATE_MONEY__);
     foldFinish_.pending = true;
     foldFinish_.timer = foldFinishSeconds;
 }
@@ -271,7 +271,7 @@ void BettingTable::on_finish_match(const Reply& reply) {
     potStepTimer_ = potStepSeconds;
     revealPending_ = true;
     revealTimer_ = revealSeconds();
-    potTotal_ = reply.getLong(key::__TOTAL_BET__);
+    potTotal_ = reply.getMoney(key::__TOTAL_BET__);
 
     auto results = reply.getObjects(key::__GAME_RESULT__);
     if (std::ssize(results) > variant_.seats) {
@@ -290,14 +290,14 @@ void BettingTable::readResult(int index, const Reply& result, int& winners) {
     const auto cards = result.getIntArray(key::__CARDS__);
     if (result.intOr(key::__SHOW_CARD__, 0) == 1 && std::ssize(*cards) >= variant_.handSize)
         shownHands_[index] = {true, seat, {cards->begin(), cards->begin() + variant_.handSize}};
-    if (result.getLong(key::__MONEY_WIN__) <= 0)
+    if (result.getMoney(key::__MONEY_WIN__) <= 0)
         return;
     Winner& winner = winners_[index];
     winner = {};
     winner.seat = seat;
-    winner.moneyFinish = result.getLong(key::__MONEY_FINISH__);
-    winner.moneyWin = result.getLong(key::__MONEY_WIN__);
-    winner.updateMoney = result.getLong(key::__UPDATE_MONEY__);
+    winner.moneyFinish = result.getMoney(key::__MONEY_FINISH__);
+    winner.moneyWin = result.getMoney(key::__MONEY_WIN__);
+    winner.updateMoney = result.getMoney(key::__UPDATE_MONEY__);
     winner.handType = result.intOr(key::__HAND_TYPE__, -1);
     winner.significant = result.intOr(key::__NUMBER_SIGNIFICANT_CARDS__, 0);
     const auto highest = result.getIntArray(key::__HIGHEST_CARDS__);
@@ -328,9 +328,9 @@ void BettingTable::on_reset_match(const Reply&) {
 void BettingTable::on_request_exchange_money(const Reply& reply) {
     if (reply.getInt(key::__CAN_EXCHANGE__) != 1)
         return navigation::toast(getString("NOT_ENOUGHT_MONEY_EXCHANGE"), shortToast);
-    exchangeTotal_ = reply.getLong(key::__TOTAL_MONEY__);
-    exchangeMin_ = reply.getLong(key::__EXCHANGE_MIN__);
-    exchangeMax_ = reply.getLong(key::__EXCHANGE_MAX__);
+    exchangeTotal_ = reply.getMoney(key::__TOTAL_MONEY__);
+    exchangeMin_ = reply.getMoney(key::__EXCHANGE_MIN__);
+    exchangeMax_ = reply.getMoney(key::__EXCHANGE_MAX__);
     exchangeAmount_ = (exchangeMin_ + exchangeMax_) / 2;
     const std::pair<const char*, std::int64_t> texts[]{{"maxexchange", exchangeMax_},
                                                        {"minexchange", exchangeMin_},
@@ -353,7 +353,7 @@ void BettingTable::on_update_state(const Reply& reply) {
             widget->playState = game_model::__PLAYING__;
         else if (updated == watches)
             widget->playState = game_model::__VIEWING__;
-        const std::int64_t money = state.getLong(key::__MONEY__);
+        const std::int64_t money = state.getMoney(key::__MONEY__);
         get_player_info_at(seat)->record->put(key::__MONEY__, money);
         widget->setMoney(money);
     }
@@ -379,7 +379,7 @@ void BettingTable::on_player_seat(const Reply& reply) {
             setDisableControlButton();
         }
         if (PlayerPokerController* own = seatWidget(ownSeat()); own && reply.containsKey(key::__MONEY_JOIN__))
-            own->setMoney(reply.getLong(key::__MONEY_JOIN__));
+            own->setMoney(reply.getMoney(key::__MONEY_JOIN__));
     }
     for (int seat = 0; seat < variant_.seats && variant_.rebuildsLabels; ++seat) {
         if (playerAt(seat))

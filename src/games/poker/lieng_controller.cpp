@@ -143,15 +143,15 @@ void LiengController::readResult(int index, const Reply& result, int& winners) {
     const auto cards = result.getIntArray(key::__CARDS__);
     if (std::ssize(*cards) >= variant_.handSize)
         shownHands_[index] = {true, seat, {cards->begin(), cards->begin() + variant_.handSize}};
-    if (result.getLong(key::__MONEY_FINISH__) <= 0)
+    if (result.getMoney(key::__MONEY_FINISH__) <= 0)
         return;
     Winner& winner = winners_[index];
     winner = {};
     winner.seat = seat;
-    winner.moneyFinish = result.getLong(key::__MONEY_FINISH__);
-    winner.moneyWin = result.getLong(key::__MONEY_WIN__);
-    winner.updateMoney = result.getLong(key::__UPDATE_MONEY__);
-    winner.updateTotalMoney = result.getLong(key::__UPDATE_TOTAL_MONEY__);
+    winner.moneyFinish = result.getMoney(key::__MONEY_FINISH__);
+    winner.moneyWin = result.getMoney(key::__MONEY_WIN__);
+    winner.updateMoney = result.getMoney(key::__UPDATE_MONEY__);
+    winner.updateTotalMoney = result.getMoney(key::__UPDATE_TOTAL_MONEY__);
     winner.handType = result.intOr(key::__CARD_TYPE__, 0);
     winner.points = result.intOr(key::__TOTAL_POINTS__, 0);
     winner.timer = 4 * static_cast<float>(++winners) + 3.5f;
@@ -159,7 +159,7 @@ void LiengController::readResult(int index, const Reply& result, int& winners) {
 }
 
 std::int64_t LiengController::bettorMoney(const Reply& reply) const {
-    return reply.getLong(key::__PLAYER_MONEY__);
+    return reply.getMoney(key::__PLAYER_MONEY__);
 }
 
 float LiengController::revealSeconds() const {

@@ -81,10 +81,10 @@ void PokerController::on_player_role(const Reply& reply) {
     dealerSeat_ = reply.intOr(key::__DEALER_ID__, noSeat);
     smallBlindSeat_ = reply.intOr(key::__SMALL_ID__, noSeat);
     bigBlindSeat_ = reply.intOr(key::__BIG_ID__, noSeat);
-    chipUnit_ = reply.getLong(key::__SMALL_BET_MONEY__);
-    smallBlindStack_ = reply.getLong(key::__SMALL_PLAYER_TOTAL_MONEY__);
-    bigBlindBet_ = reply.getLong(key::__BIG_BET_MONEY__);
-    bigBlindStack_ = reply.getLong(key::__BIG_PLAYER_TOTAL_MONEY__);
+    chipUnit_ = reply.getMoney(key::__SMALL_BET_MONEY__);
+    smallBlindStack_ = reply.getMoney(key::__SMALL_PLAYER_TOTAL_MONEY__);
+    bigBlindBet_ = reply.getMoney(key::__BIG_BET_MONEY__);
+    bigBlindStack_ = reply.getMoney(key::__BIG_PLAYER_TOTAL_MONEY__);
     turnTime_ = reply.intOr(key::__BET_TIME__, turnTime_);
     dealCard();
     createDealer();

@@ -266,7 +266,7 @@ void XitoController::on_card_hint(const Reply& reply) {
 
 void XitoController::on_new_card_open(const Reply& reply) {
     media_cache::play("NEW_CARD");
-    potTotal_ = reply.getLong(key::__TOTAL_BET__);
+    potTotal_ = reply.getMoney(key::__TOTAL_BET__);
     if (dealtCards_ >= cardsInHand)
         return engine::log::warning("A card beyond the fifth");
     const int p = dealtCards_;
@@ -317,15 +317,15 @@ void XitoController::readResult(int index, const Reply& result, int& winners) {
     const auto cards = result.getIntArray(key::__CARDS__);
     if (std::ssize(*cards) >= cardsInHand)
         shownHands_[index] = {true, seat, {cards->begin(), cards->begin() + cardsInHand}};
-    if (result.getLong(key::__MONEY_FINISH__) <= 0)
+    if (result.getMoney(key::__MONEY_FINISH__) <= 0)
         return;
     Winner& winner = winners_[index];
     winner = {};
     winner.seat = seat;
-    winner.moneyFinish = result.getLong(key::__MONEY_FINISH__);
-    winner.moneyWin = result.getLong(key::__MONEY_WIN__);
-    winner.updateMoney = result.getLong(key::__UPDATE_MONEY__);
-    winner.updateTotalMoney = result.getLong(key::__UPDATE_TOTAL_MONEY__);
+    winner.moneyFinish = result.getMoney(key::__MONEY_FINISH__);
+    winner.moneyWin = result.getMoney(key::__MONEY_WIN__);
+    winner.updateMoney = result.getMoney(key::__UPDATE_MONEY__);
+    winner.updateTotalMoney = result.getMoney(key::__UPDATE_TOTAL_MONEY__);
     winner.handType = result.intOr(key::__HAND_TYPE__, -1);
     winner.significant = result.intOr(key::__NUMBER_SIGNIFICANT_CARDS__, 0);
     const auto highest = result.getIntArray(key::__HIGHEST_CARDS__);

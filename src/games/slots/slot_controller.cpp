@@ -605,11 +605,11 @@ void SlotController::on_get_table_info(const Reply& reply) {
             continue;
         }
         if (kind.intOr("type", -1) == FREE_MONEY) {
-            freeMoney_ = kind.getLong("money");
+            freeMoney_ = kind.getMoney("money");
             freeBets_ = *bets;
             game_model::__user_cache__->free_chip_money = freeMoney_;
         } else {
-            coinMoney_ = kind.getLong("money");
+            coinMoney_ = kind.getMoney("money");
             coinBets_ = *bets;
             // The server's word on the coins, which the balance then follows.
             game_model::__user_cache__->money = coinMoney_;
@@ -699,8 +699,8 @@ std::optional<SlotController::Result> SlotController::readResult(const Reply& re
     if (!wins || !reply.containsKey(winKey))
         return std::nullopt;
     result.wins = std::move(*wins);
-    result.win = std::max<std::int64_t>(reply.getLong(winKey), 0);
-    result.bonus = reply.containsKey(bonusKey) ? std::max<std::int64_t>(reply.getLong(bonusKey), 0) : 0;
+    result.win = std::max<std::int64_t>(reply.getMoney(winKey), 0);
+    result.bonus = reply.containsKey(bonusKey) ? std::max<std::int64_t>(reply.getMoney(bonusKey), 0) : 0;
     return result;
 }
 
@@ -736,7 +736,7 @@ void SlotController::on_bet(const Reply& reply) {
         isFreeSpinMode_ = true;
 
     takeResult(std::move(*result));
-    money_ = reply.getLong("money");
+    money_ = reply.getMoney("money");
     if (typeMoney_ == REAL_MONEY) {
         coinMoney_ = money_;
         serverCoins_ = money_;
@@ -753,7 +753,7 @@ void SlotController::on_bet(const Reply& reply) {
             reel[static_cast<size_t>(cell)]->setID(engine::random::integer(0, slots::symbolCount - 1));
     }
     if (reply.containsKey("money_win_jackpot")) {
-        jackpotWin_ = reply.getLong("money_win_jackpot");
+        jackpotWin_ = reply.getMoney("money_win_jackpot");
         jackpotMark_ = true;
     }
     numFreeSpin_ = 0;

@@ -149,6 +149,31 @@ TEST_F(TaiXiu, ShowsTheLogAndTheGuideAndGoesBackToTheLobby) {
     EXPECT_EQ(controller<TaiXiu_Controller>(), nullptr);
 }
 
+TEST_F(TaiXiu, TheBackOrTheCrossLetsThePlayerOutWhenTheLeaveIsLongUnanswered) {
+    enterRoom();
+    server().tap().drop("leave_room");
+    tapAndSettle("back_button");
+    tapAndSettle("back_button");
+    EXPECT_TRUE(controller<TaiXiu_Controller>()) << "The answer takes the player out, while it may yet come";
+    stepSeconds(3);
+    tapAndSettle("back_button");
+    EXPECT_TRUE(waitFor<LobbyController>());
+    EXPECT_EQ(controller<TaiXiu_Controller>(), nullptr);
+    EXPECT_THAT(requests("taixiu.leave_room"), SizeIs(1));
+
+    tapAndSettle("mini_game_button");
+    tapAndSettle("tai_xiu_arm");
+    ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
+    settle();
+    server().tap().drop("minigame_taixiu_leave_room");
+    tapAndSettle("exit_button");
+    EXPECT_TRUE(controller<MiniTaiXiu_TaiXiu_Controller>());
+    stepSeconds(3);
+    tapAndSettle("exit_button");
+    EXPECT_EQ(controller<MiniTaiXiu_TaiXiu_Controller>(), nullptr);
+    EXPECT_THAT(requests("minigame_taixiu.minigame_taixiu_leave_room"), SizeIs(1));
+}
+
 TEST_F(TaiXiu, FloatsFromTheBarOverTheLobbyAndFollowsTheBalance) {
     enter();
     tapAndSettle("mini_game_button");

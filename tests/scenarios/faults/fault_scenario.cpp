@@ -15,15 +15,13 @@
 namespace test {
 namespace {
 
-/// From the innermost to the outermost. A floating machine's "exit" comes before the table's menu, which
-/// opens beneath the machine, and the menu's way out before its own "close_button"; last, the floating
-/// boards' own, for when one lies over a popup.
-constexpr const char* waysOut[] = {"no_button",    "cancel_button",     "noti_button", "close",
-                                   "ok_button",    "close_chat_button", "exit",        "leave_button",
-                                   "close_button", "menu_button",       "back_button", "log_out_button",
-                                   "exit_button",  "close_button_free"};
-/// The lobby's way to the log-out, which a player bound for the lobby leaves alone.
-constexpr std::string_view loggingOutWays[] = {"log_out_button", "exit_button"};
+/// From the innermost to the outermost; first, a machine's guide for a first game, which any touch ends. A
+/// floating machine's "exit" comes before the table's menu, which opens beneath the machine, and the menu's
+/// way out before its own "close_button"; last, the floating boards' own, for when one lies over a popup.
+constexpr const char* waysOut[] = {"tutorial",       "no_button",    "cancel_button",     "noti_button",
+                                   "close",          "ok_button",    "close_chat_button", "exit",
+                                   "leave_button",   "close_button", "menu_button",       "back_button",
+                                   "log_out_button", "exit_button",  "close_button_free"};
 /// A reply said again and again may have stacked as many notices.
 constexpr int mostTapsToLeave = 120;
 
@@ -101,7 +99,12 @@ testing::AssertionResult FaultScenario::leaveByTaps(bool (FaultScenario::*there)
         if ((this->*there)())
             return testing::AssertionSuccess();
         const auto way = std::ranges::find_if(waysOut, [&](const char* key) {
-            return (loggingOut || std::ranges::count(loggingOutWays, key) == 0) && tryTap(key);
+            // Bound for the lobby, the player leaves its way to the log-out alone: the lobby's own exit, but
+            // not that of the floating Tài xỉu of the same name.
+            const std::string_view way = key;
+            const bool leadsOut =
+                way == "log_out_button" || (way == "exit_button" && floatingGames().empty());
+            return (loggingOut || !leadsOut) && tryTap(key);
         });
         if (way != std::end(waysOut)) {
             tapped.emplace_back(*way);

@@ -34,20 +34,35 @@ void GameFaults::walkTo(Screen screen) {
     } else if (screen == roomList) {
         if (machine())
             return openChooser();
+        if (game_.floatsOver == Game::Over::lobby)
+            return;
         openList(way().game);
     } else if (machine()) {
         auto* pages = dynamic_cast<CustomUIPageView*>(find("slot_layout"));
         if (pages && pages->currentPage() >= 0 && pages->currentPage() < pages->pageCount())
             tap(pages->children().at(static_cast<size_t>(pages->currentPage())));
         std::ignore = stepUntil([&] { return atGame(); }, 5);
-    } else if (game_.overTheList) {
+    } else if (game_.floatsOver == Game::Over::roomList) {
         openFromLauncher(way().floating);
+    } else if (game_.floatsOver == Game::Over::lobby) {
+        openFromTheBar();
     } else {
         tapRow(way().table);
         std::ignore = stepUntil([&] { return atTable(); }, 5);
         if (floating() && atTable())
             openFromLauncher(way().floating);
     }
+}
+
+void GameFaults::openFromTheBar() {
+    using game_model::GameType;
+    const std::pair<int, const char*> arms[] = {{GameType::__BAU_CUA__.id, "bau_cua_arm"},
+                                                {GameType::__TAI_XIU__.id, "tai_xiu_arm"},
+                                                {GameType::__MINI_POKER__.id, "mini_poker_arm"}};
+    tap("mini_game_button");
+    settle();
+    tap(std::ranges::find(arms, way().floating, &std::pair<int, const char*>::first)->second);
+    std::ignore = stepUntil([&] { return atGame(); }, 5);
 }
 
 void GameFaults::openChooser() {

@@ -34,6 +34,8 @@ protected:
 private:
     /// The slot machine's "room list".
     void openChooser();
+    /// A floating window over the lobby, by the bar's mini game button and the game's arm.
+    void openFromTheBar();
 
     const Game& game_;
 };

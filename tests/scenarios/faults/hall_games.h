@@ -28,9 +28,10 @@ struct Game {
     bool (*over)(const Place& place) = nullptr;
     /// The slot machine, reached from the lobby through its chooser rather than by a table.
     bool machine = false;
-    /// A window opened by the launcher over the room list, before any table; only the lists of coin and chip
-    /// tables have one.
-    bool overTheList = false;
+    /// Where a floating window opens: over the table; over the room list, by its launcher (only the lists of
+    /// coin and chip tables have one); or over the lobby, by the bar's mini game button.
+    enum class Over { table, roomList, lobby };
+    Over floatsOver = Over::table;
 };
 
 /// Every table, board and floating machine, each once (and a few in a second shape).

@@ -115,12 +115,13 @@ TEST_P(LineDropsAt, TheMatchPlaysOnAndTheLobbyShowsTheServersBalance) {
     leaveForTheLobby();
 }
 
-// A table or machine of each family, and floating windows over the room list; Xóc đĩa and Tài xỉu have drops
-// of their own.
+// A table or machine of each family, and floating windows over the lobby and the room list; Xóc đĩa and Tài
+// xỉu have drops of their own.
 INSTANTIATE_TEST_SUITE_P(, LineDropsAt,
                          testing::Values("mien_nam", "poker", "roulette", "blackjack", "phom", "mau_binh",
                                          "ba_cay", "bau_cua", "slot_machine", "xeng",
-                                         "mini_tai_xiu_over_the_list", "xeng_over_the_list"),
+                                         "mini_tai_xiu_over_the_lobby", "mini_poker_over_the_lobby",
+                                         "xeng_over_the_list"),
                          [](const auto& row) { return std::string(row.param); });
 
 } // namespace
