@@ -172,8 +172,8 @@ void TaiXiuBoard::showMoney(std::int64_t money) {
 void TaiXiuBoard::showCounts(const Reply& reply) {
     ui::setText(this, "numberPlayerLeft", fmt::format("{}", reply.getInt("tut")));
     ui::setText(this, "numberPlayerRight", fmt::format("{}", reply.getInt("tux")));
-    ui::setText(this, "TotalBetTai", app_utils::getSplitMoney(reply.getLong("tmt")));
-    ui::setText(this, "TotalBetXiu", app_utils::getSplitMoney(reply.getLong("tmx")));
+    ui::setText(this, "TotalBetTai", app_utils::getSplitMoney(reply.getMoney("tmt")));
+    ui::setText(this, "TotalBetXiu", app_utils::getSplitMoney(reply.getMoney("tmx")));
 }
 
 void TaiXiuBoard::readDice(const Reply& reply) {
@@ -204,7 +204,7 @@ void TaiXiuBoard::on_get_table_info(const Reply& reply) {
     } else {
         phase_ = betting;
     }
-    setMoney(reply.getLong("m"));
+    setMoney(reply.getMoney("m"));
     showMoney(money_);
     matchNumber_ = reply.getInt("im");
     ui::setText(this, "IM", fmt::format("#{}", matchNumber_));
@@ -271,9 +271,9 @@ void TaiXiuBoard::on_bet(const Reply& reply) {
         engine::log::warning("A Tài xỉu stake on door {} is dropped", door);
         return;
     }
-    setMoney(reply.getLong("mr"));
+    setMoney(reply.getMoney("mr"));
     showMoney(money_);
-    showOwnStake(door == tai, reply.getLong("tmb"));
+    showOwnStake(door == tai, reply.getMoney("tmb"));
     stakedDoor_ = door;
     onAcceptedStake();
 }
@@ -288,13 +288,13 @@ void TaiXiuBoard::startShake(const Reply& reply) {
 }
 
 void TaiXiuBoard::settle(const Reply& reply, const char* doorKey) {
-    won_ = reply.getLong("mw");
-    refunded_ = reply.getLong("mr");
-    lost_ = reply.getLong("ml");
+    won_ = reply.getMoney("mw");
+    refunded_ = reply.getMoney("mr");
+    lost_ = reply.getMoney("ml");
     const bool isTai = reply.getInt(doorKey) == tai;
-    showOwnStake(isTai, reply.getLong("tmb") - refunded_);
+    showOwnStake(isTai, reply.getMoney("tmb") - refunded_);
     effectReturnMoney(isTai, money_ + refunded_);
-    setMoney(reply.getLong("m"));
+    setMoney(reply.getMoney("m"));
     // A settlement that comes after its result was shown has no reveal left to show its money.
     if (pastReveal())
         showMoney(money_);

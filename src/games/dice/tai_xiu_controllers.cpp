@@ -100,8 +100,8 @@ void MiniTaiXiu_TaiXiu_Controller::onRemove() {
 void MiniTaiXiu_TaiXiu_Controller::onSnapshot(const Reply& reply) {
     hideResult();
     stakedDoor_ = noDoor;
-    showOwnStake(true, reply.getLong("tmbt"));
-    showOwnStake(false, reply.getLong("tmbx"));
+    showOwnStake(true, reply.getMoney("tmbt"));
+    showOwnStake(false, reply.getMoney("tmbx"));
 }
 
 void MiniTaiXiu_TaiXiu_Controller::onMoney(std::int64_t money) {
