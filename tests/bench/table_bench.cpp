@@ -2,9 +2,11 @@
 // trips through the tables and back. What the shipped client takes of the processor and memory is measured
 // in client_bench.cpp.
 //
-// Each table gives NAME_frame_ms, the median frame of its busiest moment without rasterising (the highest
-// where it has several), NAME_draw_calls, the most calls that a whole picture of it took, and NAME_memory_kb;
-// table_frame_ms and table_draw_calls are the worst of them, and the table is named on the error stream.
+// Each table is measured full, a bot in every seat but the player's. It gives NAME_frame_ms, the median frame
+// of its busiest moment without rasterising (the highest where it has several), NAME_draw_calls, the most
+// calls that a whole picture of it took, NAME_memory_kb, and where the player sits, NAME_free_seats, which a
+// full table has none of; table_frame_ms and table_draw_calls are the worst of them, and the table is named
+// on the error stream.
 #include "app/settings.h"
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
@@ -121,8 +123,13 @@ public:
     /// Before the way out.
     void end() { player_.watchFrames(nullptr); }
 
-    /// The frames from now on, which are a busy moment of the table.
+    /// The frames from now on, which are a busy moment of the table. At a table where the player sits, the
+    /// seats left free are told as NAME_free_seats, the most at any measured moment: none at a full table.
     void measureFrames() {
+        if (const bench::Whereabouts where = player_.where(); where.seat >= 0) {
+            auto& free = figures_[name_ + "_free_seats"].value;
+            free = std::max<double>(free, where.seats - where.seated);
+        }
         engine::Canvas canvas;
         engine::Batches batches;
         std::vector<double> frames;
@@ -148,11 +155,12 @@ private:
     int frames_ = 0;
 };
 
-/// The player sits among three bots, which fills the table, and lets every turn run out: the frames of the
-/// deal, until the results have come and gone.
+/// The player fills the table of four and lets every turn run out: the frames of the deal, until the results
+/// have come and gone.
 void measureTienLen(Player& player, UserCounters& figures, const std::string& name) {
     player.openRoomList(name);
     player.join(Player::threeBots);
+    player.fillTable();
     TableVisit visit(player, figures, name);
     player.tap("seat_1");
     const auto holdsCards = [&] { return !player.controller<TienLenTable>()->getHand().empty(); };
@@ -168,11 +176,12 @@ void measureTienLen(Player& player, UserCounters& figures, const std::string& na
     player.leaveRoomList();
 }
 
-/// The player buys in at a poker table of nine and lets every turn run out: the frames of the deal, until
-/// the board is out or the match over.
+/// The player buys in at a poker table of nine, the rest of it bots, and lets every turn run out: the frames
+/// of the deal, until the board is out or the match over.
 void measurePoker(Player& player, UserCounters& figures) {
     player.openRoomList("poker");
     player.join(Player::threeBots);
+    player.fillTable();
     TableVisit visit(player, figures, "poker");
     player.tap("seat_1");
     player.tap("joinBoard_ok");
@@ -191,11 +200,12 @@ void measurePoker(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-/// The player sits at Xóc đĩa among bots: the frames of the shake and of the flying bets, until the next
+/// The player sits at a full Xóc đĩa table: the frames of the shake and of the flying bets, until the next
 /// shake.
 void measureXocDia(Player& player, UserCounters& figures) {
     player.openRoomList("xocdia");
     player.join(Player::threeBots);
+    player.fillTable();
     TableVisit visit(player, figures, "xocdia");
     player.tap("seat_1");
     const auto state = [&] { return player.controller<XocDiaController>()->state(); };
@@ -207,11 +217,12 @@ void measureXocDia(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-/// The player opens the roulette board among bots: the frames of the board of numbers and of the wheel and
-/// ball running, until the wheel has stopped.
+/// The player opens the roulette board at a full table: the frames of the board of numbers and of the wheel
+/// and ball running, until the wheel has stopped.
 void measureRoulette(Player& player, UserCounters& figures) {
     player.openRoomList("roulette");
     player.join(Player::threeBots);
+    player.fillTable();
     TableVisit visit(player, figures, "roulette");
     player.tap("seat_1");
     RouletteController& table = *player.controller<RouletteController>();
@@ -350,11 +361,12 @@ void measureXeng(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-/// The player sits among three bots at Phỏm and lets the turns run out: the frames of the deal, and the first
+/// The player fills the Phỏm table and lets the turns run out: the frames of the deal, and the first
 /// minute, in which the player's cards are played for them.
 void measurePhom(Player& player, UserCounters& figures) {
     player.openRoomList("tala");
     player.join(Player::threeBots);
+    player.fillTable();
     TableVisit visit(player, figures, "tala");
     player.tap("seat_1");
     const auto dealt = [&] { return !player.controller<New_TaLa_Controller>()->hand().empty(); };
@@ -365,11 +377,12 @@ void measurePhom(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-/// The player sits among three bots at Mậu binh and shows the dealt arrangement at once: the frames of the
+/// The player fills the Mậu binh table and shows the dealt arrangement at once: the frames of the
 /// deal, until the comparison is over and the next match begins.
 void measureMauBinh(Player& player, UserCounters& figures) {
     player.openRoomList("maubinh");
     player.join(Player::threeBots);
+    player.fillTable();
     TableVisit visit(player, figures, "maubinh");
     player.tap("seat_1");
     const auto table = [&] { return player.controller<New_MauBinh_Controller>(); };
@@ -382,11 +395,12 @@ void measureMauBinh(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-/// The player sits among three bots at Ba cây and bets nothing of their own: the frames of the deal, until
+/// The player sits at a full Ba cây table and bets nothing of their own: the frames of the deal, until
 /// the hands are settled.
 void measureBaCay(Player& player, UserCounters& figures) {
     player.openRoomList("bacay");
     player.join(Player::threeBots);
+    player.fillTable();
     TableVisit visit(player, figures, "bacay");
     player.tap("seat_1");
     const auto dealt = [&] { return player.controller<BacayController>()->cardsDealt(); };
@@ -397,11 +411,12 @@ void measureBaCay(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-/// The player sits at three-card poker among bots: the frames of the house's deal, and the half minute in
+/// The player fills the three-card poker table: the frames of the house's deal, and the half minute in
 /// which it deals, turns its cards and pays.
 void measureThreeCardPoker(Player& player, UserCounters& figures) {
     player.openRoomList("poker_three_card");
     player.join(Player::threeBots);
+    player.fillTable();
     TableVisit visit(player, figures, "poker_three_card");
     player.tap("seat_0");
     const auto table = [&] { return player.controller<NewThreeCardPokerController>(); };
@@ -413,11 +428,12 @@ void measureThreeCardPoker(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-/// The player sits at blackjack among bots and bets the least: the frames of the house's deal, and the match
+/// The player fills the blackjack table and bets the least: the frames of the house's deal, and the match
 /// in which the turns run out and it settles.
 void measureBlackjack(Player& player, UserCounters& figures) {
     player.openRoomList("blackjack");
     player.join(Player::threeBots);
+    player.fillTable();
     TableVisit visit(player, figures, "blackjack");
     player.tap("seat_0");
     const auto table = [&] { return player.controller<NewBlackJackController>(); };
@@ -433,12 +449,13 @@ void measureBlackjack(Player& player, UserCounters& figures) {
     player.leaveRoomList();
 }
 
-/// The player buys in among bots at Liêng or Xì tố: the frames of the deal, until the player's first turn,
-/// which ends the visit before the table sends away one who never bets.
+/// The player buys in at a full table of Liêng or Xì tố: the frames of the deal, until the player's first
+/// turn, which ends the visit before the table sends away one who never bets.
 template <class Table>
 void measureBettingMatch(Player& player, UserCounters& figures, const std::string& name) {
     player.openRoomList(name);
     player.join(Player::threeBots);
+    player.fillTable();
     TableVisit visit(player, figures, name);
     player.tap("seat_1");
     player.tap("joinBoard_ok");

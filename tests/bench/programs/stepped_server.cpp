@@ -1,6 +1,7 @@
 // The practice server on somebody else's clock. It prints its two ports; then each line read is a number of
-// seconds to let pass, and is answered with an empty line, or "where", which is answered with where the
-// newest player is (see `describe`).
+// seconds to let pass, and is answered with an empty line; "where", which is answered with where the newest
+// player is (see `describe`); or "fill", which seats as many bots at the newest player's table as leave one
+// seat for them, and is answered with an empty line.
 #include "practice_server/banker/roulette_table.h"
 #include "practice_server/banker/xoc_dia_table.h"
 #include "practice_server/server.h"
@@ -38,15 +39,22 @@ void countLists(practice::Server& server) {
     server.tap().forgetReceived();
 }
 
-/// "rooms=A|B seat=S lists=L matches=M money=C phase=P", tab-separated: the rooms that the player is in, in
-/// the order joined; the seat at its table (-1 for none); the room lists that it has asked for; the matches
-/// that its account has played at tables; its coins and chips added up, which every stake and spin changes;
-/// and the phase of its table. "nobody" when nobody is logged in.
-std::string describe(practice::Server& server) {
+/// The newest player, if anybody is logged in.
+practice::Session* newestPlayer(practice::Server& server) {
     const auto sessions = server.sessions();
-    if (sessions.empty())
+    return sessions.empty() ? nullptr : sessions.back();
+}
+
+/// "rooms=A|B seat=S seated=N seats=T lists=L matches=M money=C phase=P", tab-separated: the rooms that the
+/// player is in, in the order joined; the seat at its table (-1 for none); how many sit at that table, and of
+/// how many seats; the room lists that it has asked for; the matches that its account has played at tables;
+/// its coins and chips added up, which every stake and spin changes; and the phase of its table. "nobody"
+/// when nobody is logged in.
+std::string describe(practice::Server& server) {
+    practice::Session* newest = newestPlayer(server);
+    if (!newest)
         return "nobody";
-    practice::Session& player = *sessions.back();
+    practice::Session& player = *newest;
     std::string rooms;
     for (const practice::Room* room : player.rooms())
         rooms += (rooms.empty() ? "" : "|") + room->name();
@@ -54,9 +62,18 @@ std::string describe(practice::Server& server) {
     const practice::Account& account = player.account();
     const int matches = std::accumulate(account.games.begin(), account.games.end(), 0,
                                         [](int sum, const auto& game) { return sum + game.second.matches; });
-    return fmt::format("rooms={}\tseat={}\tlists={}\tmatches={}\tmoney={}\tphase={}", rooms,
-                       table ? table->seatOf(player) : -1, listsAsked[player.id()], matches,
+    return fmt::format("rooms={}\tseat={}\tseated={}\tseats={}\tlists={}\tmatches={}\tmoney={}\tphase={}",
+                       rooms, table ? table->seatOf(player) : -1, table ? table->players().size() : 0,
+                       table ? table->setup().seats.size() : 0, listsAsked[player.id()], matches,
                        account.coins + account.chips, table ? phaseOf(*table) : "none");
+}
+
+/// The table keeps a bot in every seat but the one that the newest player takes or has taken.
+void fill(practice::Server& server) {
+    practice::Session* player = newestPlayer(server);
+    practice::Table* table = player ? server.find<practice::Hall>()->tableOf(*player) : nullptr;
+    if (table)
+        table->setBots(static_cast<int>(table->setup().seats.size()));
 }
 
 } // namespace
@@ -69,6 +86,8 @@ int main() {
     for (std::string line; std::getline(std::cin, line);) {
         if (line == "where")
             std::cout << describe(server) << std::endl;
+        else if (line == "fill")
+            fill(server), std::cout << std::endl;
         else
             server.poll(std::stof(line)), countLists(server), std::cout << std::endl;
     }

@@ -65,6 +65,8 @@ public:
     void openRoomList(const std::string& tile = "tlmn");
     /// Stops after the frame that gets the join's answer, builds the table and draws it.
     void join(TableNumber number);
+    /// At the table joined: a bot in every seat but the player's, from now on, as far as the server can.
+    void fillTable() { server_.fillTable(); }
     void leaveTable();
     void leaveRoomList();
 

@@ -118,6 +118,11 @@ Whereabouts ServerProgram::where() {
     return Whereabouts::parse(readLine());
 }
 
+void ServerProgram::fillTable() {
+    writeLine("fill");
+    readLine();
+}
+
 Whereabouts Whereabouts::parse(const std::string& line) {
     Whereabouts where;
     std::istringstream fields(line.substr(0, line.find_last_not_of('\n') + 1));
@@ -133,6 +138,10 @@ Whereabouts Whereabouts::parse(const std::string& line) {
                 where.rooms.push_back(name);
         } else if (key == "seat") {
             where.seat = std::stoi(value);
+        } else if (key == "seated") {
+            where.seated = std::stoi(value);
+        } else if (key == "seats") {
+            where.seats = std::stoi(value);
         } else if (key == "lists") {
             where.lists = std::stoi(value);
         } else if (key == "matches") {
@@ -158,8 +167,8 @@ std::string Whereabouts::place() const {
 std::string Whereabouts::text() const {
     if (!loggedIn)
         return place();
-    return place() + ", " + std::to_string(lists) + " room lists, " + std::to_string(matches) +
-           " matches, phase " + phase;
+    return place() + ", " + std::to_string(seated) + " of " + std::to_string(seats) + " seats taken, " +
+           std::to_string(lists) + " room lists, " + std::to_string(matches) + " matches, phase " + phase;
 }
 
 } // namespace bench

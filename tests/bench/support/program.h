@@ -59,6 +59,9 @@ struct Whereabouts {
     std::vector<std::string> rooms;
     /// At its table; -1 for none.
     int seat = -1;
+    /// How many sit at its table, people and bots, and of how many seats; 0 away from the tables.
+    int seated = 0;
+    int seats = 0;
     /// The room lists that it has asked for.
     int lists = 0;
     /// Played at tables, all games together.
@@ -91,6 +94,8 @@ public:
     /// Lets time pass for it, and returns when it has handled what has arrived.
     void step(float seconds);
     Whereabouts where();
+    /// Has the newest player's table keep a bot in every seat but the player's own, from now on.
+    void fillTable();
 };
 
 } // namespace bench
