@@ -13,6 +13,9 @@ namespace {
 
 constexpr int reconnectionSeconds = 30;
 constexpr auto pumpInterval = std::chrono::milliseconds(16);
+/// While the line is open the pump sleeps until the server speaks, but looks in this often: the client's
+/// pings and its watch for a silent server count time between polls.
+constexpr double longestQuietSeconds = 0.25;
 
 } // namespace
 
@@ -117,7 +120,11 @@ void SmartFoxAppConnector::createSFS() {
 void SmartFoxAppConnector::eventPumpLoop() {
     while (!stopping_) {
         update(0);
-        std::this_thread::sleep_for(pumpInterval);
+        std::shared_ptr<kit::Client> client;
+        if (const auto guard = lock(); !stopping_)
+            client = client_;
+        if (!client || !client->waitForTraffic(longestQuietSeconds))
+            std::this_thread::sleep_for(pumpInterval);
     }
 }
 
@@ -149,6 +156,8 @@ void SmartFoxAppConnector::deliverOnMainThread(engine::Object* report) {
 void SmartFoxAppConnector::stop() {
     stopping_ = true;
     requestPool_.stop(true);
+    if (const auto guard = lock(); client_)
+        client_->wake();
     pumpPool_.stop(false);
     const auto guard = lock();
     dropClient();

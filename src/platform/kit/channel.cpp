@@ -51,6 +51,7 @@ void Channel::flush() {
 void Channel::receive(std::vector<Message>& messages) {
     std::array<std::uint8_t, readSize> buffer;
     const size_t enough = reader_.decodedSize() + maxDecodedPerPoll;
+    backlog_ = true;
     while (reader_.decodedSize() < enough) {
         if (auto frame = reader_.next()) {
             messages.push_back(unpack(std::move(*frame)));
@@ -59,8 +60,10 @@ void Channel::receive(std::vector<Message>& messages) {
         received_ += std::exchange(lastReadSize_, 0);
         lastReadSize_ = socket_.read(buffer);
         heard_ += lastReadSize_;
-        if (lastReadSize_ == 0)
+        if (lastReadSize_ == 0) {
+            backlog_ = false;
             return;
+        }
         reader_.feed(ByteView(buffer).first(lastReadSize_));
     }
 }

@@ -29,6 +29,14 @@ public:
     /// The bytes read so far, whole frames or not: a sign of life.
     size_t heard() const { return heard_; }
 
+    /// What a thread that has nothing else to do waits on before the next `poll`: none when that poll has
+    /// work already, or the socket is not open.
+    std::optional<int> descriptor() const {
+        return backlog_ || broken_ ? std::nullopt : socket_.descriptor();
+    }
+    /// Bytes that wait for the socket to take them.
+    bool writing() const { return !outbox_.empty(); }
+
 private:
     void flush();
     void receive(std::vector<Message>& messages);
@@ -44,6 +52,8 @@ private:
     size_t lastReadSize_ = 0;
     size_t heard_ = 0;
     bool broken_ = false;
+    /// The last poll stopped before it had read all that was there.
+    bool backlog_ = false;
 };
 
 } // namespace kit

@@ -96,6 +96,19 @@ std::vector<Event> Client::processEvents() {
     return std::exchange(events_, {});
 }
 
+bool Client::waitForTraffic(double seconds) {
+    std::optional<int> socket;
+    bool writing = false;
+    {
+        const std::lock_guard lock(mutex_);
+        if (state_ != State::Open || !(socket = channel_->descriptor()))
+            return false;
+        writing = channel_->writing();
+    }
+    alarm_.wait(socket, writing, seconds);
+    return true;
+}
+
 std::optional<Traffic> Client::traffic() const {
     const std::lock_guard lock(mutex_);
     return channel_ ? std::optional(channel_->traffic()) : std::nullopt;
@@ -105,6 +118,9 @@ void Client::send(Action action, Object params) {
     if (state_ == State::Open) {
         channel_->send(action, std::move(params));
         quietSending_ = 0;
+        // What the socket could not take goes out with the pump's next poll.
+        if (channel_->writing())
+            alarm_.wake();
     } else if (state_ == State::Resuming)
         waiting_.push_back({action, std::move(params)});
     else
@@ -184,6 +200,7 @@ void Client::fail() {
 }
 
 void Client::close() {
+    alarm_.wake();
     state_ = State::Closed;
     channel_.reset();
     token_.clear();

@@ -48,6 +48,12 @@ public:
 
     /// Reads and writes what it can, and gives what has happened since the last call.
     std::vector<Event> processEvents();
+    /// Sleeps until the server may have sent something, a request waits to go out, `wake` is called or
+    /// `seconds` have passed, so that a quiet line costs its pump nothing. Without an open connection to
+    /// wait on it returns false at once, and the caller polls at its own pace.
+    bool waitForTraffic(double seconds);
+    /// Ends a `waitForTraffic` in progress, or the next one. For any thread.
+    void wake() { alarm_.wake(); }
 
     /// Nothing without a socket.
     std::optional<Traffic> traffic() const;
@@ -90,6 +96,7 @@ private:
     /// Each kind of message that nobody handles is reported once a connection.
     std::set<std::pair<int, int>> skipped_;
     std::vector<Message> waiting_;
+    Alarm alarm_;
 };
 
 } // namespace kit

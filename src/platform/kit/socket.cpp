@@ -7,6 +7,12 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
 #include <future>
 #include <thread>
 
@@ -122,6 +128,43 @@ size_t Socket::write(ByteView bytes) {
         return 0;
     error_code ignored;
     return impl_->socket.write_some(asio::buffer(bytes.data(), bytes.size()), ignored);
+}
+
+std::optional<int> Socket::descriptor() const {
+    if (impl_->state != State::Open)
+        return std::nullopt;
+    return impl_->socket.native_handle();
+}
+
+Alarm::Alarm() {
+    if (pipe2(pipe_, O_NONBLOCK | O_CLOEXEC) != 0)
+        pipe_[0] = pipe_[1] = -1;
+}
+
+Alarm::~Alarm() {
+    for (const int end : pipe_) {
+        if (end >= 0)
+            ::close(end);
+    }
+}
+
+void Alarm::wait(std::optional<int> socket, bool orWritable, double seconds) {
+    std::array<pollfd, 2> watched{};
+    watched[0] = {pipe_[0], POLLIN, 0};
+    watched[1] = {socket.value_or(-1), static_cast<short>(POLLIN | (orWritable ? POLLOUT : 0)), 0};
+    const int milliseconds = static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000));
+    if (::poll(watched.data(), watched.size(), milliseconds) <= 0 || !(watched[0].revents & POLLIN))
+        return;
+    // However many wakes came, they end this one wait.
+    std::array<char, 64> drained;
+    while (::read(pipe_[0], drained.data(), drained.size()) > 0) {
+    }
+}
+
+void Alarm::wake() {
+    const char word = 1;
+    // A full pipe has a wake waiting already.
+    [[maybe_unused]] const auto written = ::write(pipe_[1], &word, 1);
 }
 
 // A port that the kernel picked is opened for sharing, so that a socket can be bound to it before the

@@ -3,6 +3,7 @@
 #include "platform/kit/codec.h"
 
 #include <memory>
+#include <optional>
 
 namespace kit {
 
@@ -27,6 +28,9 @@ public:
     size_t read(std::span<std::uint8_t> into);
     size_t write(ByteView bytes);
 
+    /// The descriptor to wait on while the socket is open, else none.
+    std::optional<int> descriptor() const;
+
 private:
     friend class Listener;
     struct Impl;
@@ -34,6 +38,24 @@ private:
     explicit Socket(std::unique_ptr<Impl> impl);
 
     std::unique_ptr<Impl> impl_;
+};
+
+/// Lets a thread sleep until a socket has something to read, or can take more if asked, until another
+/// thread wakes it, or until a time has passed. For any thread.
+class Alarm {
+public:
+    Alarm();
+    Alarm(const Alarm&) = delete;
+    Alarm& operator=(const Alarm&) = delete;
+    ~Alarm();
+
+    /// With no descriptor it waits for `wake` or the time alone.
+    void wait(std::optional<int> socket, bool orWritable, double seconds);
+    /// Ends the wait in progress, or the next one if none is.
+    void wake();
+
+private:
+    int pipe_[2] = {-1, -1};
 };
 
 /// Accepts connections from this machine only.

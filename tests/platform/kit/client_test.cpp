@@ -6,6 +6,9 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using namespace kit::event;
@@ -189,6 +192,40 @@ TEST_F(KitClient, ResumesWithAFrozenServerThatThawsInTime) {
     EXPECT_EQ(peer.all<ConnectionResume>().size(), 1u);
     EXPECT_EQ(peer.replies("user_info").size(), 1u);
     EXPECT_TRUE(peer.all<ConnectionLost>().empty());
+}
+
+// The pump of a quiet line sleeps in this wait, so each way out of it must come promptly: a word from the
+// server, a wake from another thread, or the time given; and a client with no open line never sleeps there.
+TEST_F(KitClient, WaitsForTrafficUntilTheServerSpeaksItIsWokenOrTheTimeIsUp) {
+    using Clock = std::chrono::steady_clock;
+    const auto secondsWaited = [](kit::Client& client, double seconds) {
+        const auto start = Clock::now();
+        EXPECT_TRUE(client.waitForTraffic(seconds));
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    constexpr double patience = 30;
+    constexpr double shortWait = 0.05;
+
+    kit::Client unconnected;
+    EXPECT_FALSE(unconnected.waitForTraffic(patience));
+
+    test::Peer& peer = line.logIn("an");
+    EXPECT_GE(secondsWaited(peer.client, shortWait), shortWait * 0.9);
+
+    server.broadcast("news", {});
+    EXPECT_LT(secondsWaited(peer.client, patience), patience / 2);
+    line.settle();
+    EXPECT_EQ(peer.replies("news").size(), 1u);
+
+    std::thread waker([&] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(shortWait));
+        peer.client.wake();
+    });
+    EXPECT_LT(secondsWaited(peer.client, patience), patience / 2);
+    waker.join();
+    // A wake that came before the wait ends the next one.
+    peer.client.wake();
+    EXPECT_LT(secondsWaited(peer.client, patience), patience / 2);
 }
 
 } // namespace
