@@ -305,4 +305,26 @@ TEST_F(Render, AddedLightSharesTheCallsOfOrdinaryPicturesOnlyInTheWindow) {
     EXPECT_EQ(target.toImage().at(10, 10)[3], 128);
 }
 
+// Drawn at about its size, a picture reads its finest level alone, which a software renderer reads for
+// less; drawn small beside itself at its size, in the same call, it must still shrink to its average.
+TEST_F(Render, APictureDrawnSmallKeepsItsAverageBesideItselfAtItsSize) {
+    Image stripes = filled(256, black);
+    for (float x = 0; x < 256; x += 2)
+        paint(stripes, {x, 0, 1, 256}, white);
+    Image wide = stripes;
+    paint(wide, {0, 0, 128, 256}, red);
+    const float point = 1 / rig.pixelsPerPoint();
+    auto* large = rig.show(spriteOf(std::move(wide), {0, 100 * point, 256 * point, 256 * point}));
+    // A copy close by joins the picture's own item; one far off has an item of its own in the same call.
+    for (const Vec2 corner : {Vec2{300, 0}, Vec2{1000, 500}}) {
+        auto* copy = rig.show(placed(create<Sprite>(large->frame()),
+                                     {corner.x * point, corner.y * point, 47 * point, 47 * point}));
+        EXPECT_EQ(rig.colorAt(Vec2{64, 200} * point), red);
+        EXPECT_EQ(Renderer::current()->drawCalls(), 1);
+        for (const float x : {33, 34, 35})
+            EXPECT_THAT(rig.colorAt(corner * point + Vec2{x, 20} * point), IsAbout(Color{128, 128, 128}));
+        copy->removeFromParent();
+    }
+}
+
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "platform/engine/render/bounds.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -86,7 +89,9 @@ std::vector<Batches::Batch> Batches::arrange(const Canvas& canvas, const std::ve
     std::vector<Batch> batches;
     for (const Group& group : grouped(items, ontoOpaque)) {
         const size_t first = vertices_.size();
+        float leastShown = std::numeric_limits<float>::max();
         for (const Item* item : group.items) {
+            leastShown = std::min(leastShown, item->leastShown);
             const auto own = std::span(canvas.vertices()).subspan(item->firstVertex, item->vertexCount);
             const size_t itemFirst = vertices_.size();
             vertices_.insert(vertices_.end(), own.begin(), own.end());
@@ -96,8 +101,8 @@ std::vector<Batches::Batch> Batches::arrange(const Canvas& canvas, const std::ve
             }
         }
         const Item& kind = *group.items.front();
-        batches.push_back(
-            {kind.texture.get(), group.blend, kind.mask, first, vertices_.size() - first, group.bounds});
+        batches.push_back({kind.texture.get(), group.blend, kind.mask, first, vertices_.size() - first,
+                           group.bounds, leastShown});
     }
     return batches;
 }

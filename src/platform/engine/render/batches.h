@@ -17,6 +17,8 @@ public:
         size_t vertexCount = 0;
         /// In the canvas's space.
         Rect bounds;
+        /// The fewest window pixels to a unit of the picture among its items: 0 where not known.
+        float leastShown = 0;
     };
 
     /// Onto an opaque picture, such as a window's, added light is drawn as a premultiplied picture without

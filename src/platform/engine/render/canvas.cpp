@@ -83,13 +83,13 @@ void Canvas::drawPatch(const DrawState& state, const Rect& area, Texture& textur
     addQuad(state, area, texture, source, blend);
 }
 
-void Canvas::noteShown(Texture& texture, const Transform& transform, Vec2 stretch) const {
+void Canvas::noteShown(Texture& texture, const Transform& transform, Vec2 stretch) {
     const Vec2 origin = transform.apply({});
     const float across = (transform.apply({stretch.x, 0}) - origin).length();
     const float up = (transform.apply({0, stretch.y}) - origin).length();
     const bool detailed = std::max(stretch.x, stretch.y) < widestDetail;
-    texture.noteShown(std::min(across, up) * pixelsPerUnit_,
-                      detailed ? std::max(across, up) * pixelsPerUnit_ : 0);
+    shownAt_ = std::min(across, up) * pixelsPerUnit_;
+    texture.noteShown(shownAt_, detailed ? std::max(across, up) * pixelsPerUnit_ : 0);
 }
 
 void Canvas::addQuad(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
@@ -178,6 +178,7 @@ bool Canvas::mayShow(const DrawState& state, const Rect& area) const {
 
 void Canvas::addPolygon(const DrawState& state, std::span<const MeshVertex> corners, Texture& texture,
                         Blend blend) {
+    const float shown = std::exchange(shownAt_, 0);
     if (state.opacity == 0 && blend != Blend::Disabled)
         return;
     const Rect bounds = intersected(boundsOf(corners), clips_.back().bounds);
@@ -192,7 +193,7 @@ void Canvas::addPolygon(const DrawState& state, std::span<const MeshVertex> corn
     for (size_t i = 2; i < corners.size(); ++i)
         vertices_.insert(vertices_.end(),
                          {{corners[0], color}, {corners[i - 1], color}, {corners[i], color}});
-    addItem(texture, blend, state.globalZ, firstVertex, bounds);
+    addItem(texture, blend, state.globalZ, firstVertex, bounds, shown);
     if (!drawingMask_)
         pieces_.push_back({items_.size() - 1, firstVertex, vertices_.size() - firstVertex, bounds});
 }
@@ -218,7 +219,8 @@ std::span<const MeshVertex> Canvas::cut(std::span<const MeshVertex> polygon) {
     return polygon;
 }
 
-void Canvas::addItem(Texture& texture, Blend blend, float globalZ, size_t firstVertex, const Rect& bounds) {
+void Canvas::addItem(Texture& texture, Blend blend, float globalZ, size_t firstVertex, const Rect& bounds,
+                     float leastShown) {
     const int mask = clips_.back().mask;
     const size_t vertexCount = vertices_.size() - firstVertex;
     if (!items_.empty()) {
@@ -229,10 +231,11 @@ void Canvas::addItem(Texture& texture, Blend blend, float globalZ, size_t firstV
             areaOf(both) <= itemSlack * (areaOf(last.bounds) + areaOf(bounds))) {
             last.vertexCount += vertexCount;
             last.bounds = both;
+            last.leastShown = std::min(last.leastShown, leastShown);
             return;
         }
     }
-    items_.push_back({&texture, blend, globalZ, mask, firstVertex, vertexCount, bounds});
+    items_.push_back({&texture, blend, globalZ, mask, firstVertex, vertexCount, bounds, leastShown});
 }
 
 } // namespace engine

@@ -41,6 +41,9 @@ public:
         size_t firstVertex;
         size_t vertexCount;
         Rect bounds;
+        /// The fewest window pixels to a unit of the picture along either side of any of its polygons; 0
+        /// where that is not known.
+        float leastShown = 0;
     };
     /// One polygon as it was added, whichever item took it in.
     struct Piece {
@@ -113,15 +116,18 @@ private:
     };
 
     int addMask(Mask mask);
-    void noteShown(Texture& texture, const Transform& transform, Vec2 stretch) const;
+    void noteShown(Texture& texture, const Transform& transform, Vec2 stretch);
     void addQuad(const DrawState& state, const Rect& area, Texture& texture, const Rect& source, Blend blend);
     void addPolygon(const DrawState& state, std::span<const MeshVertex> corners, Texture& texture,
                     Blend blend);
     std::span<const MeshVertex> cut(std::span<const MeshVertex> polygon);
-    void addItem(Texture& texture, Blend blend, float globalZ, size_t firstVertex, const Rect& bounds);
+    void addItem(Texture& texture, Blend blend, float globalZ, size_t firstVertex, const Rect& bounds,
+                 float leastShown);
 
     Size size_;
     float pixelsPerUnit_ = 1;
+    /// How small the polygon about to be added shows its picture, for its item.
+    float shownAt_ = 0;
     std::uint64_t generation_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Item> items_;

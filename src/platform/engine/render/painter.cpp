@@ -228,6 +228,7 @@ int Painter::stampMask(const Canvas& canvas, int mask) {
 
 void Painter::draw(const Batches::Batch& batch) {
     batch.texture->bind();
+    batch.texture->sampleAt(batch.leastShown);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
                  static_cast<GLsizei>(batch.vertexCount));
     ++drawCalls_;

@@ -28,6 +28,9 @@ constexpr float halvedUpTo = 0.42f;
 constexpr float scaleStep = 1.0f / 8;
 /// From this many on, the shader's bias has it read the finest level alone.
 constexpr float finestAloneFrom = 0.66f;
+/// A software renderer may measure a turned picture along its diagonal, which reads it this much smaller:
+/// from so many more pixels on, it too reads the finest level alone.
+constexpr float diagonalMargin = 1.415f;
 /// The build puts a twin of half the size beside each large picture.
 constexpr const char* halfSuffix = ".half";
 /// In pixels: a smaller picture is uploaded whole, and so never twice.
@@ -273,6 +276,14 @@ void Texture::bind() {
         upload(std::move(patch));
 }
 
+void Texture::sampleAt(float leastShown) {
+    if (!detail_.mipmapped)
+        return;
+    const bool blends = leastShown < finestAloneFrom * diagonalMargin * pixelsPerUnit_ * detail_.scale;
+    if (std::exchange(blendsLevels_, blends) != blends)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, blends ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
 bool Texture::startsWithWholePicture() const {
     return !patches_.empty() && patches_.front().image.width == width_ &&
            patches_.front().image.height == height_;
@@ -308,6 +319,7 @@ void Texture::upload() {
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     setSampling(detail_.mipmapped, detail_.halved() ? lastUsefulLevel - 1 : lastUsefulLevel);
+    blendsLevels_ = detail_.mipmapped;
 
     GLint level = 0;
     for (const Image& image : std::span(levels).first(detail_.mipmapped ? levels.size() : 1)) {

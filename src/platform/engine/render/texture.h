@@ -47,6 +47,7 @@ public:
     std::uint64_t revision() const { return revision_; }
     /// Whether its pixels went with an earlier renderer, and no file can bring them back.
     bool lost() const;
+
     /// For the canvas: it shows, with between so few and so many window pixels to one of its own units.
     void noteShown(float least, float most);
     /// Has it start with its mipmaps: for a picture too large to decode again when they come to be needed.
@@ -55,6 +56,10 @@ public:
     void prepare();
     /// For the renderer: brings the OpenGL texture up to date and binds it.
     void bind();
+    /// For the renderer, after `bind`: shown no smaller than `leastShown` window pixels to a unit, its
+    /// pixels come from the finest level alone, which costs a software renderer less to read than a blend of
+    /// levels and looks the same there; shown smaller, they come from its mipmaps.
+    void sampleAt(float leastShown);
 
 private:
     /// Premultiplied pixels that wait for the next `bind`.
@@ -91,6 +96,8 @@ private:
     /// Whether the file has all its pixels.
     bool restorable_ = false;
     bool shownSincePurge_ = false;
+    /// Whether OpenGL blends its mipmap levels now.
+    bool blendsLevels_ = false;
     int unshownPurges_ = 0;
     float leastShown_ = std::numeric_limits<float>::max();
     float mostShown_ = 0;
