@@ -24,8 +24,8 @@ public:
     /// How far the table slides aside for the wheel, which waits that far to its left: beyond the widest
     /// window, whose sides show more of the stage than the design's width.
     static constexpr float slide = 2400;
-    /// The countdown's light runs across the design's width.
-    static constexpr float lightRun = 1200;
+    /// The countdown's light runs along the felt under the board, clear of the seats at the screen's edges.
+    static constexpr float lightRun = 800;
 
     RouletteController() : BankerTable(variant) {}
     bool init() override;
