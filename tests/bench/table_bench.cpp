@@ -176,6 +176,14 @@ void measureTienLen(Player& player, UserCounters& figures, const std::string& na
     player.leaveRoomList();
 }
 
+/// Whether the player has been dealt in at a table of the poker family.
+template <class Table>
+bool ownCardsShown(const Player& player) {
+    const Table* shown = player.controller<Table>();
+    return shown && shown->ownSeat() >= 0 &&
+           shown->data().cards.at(shown->ownSeat()).front()->getView()->visible();
+}
+
 /// The player buys in at a poker table of nine, the rest of it bots, and lets every turn run out: the frames
 /// of the deal, until the board is out or the match over.
 void measurePoker(Player& player, UserCounters& figures) {
@@ -185,10 +193,8 @@ void measurePoker(Player& player, UserCounters& figures) {
     TableVisit visit(player, figures, "poker");
     player.tap("seat_1");
     player.tap("joinBoard_ok");
-    const auto dealt = [&] {
-        return player.controller<PokerController>()->communityCard(0)->getView()->visible();
-    };
-    visit.measureFramesFrom(dealt, "the poker deal");
+    // Bots that deal among themselves meanwhile would leave the player's seat empty.
+    visit.measureFramesFrom([&] { return ownCardsShown<PokerController>(player); }, "the poker deal");
     const auto boardOut = [&] {
         const PokerController& table = *player.controller<PokerController>();
         return table.communityValue(PokerController::communityCount - 1) >= 0 ||
@@ -460,12 +466,7 @@ void measureBettingMatch(Player& player, UserCounters& figures, const std::strin
     player.tap("seat_1");
     player.tap("joinBoard_ok");
     const auto table = [&] { return player.controller<Table>(); };
-    const auto ownCards = [&] {
-        const Table* shown = table();
-        return shown && shown->ownSeat() >= 0 &&
-               shown->data().cards.at(shown->ownSeat()).front()->getView()->visible();
-    };
-    visit.measureFramesFrom(ownCards, "the " + name + " deal");
+    visit.measureFramesFrom([&] { return ownCardsShown<Table>(player); }, "the " + name + " deal");
     const auto ownTurn = [&] {
         const Table* shown = table();
         return shown && shown->onScreen(shown->button(poker_rules::Button::Fold));

@@ -45,6 +45,17 @@ practice::Session* newestPlayer(practice::Server& server) {
     return sessions.empty() ? nullptr : sessions.back();
 }
 
+/// The table of the room that the player joined last among those it is still in: a room that the server
+/// keeps it in after it was put out of a table is older.
+practice::Table* newestTable(practice::Server& server, const practice::Session& player) {
+    const auto& rooms = player.rooms();
+    for (auto room = rooms.rbegin(); room != rooms.rend(); ++room) {
+        if (practice::Table* table = server.find<practice::Hall>()->tableOf(*room))
+            return table;
+    }
+    return nullptr;
+}
+
 /// "rooms=A|B seat=S seated=N seats=T lists=L matches=M money=C phase=P", tab-separated: the rooms that the
 /// player is in, in the order joined; the seat at its table (-1 for none); how many sit at that table, and of
 /// how many seats; the room lists that it has asked for; the matches that its account has played at tables;
@@ -58,7 +69,7 @@ std::string describe(practice::Server& server) {
     std::string rooms;
     for (const practice::Room* room : player.rooms())
         rooms += (rooms.empty() ? "" : "|") + room->name();
-    const practice::Table* table = server.find<practice::Hall>()->tableOf(player);
+    const practice::Table* table = newestTable(server, player);
     const practice::Account& account = player.account();
     const int matches = std::accumulate(account.games.begin(), account.games.end(), 0,
                                         [](int sum, const auto& game) { return sum + game.second.matches; });
@@ -71,7 +82,7 @@ std::string describe(practice::Server& server) {
 /// The table keeps a bot in every seat but the one that the newest player takes or has taken.
 void fill(practice::Server& server) {
     practice::Session* player = newestPlayer(server);
-    practice::Table* table = player ? server.find<practice::Hall>()->tableOf(*player) : nullptr;
+    practice::Table* table = player ? newestTable(server, *player) : nullptr;
     if (table)
         table->setBots(static_cast<int>(table->setup().seats.size()));
 }
