@@ -21,6 +21,8 @@ public:
 
     /// A value that is already stored stays.
     void setCustomAttribute(std::string_view name, std::string_view value);
+    /// Room for so many more, so that an element with dozens of them does not grow the list at each.
+    void reserveCustomAttributes(size_t more) { attributes_.reserve(attributes_.size() + more); }
     /// Throws `std::out_of_range` for a missing name; `ui::attribute` does not.
     std::shared_ptr<const std::string> getCustomAttribute(std::string_view name) const;
     bool hasCustomAttribute(std::string_view name) const { return findAttribute(name) != nullptr; }

@@ -6,6 +6,8 @@
 #include "ui/widgets/layout.h"
 #include "ui/widgets/rich_text.h"
 
+#include <iterator>
+
 using engine::Node;
 using engine::RelativeAlign;
 using engine::Widget;
@@ -285,6 +287,11 @@ void UIParserDelegate::processCommonConstraint(const pugi::xml_node& element, No
     if (!node)
         return;
     auto* data = dynamic_cast<CustomUIData*>(node);
+    if (data) {
+        const auto attributes = element.attributes();
+        data->reserveCustomAttributes(
+            static_cast<size_t>(std::distance(attributes.begin(), attributes.end())));
+    }
     for (const pugi::xml_attribute& attribute : element.attributes()) {
         if (const auto handler = _delegates.find(attribute.name()); handler != _delegates.end())
             handler->second({*this, attribute.value(), *node, element});
