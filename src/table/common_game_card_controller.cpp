@@ -115,7 +115,9 @@ void CommonGameCardController::addCardController(int id, CardController* card) {
 
 CardController* CommonGameCardController::cardWithId(int id) const {
     const auto found = tableData_.cards.find(id);
-    return found == tableData_.cards.end() ? nullptr : found->second;
+    if (found != tableData_.cards.end())
+        return found->second;
+    return cardStock_ ? cardStock_->at(id) : nullptr;
 }
 
 engine::Node* CommonGameCardController::showCard(int card) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/listening.h"
+#include "table/card_stock.h"
 #include "table/common_game_card.h"
 #include "table/common_point_controller.h"
 #include "table/seat_state.h"
@@ -38,12 +39,15 @@ public:
     /// A widget with the keys "seat" and "invite", which the table links to its seat's `_seat_key`.
     void addSeatNodes(engine::Widget* holder);
     void addCardController(int id, CardController* card);
+    /// The cards whose ids are the stock's indexes, built as they are first asked for; the stock outlives
+    /// the table's use of it.
+    void addCardsFrom(CardStock* stock) { cardStock_ = stock; }
 
     const common_game_card::game_card_data& getTableData() const { return tableData_; }
     /// Null for an empty seat.
     std::shared_ptr<Slot> get_player_info_at(long seat) const;
     PlayerController* playerAt(int seat) const;
-    /// Null for an id that was not added.
+    /// Null for an id that was not added. A card of the stock is built here when first asked for.
     CardController* cardWithId(int id) const;
 
     /// Shared with the shell around the table, which watches it.
@@ -111,4 +115,5 @@ private:
     engine::Node* showCard(int card);
 
     std::shared_ptr<SeatState> seats_;
+    CardStock* cardStock_ = nullptr;
 };

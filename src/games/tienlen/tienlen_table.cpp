@@ -86,30 +86,36 @@ void TienLenTable::initPlayerInfo() {
 }
 
 void TienLenTable::initCards() {
+    engine::Node* center = ui::find(this, "game_center");
     for (int number = 0; number < tienlen::deckSize; ++number) {
-        CardController* card = addCard(ui::buildRow(this, "card"));
-        card->getView()->setUserObject(engine::create<card_player_info>(number));
-        card->setValue(number);
-        addCardController(number, card);
+        data_.cards.keepPlace(center, [this, number](engine::Node* standIn) {
+            CardController* card = addCard(ui::buildRow(this, "card"), standIn);
+            card->getView()->setUserObject(engine::create<card_player_info>(number));
+            card->setValue(number);
+            addCardController(number, card);
+            return card;
+        });
     }
+    addCardsFrom(&data_.cards);
+    const auto faceDown = [this](engine::Node* standIn) { return addFaceDownCard(standIn); };
     for (int i = 0; i < variant_.handSize; ++i) {
         for (auto& cards : data_.dealt_cards)
-            cards.push_back(addFaceDownCard());
-        data_.center_cards.push_back(addFaceDownCard());
+            cards.keepPlace(center, faceDown);
+        data_.center_cards.keepPlace(center, faceDown);
     }
 }
 
-CardController* TienLenTable::addCard(engine::Node* view) {
+CardController* TienLenTable::addCard(engine::Node* view, engine::Node* standIn) {
     view->setPosition({});
     view->setVisible(false);
-    ui::find(this, "game_center")->addChild(view);
+    view->takePlaceOf(standIn);
     auto* card = ui::drive<CardController>(this, view);
     card->setModel(std::make_shared<game_model::Card>());
     return card;
 }
 
-CardController* TienLenTable::addFaceDownCard() {
-    CardController* card = addCard(ui::buildCopy(this, "card"));
+CardController* TienLenTable::addFaceDownCard(engine::Node* standIn) {
+    CardController* card = addCard(ui::buildCopy(this, "card"), standIn);
     card->setDownFlop(true);
     return card;
 }

@@ -171,8 +171,9 @@ protected:
 
 private:
     void bindHandlers();
-    CardController* addCard(engine::Node* view);
-    CardController* addFaceDownCard();
+    /// Puts the view where the stand-in is.
+    CardController* addCard(engine::Node* view, engine::Node* standIn);
+    CardController* addFaceDownCard(engine::Node* standIn);
 
     void restoreMatch(const connection_object& match);
     void returnToWatching();

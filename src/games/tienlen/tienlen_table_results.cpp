@@ -175,7 +175,7 @@ void TienLenTable::showSpecialCard(const Reply& reply, const std::string& key, f
     const Cards cards = readCards(reply, key, variant_.handSize);
     takeAwayCenterCards();
     for (size_t index = 0; index < cards.size(); ++index) {
-        CardController* card = data_.center_cards[index];
+        CardController* card = data_.center_cards.at(static_cast<int>(index));
         card->getView()->setVisible(true);
         card->setValue(cards[index]);
         set_node_offset(card->getView(), {.y = lift, .scale = 0}, common_point::gliding);

@@ -51,8 +51,7 @@ void TienLenTable::clearMatch() {
 
 void TienLenTable::clearCards() {
     cardsUnTouch();
-    for (int card = 0; card < tienlen::deckSize; ++card)
-        takeAway(cardWithId(card));
+    data_.cards.forEachMade([this](CardController* card) { takeAway(card); });
     takeAwayCenterCards();
     for (Cards* cards : {&hand_, &tableCards_, &roundCards_, &suggestion_})
         cards->clear();
@@ -71,8 +70,7 @@ void TienLenTable::takeAway(CardController* card) {
 }
 
 void TienLenTable::takeAwayCenterCards() {
-    for (CardController* card : data_.center_cards)
-        takeAway(card);
+    data_.center_cards.forEachMade([this](CardController* card) { takeAway(card); });
 }
 
 void TienLenTable::showStartText() {
@@ -121,8 +119,8 @@ void TienLenTable::dealToOpponents() {
             continue;
         showBadge(slot);
         int order = 0;
-        for (const CardController* card : data_.dealt_cards[index]) {
-            engine::Node* view = card->getView();
+        for (int card = 0; card < data_.dealt_cards[index].size(); ++card) {
+            engine::Node* view = data_.dealt_cards[index].at(card)->getView();
             flyFromDeck(view, order++, slot.seat(), _card_remain_key_, [view] { view->setVisible(false); });
             // It flies on, and leaves the point to the next card.
             un_link_node(view);

@@ -2,6 +2,7 @@
 
 #include "games/tienlen/rules/cards.h"
 #include "platform/engine/core/object.h"
+#include "table/card_stock.h"
 #include "table/common_game_card.h"
 
 #include <array>
@@ -49,10 +50,12 @@ struct card_player_info : engine::Object {
 
 struct tldl_data {
     connection_object table_info;
+    /// The 52 cards by their numbers.
+    CardStock cards;
     /// For each slot, the face-down cards that fly to it in the deal.
-    std::array<std::vector<CardController*>, seatCount> dealt_cards;
+    std::array<CardStock, seatCount> dealt_cards;
     /// For a special hand.
-    std::vector<CardController*> center_cards;
+    CardStock center_cards;
 };
 
 /// A text of the family's string table.

@@ -73,6 +73,30 @@ TEST_F(SceneGraph, SiblingsDrawByLocalZThenByArrival) {
     EXPECT_EQ(order, "dacb");
 }
 
+TEST_F(SceneGraph, ANodeMadeLateDrawsWhereItsStandInWas) {
+    addNode(root, "a");
+    const Ptr<Node> standIn = addNode(root);
+    addNode(root, "c");
+    Node* raised = addNode(root);
+    raised->setLocalZ(2);
+    addNode(root, "e")->setLocalZ(2);
+
+    auto* late = create<Node>();
+    late->setName("b");
+    late->takePlaceOf(standIn.get());
+    auto* lateRaised = create<Node>();
+    lateRaised->setName("d");
+    lateRaised->takePlaceOf(raised);
+
+    std::string order;
+    for (const Node* node : root->drawOrder())
+        order += node->name();
+    EXPECT_EQ(order, "abcde");
+    EXPECT_EQ(standIn->parent(), nullptr);
+    EXPECT_EQ(lateRaised->localZ(), 2);
+    EXPECT_EQ(root->children().size(), 5u);
+}
+
 TEST_F(SceneGraph, DetachingHoldsActionsAndJobsWhileRemovingEndsThem) {
     const Ptr<Node> node = addNode(root);
     int ticks = 0;

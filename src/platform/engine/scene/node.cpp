@@ -68,6 +68,19 @@ void Node::addChild(Node* child, int localZ) {
     addChild(child);
 }
 
+void Node::takePlaceOf(Node* standIn) {
+    Node* parent = standIn ? standIn->parent_ : nullptr;
+    if (!parent || standIn == this)
+        return;
+    parent->addChild(this);
+    if (parent_ != parent)
+        return;
+    localZ_ = standIn->localZ_;
+    arrival_ = standIn->arrival_;
+    parent->drawOrderStale_ = true;
+    standIn->removeFromParent();
+}
+
 void Node::addPart(Node* part, int localZ) {
     if (!canAdopt(part))
         return;

@@ -43,6 +43,9 @@ public:
     /// Takes the child from any parent that it had.
     virtual void addChild(Node* child);
     void addChild(Node* child, int localZ);
+    /// Joins the stand-in's parent where the stand-in was, under and over the same siblings, and the
+    /// stand-in leaves: a node made late draws as though it had been added in its stead.
+    void takePlaceOf(Node* standIn);
     /// Also stops the actions and jobs of the child and of everything below it.
     void removeChild(Node* child);
     void removeAllChildren();
