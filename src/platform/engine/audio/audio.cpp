@@ -97,16 +97,16 @@ bool ensureDevice() {
 
 /// The file's samples in the device's format, or null with SDL's error.
 std::unique_ptr<Sound> decode(const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec loaded{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &length))
+    if (!SDL_LoadWAV(path.c_str(), &loaded, &samples, &length))
         return nullptr;
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> held(samples, SDL_FreeWAV);
     const SDL_AudioSpec& device = player().format;
     SDL_AudioCVT conversion{};
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, device.format, device.channels,
-                          device.freq) < 0)
+    if (SDL_BuildAudioCVT(&conversion, loaded.format, loaded.channels, loaded.freq, device.format,
+                          device.channels, device.freq) < 0)
         return nullptr;
     auto sound = std::make_unique<Sound>();
     sound->bytes.resize(static_cast<size_t>(length) * std::max(conversion.len_mult, 1));
