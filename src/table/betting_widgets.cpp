@@ -143,6 +143,14 @@ int wireAmount(std::int64_t money) {
     return static_cast<int>(std::clamp<std::int64_t>(money, 0, std::numeric_limits<int>::max()));
 }
 
+void SliderController::follow(const engine::Widget* sender, engine::TouchPhase phase, float shortBy) {
+    const auto point = dragPoint(sender, phase);
+    if (!point)
+        return;
+    if (const int at = percentAt(*point, sliderReach, sliderBand, shortBy); at >= 0)
+        setPercent(at);
+}
+
 std::optional<engine::Vec2> dragPoint(const engine::Widget* sender, engine::TouchPhase phase) {
     if (phase == engine::TouchPhase::Began)
         return sender->touchBeganPosition();
@@ -184,11 +192,7 @@ void RaiseBoard::update() {
 }
 
 void RaiseBoard::drag(const engine::Widget* sender, engine::TouchPhase phase) {
-    const auto point = dragPoint(sender, phase);
-    if (!point)
-        return;
-    if (const int percent = slider_->percentAt(*point, sliderReach, sliderBand); percent >= 0)
-        slider_->setPercent(percent);
+    slider_->follow(sender, phase);
 }
 
 PlayerPokerController* PlayerPokerController::create() {

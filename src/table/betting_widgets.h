@@ -71,11 +71,15 @@ public:
     /// Whole percents, clamped to 0 to 100.
     void setPercent(int percent);
     int getPercent() const { return static_cast<int>(percent); }
-    /// The percent of a touch in the scene at this slider, or -1 when it is too far from it. The band
-    /// reaches `reach` beyond each end and `across` to either side; `shortBy` leaves the last units out.
-    int percentAt(engine::Vec2 touch, float reach, float across, float shortBy = 0) const;
+    /// A touch that began or moved on `sender` moves the knob to it when it is near the slider; `shortBy`
+    /// leaves the last units of the track out.
+    void follow(const engine::Widget* sender, engine::TouchPhase phase, float shortBy = 0);
 
 private:
+    /// The percent of a touch in the scene at this slider, or -1 when it is too far from it. The band
+    /// reaches `reach` beyond each end and `across` to either side.
+    int percentAt(engine::Vec2 touch, float reach, float across, float shortBy) const;
+
     engine::Node* bgSlider = nullptr;
     engine::Node* progress = nullptr;
     engine::Node* knob = nullptr;

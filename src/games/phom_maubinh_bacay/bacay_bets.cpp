@@ -14,6 +14,7 @@
 #include "platform/engine/widgets/widget.h"
 #include "table/betting_model.h"
 #include "table/betting_widgets.h"
+#include "table/felt_chips.h"
 #include "ui/view.h"
 
 #include <fmt/core.h>
@@ -22,7 +23,6 @@
 
 using namespace bacay_namespace;
 using common_point::atOnce;
-using common_point::gliding;
 namespace act = engine::act;
 namespace key = extparamskey;
 
@@ -82,31 +82,21 @@ void BacayController::on_bet_master(const Reply& reply) {
 
 void BacayController::betMoney(int seat, std::int64_t amount) {
     media_cache::play("POST_BET");
-    const std::vector<CoinController*>& stack = table_data.coin_stacks[seat];
-    const auto free =
-        std::ranges::find_if(stack, [](CoinController* chip) { return !chip->getView()->visible(); });
-    if (free != stack.end()) {
-        engine::Node* chip = (*free)->getView();
-        chip->setVisible(true);
-        link_node(chip, seat, _coin_win, atOnce);
-        const auto landed = [this, seat, chip] {
-            chip->runAction(
-                act::sequence({act::scaleTo(chipFlightSeconds, chipPeakScale),
-                               act::scaleTo(chipFlightSeconds, chipRestScale), act::call([this, seat, chip] {
-                                   chip->setVisible(false);
-                                   un_link_node(chip);
-                                   // The last chip to land stays, as the one that rests at the seat.
-                                   const auto& chips = table_data.coin_stacks[seat];
-                                   if (std::ranges::none_of(chips, [](CoinController* c) {
-                                           return c->getView()->visible();
-                                       })) {
-                                       chip->setVisible(true);
-                                       link_node(chip, seat, _coin, atOnce);
-                                   }
-                               })}));
-        };
-        link_node(chip, seat, _coin, gliding, {}, chipFlightSeconds, landed);
-    }
+    const auto landed = [this, seat](engine::Node* chip) {
+        chip->runAction(
+            act::sequence({act::scaleTo(chipFlightSeconds, chipPeakScale),
+                           act::scaleTo(chipFlightSeconds, chipRestScale), act::call([this, seat, chip] {
+                               chip->setVisible(false);
+                               un_link_node(chip);
+                               // The last chip to land stays, as the one that rests at the seat.
+                               if (!felt_chips::anyInPlay(table_data.coin_stacks[seat])) {
+                                   chip->setVisible(true);
+                                   link_node(chip, seat, _coin, atOnce);
+                               }
+                           })}));
+    };
+    felt_chips::fly(*this, table_data.coin_stacks[seat], {seat, _coin_win}, {seat, _coin}, chipFlightSeconds,
+                    std::nullopt, landed);
     LabelController* label = table_data.bet_labels[seat];
     label->setText(money(amount));
     label->getView()->setVisible(true);

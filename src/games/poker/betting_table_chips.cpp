@@ -8,6 +8,7 @@
 #include "table/betting_model.h"
 #include "table/betting_widgets.h"
 #include "table/card_controller.h"
+#include "table/felt_chips.h"
 #include "ui/transitions.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
@@ -74,11 +75,8 @@ engine::Node* BettingTable::banner() const {
 }
 
 void BettingTable::hideStack(int stack) {
-    for (CoinController* coin : data_.coins.at(stack)) {
-        coin->getView()->stopAllActions();
-        coin->getView()->setVisible(false);
-        un_link_node(coin->getView());
-    }
+    for (CoinController* coin : data_.coins.at(stack))
+        felt_chips::pickUp(*this, coin->getView());
 }
 
 void BettingTable::layStack(int stack, std::int64_t amount, int at) {
@@ -102,21 +100,15 @@ void BettingTable::showLabel(int index, std::int64_t amount) {
 void BettingTable::flyChips(int stack, std::int64_t amount, int fromId, int fromKey, int toId, int toKey,
                             float seconds) {
     const auto& counts = convertMoneyToCoin(poker_rules::toUnits(amount, chipUnit_));
-    auto& coins = data_.coins.at(stack);
+    const auto landed = [this](engine::Node* chip) {
+        chip->setVisible(false);
+        un_link_node(chip);
+    };
     for (int kind = NUMBER_VALUE_COIN - 1; kind >= 0; --kind) {
         for (int n = 0; n < counts[kind]; ++n) {
-            const auto free =
-                std::ranges::find_if(coins, [](CoinController* c) { return !c->getView()->visible(); });
-            if (free == coins.end())
+            if (!felt_chips::fly(*this, data_.coins.at(stack), {fromId, fromKey}, {toId, toKey}, seconds,
+                                 poker_rules::denominations[kind], landed))
                 return;
-            engine::Node* view = (*free)->getView();
-            view->setVisible(true);
-            (*free)->setValue(poker_rules::denominations[kind]);
-            link_node(view, fromId, fromKey, atOnce);
-            link_node(view, toId, toKey, gliding, {}, seconds, [this, view] {
-                view->setVisible(false);
-                un_link_node(view);
-            });
         }
     }
 }
@@ -160,18 +152,8 @@ void BettingTable::moveBetMoneyToPot() {
         for (CoinController* coin : data_.coins.at(seat)) {
             if (!coin->getView()->visible())
                 continue;
-            coin->getView()->stopAllActions();
-            coin->getView()->setVisible(false);
-            un_link_node(coin->getView());
-            const auto free =
-                std::ranges::find_if(pot, [](CoinController* c) { return !c->getView()->visible(); });
-            if (free == pot.end())
-                continue;
-            engine::Node* view = (*free)->getView();
-            view->setVisible(true);
-            (*free)->setValue(coin->getValue());
-            link_node(view, seat, _coin, atOnce);
-            link_node(view, centre(), _coin, gliding, {}, potChipSeconds);
+            felt_chips::pickUp(*this, coin->getView());
+            felt_chips::fly(*this, pot, {seat, _coin}, {centre(), _coin}, potChipSeconds, coin->getValue());
         }
         label(seat)->getView()->setVisible(false);
     }
@@ -385,9 +367,7 @@ void BettingTable::gatherFoldChips(const FoldFinish& fold) {
                 continue;
             anyOut = true;
             if (how == vanishing) {
-                view->stopAllActions();
-                view->setVisible(false);
-                un_link_node(view);
+                felt_chips::pickUp(*this, view);
                 continue;
             }
             if (how == stoppedAndFlying)

@@ -25,9 +25,6 @@ constexpr engine::Color dimmed{150, 150, 150};
 constexpr float bouncingSeconds = 0.35f;
 constexpr float plainSeconds = 0.2f;
 constexpr int halfWay = 50;
-/// How far beyond its ends, and to either side, a buy-in or exchange slider takes a touch.
-constexpr float sliderReach = 40;
-constexpr float sliderBand = 150;
 constexpr int bigBlindUnits = 2;
 
 std::string money(std::int64_t amount) {
@@ -318,11 +315,8 @@ void BettingTable::updateJoinBoard() {
 }
 
 void BettingTable::joinTouch(engine::Widget* sender, engine::TouchPhase phase) {
-    const auto point = dragPoint(sender, phase);
-    if (!point || joinBoard_->scaleX() != 1)
-        return;
-    if (const int percent = joinSlider_->percentAt(*point, sliderReach, sliderBand); percent >= 0)
-        joinSlider_->setPercent(percent);
+    if (joinBoard_->scaleX() == 1)
+        joinSlider_->follow(sender, phase);
 }
 
 void BettingTable::okJoin() {
@@ -359,13 +353,8 @@ void BettingTable::updateExchangeBoard() {
 }
 
 void BettingTable::exchangeDrag(engine::Widget* sender, engine::TouchPhase phase) {
-    const auto point = dragPoint(sender, phase);
-    if (!point || exchangeBoard_->scaleX() != 1)
-        return;
-    if (const int percent =
-            exchangeSlider_->percentAt(*point, sliderReach, sliderBand, variant_.exchangeShortBy);
-        percent >= 0)
-        exchangeSlider_->setPercent(percent);
+    if (exchangeBoard_->scaleX() == 1)
+        exchangeSlider_->follow(sender, phase, variant_.exchangeShortBy);
 }
 
 void BettingTable::okExchange() {
