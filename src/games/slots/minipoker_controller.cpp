@@ -261,8 +261,8 @@ void MinipokerController::onResponseBetMoney(const connection_object& reply) {
         shownType = test.handType;
         cards = std::vector<int>(test.cards.begin(), test.cards.end());
     }
-    const std::int64_t won = reply.getLong("money_win");
-    model_.setSelectedUserMoney(reply.getLong("money"));
+    const std::int64_t won = reply.getMoney("money_win");
+    model_.setSelectedUserMoney(reply.getMoney("money"));
     effects_->stopEffects();
     showEffectSetType(0, 0, false);
     playSound("MINIPOKER_SPIN");

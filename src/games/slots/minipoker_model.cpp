@@ -31,7 +31,7 @@ void BetMoney::updateText() {
 bool MiniPokerGameData::onResponseRoomInfo(const connection_object& object) {
     if (!hasKeys(object, {"money", "type", "bets"}, "play mode"))
         return false;
-    money = object.getLong("money");
+    money = object.getMoney("money");
     playMode = object.getInt("type");
     const auto amounts = object.getIntArray("bets");
     if (static_cast<int>(amounts->size()) > levelCount)
@@ -45,7 +45,7 @@ bool MiniPokerGameData::onResponseRoomInfo(const connection_object& object) {
     if (object.containsKey(jackpotsKey)) {
         for (const connection_object& jackpot : object.getObjects(jackpotsKey)) {
             if (hasKeys(jackpot, {"bet", "jackpot"}, "jackpot"))
-                updateJackpotMoney(jackpot.getInt("bet"), jackpot.getLong("jackpot"));
+                updateJackpotMoney(jackpot.getInt("bet"), jackpot.getMoney("jackpot"));
         }
     }
     return true;
@@ -105,7 +105,7 @@ void MiniPokerModel::onResponseUpdateJackpot(const connection_object& params) {
         return;
     for (const connection_object& jackpot : params.getObjects(jackpotsKey)) {
         if (hasKeys(jackpot, {"bet", "jackpot"}, "jackpot"))
-            updateJackpotMoney(jackpot.getInt("bet"), jackpot.getLong("jackpot"));
+            updateJackpotMoney(jackpot.getInt("bet"), jackpot.getMoney("jackpot"));
     }
 }
 

@@ -124,8 +124,8 @@ void MiniPokerTopController::onResponseLogJackpot(const connection_object& reply
         engine::Node* row = ui::load("xml/game/minipoker/top_item.xml");
         updateText(row, "time", app_utils::getTimeFromMiliseconds(win.getLong("gen_date")));
         updateText(row, "username", win.textOr("fb_name", ""));
-        updateText(row, "bet", app_utils::getSplitMoneyByDot(win.getLong("bet")));
-        updateText(row, "jackpot", app_utils::getSplitMoneyByDot(win.getLong("money")));
+        updateText(row, "bet", app_utils::getSplitMoneyByDot(win.getMoney("bet")));
+        updateText(row, "jackpot", app_utils::getSplitMoneyByDot(win.getMoney("money")));
         list->addChild(row);
     }
     ui::refresh(1);

@@ -208,7 +208,7 @@ void XengController::on_get_table_info(const connection_object& reply) {
             if (level > 0)
                 levels.push_back(level);
         }
-        (free ? freeBalance_ : coinBalance_) = kind.getLong("money");
+        (free ? freeBalance_ : coinBalance_) = kind.getMoney("money");
     }
     // Both balances are the reply's: the first switch has nothing shown to keep.
     ready_ = false;
@@ -408,8 +408,8 @@ void XengController::on_bet(const connection_object& reply) {
         return refuse("");
     }
     resultId_ = drawn;
-    won_ = std::max<std::int64_t>(0, reply.getLong("money_win"));
-    balance_ = reply.getLong("money");
+    won_ = std::max<std::int64_t>(0, reply.getMoney("money_win"));
+    balance_ = reply.getMoney("money");
     doubleOffered_ = reply.getInt("show_double_up") == 1;
     run_.answer(std::max(0, lampOf(drawn)), engine::random::integer(0, 3));
 }
@@ -620,8 +620,8 @@ void XengController::on_double_up(const connection_object& reply) {
         return refused(reply.textOr("message", ""));
     if (!complete(reply, {"money_double_up", "money", "result_type", "result_number"}, "double-up answer"))
         return refused("");
-    doubleWon_ = std::max<std::int64_t>(0, reply.getLong("money_double_up"));
-    balance_ = reply.getLong("money");
+    doubleWon_ = std::max<std::int64_t>(0, reply.getMoney("money_double_up"));
+    balance_ = reply.getMoney("money");
     drawnBig_ = reply.getInt("result_type") != 0;
     drawnNumber_ = std::max(0, reply.getInt("result_number"));
     ui::setText(this, "double-result", fmt::format(dottedNumber, drawnNumber_));

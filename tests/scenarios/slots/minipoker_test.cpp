@@ -2,11 +2,14 @@
 #include "app/settings.h"
 #include "app/user_cache.h"
 #include "games/slots/minipoker_controller.h"
+#include "net/connection_object.h"
 #include "practice_server/slots/minipoker_room.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "scenarios/rooms/room_scenario.h"
 #include "ui/view.h"
 #include "ui/widgets/rich_text.h"
+
+#include <limits>
 
 namespace {
 
@@ -190,6 +193,17 @@ TEST_F(MiniPoker, RefusesWithTooLittleMoneyOrByTheServerAndUndoesTheSpin) {
     tapAndSettle("bg_bet1");
     EXPECT_EQ(machine()->model().getSelectedBetIndex(), 0);
     expectBalanceAgrees(333'333);
+}
+
+TEST_F(MiniPoker, KeepsADamagedBalanceWithinTheHallsMoney) {
+    openWithoutTutorial();
+    server().tap().edit("minipoker_bet", [](kit::Object& reply) {
+        reply.put("money", std::numeric_limits<std::int64_t>::max());
+    });
+    spin(pairOfKings);
+    stepSeconds(1);
+    EXPECT_EQ(machine()->model().getSelectedUserMoney(), connection_object::mostMoney);
+    EXPECT_EQ(game_model::__user_cache__->money, connection_object::mostMoney);
 }
 
 TEST_F(MiniPoker, AutoSpinsTenTimesOneBetAtATimeAndAModeSwitchStopsIt) {

@@ -3,12 +3,15 @@
 #include "games/slots/rules/xeng_rules.h"
 #include "games/slots/xeng_controller.h"
 #include "games/slots/xeng_widgets.h"
+#include "net/connection_object.h"
 #include "practice_server/slots/xeng_room.h"
 #include "scenarios/rooms/room_scenario.h"
 #include "ui/view.h"
 #include "ui/widgets/rich_text.h"
 
 #include <fmt/core.h>
+
+#include <limits>
 
 namespace {
 
@@ -283,3 +286,19 @@ TEST_F(Xeng, StopsOnTheTargetLampForASymbolThatNoLampShowsAndWaitsWithoutLevels)
 }
 
 } // namespace
+
+TEST_F(Xeng, KeepsADamagedBalanceAndWinWithinTheHallsMoneyThroughADoubleUp) {
+    open();
+    betOn(0);
+    server().tap().edit("xeng_bet", [](kit::Object& reply) {
+        reply.put("money", std::numeric_limits<std::int64_t>::min());
+        reply.put("money_win", std::numeric_limits<std::int64_t>::max());
+    });
+    spin(15);
+    EXPECT_EQ(machine()->balance(), -connection_object::mostMoney);
+    EXPECT_EQ(shown("money-bonus"), connection_object::mostMoney);
+    ASSERT_EQ(machine()->state(), XengController::doubleChoice);
+    // While the double-up waits, the balance is shown less the win.
+    tap("betBig");
+    EXPECT_EQ(shown("money-user"), -2 * connection_object::mostMoney);
+}
