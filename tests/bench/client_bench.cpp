@@ -11,7 +11,6 @@
 #include "bench/support/shipped_client.h"
 #include "bench/support/shipped_route.h"
 #include "bench/support/ways.h"
-#include "games/slots/xeng_controller.h"
 #include "lobby/home/lobby_controller.h"
 #include "support/view/shown.h"
 
@@ -64,8 +63,7 @@ std::vector<Machine> machines() {
          },
          [](Player& player) {
              // A machine that is playing by itself closes once its light has stopped.
-             player.tap("exit");
-             player.waitUntil([&] { return !player.controller<XengController>(); }, "Xèng to close");
+             closeXeng(player);
              leaveTable(player);
          },
          "autoButton"},

@@ -36,8 +36,6 @@
 #include "support/view/shown.h"
 #include "table/card_controller.h"
 #include "table/result_table.h"
-#include "ui/view.h"
-#include "ui/widgets.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -329,22 +327,13 @@ void measureSlotMachine(Player& player, UserCounters& figures) {
     player.openTile("slot_machine");
     player.waitFor<SlotMachineChoiceRoomController>("the slot chooser");
     TableVisit visit(player, figures, "slot");
-    const auto chosenPage = [&]() -> engine::Node* {
-        auto* pages = dynamic_cast<CustomUIPageView*>(
-            ui::findOptional(player.controller<SlotMachineChoiceRoomController>(), "slot_layout"));
-        return pages && pages->pageCount() > 1 ? pages->children().at(1).get() : nullptr;
-    };
-    player.tap(chosenPage, "the dearest machine");
+    bench::ways::chooseDearestSlotMachine(player);
     const auto machine = [&] { return player.controller<SlotController>(); };
-    player.waitUntil([&] { return machine() && machine()->getBetCurrent() > 0; }, "the slot machine");
     player.tap("button_play");
     visit.measureFramesFrom([&] { return machine()->state() == SPINNING; }, "the reels");
     player.waitUntil([&] { return machine()->state() == SHOW_LINES; }, "the slot machine's lines");
     visit.end();
-    player.tap("exit");
-    player.waitFor<SlotMachineChoiceRoomController>("the slot chooser again");
-    player.tap("back_button");
-    player.waitUntil([&] { return !machine(); }, "the lobby");
+    bench::ways::closeSlotMachine(player);
 }
 
 /// The player opens Xèng from the launcher at a table, bets on a symbol and plays: the frames while the light
@@ -361,8 +350,7 @@ void measureXeng(Player& player, UserCounters& figures) {
     player.waitUntil([&] { return machine()->state() != XengController::spinning; }, "the light to stop");
     rest(player, 2);
     visit.end();
-    player.tap("exit");
-    player.waitUntil([&] { return !machine(); }, "Xèng to close");
+    bench::ways::closeXeng(player);
     player.leaveTable();
     player.leaveRoomList();
 }
@@ -549,18 +537,14 @@ std::vector<std::function<void(Player&)>> everyGamesTrip() {
             [](Player& player) {
                 bench::ways::openDearestSlotMachine(player);
                 rest(player, 0.5f);
-                player.tap("exit");
-                player.waitFor<SlotMachineChoiceRoomController>("the slot chooser again");
-                player.tap("back_button");
-                player.waitFor<LobbyController>("the lobby again");
+                bench::ways::closeSlotMachine(player);
             },
             [](Player& player) {
                 player.openRoomList();
                 player.join(Player::nobody);
                 bench::ways::openXeng(player);
                 rest(player, 0.5f);
-                player.tap("exit");
-                player.waitUntil([&] { return !player.controller<XengController>(); }, "Xèng to close");
+                bench::ways::closeXeng(player);
                 player.leaveTable();
                 player.leaveRoomList();
             },

@@ -1,5 +1,6 @@
 #include "bench/support/ways.h"
 
+#include "app/game_type.h"
 #include "games/slots/minipoker_controller.h"
 #include "games/slots/slot_controller.h"
 #include "games/slots/xeng_controller.h"
@@ -20,8 +21,6 @@ namespace {
 /// The lobby's games are in sight when this far inside its edges.
 constexpr float sightMargin = 20;
 constexpr int mostTurns = 40;
-/// The tag of Xèng's button on the launcher's ring.
-constexpr int xengOnTheRing = 15;
 
 /// The lobby keeps its place in the list of games, where a new client's starts at the beginning.
 void rewindLobby(Player& player) {
@@ -82,6 +81,10 @@ void openDearestSlotMachine(Player& player) {
     player.waitFor<LobbyController>("the lobby");
     player.tap("jackpot_button");
     player.waitFor<SlotMachineChoiceRoomController>("the slot chooser");
+    chooseDearestSlotMachine(player);
+}
+
+void chooseDearestSlotMachine(Player& player) {
     const auto dearest = [&]() -> engine::Node* {
         auto* pages = dynamic_cast<CustomUIPageView*>(
             ui::findOptional(player.controller<SlotMachineChoiceRoomController>(), "slot_layout"));
@@ -97,7 +100,7 @@ void openXeng(Player& player) {
     player.tap(
         [] {
             engine::Node* ring = test::findShown("buttons_mini_game");
-            return ring ? ring->childTagged(xengOnTheRing) : nullptr;
+            return ring ? ring->childTagged(game_model::GameType::__XENG__.id) : nullptr;
         },
         "Xèng on the ring");
     player.waitUntil(
@@ -131,12 +134,21 @@ void leaveTable(Player& player) {
     rewindLobby(player);
 }
 
-void leaveSlotMachine(Player& player) {
-    player.waitUntil([&] { return player.controller<SlotController>()->state() == SHOW_LINES; }, "the lines");
+void closeXeng(Player& player) {
+    player.tap("exit");
+    player.waitUntil([&] { return !player.controller<XengController>(); }, "Xèng to close");
+}
+
+void closeSlotMachine(Player& player) {
     player.tap("exit");
     player.waitFor<SlotMachineChoiceRoomController>("the slot chooser again");
     player.tap("back_button");
     player.waitFor<LobbyController>("the lobby again");
+}
+
+void leaveSlotMachine(Player& player) {
+    player.waitUntil([&] { return player.controller<SlotController>()->state() == SHOW_LINES; }, "the lines");
+    closeSlotMachine(player);
     rewindLobby(player);
 }
 

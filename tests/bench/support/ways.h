@@ -14,6 +14,8 @@ void bringIntoSight(Player& player, const std::string& tile);
 void sitAtTable(Player& player, const std::string& tile);
 /// From the lobby to the dearest slot machine, ready to spin.
 void openDearestSlotMachine(Player& player);
+/// The same from the slot chooser.
+void chooseDearestSlotMachine(Player& player);
 /// From a table, by its launcher, to Xèng, ready to play.
 void openXeng(Player& player);
 /// From the lobby's bar of mini games to the mini poker, past its first lesson, ready to spin.
@@ -21,7 +23,11 @@ void openMiniPoker(Player& player);
 
 /// From a table to the lobby, which is turned back to its beginning, where a new client's starts.
 void leaveTable(Player& player);
-/// Once the lines show.
+/// From Xèng back to the table beneath it.
+void closeXeng(Player& player);
+/// From a slot machine to the lobby.
+void closeSlotMachine(Player& player);
+/// Once the lines show, to the lobby turned back to its beginning.
 void leaveSlotMachine(Player& player);
 void leaveMiniPoker(Player& player);
 
