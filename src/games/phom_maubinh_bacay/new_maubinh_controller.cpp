@@ -88,7 +88,7 @@ bool New_MauBinh_Controller::init(const long& max_player) {
     initSeats();
     initButtons();
 
-    card_helper = std::make_unique<casino::MauBinhCardHelper>();
+    card_helper = std::make_unique<maubinh::MauBinhCardHelper>();
     engine::Node* layer = ui::find(this, "layout_effects");
     effects = engine::createAndInit<CommonEffectController>();
     ui::attach(this, effects, layer);

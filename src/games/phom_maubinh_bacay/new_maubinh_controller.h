@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/updating.h"
-#include "games/phom_maubinh_bacay/casino/maubinh_card_helper.h"
+#include "games/phom_maubinh_bacay/maubinh/maubinh_card_helper.h"
 #include "games/phom_maubinh_bacay/maubinh/maubinh_namespace.h"
 #include "table/common_game_card_controller.h"
 #include "table/in_game_panel_delegate.h"
@@ -138,7 +138,7 @@ private:
     ClockController* sort_clock = nullptr;
     SchedulerController* scheduler = nullptr;
     CommonEffectController* effects = nullptr;
-    std::unique_ptr<casino::MauBinhCardHelper> card_helper;
+    std::unique_ptr<maubinh::MauBinhCardHelper> card_helper;
     maubinh::maubinh_data table_data;
     int sort_state = maubinh::sortIdle;
 };

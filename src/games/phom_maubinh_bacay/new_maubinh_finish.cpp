@@ -249,8 +249,8 @@ void New_MauBinh_Controller::showMoneyChange(int seat, int branch, const DataFin
                                              float shown) {
     const bool own = seated() && isOwnSeat(seat);
     const int typeKey = branch == BRANCH_3_INDEX ? _three_card_type_show : _five_card_type_show;
-    effects->showText(casino::MauBinhCardHelper::checkDisplayCardHint(entry.getSpecialSet(),
-                                                                      entry.getTypeAtBranch(branch), branch),
+    effects->showText(maubinh::MauBinhCardHelper::checkDisplayCardHint(entry.getSpecialSet(),
+                                                                       entry.getTypeAtBranch(branch), branch),
                       pointOf(seat, typeKey), alignOf(seat, typeKey), TAG_BRANCH_COMPARING_TYPE, 0);
 
     const int chiKey = own ? _effect_user_number_chi_key : _effect_number_chi_key;
@@ -327,7 +327,7 @@ void New_MauBinh_Controller::showSpecialText(const std::shared_ptr<const FinishM
             if (!special(entry))
                 continue;
             engine::Node* image = effects->showTextImage(
-                effectsAtlas, casino::MauBinhCardHelper::getTextureForSpecialSet(entry.getSpecialSet()),
+                effectsAtlas, maubinh::MauBinhCardHelper::getTextureForSpecialSet(entry.getSpecialSet()),
                 pointOf(seat, _effect_result_key), alignOf(seat, _effect_result_key), TAG_EFFECT_SPECIAL,
                 act::sequence({act::delay(specialWait), act::fadeIn(specialFadeIn),
                                act::easeBackOut(act::scaleTo(specialSeconds, stampTo))}));

@@ -356,11 +356,11 @@ void New_MauBinh_Controller::showHintBranchType(bool sorting) {
                               TAG_USER_BRANCH_TYPE, wideCaptionWidth);
     };
     if (special != SET_SPECIAL_NOTHING && card_helper->isShowBao())
-        return single(casino::MauBinhCardHelper::checkDisplaySpecialMaubinh(special), captionWidth);
+        return single(maubinh::MauBinhCardHelper::checkDisplaySpecialMaubinh(special), captionWidth);
     if (card_helper->getSetType() == BRANCH_BINH_LUNG)
-        return single(casino::MauBinhCardHelper::checkDisplayCardHint(BRANCH_BINH_LUNG), wideCaptionWidth);
+        return single(maubinh::MauBinhCardHelper::checkDisplayCardHint(BRANCH_BINH_LUNG), wideCaptionWidth);
     for (int branch = BRANCH_1_INDEX; branch <= BRANCH_3_INDEX; ++branch) {
-        const std::string text = casino::MauBinhCardHelper::checkDisplayCardHint(
+        const std::string text = maubinh::MauBinhCardHelper::checkDisplayCardHint(
             SPECIAL_NOTHING, card_helper->getBranchType(branch), branch);
         if (sorting)
             effects->showText(text, pointOf(own, _card_type_branch_1_sorting_key + branch), Align::Left,

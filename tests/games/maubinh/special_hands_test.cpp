@@ -1,7 +1,7 @@
 #include "games/maubinh/hands.h"
-#include "games/phom_maubinh_bacay/casino/maubinh_card_helper.h"
 #include "games/phom_maubinh_bacay/casino/maubinh_constants.h"
 #include "games/phom_maubinh_bacay/casino/special_hands.h"
+#include "games/phom_maubinh_bacay/maubinh/maubinh_card_helper.h"
 #include "support/engine/engine_rig.h"
 
 #include <gtest/gtest.h>

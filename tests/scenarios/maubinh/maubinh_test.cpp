@@ -1,4 +1,4 @@
-#include "games/phom_maubinh_bacay/casino/maubinh_card_helper.h"
+#include "games/phom_maubinh_bacay/maubinh/maubinh_card_helper.h"
 #include "games/phom_maubinh_bacay/new_maubinh_controller.h"
 #include "platform/engine/text/label.h"
 #include "practice_server/phom_maubinh_bacay/maubinh_table.h"
@@ -329,7 +329,7 @@ TEST_F(MauBinh, LeavingWhileTheCardsAreStillDealtLeavesNoneOnTheTable) {
 TEST_F(MauBinh, EverySuggestionIsShownAndSentInTurnAndThenTheFirstAgain) {
     ASSERT_NO_FATAL_FAILURE(sitAndSort());
     // The same analysis of the same hand gives the list that the button steps through.
-    casino::MauBinhCardHelper helper;
+    maubinh::MauBinhCardHelper helper;
     ASSERT_FALSE(helper.analyzeCardSetToSuggest(dealer().hands().at(ownSeat()).cards));
     std::vector<Cards> listed;
     for (int step = 0; step < 40; ++step)
@@ -481,7 +481,7 @@ TEST_F(MauBinh, AFoulArrangementIsWarnedInOneCaption) {
     ASSERT_EQ(texts().size(), 3u);
     // The four aces go to the middle, above a weaker first branch.
     tapButton("doichi_button");
-    const std::string foul = casino::MauBinhCardHelper::checkDisplayCardHint(maubinh::BRANCH_BINH_LUNG);
+    const std::string foul = maubinh::MauBinhCardHelper::checkDisplayCardHint(maubinh::BRANCH_BINH_LUNG);
     EXPECT_EQ(texts(), std::vector<std::string>{foul});
     savePicture("maubinh_foul");
     tapButton("doichi_button");

@@ -38,7 +38,7 @@ int acesOf(const Cards& cards) {
 
 /// One player's part of the results.
 struct Result {
-    int special = noSpecial;
+    int special = codes::SPECIAL_NOTHING;
     Arrangement arrangement;
     std::array<int, branches> types{};
     std::array<int, branches> branchChi{};
@@ -98,7 +98,7 @@ void MauBinhTable::shuffle() {
     for (const auto& [seat, _] : players()) {
         Hand& hand = hands_[seat];
         hand.cards = fixed.contains(seat) ? fixed[seat] : Cards{};
-        for (; std::ssize(hand.cards) < handSize; deck.pop_back())
+        for (; std::ssize(hand.cards) < codes::HAND_SIZE; deck.pop_back())
             hand.cards.push_back(deck.back());
         hand.arrangement = Arrangement::of(hand.cards);
     }
@@ -115,7 +115,7 @@ void MauBinhTable::deal() {
             "deal_card",
             {{"cards", holds ? hands_.at(seat).cards : Cards{}}, {"sort_time", milliseconds(sortSeconds)}},
             &room());
-        if (holds && specialHand(hands_.at(seat).cards) != noSpecial)
+        if (holds && specialHand(hands_.at(seat).cards) != codes::SPECIAL_NOTHING)
             session->send("show_bao", {}, &room());
     }
     for (const auto& [seat, _] : hands_) {
@@ -190,7 +190,7 @@ void MauBinhTable::show(int seat, const Arrangement& arrangement, bool declared)
     Hand& hand = hands_.at(seat);
     hand.arrangement = arrangement;
     hand.shown = true;
-    hand.declared = declared && specialHand(hand.cards) != noSpecial;
+    hand.declared = declared && specialHand(hand.cards) != codes::SPECIAL_NOTHING;
     room().broadcast("show_cards", {{"seat", seat}});
     if (std::ranges::all_of(hands_, [](const auto& entry) { return entry.second.shown; }))
         finish();
@@ -200,16 +200,16 @@ void MauBinhTable::botArranges(int seat) {
     if (!sorting_ || !hands_.contains(seat) || hands_.at(seat).shown)
         return;
     const Cards& cards = hands_.at(seat).cards;
-    const bool special = specialHand(cards) != noSpecial;
+    const bool special = specialHand(cards) != codes::SPECIAL_NOTHING;
     show(seat, special ? Arrangement::of(cards) : arrange(cards), special);
 }
 
 int MauBinhTable::verdict(const Hand& hand) const {
     const int special = specialHand(hand.cards);
     // A special hand counts when declared, or when its holder let the time run out.
-    if (special != noSpecial && (hand.declared || !hand.shown))
+    if (special != codes::SPECIAL_NOTHING && (hand.declared || !hand.shown))
         return special;
-    return fouled(hand.arrangement) ? fouledHand : noSpecial;
+    return fouled(hand.arrangement) ? codes::SPECIAL_BINHLUNG : codes::SPECIAL_NOTHING;
 }
 
 void MauBinhTable::forfeit(int seat) {
@@ -264,8 +264,9 @@ void MauBinhTable::finish() {
                 int lost = 0;
                 for (size_t index = 0; index < branches; ++index) {
                     int d = 0;
-                    if (mine.special == fouledHand || theirs.special == fouledHand)
-                        d = (mine.special == fouledHand ? -1 : 0) + (theirs.special == fouledHand ? 1 : 0);
+                    if (mine.special == codes::SPECIAL_BINHLUNG || theirs.special == codes::SPECIAL_BINHLUNG)
+                        d = (mine.special == codes::SPECIAL_BINHLUNG ? -1 : 0) +
+                            (theirs.special == codes::SPECIAL_BINHLUNG ? 1 : 0);
                     else
                         d = compareBranches(*own[index], *other[index]);
                     const int i = static_cast<int>(index);
@@ -307,7 +308,7 @@ void MauBinhTable::finish() {
     kit::Array records;
     int specials = 0;
     for (const auto& [seat, result] : results) {
-        specials += result.special != noSpecial;
+        specials += result.special != codes::SPECIAL_NOTHING;
         const Cards* parts[]{&result.arrangement.first, &result.arrangement.second,
                              &result.arrangement.third};
         kit::Array branchInfo;

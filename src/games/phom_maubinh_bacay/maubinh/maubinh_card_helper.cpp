@@ -1,4 +1,4 @@
-#include "games/phom_maubinh_bacay/casino/maubinh_card_helper.h"
+#include "games/phom_maubinh_bacay/maubinh/maubinh_card_helper.h"
 
 #include "app/app_string.h"
 #include "games/phom_maubinh_bacay/casino/arrangement_search.h"
@@ -9,11 +9,11 @@
 #include <map>
 #include <utility>
 
-namespace casino {
+namespace maubinh {
+
+using namespace casino;
 
 namespace {
-
-using namespace maubinh;
 
 constexpr std::string_view TEXTS = "config/maubinh.plist";
 constexpr int BRANCH = 5;
@@ -233,4 +233,4 @@ const BranchAnalyzed& MauBinhCardHelper::getCardSetAnalyzed() const {
     return own_;
 }
 
-} // namespace casino
+} // namespace maubinh

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace casino {
+namespace maubinh {
 
 /// What the Mậu binh table asks of the analysis about the local player's 13 cards: whether the hand is
 /// special and may be declared, suggested arrangements one after the other, the types of the branches of the
@@ -22,7 +22,7 @@ public:
     std::vector<int> nextSuggested();
     bool isShowBao() const;
     void setShowBao(bool show);
-    const CardSet& getSpecialSet() const;
+    const casino::CardSet& getSpecialSet() const;
     /// The special hand of these cards, its display order into the special set; the stored type stays.
     int getSetSpecialType(const std::vector<int>& cards);
     int getSetSpecialType() const;
@@ -48,22 +48,22 @@ public:
     /// its type.
     static std::string checkDisplayCardHint(int special, int type, int index);
 
-    const BranchAnalyzed& getCardSetAnalyzed() const;
+    const casino::BranchAnalyzed& getCardSetAnalyzed() const;
 
 private:
     bool showBao_ = false;
-    std::vector<CardSet> suggestions_;
-    BranchAnalyzed own_;
+    std::vector<casino::CardSet> suggestions_;
+    casino::BranchAnalyzed own_;
     int branch1Type_ = 0;
     int branch2Type_ = 0;
     int branch3Type_ = 0;
     int setType_ = 0;
     int specialType_ = 0;
-    BranchAnalyzed branch1_;
-    BranchAnalyzed branch2_;
-    BranchAnalyzed branch3_;
-    CardSet specialSet_;
+    casino::BranchAnalyzed branch1_;
+    casino::BranchAnalyzed branch2_;
+    casino::BranchAnalyzed branch3_;
+    casino::CardSet specialSet_;
     unsigned int next_ = 0;
 };
 
-} // namespace casino
+} // namespace maubinh
