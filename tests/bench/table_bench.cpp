@@ -104,6 +104,9 @@ public:
         : player_(player), figures_(figures), name_(std::move(name)) {
         figures_[name_ + "_draw_calls"] = 0;
         figures_[name_ + "_memory_kb"] = 0;
+        // The frame before the visit may have drawn only what changed, and each area it drew counts the
+        // calls that touch it: the first frame of the visit is whole too.
+        engine::Renderer::current()->invalidate();
         player_.watchFrames([this] {
             auto& calls = figures_[name_ + "_draw_calls"].value;
             calls = std::max<double>(calls, engine::Renderer::current()->drawCalls());
