@@ -15,10 +15,6 @@ std::string text(std::string_view key) {
     return app_string::text("config/tala.plist", key);
 }
 
-bool contains(const Cards& cards, int card) {
-    return std::ranges::find(cards, card) != cards.end();
-}
-
 Cards checkedCards(const std::vector<int>& cards, std::string_view what) {
     Cards kept;
     for (int card : cards) {

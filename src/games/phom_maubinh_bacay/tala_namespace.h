@@ -97,6 +97,5 @@ Cards checkedCards(const std::vector<int>& cards, std::string_view what);
 /// The melds of the list of lists `key`, each as `readCards` reads it; a meld of fewer than three cards is
 /// warned of and left empty, so that the others keep their places.
 std::vector<Cards> readMelds(const connection_object& reply, const std::string& key);
-bool contains(const Cards& cards, int card);
 
 } // namespace tala_namespace

@@ -1,5 +1,7 @@
 #include "practice_server/phom_maubinh_bacay/phom_match.h"
 
+#include "games/phom_maubinh_bacay/rules/phom_arrangement.h"
+
 #include <algorithm>
 
 namespace practice::phom {
@@ -129,7 +131,7 @@ std::vector<Match::Deposit> Match::deposit(int seat) {
             for (bool more = true; more;) {
                 more = false;
                 for (int card : own.hand) {
-                    if (fits(other.shown[index], card)) {
+                    if (tala_namespace::can_join_phom(other.shown[index], card)) {
                         other.shown[index].push_back(card);
                         std::erase(own.hand, card);
                         laid.push_back(card);

@@ -6,11 +6,10 @@
 namespace practice::phom {
 namespace {
 
-constexpr int faces = 13;
-
-int suitOf(int card) {
-    return card / faces;
-}
+using tala_namespace::faceOf;
+using tala_namespace::faces;
+using tala_namespace::minimumMeld;
+using tala_namespace::suits;
 
 /// Every meld that can be made of the hand's cards.
 Melds allMelds(const Cards& hand) {
@@ -21,19 +20,19 @@ Melds allMelds(const Cards& hand) {
             if (faceOf(card) == face)
                 same.push_back(card);
         }
-        if (same.size() >= 3)
+        if (same.size() >= minimumMeld)
             melds.push_back(same);
         if (same.size() == 4) {
             for (size_t left = 0; left < same.size(); ++left)
                 melds.push_back(without(same, {same[left]}));
         }
     }
-    for (int suit = 0; suit < 4; ++suit) {
+    for (int suit = 0; suit < suits; ++suit) {
         for (int first = 0; first < faces; ++first) {
             Cards run;
             for (int face = first; face < faces && contains(hand, suit * faces + face); ++face) {
                 run.push_back(suit * faces + face);
-                if (run.size() >= 3)
+                if (run.size() >= minimumMeld)
                     melds.push_back(run);
             }
         }
@@ -75,53 +74,6 @@ struct Search {
 };
 
 } // namespace
-
-int faceOf(int card) {
-    return card % faces;
-}
-
-int pointsOf(int card) {
-    return faceOf(card) + 1;
-}
-
-int pointsOf(const Cards& cards) {
-    int points = 0;
-    for (int card : cards)
-        points += pointsOf(card);
-    return points;
-}
-
-bool contains(const Cards& cards, int card) {
-    return std::ranges::find(cards, card) != cards.end();
-}
-
-Cards without(const Cards& cards, const Cards& taken) {
-    Cards left;
-    std::ranges::copy_if(cards, std::back_inserter(left), [&](int card) { return !contains(taken, card); });
-    return left;
-}
-
-bool isMeld(const Cards& cards) {
-    if (cards.size() < 3)
-        return false;
-    if (std::ranges::all_of(cards, [&](int card) { return faceOf(card) == faceOf(cards[0]); }))
-        return true;
-    if (!std::ranges::all_of(cards, [&](int card) { return suitOf(card) == suitOf(cards[0]); }))
-        return false;
-    Cards sorted = cards;
-    std::ranges::sort(sorted);
-    for (size_t index = 1; index < sorted.size(); ++index) {
-        if (sorted[index] != sorted[index - 1] + 1)
-            return false;
-    }
-    return true;
-}
-
-bool fits(const Cards& meld, int card) {
-    Cards longer = meld;
-    longer.push_back(card);
-    return !contains(meld, card) && isMeld(longer);
-}
 
 std::optional<Melds> bestMelds(const Cards& hand, const Cards& eaten) {
     const Melds melds = allMelds(hand);

@@ -1,29 +1,21 @@
 #pragma once
 
+#include "games/phom_maubinh_bacay/rules/phom_cards.h"
+
 #include <optional>
 #include <vector>
 
-/// Phỏm's rules as this practice server keeps them: melds, what may be eaten and played, and what a hand is
-/// worth. Cards are numbered suit × 13 + face, the ace being face 0.
+/// How the practice server referees Phỏm on the family's cards and melds: the best melds of a hand, what
+/// may be eaten and played, and Ù.
 namespace practice::phom {
 
-using Cards = std::vector<int>;
+using tala_namespace::Cards;
 using Melds = std::vector<Cards>;
 
-inline constexpr int deckSize = 52;
-
-int faceOf(int card);
-/// Ace 1, king 13.
-int pointsOf(int card);
-int pointsOf(const Cards& cards);
-bool contains(const Cards& cards, int card);
-Cards without(const Cards& cards, const Cards& taken);
-
-/// Three or more of one face, or three or more faces in a row of one suit; the king and the ace are not
-/// neighbours.
-bool isMeld(const Cards& cards);
-/// Whether the card extends the meld.
-bool fits(const Cards& meld, int card);
+using tala_namespace::contains;
+using tala_namespace::deckSize;
+using tala_namespace::pointsOf;
+using tala_namespace::without;
 
 /// The melds that leave the fewest points outside them, each eaten card in a meld of its own. None when the
 /// eaten cards cannot all be placed so.

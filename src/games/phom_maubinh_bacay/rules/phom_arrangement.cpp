@@ -9,28 +9,6 @@
 namespace tala_namespace {
 namespace {
 
-int faceOf(int card) {
-    return card % faces;
-}
-
-int suitOf(int card) {
-    return card / faces;
-}
-
-int pointsOf(int card) {
-    return faceOf(card) + 1;
-}
-
-bool holds(const Cards& cards, int card) {
-    return std::ranges::find(cards, card) != cards.end();
-}
-
-Cards without(const Cards& cards, const Cards& taken) {
-    Cards left;
-    std::ranges::copy_if(cards, std::back_inserter(left), [&](int card) { return !holds(taken, card); });
-    return left;
-}
-
 /// Which cards are in the hand, and in which directions a walk may still leave each.
 class SortGrid {
 public:
@@ -116,7 +94,7 @@ std::vector<Cards> candidates(const Cards& hand) {
 }
 
 bool share(const Cards& a, const Cards& b) {
-    return std::ranges::any_of(a, [&](int card) { return holds(b, card); });
+    return std::ranges::any_of(a, [&](int card) { return contains(b, card); });
 }
 
 std::vector<phom_S> pairUp(const Cards& hand, const std::vector<Cards>& melds) {
@@ -217,7 +195,7 @@ bool can_join_phom(const Cards& meld, int card) {
 }
 
 int first_eaten_index(const Cards& cards, const Cards& eaten) {
-    const auto found = std::ranges::find_if(cards, [&](int card) { return holds(eaten, card); });
+    const auto found = std::ranges::find_if(cards, [&](int card) { return contains(eaten, card); });
     return found == cards.end() ? -1 : static_cast<int>(found - cards.begin());
 }
 

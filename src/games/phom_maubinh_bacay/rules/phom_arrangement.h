@@ -1,19 +1,12 @@
 #pragma once
 
-#include <cstddef>
+#include "games/phom_maubinh_bacay/rules/phom_cards.h"
+
 #include <vector>
 
 /// Phỏm's melds: three or more cards of one face, or three or more faces in a row of one suit (the ace is
-/// face 0 and the king 12, and they are not neighbours). Cards are numbered suit × 13 + face.
+/// face 0 and the king 12, and they are not neighbours).
 namespace tala_namespace {
-
-using Cards = std::vector<int>;
-
-inline constexpr int deckSize = 52;
-inline constexpr int faces = 13;
-inline constexpr int suits = 4;
-/// The fewest cards of a meld.
-inline constexpr size_t minimumMeld = 3;
 
 /// One arrangement of a hand: two melds at most, and the cards in none.
 struct phom_S {
