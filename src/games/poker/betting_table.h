@@ -72,6 +72,9 @@ public:
         /// A leaver's cards all go back to the deck at once, each hiding itself there; otherwise the first
         /// goes at once, the others glide, and the first to arrive hides them all.
         bool leaverCardsHideEach = false;
+        /// At the showdown a hand is shown only when its result says "show_card", and a winner is one whose
+        /// result won money; otherwise every hand is shown, and a winner is one paid from the pot.
+        bool showsByChoice = true;
     };
 
     static constexpr int MAX_NUMBER_COIN = poker_rules::MAX_NUMBER_COIN;
@@ -146,7 +149,9 @@ protected:
     /// When the showdown turns the hands up.
     virtual float revealSeconds() const { return 3; }
     /// Takes in one entry of "game_result"; `winners` counts those found so far.
-    virtual void readResult(int index, const Reply& result, int& winners);
+    void readResult(int index, const Reply& result, int& winners);
+    /// What a winner's result says of the hand: its type, its significant and highest cards.
+    virtual void readWinningHand(poker_namespace::Winner& winner, const Reply& result) const;
     void on_new_match(const Reply& reply);
     void on_reset_match(const Reply& reply);
     void on_request_exchange_money(const Reply& reply);

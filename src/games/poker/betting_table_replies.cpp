@@ -288,9 +288,10 @@ void BettingTable::readResult(int index, const Reply& result, int& winners) {
     if (!checkSeat(seat))
         return;
     const auto cards = result.getIntArray(key::__CARDS__);
-    if (result.intOr(key::__SHOW_CARD__, 0) == 1 && std::ssize(*cards) >= variant_.handSize)
+    const bool shown = !variant_.showsByChoice || result.intOr(key::__SHOW_CARD__, 0) == 1;
+    if (shown && std::ssize(*cards) >= variant_.handSize)
         shownHands_[index] = {true, seat, {cards->begin(), cards->begin() + variant_.handSize}};
-    if (result.getMoney(key::__MONEY_WIN__) <= 0)
+    if (result.getMoney(variant_.showsByChoice ? key::__MONEY_WIN__ : key::__MONEY_FINISH__) <= 0)
         return;
     Winner& winner = winners_[index];
     winner = {};
@@ -298,13 +299,17 @@ void BettingTable::readResult(int index, const Reply& result, int& winners) {
     winner.moneyFinish = result.getMoney(key::__MONEY_FINISH__);
     winner.moneyWin = result.getMoney(key::__MONEY_WIN__);
     winner.updateMoney = result.getMoney(key::__UPDATE_MONEY__);
+    readWinningHand(winner, result);
+    winner.timer = secondsPerWinner * static_cast<float>(++winners) + firstWinnerSeconds;
+    winner.pending = winner.firstTime = true;
+}
+
+void BettingTable::readWinningHand(Winner& winner, const Reply& result) const {
     winner.handType = result.intOr(key::__HAND_TYPE__, -1);
     winner.significant = result.intOr(key::__NUMBER_SIGNIFICANT_CARDS__, 0);
     const auto highest = result.getIntArray(key::__HIGHEST_CARDS__);
     for (size_t i = 0; i < highest->size() && i < winner.highest.size(); ++i)
         winner.highest[i] = (*highest)[i];
-    winner.timer = secondsPerWinner * static_cast<float>(++winners) + firstWinnerSeconds;
-    winner.pending = winner.firstTime = true;
 }
 
 void BettingTable::on_new_match(const Reply&) {

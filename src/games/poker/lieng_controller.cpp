@@ -47,7 +47,8 @@ BettingTable::Variant liengVariant() {
             .potCancelsRelays = false,
             .rebuildsLabels = false,
             .foldGathering = BettingTable::FoldGathering::stoppedAndFlying,
-            .leaverCardsHideEach = true};
+            .leaverCardsHideEach = true,
+            .showsByChoice = false};
 }
 
 } // namespace
@@ -136,26 +137,9 @@ void LiengController::on_finish_match(const Reply& reply) {
     winnerSeat_ = reply.intOr(key::__WINNER_ID__, noSeat);
 }
 
-void LiengController::readResult(int index, const Reply& result, int& winners) {
-    const int seat = result.intOr(key::__SEAT__, noSeat);
-    if (!checkSeat(seat))
-        return;
-    const auto cards = result.getIntArray(key::__CARDS__);
-    if (std::ssize(*cards) >= variant_.handSize)
-        shownHands_[index] = {true, seat, {cards->begin(), cards->begin() + variant_.handSize}};
-    if (result.getMoney(key::__MONEY_FINISH__) <= 0)
-        return;
-    Winner& winner = winners_[index];
-    winner = {};
-    winner.seat = seat;
-    winner.moneyFinish = result.getMoney(key::__MONEY_FINISH__);
-    winner.moneyWin = result.getMoney(key::__MONEY_WIN__);
-    winner.updateMoney = result.getMoney(key::__UPDATE_MONEY__);
-    winner.updateTotalMoney = result.getMoney(key::__UPDATE_TOTAL_MONEY__);
+void LiengController::readWinningHand(Winner& winner, const Reply& result) const {
     winner.handType = result.intOr(key::__CARD_TYPE__, 0);
     winner.points = result.intOr(key::__TOTAL_POINTS__, 0);
-    winner.timer = 4 * static_cast<float>(++winners) + 3.5f;
-    winner.pending = winner.firstTime = true;
 }
 
 std::int64_t LiengController::bettorMoney(const Reply& reply) const {

@@ -24,7 +24,7 @@ protected:
     void bindReplies() override;
     void on_deal_card(const Reply& reply) override;
     void on_finish_match(const Reply& reply) override;
-    void readResult(int index, const Reply& result, int& winners) override;
+    void readWinningHand(poker_namespace::Winner& winner, const Reply& result) const override;
     std::int64_t bettorMoney(const Reply& reply) const override;
     float revealSeconds() const override;
     void revealHands() override;

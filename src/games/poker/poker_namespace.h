@@ -50,7 +50,6 @@ struct Winner {
     std::int64_t moneyFinish = 0;
     std::int64_t moneyWin = 0;
     std::int64_t updateMoney = 0;
-    std::int64_t updateTotalMoney = 0;
     int handType = -1;
     int significant = 0;
     /// Liêng's points, for a hand of `_POINT`.

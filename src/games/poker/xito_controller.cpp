@@ -48,7 +48,8 @@ BettingTable::Variant xitoVariant() {
             .potCancelsRelays = false,
             .rebuildsLabels = false,
             .foldGathering = BettingTable::FoldGathering::vanishing,
-            .foldPayoutSeconds = 0.2f};
+            .foldPayoutSeconds = 0.2f,
+            .showsByChoice = false};
 }
 
 } // namespace
@@ -308,31 +309,6 @@ void XitoController::on_new_match_here(const Reply& reply) {
     if (seatedAndPlaying_ && anotherSeated())
         showButtonControlAuto();
     rearrage();
-}
-
-void XitoController::readResult(int index, const Reply& result, int& winners) {
-    const int seat = result.intOr(key::__SEAT__, noSeat);
-    if (!checkSeat(seat))
-        return;
-    const auto cards = result.getIntArray(key::__CARDS__);
-    if (std::ssize(*cards) >= cardsInHand)
-        shownHands_[index] = {true, seat, {cards->begin(), cards->begin() + cardsInHand}};
-    if (result.getMoney(key::__MONEY_FINISH__) <= 0)
-        return;
-    Winner& winner = winners_[index];
-    winner = {};
-    winner.seat = seat;
-    winner.moneyFinish = result.getMoney(key::__MONEY_FINISH__);
-    winner.moneyWin = result.getMoney(key::__MONEY_WIN__);
-    winner.updateMoney = result.getMoney(key::__UPDATE_MONEY__);
-    winner.updateTotalMoney = result.getMoney(key::__UPDATE_TOTAL_MONEY__);
-    winner.handType = result.intOr(key::__HAND_TYPE__, -1);
-    winner.significant = result.intOr(key::__NUMBER_SIGNIFICANT_CARDS__, 0);
-    const auto highest = result.getIntArray(key::__HIGHEST_CARDS__);
-    for (size_t i = 0; i < highest->size() && i < winner.highest.size(); ++i)
-        winner.highest[i] = (*highest)[i];
-    winner.timer = 4 * static_cast<float>(++winners) + 3.5f;
-    winner.pending = winner.firstTime = true;
 }
 
 float XitoController::revealSeconds() const {

@@ -24,7 +24,6 @@ protected:
     void restoreSeat(int seat, const Reply& state) override;
     void on_deal_card(const Reply& reply) override;
     void on_card_hint(const Reply& reply) override;
-    void readResult(int index, const Reply& result, int& winners) override;
     float revealSeconds() const override;
     void revealHands() override;
     void highlightWinner(const poker_namespace::Winner& winner) override;
