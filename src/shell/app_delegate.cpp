@@ -46,12 +46,16 @@ bool loadSettings() {
 }
 
 bool openWindow(engine::Size size) {
-    // Decoded while OpenGL starts, which takes about as long.
-    for (const auto& [path, scale] : firstPictures) {
-        if (engine::files::exists(path))
-            engine::Texture::prefetch(path, scale * size.width / designWidth);
-    }
-    return engine::mainLoop().openWindow("Kavrel5", size);
+    // Decoded while OpenGL starts, which takes longer. Not sooner: reaching the display reads the input
+    // method's tables a character at a time, each read taking a lock once the process has a second thread,
+    // and making the window loads the OpenGL libraries, which takes longer beside threads that fill memory.
+    const auto prefetch = [size] {
+        for (const auto& [path, scale] : firstPictures) {
+            if (engine::files::exists(path))
+                engine::Texture::prefetch(path, scale * size.width / designWidth);
+        }
+    };
+    return engine::mainLoop().openWindow("Kavrel5", size, prefetch);
 }
 
 bool failForMissingData() {

@@ -93,9 +93,9 @@ void MainLoop::close() {
     inBackground_ = quitting_ = false;
 }
 
-bool MainLoop::openWindow(const std::string& title, Size size) {
+bool MainLoop::openWindow(const std::string& title, Size size, std::function<void()> made) {
     adoptWindow(nullptr);
-    adoptWindow(Window::open(title, size));
+    adoptWindow(Window::open(title, size, std::move(made)));
     return window_ != nullptr;
 }
 

@@ -26,7 +26,8 @@ public:
     // The window
 
     /// `size` is in the desktop's points. False, after one error line, without a display or OpenGL.
-    bool openWindow(const std::string& title, Size size);
+    /// `made` is as for `Window::open`.
+    bool openWindow(const std::string& title, Size size, std::function<void()> made = {});
     /// Null until one is open.
     Window* window() const { return window_.get(); }
     /// The window's width always shows this many design units; the height follows from its shape.

@@ -105,7 +105,7 @@ bool readsInWindowOrder() {
 
 } // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, Size points) {
+std::unique_ptr<Window> Window::open(const std::string& title, Size points, std::function<void()> made) {
     // Without a driver GLX ends the process with a protocol error, where EGL reports the failure.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -119,6 +119,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size points) {
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window(title, points, false));
+    window->made_ = std::move(made);
     if (!window->startDrawing())
         return nullptr;
     postponeLibraryLoads();
@@ -168,7 +169,10 @@ bool Window::createSurface() {
 bool Window::startDrawing() {
     if (renderer_)
         return true;
-    if (!createSurface() || !(context_ = SDL_GL_CreateContext(surface_))) {
+    const bool made = createSurface();
+    if (made && made_)
+        std::exchange(made_, nullptr)();
+    if (!made || !(context_ = SDL_GL_CreateContext(surface_))) {
         log::error("OpenGL ES 2 is not available: {}", SDL_GetError());
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,8 +23,10 @@ class Renderer;
 /// The desktop window with its OpenGL context and renderer. There is one at a time.
 class Window {
 public:
-    /// Null, after one error line, without a display or OpenGL.
-    static std::unique_ptr<Window> open(const std::string& title, Size points);
+    /// Null, after one error line, without a display or OpenGL. `made`, if given, runs once the window is
+    /// made and before OpenGL starts in it: work handed to other threads there goes on while it does.
+    static std::unique_ptr<Window> open(const std::string& title, Size points,
+                                        std::function<void()> made = {});
     /// A window that needs no display. It does not draw, or even start OpenGL, until a picture is needed.
     static std::unique_ptr<Window> openOffscreen(Size pixels);
     Window(const Window&) = delete;
@@ -72,6 +75,8 @@ private:
     bool presenting_;
     int framesDrawn_ = 0;
     Rect textEntryArea_;
+    /// What `open` was given to run once the window is made.
+    std::function<void()> made_;
 
     /// Without a display to wait on, waits are for `wake` alone.
     std::mutex wakeMutex_;
