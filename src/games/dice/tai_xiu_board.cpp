@@ -348,7 +348,9 @@ void TaiXiuBoard::changeNumberCuaDat() {
 
 void TaiXiuBoard::on_number_different() {
     typing_ = true;
-    ui::find<CustomUIEditBox>(this, taiSelected_ ? "datTai" : "datXiu")->focus();
+    auto* box = ui::find<CustomUIEditBox>(this, taiSelected_ ? "datTai" : "datXiu");
+    box->setTouchEnabled(true);
+    box->focus();
 }
 
 void TaiXiuBoard::editBoxTextChange(bool, const std::string& typed) {
@@ -363,15 +365,11 @@ void TaiXiuBoard::on_ok() {
         params.put("type", taiSelected_ ? 1 : 0);
         send(cmd::__BET__, params);
     }
-    composed_ = 0;
-    typing_ = false;
-    showPlaceholders();
-    visibleButtonBet(false);
+    hideStakeInput();
 }
 
 void TaiXiuBoard::on_cancel() {
-    showPlaceholders();
-    visibleButtonBet(false);
+    hideStakeInput();
 }
 
 void TaiXiuBoard::on_info(bool log) {
@@ -382,8 +380,12 @@ void TaiXiuBoard::on_info(bool log) {
 }
 
 void TaiXiuBoard::showPlaceholders() {
-    for (auto* box : {ui::find<CustomUIEditBox>(this, "datTai"), ui::find<CustomUIEditBox>(this, "datXiu")})
+    // A box takes a tap only while the player types in it: a tap on it otherwise goes to its door, and the
+    // door's name in it is not typed after.
+    for (auto* box : {ui::find<CustomUIEditBox>(this, "datTai"), ui::find<CustomUIEditBox>(this, "datXiu")}) {
         box->blur();
+        box->setTouchEnabled(false);
+    }
     ui::find<CustomUIEditBox>(this, "datTai")->setString(text("DAT_TAI"));
     ui::find<CustomUIEditBox>(this, "datXiu")->setString(text("DAT_XIU"));
 }
@@ -396,5 +398,8 @@ void TaiXiuBoard::visibleButtonBet(bool show) {
 }
 
 void TaiXiuBoard::hideStakeInput() {
+    composed_ = 0;
+    typing_ = false;
+    showPlaceholders();
     visibleButtonBet(false);
 }

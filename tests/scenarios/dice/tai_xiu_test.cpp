@@ -1,6 +1,7 @@
 #include "app/app_utils.h"
 #include "app/user_cache.h"
 #include "games/dice/tai_xiu_controllers.h"
+#include "platform/engine/input/input.h"
 #include "practice_server/dice/tai_xiu_rooms.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "scenarios/rooms/room_scenario.h"
@@ -120,6 +121,35 @@ TEST_F(TaiXiu, KeepsBothResultsWhenAMatchEndsWhileARevealIsPending) {
     ASSERT_GE(strip.size(), 2u);
     EXPECT_EQ(strip[strip.size() - 2], std::make_pair(first, false));
     EXPECT_EQ(strip.back(), std::make_pair(first + 1, true));
+}
+
+TEST_F(TaiXiu, ATapOnAStakeBoxOpensItsDoorAndTypesNothingAfterTheDoorsName) {
+    enterRoom();
+    const auto tapBox = [this](const char* key) {
+        engine::Node* box = find(key);
+        tapAt(box->toScene(box->contentSize().center()));
+        settle();
+    };
+
+    // While the result shows, the box keeps the door's name and takes no typing.
+    rollAndReveal(rooms().room(), {2, 2, 3});
+    tapBox("datTai");
+    EXPECT_EQ(engine::input().focus(), nullptr);
+    EXPECT_EQ(textOf("datTai"), "Đặt Tài");
+    EXPECT_FALSE(shows("Ok_button"));
+
+    // In the next match the box opens its door, and closes again with the door's name when betting ends.
+    rooms().nextMatch(rooms().room());
+    settle();
+    tapBox("datXiu");
+    EXPECT_TRUE(shows("Ok_button"));
+    tap("buttonBet_1");
+    EXPECT_EQ(textOf("datXiu"), "1,000");
+    rooms().roll(rooms().room(), {6, 6, 6});
+    settle();
+    EXPECT_FALSE(shows("Ok_button"));
+    EXPECT_EQ(textOf("datXiu"), "Đặt Xỉu");
+    EXPECT_EQ(board()->composed(), 0);
 }
 
 TEST_F(TaiXiu, ShowsTheLogAndTheGuideAndGoesBackToTheLobby) {
