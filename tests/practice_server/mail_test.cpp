@@ -68,6 +68,9 @@ TEST_F(MailTest, EachAccountHasReadAndUnreadMailOfBothKindsThatOnlyItsNickCanRea
 
     EXPECT_THAT(personal(an, "binh"), IsEmpty()) << "another's nick";
     EXPECT_EQ(personal(an, ""), own) << "one who has not heard his nick yet";
+    server.accounts().find("an")->nick = "Khách An";
+    EXPECT_EQ(personal(an, "Khách An"), own);
+    EXPECT_EQ(personal(an, "an"), own) << "a guest that knows only the login name it was given";
     test::Peer& binh = line.logIn("binh");
     EXPECT_NE(carded(personal(binh, "binh"))->text("card_code"), card->text("card_code"));
 }

@@ -47,10 +47,11 @@ Mail::Mail(Server& server) {
     });
     server.on("lobby.get_user_message", [this](const Request& request) {
         // A player reads only the mail that is addressed to the nick under which he plays. A client that has
-        // not heard its nick yet names nobody, and is answered for the player who asks.
+        // not heard its nick yet names nobody, or the login name that it was given, as a guest is, and is
+        // answered for the player who asks.
         const Account& account = request.session.account();
         const std::string& nick = request.params.text("user_name");
-        if (request.session.anonymous() || (!nick.empty() && nick != account.nick))
+        if (request.session.anonymous() || (!nick.empty() && nick != account.nick && nick != account.name))
             return request.reply({{"user_message", kit::Array()}});
         request.reply({{"user_message", records(mailbox(account).personal)}});
     });

@@ -132,6 +132,17 @@ TEST_F(Mail, ReadingALetterUnfoldsItAndTheBadgeFalls) {
     EXPECT_EQ(badge(), std::to_string(unread - 1));
 }
 
+TEST_F(Mail, AGuestsBadgeCountsItsOwnLettersFromTheFirstLobby) {
+    // A guest names the login name that it was given until its nick comes.
+    logInAsGuest();
+    ASSERT_TRUE(waitFor<LobbyController>());
+    settle();
+    int unread = 0;
+    for (const auto* letters : {&mailbox().personal, &mailbox().hall})
+        unread += static_cast<int>(std::ranges::count(*letters, false, &practice::Mail::Letter::read));
+    EXPECT_EQ(badge(), std::to_string(unread));
+}
+
 TEST_F(Mail, AMailedCardIsRechargedAfterTheQuestionAndTheRootTellsTheResult) {
     openPopup();
     const practice::Mail::Letter& letter = mailbox().personal.at(0);
