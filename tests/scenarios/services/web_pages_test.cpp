@@ -78,8 +78,10 @@ TEST_F(WebPages, EachPageOfTheBarOpensScrollsFollowsALinkAndCloses) {
         EXPECT_FALSE(webView()) << "The page comes once the popup has nearly popped in";
         settle();
         ASSERT_TRUE(webView()) << button;
-        EXPECT_EQ(webView()->contentSize(),
-                  ui::find(controller<WebPageController>(), "webview")->contentSize());
+        engine::Node* frame = ui::find(controller<WebPageController>(), "webview");
+        EXPECT_EQ(webView()->contentSize(), frame->contentSize());
+        EXPECT_FALSE(find("main_center/close")->boundsInScene().overlaps(frame->parent()->boundsInScene()))
+            << "The cross lies over the page's frame";
         expectPage(page, text);
         EXPECT_TRUE(stepUntil([&] {
             return std::ranges::any_of(webView()->pageNode()->children(), [](const auto& node) {
