@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using namespace practice;
@@ -72,6 +74,11 @@ TEST_P(PracticeTable, NoBotSitsDownBesideItsTwin) {
         EXPECT_NE(next.avatar, first.avatar);
         EXPECT_NE(next.nick, first.nick);
     }
+    // However many are hired, no two share a nick, as the rankings list them side by side.
+    bots.hireUpTo(1'000);
+    std::set<std::string> nicks;
+    for (const Account& bot : bots.all())
+        EXPECT_TRUE(nicks.insert(bot.nick).second) << bot.nick;
 }
 
 TEST_P(PracticeTable, LeavingInTheMiddleIsPaidForAndTheOthersPlayOn) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace {
 
@@ -37,8 +38,8 @@ bool Bots::take(Account& bot) {
 }
 
 void Bots::hire() {
-    // Men and women in turn, as the avatars are; enough names that the richest, whom the rankings show,
-    // differ.
+    // Men and women in turn, as the avatars are. Past the last name they come round again under a family
+    // name, and then with a number, as nicks are never shared.
     constexpr std::array nicks{
         "Quốc Bảo",   "Minh Anh",   "Văn Hùng",   "Thu Hà",    "Đức Huy",    "Hồng Nhung",  "Tấn Lộc",
         "Mỹ Linh",    "Gia Phúc",   "Kim Ngân",   "Hải Nam",   "Bảo Trâm",   "Anh Tú",      "Thúy Vy",
@@ -51,10 +52,17 @@ void Bots::hire() {
     constexpr size_t moneySteps = 16;
     constexpr std::int64_t moneyStep = 35'000;
     const size_t number = accounts_.size();
+    constexpr std::array families{"Nguyễn", "Trần", "Lê",  "Phạm", "Hoàng", "Huỳnh", "Phan",  "Vũ",
+                                  "Võ",     "Đặng", "Bùi", "Đỗ",   "Hồ",    "Ngô",   "Dương", "Lý"};
+    std::string nick = nicks[number % nicks.size()];
+    if (const size_t round = number / nicks.size(); round > families.size())
+        nick += " " + std::to_string(round - families.size() + 1);
+    else if (round > 0)
+        nick = std::string(families[round - 1]) + " " + nick;
     const auto money = Accounts::startingCoins + moneyStep * static_cast<std::int64_t>(number % moneySteps);
     // The colon keeps the name apart from any that can be registered.
     idle_.push_back(&accounts_.emplace_back(Account{.name = "bot:" + std::to_string(number),
-                                                    .nick = nicks[number % nicks.size()],
+                                                    .nick = std::move(nick),
                                                     .number = botNumbers + static_cast<std::int64_t>(number),
                                                     .avatar = web_.botAvatarUrl(number),
                                                     .coins = money,
