@@ -64,8 +64,7 @@ def board():
 
 def wheel():
     c = WHEEL / 2
-    rim = (circle(c, c + 6, 318, "#000", opacity=0.5, filter="url(#blur8)") + circle(c, c, 318, "#5a2a14", GOLD_DARK, 3)
-           + circle(c, c, 300, "#7a3e1c") + circle(c, c, 286, "#3b1c0e", GOLD_LINE, 2) + circle(c, c, 262, "#2a140b"))
+    rim = (circle(c, c, 318, "#5a2a14", GOLD_DARK, 3) + circle(c, c, 300, "#7a3e1c") + circle(c, c, 286, "#3b1c0e", GOLD_LINE, 2) + circle(c, c, 262, "#2a140b"))
     pockets = ""
     edge = 0.0
     for number, width in zip(WHEEL_ORDER, POCKET_WIDTHS):

@@ -127,6 +127,7 @@ Node* UIParserImgDelegate::createNode(const pugi::xml_node& element) {
     view->ignoreContentAdaptWithSize(false);
     applyCaps(*view, attributes);
     applyBlend(*view, attributes);
+    view->sprite()->setRound(attributes.flag("round"));
     return view;
 }
 

@@ -243,6 +243,51 @@ TEST_F(Render, DrawsByPartsJustAsItDrawsWhole) {
     renderer.setKeepsPicture(false);
 }
 
+// A round picture from an atlas, turned: drawn about its circle, it covers no corner of its square, reads
+// nothing of its neighbour in the atlas, and a turn damages no more than the circle's square.
+TEST_F(Render, ARoundPictureTurnsWithinItsCircle) {
+    Renderer& renderer = *Renderer::current();
+    renderer.setKeepsPicture(true);
+    // With the atlas's gap between the frames.
+    Image atlas = Image::blank(128, 64);
+    paint(atlas, {0, 0, 64, 64}, green);
+    paint(atlas, {66, 0, 62, 64}, blue);
+    auto* texture = create<Texture>(std::move(atlas));
+    const float point = 1 / rig.pixelsPerPoint();
+    const float radius = 150 * point;
+    const Vec2 center{300 * point, 250 * point};
+    auto* wheel = rig.show(placed(create<Sprite>(create<SpriteFrame>(texture, Rect{0, 0, 64, 64})),
+                                  {center.x - radius, center.y - radius, 2 * radius, 2 * radius}));
+    wheel->setAnchor(centerAnchor);
+    wheel->setPosition(center);
+    wheel->setRound(true);
+    renderer.draw(record());
+    for (const float turn : {17.0f, 45.0f, 90.0f}) {
+        wheel->setRotation(turn);
+        renderer.draw(record());
+        const std::vector<Viewport>& areas = renderer.drawnAreas();
+        ASSERT_EQ(areas.size(), 1) << turn;
+        EXPECT_LE(areas[0].width, 2 * 150 * 1.01 + 4) << turn;
+        const Image picture = renderer.readPixels();
+        int inside = 0, beyond = 0, neighbour = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const std::uint8_t* pixel = picture.at(x, picture.height - 1 - y);
+                const float distance = (Vec2{x + 0.5f, y + 0.5f} - center * rig.pixelsPerPoint()).length();
+                neighbour += pixel[2] > 0;
+                if (distance < 145)
+                    inside += pixel[1] != 255;
+                else if (distance > 153)
+                    beyond += pixel[1] > 0;
+            }
+        }
+        EXPECT_EQ(inside, 0) << turn;
+        EXPECT_EQ(beyond, 0) << turn;
+        EXPECT_EQ(neighbour, 0) << turn;
+    }
+    renderer.setKeepsPicture(false);
+}
+
 TEST_F(Render, ChangesNearEachOtherUnderManyCallsAreDrawnAsOneAndFarApartStayApart) {
     Renderer& renderer = *Renderer::current();
     renderer.setKeepsPicture(true);

@@ -3,6 +3,9 @@
 #include "platform/engine/render/bounds.h"
 #include "platform/engine/scene/node.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace engine {
 namespace {
 
@@ -11,6 +14,8 @@ namespace {
 constexpr float itemSlack = 2;
 /// A picture that is stretched further than this has no detail to keep: it is a plain colour or a glow.
 constexpr float widestDetail = 4;
+/// Sides of the polygon about a round picture: it reaches at most half a percent beyond the ellipse.
+constexpr int roundSides = 32;
 
 std::array<std::uint8_t, 4> vertexColor(const DrawState& state, Blend blend) {
     const auto [r, g, b] = state.color;
@@ -75,6 +80,32 @@ void Canvas::drawQuad(const DrawState& state, const Rect& area, Texture& texture
     if (source.width > 0 && source.height > 0)
         noteShown(texture, state.transform, {area.width / source.width, area.height / source.height});
     addQuad(state, area, texture, source, blend);
+}
+
+void Canvas::drawRound(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
+                       Blend blend) {
+    if (!(source.width > 0 && source.height > 0))
+        return;
+    noteShown(texture, state.transform, {area.width / source.width, area.height / source.height});
+    const Size whole = texture.size();
+    const Vec2 center = area.center(),
+               uvCenter{source.center().x / whole.width, source.center().y / whole.height};
+    const Vec2 radius{area.width / 2, area.height / 2};
+    const Vec2 uvRadius{source.width / 2 / whole.width, source.height / 2 / whole.height};
+    // The sides touch the ellipse at their middles, which lie on its axes: so no corner leaves `area`.
+    constexpr float step = 2 * std::numbers::pi_v<float> / roundSides;
+    const float reach = 1 / std::cos(step / 2);
+    std::array<MeshVertex, roundSides> corners;
+    for (int i = 0; i < roundSides; ++i) {
+        const float angle = (static_cast<float>(i) + 0.5f) * step;
+        const Vec2 unit{std::clamp(reach * std::cos(angle), -1.0f, 1.0f),
+                        std::clamp(reach * std::sin(angle), -1.0f, 1.0f)};
+        // The texture's rows run down, the node's space up.
+        corners[static_cast<size_t>(i)] = {
+            state.transform.apply({center.x + radius.x * unit.x, center.y + radius.y * unit.y}),
+            {uvCenter.x + uvRadius.x * unit.x, uvCenter.y - uvRadius.y * unit.y}};
+    }
+    addPolygon(state, corners, texture, blend);
 }
 
 void Canvas::drawPatch(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,

@@ -79,6 +79,10 @@ public:
     /// detail.
     void drawPatch(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
                    Blend blend);
+    /// As `drawQuad`, for a picture that shows only within the ellipse that fits `area`: it is drawn as a
+    /// polygon about that ellipse, which fills fewer pixels and keeps its bounds as tight when turned.
+    void drawRound(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
+                   Blend blend = Blend::Premultiplied);
     /// Fills `area` with the state's colour.
     void fillRect(const DrawState& state, const Rect& area);
     /// Three vertices a triangle. Without a texture they are filled with the state's colour.

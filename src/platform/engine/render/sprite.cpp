@@ -45,7 +45,9 @@ void Sprite::draw(Canvas& canvas, const DrawState& state) {
     const Rect area = Rect::of(contentSize());
     if (!frame_ || area.width <= 0 || area.height <= 0)
         return;
-    if (!ninePatch_)
+    if (round_ && !ninePatch_)
+        canvas.drawRound(state, area, *frame_->texture(), frame_->rect(), blend_);
+    else if (!ninePatch_)
         canvas.drawQuad(state, area, *frame_->texture(), frame_->rect(), blend_);
     else if (canvas.mayShow(state, area))
         drawPatches(canvas, state);

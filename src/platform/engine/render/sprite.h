@@ -24,6 +24,11 @@ public:
     const Rect& patchCenter() const { return patchCenter_; }
     void setPatchCenter(const Rect& center) { patchCenter_ = center; }
 
+    /// A round picture, such as a wheel or a coin, shows only within the ellipse that fits the node, and is
+    /// drawn no further.
+    bool isRound() const { return round_; }
+    void setRound(bool round) { round_ = round; }
+
     Blend blend() const { return blend_; }
     void setBlend(Blend blend) { blend_ = blend; }
 
@@ -37,6 +42,7 @@ private:
     Rect patchCenter_;
     Blend blend_ = Blend::Premultiplied;
     bool ninePatch_ = false;
+    bool round_ = false;
 };
 
 } // namespace engine
