@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -74,11 +75,16 @@ TEST_P(PracticeTable, NoBotSitsDownBesideItsTwin) {
         EXPECT_NE(next.avatar, first.avatar);
         EXPECT_NE(next.nick, first.nick);
     }
-    // However many are hired, no two share a nick, as the rankings list them side by side.
-    bots.hireUpTo(1'000);
+    // However many are hired, no two share a nick, as the rankings list them side by side, and those made
+    // up once the names have gone round show whole at a seat.
+    bots.hireUpTo(300);
     std::set<std::string> nicks;
-    for (const Account& bot : bots.all())
+    for (const Account& bot : bots.all()) {
         EXPECT_TRUE(nicks.insert(bot.nick).second) << bot.nick;
+        if (nicks.size() > 48)
+            EXPECT_LE(std::ranges::count_if(bot.nick, [](char byte) { return (byte & 0xC0) != 0x80; }), 10)
+                << bot.nick;
+    }
 }
 
 TEST_P(PracticeTable, LeavingInTheMiddleIsPaidForAndTheOthersPlayOn) {

@@ -29,6 +29,7 @@ public:
 
 private:
     void hire();
+    std::string freshNick(size_t number) const;
 
     const Web& web_;
     std::deque<Account> accounts_;
