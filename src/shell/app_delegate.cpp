@@ -26,12 +26,16 @@ constexpr int layoutPasses = 4;
 
 struct Picture {
     const char* path;
+    /// The largest and the smallest scale at which it shows.
     float scale = 1;
+    float smallest = scale;
 };
 
-/// What the loading screen shows.
-constexpr Picture firstPictures[] = {
-    {"images/room.png", 2}, {"images/entrance/drum.png"}, {"images/entrance/emblem.png"}, {"pack/ui.png"}};
+/// What the loading screen shows: of the atlas, also the small turning mark.
+constexpr Picture firstPictures[] = {{"images/room.png", 2},
+                                     {"images/entrance/drum.png"},
+                                     {"images/entrance/emblem.png"},
+                                     {"pack/ui.png", 1, 0.55f}};
 
 /// False when the string table that the settings start from is missing or damaged.
 bool loadSettings() {
@@ -50,9 +54,10 @@ bool openWindow(engine::Size size) {
     // method's tables a character at a time, each read taking a lock once the process has a second thread,
     // and making the window loads the OpenGL libraries, which takes longer beside threads that fill memory.
     const auto prefetch = [size] {
-        for (const auto& [path, scale] : firstPictures) {
+        const float pixelsPerUnit = size.width / designWidth;
+        for (const auto& [path, scale, smallest] : firstPictures) {
             if (engine::files::exists(path))
-                engine::Texture::prefetch(path, scale * size.width / designWidth);
+                engine::Texture::prefetch(path, smallest * pixelsPerUnit, scale * pixelsPerUnit);
         }
     };
     return engine::mainLoop().openWindow("Kavrel5", size, prefetch);
@@ -100,7 +105,8 @@ bool AppDelegate::onLaunched() {
     loop.setDesignWidth(designWidth);
     if (!loadSettings())
         return failForMissingData();
-    RateController::openApp();
+    // Counted once the first picture shows, since storing the count waits for the disk.
+    loop.afterFrame([] { RateController::openApp(); });
 
     // The scene runs from the start: constraints hold only for views that are in it.
     engine::Node* scene = loop.createScene();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -141,7 +142,13 @@ std::optional<std::string> read(std::string_view name) {
     const File file(std::fopen(resolve(name).c_str(), "rbe"), std::fclose);
     if (!file)
         return std::nullopt;
+    // At once into room for the whole file, which block by block would be copied again at every doubling;
+    // whatever it has gained since follows by blocks.
     std::string bytes;
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) == 0 && status.st_size > 0)
+        bytes.resize(static_cast<size_t>(status.st_size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
     char block[64 * 1024];
     while (const size_t count = std::fread(block, 1, sizeof block, file.get()))
         bytes.append(block, count);

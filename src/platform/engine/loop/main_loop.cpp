@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -87,6 +88,7 @@ bool MainLoop::launch(Application& application) {
 void MainLoop::close() {
     runScene(nullptr);
     drainReleasePool();
+    afterFrame_.clear();
     adoptWindow(nullptr);
     application_ = nullptr;
     animating_ = true;
@@ -166,6 +168,8 @@ void MainLoop::step(float dt) {
     settlingLeft_ -= settling ? 1 : 0;
     nextFrameIn_ = settling ? 0 : wanted;
     drainReleasePool();
+    for (const auto& job : std::exchange(afterFrame_, {}))
+        job();
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -48,6 +49,9 @@ public:
     // Frames
 
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }
+    /// Runs `job` once at the end of the next frame, after its drawing: for work that the picture need not
+    /// wait for.
+    void afterFrame(std::function<void()> job) { afterFrame_.push_back(std::move(job)); }
     float frameInterval() const { return frameInterval_; }
     /// While stopped, no frame passes: no actions, jobs, posted functions or drawing.
     void stopAnimation() { animating_ = false; }
@@ -85,6 +89,7 @@ private:
     bool animating_ = true;
     bool inBackground_ = false;
     bool quitting_ = false;
+    std::vector<std::function<void()>> afterFrame_;
 };
 
 MainLoop& mainLoop();

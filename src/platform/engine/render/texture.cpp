@@ -180,9 +180,9 @@ Ptr<Texture> Texture::read(std::string_view path) {
     return image ? make<Texture>(std::move(*image), shipped ? shippedPixelsPerUnit : 1) : nullptr;
 }
 
-void Texture::prefetch(std::string_view path, float pixelsPerUnit) {
+void Texture::prefetch(std::string_view path, float least, float most) {
     if (const Ptr<Texture> texture = load(path)) {
-        texture->noteShown(pixelsPerUnit, pixelsPerUnit);
+        texture->noteShown(least, most);
         texture->prepare();
         atShutdown([held = Weak<Texture>(texture)] {
             if (held)

@@ -28,9 +28,9 @@ public:
     /// The cached texture of a file. Null for a missing or damaged one, which is warned of once. A file that
     /// has been written since gets a new texture; whoever holds the old one keeps the old picture.
     static Texture* load(std::string_view path);
-    /// Loads a texture that is about to be drawn, probably with that many window pixels to one of its own
-    /// units, and starts decoding it.
-    static void prefetch(std::string_view path, float pixelsPerUnit);
+    /// Loads a texture that is about to be drawn, probably with between so few and so many window pixels to
+    /// one of its own units, and starts decoding it.
+    static void prefetch(std::string_view path, float least, float most);
     /// Drops the cached textures that nothing else holds, and takes from OpenGL those of files that have not
     /// shown since the last call, or for the last few calls if they are large.
     static void purgeUnused();

@@ -76,6 +76,18 @@ TEST(MainLoop, DrawsOnlyWhenThePictureChangedOrWasLost) {
     EXPECT_EQ(window.framesDrawn(), 3);
 }
 
+TEST(MainLoop, RunsWhatWaitsForAFrameOnceThatFrameIsDrawn) {
+    test::EngineRig rig;
+    Window& window = *mainLoop().window();
+    window.setPresenting(true);
+    rig.show(test::box({0, 0, 100, 100}))->setBackgroundColor(white);
+    std::vector<int> seen;
+    mainLoop().afterFrame([&] { seen.push_back(window.framesDrawn()); });
+    EXPECT_TRUE(seen.empty());
+    rig.step(3);
+    EXPECT_EQ(seen, std::vector{1}) << "after the first frame's drawing, and only then";
+}
+
 TEST(MainLoop, AsksForAFrameOnlyWhenSomethingWillChange) {
     test::EngineRig rig;
     constexpr float pace = test::EngineRig::frameTime;
