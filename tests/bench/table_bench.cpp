@@ -33,7 +33,6 @@
 #include "platform/engine/loop/window.h"
 #include "platform/engine/render/batches.h"
 #include "platform/engine/render/renderer.h"
-#include "support/view/shown.h"
 #include "table/card_controller.h"
 #include "table/result_table.h"
 
@@ -156,25 +155,34 @@ private:
     int frames_ = 0;
 };
 
-/// The player fills the table of four and lets every turn run out: the frames of the deal, until the results
-/// have come and gone.
-void measureTienLen(Player& player, UserCounters& figures, const std::string& name) {
-    player.openRoomList(name);
+/// A visit to a full table of the game, from the lobby and back: the player joins three bots, has the table
+/// filled and takes the seat; `play` measures what it will, and the player leaves for the lobby.
+void atFullTable(Player& player, UserCounters& figures, const std::string& game, const std::string& seat,
+                 const std::function<void(TableVisit&)>& play) {
+    player.openRoomList(game);
     player.join(Player::threeBots);
     player.fillTable();
-    TableVisit visit(player, figures, name);
-    player.tap("seat_1");
-    const auto holdsCards = [&] { return !player.controller<TienLenTable>()->getHand().empty(); };
-    visit.measureFramesFrom(holdsCards, "the " + name + " deal");
-    const auto showsResults = [&] {
-        const auto* summary = player.controller<ResultTable>();
-        return summary && summary->getView()->inScene();
-    };
-    player.waitUntil(showsResults, "the results");
-    player.waitUntil(std::not_fn(showsResults), "the end of the results");
+    TableVisit visit(player, figures, game);
+    player.tap(seat);
+    play(visit);
     visit.end();
     player.leaveTable();
     player.leaveRoomList();
+}
+
+/// The player fills the table of four and lets every turn run out: the frames of the deal, until the results
+/// have come and gone.
+void measureTienLen(Player& player, UserCounters& figures, const std::string& name) {
+    atFullTable(player, figures, name, "seat_1", [&](TableVisit& visit) {
+        const auto holdsCards = [&] { return !player.controller<TienLenTable>()->getHand().empty(); };
+        visit.measureFramesFrom(holdsCards, "the " + name + " deal");
+        const auto showsResults = [&] {
+            const auto* summary = player.controller<ResultTable>();
+            return summary && summary->getView()->inScene();
+        };
+        player.waitUntil(showsResults, "the results");
+        player.waitUntil(std::not_fn(showsResults), "the end of the results");
+    });
 }
 
 /// Whether the player has been dealt in at a table of the poker family.
@@ -188,88 +196,49 @@ bool ownCardsShown(const Player& player) {
 /// The player buys in at a poker table of nine, the rest of it bots, and lets every turn run out: the frames
 /// of the deal, until the board is out or the match over.
 void measurePoker(Player& player, UserCounters& figures) {
-    player.openRoomList("poker");
-    player.join(Player::threeBots);
-    player.fillTable();
-    TableVisit visit(player, figures, "poker");
-    player.tap("seat_1");
-    player.tap("joinBoard_ok");
-    // Bots that deal among themselves meanwhile would leave the player's seat empty.
-    visit.measureFramesFrom([&] { return ownCardsShown<PokerController>(player); }, "the poker deal");
-    const auto boardOut = [&] {
-        const PokerController& table = *player.controller<PokerController>();
-        return table.communityValue(PokerController::communityCount - 1) >= 0 ||
-               !table.communityCard(0)->getView()->visible();
-    };
-    player.waitUntil(boardOut, "the river or the end of the match");
-    visit.end();
-    player.leaveTable();
-    player.leaveRoomList();
+    atFullTable(player, figures, "poker", "seat_1", [&](TableVisit& visit) {
+        player.tap("joinBoard_ok");
+        // Bots that deal among themselves meanwhile would leave the player's seat empty.
+        visit.measureFramesFrom([&] { return ownCardsShown<PokerController>(player); }, "the poker deal");
+        const auto boardOut = [&] {
+            const PokerController& table = *player.controller<PokerController>();
+            return table.communityValue(PokerController::communityCount - 1) >= 0 ||
+                   !table.communityCard(0)->getView()->visible();
+        };
+        player.waitUntil(boardOut, "the river or the end of the match");
+    });
 }
 
 /// The player sits at a full Xóc đĩa table: the frames of the shake and of the flying bets, until the next
 /// shake.
 void measureXocDia(Player& player, UserCounters& figures) {
-    player.openRoomList("xocdia");
-    player.join(Player::threeBots);
-    player.fillTable();
-    TableVisit visit(player, figures, "xocdia");
-    player.tap("seat_1");
-    const auto state = [&] { return player.controller<XocDiaController>()->state(); };
-    visit.measureFramesFrom([&] { return state() == XocDiaController::betting; }, "the bets");
-    player.waitUntil([&] { return state() == XocDiaController::result; }, "the reveal");
-    visit.measureFramesFrom([&] { return state() == XocDiaController::shaking; }, "the next shake");
-    visit.end();
-    player.leaveTable();
-    player.leaveRoomList();
+    atFullTable(player, figures, "xocdia", "seat_1", [&](TableVisit& visit) {
+        const auto state = [&] { return player.controller<XocDiaController>()->state(); };
+        visit.measureFramesFrom([&] { return state() == XocDiaController::betting; }, "the bets");
+        player.waitUntil([&] { return state() == XocDiaController::result; }, "the reveal");
+        visit.measureFramesFrom([&] { return state() == XocDiaController::shaking; }, "the next shake");
+    });
 }
 
 /// The player opens the roulette board at a full table: the frames of the board of numbers and of the wheel
 /// and ball running, until the wheel has stopped.
 void measureRoulette(Player& player, UserCounters& figures) {
-    player.openRoomList("roulette");
-    player.join(Player::threeBots);
-    player.fillTable();
-    TableVisit visit(player, figures, "roulette");
-    player.tap("seat_1");
-    RouletteController& table = *player.controller<RouletteController>();
-    player.waitUntil([&] { return table.state() == RouletteController::betting; }, "the bets", frameTime);
-    player.tap("tableNumbers");
-    visit.measureFrames();
-    player.tap("back_button");
-    visit.measureFramesFrom([&] { return table.wheelTurns(); }, "the wheel");
-    player.waitUntil([&] { return !table.wheelTurns(); }, "the wheel's stop");
-    visit.end();
-    player.leaveTable();
-    player.leaveRoomList();
-}
-
-/// The bar's ring of mini games opens and closes by one button, and may close by itself as a game opens or
-/// closes: it is opened, or closed, only if it is not so already.
-bool ringOpen() {
-    // A closed ring is scaled to nothing, and its arms count as shown all the same.
-    const engine::Node* board = test::findShown("mini_game_board");
-    return board && board->scaleX() > 0.5f;
-}
-
-void openRing(Player& player, const std::string& arm) {
-    rest(player, 1);
-    if (!ringOpen())
-        player.tap("mini_game_button");
-    player.tap(arm);
-}
-
-void closeRing(Player& player) {
-    rest(player, 1);
-    if (ringOpen())
-        player.tap("mini_game_button");
+    atFullTable(player, figures, "roulette", "seat_1", [&](TableVisit& visit) {
+        RouletteController& table = *player.controller<RouletteController>();
+        player.waitUntil([&] { return table.state() == RouletteController::betting; }, "the bets", frameTime);
+        player.tap("tableNumbers");
+        visit.measureFrames();
+        player.tap("back_button");
+        visit.measureFramesFrom([&] { return table.wheelTurns(); }, "the wheel");
+        player.waitUntil([&] { return !table.wheelTurns(); }, "the wheel's stop");
+    });
 }
 
 /// The player opens the floating Tài xỉu from the lobby's bar and stakes: the frames of the bets and of the
 /// shake, until the dice are shown.
 void measureTaiXiu(Player& player, UserCounters& figures) {
     TableVisit visit(player, figures, "taixiu");
-    openRing(player, "tai_xiu_arm");
+    bench::ways::openRing(player, "tai_xiu_arm");
     const auto board = [&] { return player.controller<MiniTaiXiu_TaiXiu_Controller>(); };
     player.waitUntil([&] { return board() && board()->phase() == TaiXiuBoard::betting; }, "the Tài xỉu bets");
     player.tap("datTai_area");
@@ -282,14 +251,14 @@ void measureTaiXiu(Player& player, UserCounters& figures) {
     visit.end();
     player.tap("exit_button");
     player.waitUntil([&] { return !board(); }, "the Tài xỉu board to close");
-    closeRing(player);
+    bench::ways::closeRing(player);
 }
 
 /// The player opens the floating Bầu cua from the lobby's bar and stakes on two symbols: the frames of the
 /// bets and of the shake, until the dice are shown and paid.
 void measureBauCua(Player& player, UserCounters& figures) {
     TableVisit visit(player, figures, "baucua");
-    openRing(player, "bau_cua_arm");
+    bench::ways::openRing(player, "bau_cua_arm");
     const auto board = [&] { return player.controller<TomCuaCaController>(); };
     player.waitUntil([&] { return board() && board()->state() == TomCuaCaController::betting; },
                      "the Bầu cua bets");
@@ -304,7 +273,7 @@ void measureBauCua(Player& player, UserCounters& figures) {
     visit.end();
     player.tap("close_button");
     player.waitUntil([&] { return !board(); }, "the Bầu cua board to close");
-    closeRing(player);
+    bench::ways::closeRing(player);
 }
 
 /// The player opens the floating mini poker from the lobby's bar and pulls the lever: the frames while the
@@ -312,7 +281,7 @@ void measureBauCua(Player& player, UserCounters& figures) {
 void measureMiniPoker(Player& player, UserCounters& figures) {
     Settings::getInstance()->setFirstTimeMinipoker(false);
     TableVisit visit(player, figures, "minipoker");
-    openRing(player, "mini_poker_arm");
+    bench::ways::openRing(player, "mini_poker_arm");
     const auto machine = [&] { return player.controller<MinipokerController>(); };
     player.waitUntil([&] { return machine() && machine()->ready(); }, "the mini poker's table");
     player.tap("poll");
@@ -321,7 +290,7 @@ void measureMiniPoker(Player& player, UserCounters& figures) {
     visit.end();
     player.tap("close_button");
     player.waitUntil([&] { return !machine(); }, "the mini poker to close");
-    closeRing(player);
+    bench::ways::closeRing(player);
 }
 
 /// The player opens the dearest slot machine from its chooser and spins: the frames while the reels run,
@@ -361,111 +330,75 @@ void measureXeng(Player& player, UserCounters& figures) {
 /// The player fills the Phỏm table and lets the turns run out: the frames of the deal, and the first
 /// minute, in which the player's cards are played for them.
 void measurePhom(Player& player, UserCounters& figures) {
-    player.openRoomList("tala");
-    player.join(Player::threeBots);
-    player.fillTable();
-    TableVisit visit(player, figures, "tala");
-    player.tap("seat_1");
-    const auto dealt = [&] { return !player.controller<New_TaLa_Controller>()->hand().empty(); };
-    visit.measureFramesFrom(dealt, "the Phỏm deal");
-    rest(player, phomSeconds);
-    visit.end();
-    player.leaveTable();
-    player.leaveRoomList();
+    atFullTable(player, figures, "tala", "seat_1", [&](TableVisit& visit) {
+        const auto dealt = [&] { return !player.controller<New_TaLa_Controller>()->hand().empty(); };
+        visit.measureFramesFrom(dealt, "the Phỏm deal");
+        rest(player, phomSeconds);
+    });
 }
 
 /// The player fills the Mậu binh table and shows the dealt arrangement at once: the frames of the
 /// deal, until the comparison is over and the next match begins.
 void measureMauBinh(Player& player, UserCounters& figures) {
-    player.openRoomList("maubinh");
-    player.join(Player::threeBots);
-    player.fillTable();
-    TableVisit visit(player, figures, "maubinh");
-    player.tap("seat_1");
-    const auto table = [&] { return player.controller<New_MauBinh_Controller>(); };
-    const auto ownCards = [&] { return !table()->data().user_cards.empty(); };
-    visit.measureFramesFrom(ownCards, "the Mậu binh deal");
-    player.tap("xong_button");
-    player.waitUntil(std::not_fn(ownCards), "the end of the Mậu binh match");
-    visit.end();
-    player.leaveTable();
-    player.leaveRoomList();
+    atFullTable(player, figures, "maubinh", "seat_1", [&](TableVisit& visit) {
+        const auto table = [&] { return player.controller<New_MauBinh_Controller>(); };
+        const auto ownCards = [&] { return !table()->data().user_cards.empty(); };
+        visit.measureFramesFrom(ownCards, "the Mậu binh deal");
+        player.tap("xong_button");
+        player.waitUntil(std::not_fn(ownCards), "the end of the Mậu binh match");
+    });
 }
 
 /// The player sits at a full Ba cây table and bets nothing of their own: the frames of the deal, until
 /// the hands are settled.
 void measureBaCay(Player& player, UserCounters& figures) {
-    player.openRoomList("bacay");
-    player.join(Player::threeBots);
-    player.fillTable();
-    TableVisit visit(player, figures, "bacay");
-    player.tap("seat_1");
-    const auto dealt = [&] { return player.controller<BacayController>()->cardsDealt(); };
-    visit.measureFramesFrom(dealt, "the Ba cây deal");
-    player.waitUntil(std::not_fn(dealt), "the end of the Ba cây match");
-    visit.end();
-    player.leaveTable();
-    player.leaveRoomList();
+    atFullTable(player, figures, "bacay", "seat_1", [&](TableVisit& visit) {
+        const auto dealt = [&] { return player.controller<BacayController>()->cardsDealt(); };
+        visit.measureFramesFrom(dealt, "the Ba cây deal");
+        player.waitUntil(std::not_fn(dealt), "the end of the Ba cây match");
+    });
 }
 
 /// The player fills the three-card poker table: the frames of the house's deal, and the half minute in
 /// which it deals, turns its cards and pays.
 void measureThreeCardPoker(Player& player, UserCounters& figures) {
-    player.openRoomList("poker_three_card");
-    player.join(Player::threeBots);
-    player.fillTable();
-    TableVisit visit(player, figures, "poker_three_card");
-    player.tap("seat_0");
-    const auto table = [&] { return player.controller<NewThreeCardPokerController>(); };
-    player.waitUntil([&] { return table()->ownSeat() >= 0; }, "a seat at three-card poker");
-    visit.measureFramesFrom([&] { return !table()->tableCards().empty(); }, "the three-card poker deal");
-    rest(player, threeCardSeconds);
-    visit.end();
-    player.leaveTable();
-    player.leaveRoomList();
+    atFullTable(player, figures, "poker_three_card", "seat_0", [&](TableVisit& visit) {
+        const auto table = [&] { return player.controller<NewThreeCardPokerController>(); };
+        player.waitUntil([&] { return table()->ownSeat() >= 0; }, "a seat at three-card poker");
+        visit.measureFramesFrom([&] { return !table()->tableCards().empty(); }, "the three-card poker deal");
+        rest(player, threeCardSeconds);
+    });
 }
 
 /// The player fills the blackjack table and bets the least: the frames of the house's deal, and the match
 /// in which the turns run out and it settles.
 void measureBlackjack(Player& player, UserCounters& figures) {
-    player.openRoomList("blackjack");
-    player.join(Player::threeBots);
-    player.fillTable();
-    TableVisit visit(player, figures, "blackjack");
-    player.tap("seat_0");
-    const auto table = [&] { return player.controller<NewBlackJackController>(); };
-    player.waitUntil([&] { return table()->ownSeat() >= 0; }, "a seat at blackjack");
-    player.waitUntil([&] { return table()->ownState() == NewBlackJackController::betting; },
-                     "the bets at blackjack");
-    player.tap("bt_bet_min");
-    visit.measureFramesFrom([&] { return !table()->hand(DealerTable::dealerId).empty(); },
-                            "the blackjack deal");
-    rest(player, blackjackSeconds);
-    visit.end();
-    player.leaveTable();
-    player.leaveRoomList();
+    atFullTable(player, figures, "blackjack", "seat_0", [&](TableVisit& visit) {
+        const auto table = [&] { return player.controller<NewBlackJackController>(); };
+        player.waitUntil([&] { return table()->ownSeat() >= 0; }, "a seat at blackjack");
+        player.waitUntil([&] { return table()->ownState() == NewBlackJackController::betting; },
+                         "the bets at blackjack");
+        player.tap("bt_bet_min");
+        visit.measureFramesFrom([&] { return !table()->hand(DealerTable::dealerId).empty(); },
+                                "the blackjack deal");
+        rest(player, blackjackSeconds);
+    });
 }
 
 /// The player buys in at a full table of Liêng or Xì tố: the frames of the deal, until the player's first
 /// turn, which ends the visit before the table sends away one who never bets.
 template <class Table>
 void measureBettingMatch(Player& player, UserCounters& figures, const std::string& name) {
-    player.openRoomList(name);
-    player.join(Player::threeBots);
-    player.fillTable();
-    TableVisit visit(player, figures, name);
-    player.tap("seat_1");
-    player.tap("joinBoard_ok");
-    const auto table = [&] { return player.controller<Table>(); };
-    visit.measureFramesFrom([&] { return ownCardsShown<Table>(player); }, "the " + name + " deal");
-    const auto ownTurn = [&] {
-        const Table* shown = table();
-        return shown && shown->onScreen(shown->button(poker_rules::Button::Fold));
-    };
-    player.waitUntil(ownTurn, "the first own turn at " + name);
-    visit.end();
-    player.leaveTable();
-    player.leaveRoomList();
+    atFullTable(player, figures, name, "seat_1", [&](TableVisit& visit) {
+        player.tap("joinBoard_ok");
+        const auto table = [&] { return player.controller<Table>(); };
+        visit.measureFramesFrom([&] { return ownCardsShown<Table>(player); }, "the " + name + " deal");
+        const auto ownTurn = [&] {
+            const Table* shown = table();
+            return shown && shown->onScreen(shown->button(poker_rules::Button::Fold));
+        };
+        player.waitUntil(ownTurn, "the first own turn at " + name);
+    });
 }
 
 /// To a table of the game and back to the lobby; the time of the frame that got the join's answer.
@@ -503,12 +436,12 @@ void measureOpenings(Player& player, UserCounters& figures) {
 /// Waits a moment at a board or machine that floats over the lobby, and closes it by `closing`.
 template <class Board>
 void tripToFloating(Player& player, const std::string& arm, const std::string& closing) {
-    openRing(player, arm);
+    bench::ways::openRing(player, arm);
     player.waitFor<Board>("the board of " + arm);
     rest(player, 0.5f);
     player.tap(closing);
     player.waitUntil([&] { return !player.controller<Board>(); }, "the board of " + arm + " to close");
-    closeRing(player);
+    bench::ways::closeRing(player);
 }
 
 /// To every game's table, board or machine and back to the lobby: those of the room lists, Tài xỉu's own

@@ -111,12 +111,22 @@ void openXeng(Player& player) {
         "the Xèng table");
 }
 
-void openMiniPoker(Player& player) {
-    player.waitFor<LobbyController>("the lobby");
+void openRing(Player& player, const std::string& arm) {
     rest(player, 1);
     if (!ringOpen())
         player.tap("mini_game_button");
-    player.tap("mini_poker_arm");
+    player.tap(arm);
+}
+
+void closeRing(Player& player) {
+    rest(player, 1);
+    if (ringOpen())
+        player.tap("mini_game_button");
+}
+
+void openMiniPoker(Player& player) {
+    player.waitFor<LobbyController>("the lobby");
+    openRing(player, "mini_poker_arm");
     const auto machine = [&] { return player.controller<MinipokerController>(); };
     const auto lesson = [] { return test::findShown("tutorial_layout"); };
     player.waitUntil([&] { return machine() && (machine()->ready() || lesson()); }, "the mini poker");
@@ -155,9 +165,7 @@ void leaveSlotMachine(Player& player) {
 void leaveMiniPoker(Player& player) {
     player.tap("close_button");
     player.waitUntil([&] { return !player.controller<MinipokerController>(); }, "the mini poker to close");
-    rest(player, 1);
-    if (ringOpen())
-        player.tap("mini_game_button");
+    closeRing(player);
 }
 
 } // namespace bench::ways

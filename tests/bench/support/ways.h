@@ -18,6 +18,11 @@ void openDearestSlotMachine(Player& player);
 void chooseDearestSlotMachine(Player& player);
 /// From a table, by its launcher, to Xèng, ready to play.
 void openXeng(Player& player);
+/// The bar's ring of mini games, opened if it is not open already, and the arm of a game tapped; and the ring
+/// closed again if it is still open. It opens and closes by one button, and may close by itself as a game
+/// opens or closes.
+void openRing(Player& player, const std::string& arm);
+void closeRing(Player& player);
 /// From the lobby's bar of mini games to the mini poker, past its first lesson, ready to spin.
 void openMiniPoker(Player& player);
 
