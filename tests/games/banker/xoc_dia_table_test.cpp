@@ -63,6 +63,24 @@ protected:
               {{"can_seat", 1}, {"seat", seat}, {"host_id", -1}, {"total_money", std::int64_t{1'000'000}}});
     }
 
+    /// Seated at 0, with the bets open.
+    void openBets() {
+        sitDown(0);
+        reply("new_match", {{"time", 3000}});
+        reply("begin_bet", {{"time", 15000}});
+    }
+    /// The player's own `amount` lands on even, with `doors` as the table's totals.
+    void betOnEven(std::int64_t amount, Longs doors) {
+        connection_object bet = totals(std::move(doors));
+        bet.put("is_success", true);
+        bet.put("seat", 0);
+        bet.put("type", 1);
+        bet.put("cua", 0);
+        bet.put("money_bet", amount);
+        bet.put("money_remain", 1'000'000 - amount);
+        reply("player_bet", bet);
+    }
+
     std::string label(std::string_view key) { return ui::text(table.get(), key); }
 
     engine::Ptr<XocDiaController> table = engine::make<XocDiaController>();
@@ -86,18 +104,9 @@ TEST_F(XocDiaTable, TheChipsTakeTheirValuesFromTheFee) {
 }
 
 TEST_F(XocDiaTable, BetsStackOnTheDoorsAndAddUpToTheOwnShare) {
-    sitDown(0);
-    reply("new_match", {{"time", 3000}});
-    reply("begin_bet", {{"time", 15000}});
+    openBets();
     EXPECT_EQ(table->selectedChip(), 0);
-    connection_object bet = totals({1800, 0, 0, 0, 0, 500});
-    bet.put("is_success", true);
-    bet.put("seat", 0);
-    bet.put("type", 1);
-    bet.put("cua", 0);
-    bet.put("money_bet", std::int64_t{1800});
-    bet.put("money_remain", std::int64_t{998'200});
-    reply("player_bet", bet);
+    betOnEven(1800, {1800, 0, 0, 0, 0, 500});
     stepSeconds(2);
     EXPECT_EQ(table->doorMoney(0).total, 1800);
     EXPECT_EQ(table->doorMoney(0).own, 1800);
@@ -125,17 +134,8 @@ TEST_F(XocDiaTable, TheHistoryShowsItsLastValues) {
 }
 
 TEST_F(XocDiaTable, DamagedListsAreDropped) {
-    sitDown(0);
-    reply("new_match", {{"time", 3000}});
-    reply("begin_bet", {{"time", 15000}});
-    connection_object bet = totals({300, 0, 0, 0, 0, 0});
-    bet.put("is_success", true);
-    bet.put("seat", 0);
-    bet.put("type", 1);
-    bet.put("cua", 0);
-    bet.put("money_bet", std::int64_t{300});
-    bet.put("money_remain", std::int64_t{999'700});
-    reply("player_bet", bet);
+    openBets();
+    betOnEven(300, {300, 0, 0, 0, 0, 0});
     stepSeconds(1);
     for (const size_t entries : {size_t{5}, size_t{8}}) {
         test::expectWarning(fmt::format("Dropped \"list_money_return\" with {} entries", entries));
@@ -151,17 +151,8 @@ TEST_F(XocDiaTable, DamagedListsAreDropped) {
 }
 
 TEST_F(XocDiaTable, ASaleTakesTheOwnBetBackWithTheDoor) {
-    sitDown(0);
-    reply("new_match", {{"time", 3000}});
-    reply("begin_bet", {{"time", 15000}});
-    connection_object bet = totals({1000, 0, 0, 0, 0, 0});
-    bet.put("is_success", true);
-    bet.put("seat", 0);
-    bet.put("type", 1);
-    bet.put("cua", 0);
-    bet.put("money_bet", std::int64_t{1000});
-    bet.put("money_remain", std::int64_t{999'000});
-    reply("player_bet", bet);
+    openBets();
+    betOnEven(1000, {1000, 0, 0, 0, 0, 0});
     stepSeconds(1);
     EXPECT_EQ(label("dat_chan"), "1,000");
     reply("ban_cua", {{"time", 5000}, {"host_id", 3}});
@@ -176,17 +167,8 @@ TEST_F(XocDiaTable, ASaleTakesTheOwnBetBackWithTheDoor) {
 }
 
 TEST_F(XocDiaTable, TheResultLiftsTheBowlShowsTheCoinsAndPays) {
-    sitDown(0);
-    reply("new_match", {{"time", 3000}});
-    reply("begin_bet", {{"time", 15000}});
-    connection_object bet = totals({1000, 0, 0, 0, 500, 0});
-    bet.put("is_success", true);
-    bet.put("seat", 0);
-    bet.put("type", 1);
-    bet.put("cua", 0);
-    bet.put("money_bet", std::int64_t{1000});
-    bet.put("money_remain", std::int64_t{999'000});
-    reply("player_bet", bet);
+    openBets();
+    betOnEven(1000, {1000, 0, 0, 0, 500, 0});
     stepSeconds(1);
     connection_object mine{{"seat", 0},
                            {"list_money_return", Longs{1000, 0, 0, 0, 0, 0}},
