@@ -68,6 +68,15 @@ TEST_F(PhomMatches, ThePlayersTurnsPlayThemselvesWhenTheyWaitTooLong) {
     ASSERT_TRUE(waitFor("summary", 400));
     expectBalancesAgree();
     EXPECT_GE(followed().players().at(0).missedTurns, 3);
+
+    // Put out before the next match, the player is back at the room list, and the table's row takes them in
+    // again.
+    ASSERT_TRUE(waitFor<RoomListController>(60));
+    EXPECT_EQ(hall().tableOf(session()), nullptr);
+    settle();
+    tapRow(threeBots);
+    EXPECT_TRUE(waitFor<InGamePanelController>());
+    EXPECT_EQ(hall().tableOf(session()), &followed());
 }
 
 } // namespace

@@ -60,7 +60,9 @@ struct TableRules {
     std::string statesKey = "update_player_state";
     /// The "reason" of "player_leave" for a player sent away for missing turns; some games number it
     /// otherwise.
-    int idleReason = 0;
+    int idleReason = leavesTheRoomOnIdling;
+    /// The reason on which the client goes back to the room list, so that the room lets the player go too.
+    static constexpr int leavesTheRoomOnIdling = 0;
     /// Whether a player sent away, for missing turns or money, is told why in "message".
     bool explainsLeaving = false;
     /// Whether players are known by the accounts' numbers rather than their names: a number in

@@ -102,9 +102,13 @@ void Table::prepareMatch() {
     for (auto& [_, player] : players_)
         player.stack += std::exchange(player.topUp, 0);
     for (const auto& [seat, player] : std::map(players_)) {
-        // A player put out for idling stays in the room and watches, free to sit again at once.
+        // A player put out for idling stays in the room and watches, free to sit again at once, unless the
+        // reason given sends the client back to the room list: then the room lets the player go as well, or
+        // it would keep a watcher who can no longer come in again.
         if (player.missedTurns >= missedTurnsAllowed) {
             unseat(seat, LeaveReason::Idle);
+            if (rules_.idleReason == TableRules::leavesTheRoomOnIdling)
+                server_.leave(*player.session, room_);
         } else if (!canPlay(seat)) {
             unseat(seat, LeaveReason::NoMoney);
         }
