@@ -20,7 +20,7 @@ renderers = ThreadPoolExecutor()
 
 
 def render_all(drawings):
-    return dict(zip(drawings, renderers.map(svg.Drawing.png, drawings.values())))
+    return dict(zip(drawings, renderers.map(lambda drawing: drawing.png(), drawings.values())))
 
 
 def make_picture(path, drawing):
@@ -80,6 +80,17 @@ class Art:
     def frame(self, atlas, name, width, height, body):
         """The frame `name` of "pack/<atlas>.plist"."""
         self._add_frame(atlas, name, self._drawing(name, svg.document(width, height, body)))
+
+    def edge_frames(self, atlas, name, width, height, thickness, body):
+        """A picture whose middle is empty, a light around a window say, as the frames NAME_top.png and
+        NAME_bottom.png, the whole width and `thickness` high, and NAME_left.png and NAME_right.png between them.
+        Laid side by side they show the whole picture, and a change to them leaves what lies in the middle be."""
+        whole = self._drawing(name, svg.document(width, height, body))
+        side = height - 2 * thickness
+        for edge, box in (("top", (0, 0, width, thickness)), ("bottom", (0, height - thickness, width, thickness)),
+                          ("left", (0, thickness, thickness, side)),
+                          ("right", (width - thickness, thickness, thickness, side))):
+            self._add_frame(atlas, f"{name}_{edge}.png", svg.Part(whole, box))
 
     def keep_loose(self, atlas):
         """Leaves each frame of the atlas a file of its own, which takes memory only while it shows."""

@@ -1,8 +1,11 @@
 """SVG documents: completing them with the shared definitions, and rendering them."""
 
+import io
 import re
 import subprocess
 from dataclasses import dataclass
+
+from PIL import Image
 
 from products import AssetError, cached, digest
 
@@ -48,3 +51,27 @@ class Drawing:
         if result.returncode != 0:
             raise AssetError(f"{self.origin}: {result.stderr.decode().strip()}")
         return result.stdout
+
+
+@dataclass(frozen=True)
+class Part:
+    """A rectangle of a drawing's picture, cut out once it is rendered whole, so that blurs and glows that cross
+    its edges come out as they do in the whole picture. `box` is (x, y, width, height) in units."""
+
+    drawing: Drawing
+    box: tuple
+
+    @property
+    def origin(self):
+        return self.drawing.origin
+
+    def png(self):
+        return cached(digest(PIXELS_PER_UNIT, self.drawing.markup, *self.box) + ".png", self._cut)
+
+    def _cut(self):
+        x, y, width, height = (round(length * PIXELS_PER_UNIT) for length in self.box)
+        with Image.open(self.drawing.png()) as whole:
+            cut = whole.convert("RGBA").crop((x, y, x + width, y + height))
+        encoded = io.BytesIO()
+        cut.save(encoded, "PNG")
+        return encoded.getvalue()

@@ -70,7 +70,9 @@ def frame(art):
     art.picture("images/slot/reels.png", 650, 330, "".join(
         rect(1 + 130 * reel, 2, 118, 326, 10, "face") for reel in range(5))
         + rect(0, 0, 650, 40, 0, "#000", opacity=0.18) + rect(0, 290, 650, 40, 0, "#000", opacity=0.18))
-    art.picture("images/slot/board_light.png", 780, 390, rect(6, 6, 768, 378, 26, stroke=GOLD_LIGHT, line=8, opacity=0.9, filter="url(#blur4)"))
+    # The glow around the cabinet's edge, which blinks while the reels run, lies within 26 of the edge.
+    art.edge_frames("slot", "board_light", width, height, 26,
+                    rect(6, 6, 768, 378, 26, stroke=GOLD_LIGHT, line=8, opacity=0.9, filter="url(#blur4)"))
     rays = around(16, path("M0 0L-30-250L30-250Z", "bright-gold", opacity=0.35))
     art.picture("images/slot/light.png", 500, 500, at(250, 250, rays, circle(0, 0, 120, "glow", opacity=0.7)))
 

@@ -133,7 +133,8 @@ def draw(art):
         art.frame("minipoker", f"txt_{key}.png", NAME_W, NAME_H, hand_name(words))
     art.frame("minipoker", "poll.png", 48, 180, lever())
     art.frame("minipoker", "poll_socket.png", 60, 100, lever_socket())
-    art.frame("minipoker", "board_light.png", 660, 200, board_light())
+    # The lamps lie within 20 of the edge: the strips along it blink without touching the cards.
+    art.edge_frames("minipoker", "board_light", 660, 200, 20, board_light())
     art.frame("minipoker", "light.png", 300, 300, glow(300))
     art.frame("minipoker", "mode_coin.png", 44, 44, mode_icon(True))
     art.frame("minipoker", "mode_free.png", 44, 44, mode_icon(False))

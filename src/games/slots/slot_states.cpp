@@ -337,8 +337,13 @@ void SlotController::enterBonus() {
     Node* board = ui::find(this, "bonusboard");
     board->stopAllActions();
     board->setScale(1);
+    // Once the board is in, it hides the machine: the board light's blink would only be drawn under it.
     board->runAction(act::sequence({act::delay(std::max(lineTimer_ - 0.5f, 0.0f)), act::fadeTo(0, 1),
-                                    act::delay(0.5f), act::fadeIn(0.1f)}));
+                                    act::delay(0.5f), act::fadeIn(0.1f), act::call([this] {
+                                        Node* light = ui::find(this, "board-light");
+                                        light->stopAllActions();
+                                        light->setOpacity(0);
+                                    })}));
 }
 
 void SlotController::touchBox(engine::Widget* box) {

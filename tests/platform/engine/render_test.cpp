@@ -315,6 +315,36 @@ TEST_F(Render, ChangesNearEachOtherUnderManyCallsAreDrawnAsOneAndFarApartStayApa
     renderer.setKeepsPicture(false);
 }
 
+TEST_F(Render, AFrameThatChangesAroundAStillMiddleLeavesTheMiddleBe) {
+    Renderer& renderer = *Renderer::current();
+    renderer.setKeepsPicture(true);
+    rig.show(box(everywhere, {30, 40, 50}));
+    const Rect middle{100, 100, 300, 200};
+    rig.show(box(middle, white));
+    // Four strips around the middle, touching each other at the corners.
+    Node* frame = rig.show(create<Node>());
+    frame->setCascadeOpacity(true);
+    for (const Rect& strip :
+         {Rect{80, 80, 340, 20}, Rect{80, 300, 340, 20}, Rect{80, 100, 20, 200}, Rect{400, 100, 20, 200}})
+        frame->addChild(box(strip, green));
+    renderer.draw(record());
+    frame->setOpacity(100);
+    renderer.draw(record());
+    const float scale = rig.pixelsPerPoint();
+    const Viewport inside{static_cast<int>(110 * scale), static_cast<int>(110 * scale),
+                          static_cast<int>(280 * scale), static_cast<int>(180 * scale)};
+    for (const Viewport& area : renderer.drawnAreas()) {
+        EXPECT_FALSE(area.x < inside.x + inside.width && inside.x < area.x + area.width &&
+                     area.y < inside.y + inside.height && inside.y < area.y + area.height)
+            << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    }
+    const Image parts = renderer.readPixels();
+    renderer.invalidate();
+    renderer.draw(canvas);
+    EXPECT_EQ(parts.pixels, renderer.readPixels().pixels);
+    renderer.setKeepsPicture(false);
+}
+
 TEST_F(Render, SharesDrawCallsOnlyWhereNothingLiesBetween) {
     SpriteFrame* plate = spriteOf(filled(4, red), {})->frame();
     for (float x = 0; x < 1000; x += 100) {

@@ -26,7 +26,13 @@ TEST_F(SlotMachine, ACoinMachineSetsItsLinesByButtonScrollerAndMaximumAndSpinsAt
     expectBalancesAgree();
     snap("slot_machine");
 
-    spinByTap(Outcome::loss);
+    // Two blinks into the spin, the board light is at its brightest over the running reels.
+    machineRoom().fixNextResult(account(), Outcome::loss);
+    tap("button_play");
+    ASSERT_TRUE(stepUntil([&] { return machine()->state() == SPINNING; }, 5));
+    stepSeconds(1.2f);
+    snap("slot_machine_spinning");
+    waitUntilShowingLines();
     EXPECT_EQ(account().coins, 1'000'000 - 20 * 10'000);
     expectBalancesAgree();
 

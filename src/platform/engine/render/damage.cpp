@@ -14,6 +14,8 @@ namespace {
 constexpr size_t mostAreas = 6;
 /// Areas kept apart until they are merged.
 constexpr size_t mostPendingAreas = 32;
+/// Touching areas whose union is larger than this many times the two together are left apart.
+constexpr double mostUnitedGrowth = 1.5;
 /// Beyond this share of the viewport, drawing whole is as cheap and simpler.
 constexpr double wholeFrom = 0.6;
 
@@ -65,6 +67,12 @@ Viewport unitedPixels(const Viewport& a, const Viewport& b) {
 
 bool touch(const Viewport& a, const Viewport& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+/// Whether the union of two areas would be much larger than the two together.
+bool growsMuch(const Viewport& a, const Viewport& b) {
+    const long together = static_cast<long>(areaOf(a)) + areaOf(b);
+    return areaOf(unitedPixels(a, b)) > mostUnitedGrowth * static_cast<double>(together);
 }
 
 /// Unites the two areas whose union grows least beyond them.
@@ -212,12 +220,13 @@ void Damage::addArea(const Rect& bounds) {
 }
 
 void Damage::mergeAreas() {
-    // Areas that touch become one, until none do.
+    // Areas that touch become one, until none do, unless their union would cover far more than they do: the
+    // strips of a frame that blinks around a window stay apart and leave the window be.
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < areas_.size() && !merged; ++i) {
             for (size_t j = i + 1; j < areas_.size(); ++j) {
-                if (touch(areas_[i], areas_[j])) {
+                if (touch(areas_[i], areas_[j]) && !growsMuch(areas_[i], areas_[j])) {
                     areas_[i] = unitedPixels(areas_[i], areas_[j]);
                     areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
