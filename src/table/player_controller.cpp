@@ -9,6 +9,7 @@
 #include "platform/engine/core/frames.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/effects/particle_effect.h"
+#include "platform/engine/render/picture_sheet.h"
 #include "table/common_game_card_controller.h"
 #include "table/common_point.h"
 #include "table/ratio_circle.h"
@@ -124,11 +125,13 @@ CustomUIImageView* PlayerController::avatar() const {
     return ui::find<CustomUIImageView>(this, "avatar");
 }
 
-void PlayerController::showAvatar(const std::string& path, bool queued) {
-    // Players upload pictures of any size.
+void PlayerController::showAvatar(const std::string& path) {
+    // Players upload pictures of any size. A downloaded one shares a page with the other seats', and they
+    // are drawn together.
     CustomUIImageView* image = avatar();
-    image->setImage(path, true, queued,
-                    [image, size = image->contentSize()] { image->setContentSize(size); });
+    const engine::Size size = image->contentSize();
+    image->setSpriteFrame(engine::picture_sheet::load(path));
+    image->setContentSize(size);
 }
 
 void PlayerController::loadAvatar(const std::string& url) {
@@ -139,7 +142,7 @@ void PlayerController::loadAvatar(const std::string& url) {
             engine::log::debug("load default avatar");
         avatar()->stopAllActions();
         avatar()->setOpacity(engine::opaque);
-        showAvatar(game_model::defaultAvatar, false);
+        showAvatar(game_model::defaultAvatar);
     }
     if (isAddress)
         requestAvatar();
@@ -153,8 +156,8 @@ void PlayerController::requestAvatar() {
         if (!ok || url != avatarUrl_ || !avatar()->inScene())
             return;
         if (cached)
-            return showAvatar(path, true);
-        const auto change = engine::whileAlive(this, [this, path] { showAvatar(path, true); });
+            return showAvatar(path);
+        const auto change = engine::whileAlive(this, [this, path] { showAvatar(path); });
         avatar()->runAction(act::sequence(
             {act::fadeOut(avatarFadeSeconds), act::call(change), act::fadeIn(avatarFadeSeconds)}));
     };

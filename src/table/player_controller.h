@@ -56,7 +56,7 @@ public:
 
 private:
     CustomUIImageView* avatar() const;
-    void showAvatar(const std::string& path, bool queued);
+    void showAvatar(const std::string& path);
     void requestAvatar();
 
     engine::Ptr<RatioCircle> ring_;

@@ -133,6 +133,12 @@ bool isAbsolute(std::string_view path) {
     return path.starts_with('/');
 }
 
+Edition editionOf(const std::string& fullPath) {
+    struct stat file {};
+    stat(fullPath.c_str(), &file);
+    return {file.st_ino, file.st_size, file.st_mtim.tv_sec, file.st_mtim.tv_nsec};
+}
+
 std::string folderOf(std::string_view path) {
     const auto slash = path.rfind('/');
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));

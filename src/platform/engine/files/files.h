@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 /// Finds, reads and writes files, for any thread. A relative name means a shipped file and is looked for
@@ -26,6 +28,11 @@ bool isShipped(std::string_view name);
 bool isAbsolute(std::string_view path);
 /// The part up to and including the last slash; empty when there is none.
 std::string folderOf(std::string_view path);
+
+/// Tells a file from the one that had its name before: inode, size, and the time of writing. All zero for
+/// a missing file.
+using Edition = std::tuple<std::uint64_t, std::int64_t, std::int64_t, long>;
+Edition editionOf(const std::string& fullPath);
 
 std::optional<std::string> read(std::string_view name);
 /// Replaces the file in one step, making its folder if needed: a reader, or a kill, sees old or new.

@@ -11,7 +11,6 @@
 
 #include <GLES2/gl2ext.h>
 #include <malloc.h>
-#include <sys/stat.h>
 
 #include <future>
 #include <map>
@@ -41,18 +40,9 @@ constexpr int quickToDecode = 1 << 19;
 /// again, and a screen that comes back soon should find it.
 constexpr int purgesBeforeLargeLeaves = 3;
 
-/// Tells a file from the one that had its name before: inode, size, and the time of writing.
-using Edition = std::tuple<ino_t, off_t, time_t, long>;
-
-Edition editionOf(const std::string& fullPath) {
-    struct stat file {};
-    stat(fullPath.c_str(), &file);
-    return {file.st_ino, file.st_size, file.st_mtim.tv_sec, file.st_mtim.tv_nsec};
-}
-
 struct Cached {
     Ptr<Texture> texture;
-    Edition edition;
+    files::Edition edition;
 };
 
 std::map<std::string, Cached>& cache() {
@@ -151,7 +141,7 @@ Texture::~Texture() {
 
 Texture* Texture::load(std::string_view path) {
     const std::string fullPath = files::resolve(path);
-    const Edition edition = editionOf(fullPath);
+    const files::Edition edition = files::editionOf(fullPath);
     if (const auto known = cache().find(fullPath); known != cache().end()) {
         if (known->second.edition == edition)
             return known->second.texture;
