@@ -28,10 +28,12 @@ protected:
         EXPECT_FALSE(shows("connecting"));
     }
 
-    void expectLostConnectionExit(float seconds) {
+    /// One test takes the picture, so that it does not depend on which of them ran last.
+    void expectLostConnectionExit(float seconds, const char* picture = nullptr) {
         ASSERT_TRUE(waitForText(text("connection", "CONNECTION_LOST"), seconds));
         EXPECT_EQ(user().login_type, game_model::loggedOut);
-        snap("connection_lost");
+        if (picture)
+            snap(picture);
         tap("ok_button");
         EXPECT_TRUE(engine::mainLoop().quitting());
     }
@@ -254,7 +256,7 @@ TEST_F(Login, AShortCutInTheLineGoesUnnoticed) {
 TEST_F(Login, AServerThatStaysAwayEndsTheApplication) {
     logInAsGuest();
     server().kill();
-    expectLostConnectionExit(35);
+    expectLostConnectionExit(35, "connection_lost");
 }
 
 TEST_F(Login, BeingThrownOutEndsTheApplication) {

@@ -119,7 +119,7 @@ TEST_F(XocDiaTable, BetsStackOnTheDoorsAndAddUpToTheOwnShare) {
     for (const auto& point : *table->get_map_points(XocDiaController::tableId, 0))
         shown += point.node && point.node->visible();
     EXPECT_EQ(shown, 4);
-    snap("xocdia_betting");
+    snap("xocdia_own_bets");
 }
 
 TEST_F(XocDiaTable, TheHistoryShowsItsLastValues) {
@@ -196,7 +196,7 @@ TEST_F(XocDiaTable, TheResultLiftsTheBowlShowsTheCoinsAndPays) {
     EXPECT_EQ(white, 2);
     EXPECT_TRUE(ui::find(table.get(), "chan_result_bg")->visible());
     stepSeconds(3);
-    snap("xocdia_reveal");
+    snap("xocdia_payout");
     EXPECT_EQ(table->playerAt(0)->getMoney(), 1'001'000);
     EXPECT_EQ(game_model::__user_cache__->money, 1'001'000);
     EXPECT_EQ(table->doorMoney(0).total, 0);
