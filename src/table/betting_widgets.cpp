@@ -25,10 +25,6 @@ constexpr float raiseBoardSeconds = 0.2f;
 constexpr float sliderReach = 40;
 constexpr float sliderBand = 150;
 
-std::string money(std::int64_t amount) {
-    return app_utils::checkDisplayMoney(amount);
-}
-
 } // namespace
 
 ButtonControllController* ButtonControllController::create() {
@@ -171,11 +167,11 @@ void RaiseBoard::open(std::int64_t least, std::int64_t most) {
     least_ = least;
     most_ = most;
     board_->stopAllActions();
-    ui::setText(host_, "maxRaise", money(most));
-    ui::setText(host_, "minRaise", money(least));
+    ui::setText(host_, "maxRaise", app_utils::checkDisplayMoney(most));
+    ui::setText(host_, "minRaise", app_utils::checkDisplayMoney(least));
     slider_->setPercent(halfWay);
     amount_ = bet_range::midway(least, most);
-    ui::setText(host_, "currentRaise", money(amount_));
+    ui::setText(host_, "currentRaise", app_utils::checkDisplayMoney(amount_));
     board_->runAction(engine::act::scaleTo(raiseBoardSeconds, 1, 1));
 }
 
@@ -188,7 +184,7 @@ void RaiseBoard::update() {
     if (board_->scaleY() != 1)
         return;
     amount_ = bet_range::between(least_, most_, slider_->getPercent());
-    ui::setText(host_, "currentRaise", money(amount_));
+    ui::setText(host_, "currentRaise", app_utils::checkDisplayMoney(amount_));
 }
 
 void RaiseBoard::drag(const engine::Widget* sender, engine::TouchPhase phase) {

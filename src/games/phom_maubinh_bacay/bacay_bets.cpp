@@ -38,10 +38,6 @@ constexpr float autoBetLatest = 4;
 constexpr float betClockStops = 0.3f;
 constexpr float openClockStops = 0.15f;
 
-std::string money(std::int64_t amount) {
-    return app_utils::checkDisplayMoney(amount);
-}
-
 } // namespace
 
 void BacayController::betClick(engine::Widget*, engine::TouchPhase phase) {
@@ -98,7 +94,7 @@ void BacayController::betMoney(int seat, std::int64_t amount) {
     felt_chips::fly(*this, table_data.coin_stacks[seat], {seat, _coin_win}, {seat, _coin}, chipFlightSeconds,
                     std::nullopt, landed);
     LabelController* label = table_data.bet_labels[seat];
-    label->setText(money(amount));
+    label->setText(app_utils::checkDisplayMoney(amount));
     label->getView()->setVisible(true);
 }
 

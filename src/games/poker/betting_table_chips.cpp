@@ -36,10 +36,6 @@ constexpr int showdownSpins = 3;
 constexpr int foldSpins = 6;
 constexpr float degreesPerSpin = 360;
 
-std::string money(std::int64_t amount) {
-    return app_utils::checkDisplayMoney(amount);
-}
-
 } // namespace
 
 int BettingTable::shownCard(int card) {
@@ -93,7 +89,7 @@ void BettingTable::layStack(int stack, std::int64_t amount, int at) {
 }
 
 void BettingTable::showLabel(int index, std::int64_t amount) {
-    label(index)->setText(money(amount));
+    label(index)->setText(app_utils::checkDisplayMoney(amount));
     label(index)->getView()->setVisible(true);
 }
 
@@ -254,7 +250,7 @@ void BettingTable::revealHands() {
 std::string BettingTable::winnerBanner(const Winner& winner) const {
     const auto slot = get_player_info_at(winner.seat);
     const std::string nick = slot ? *slot->record->getString(key::__NICK__) : "";
-    return nick + " : " + money(winner.moneyWin) + " : " + winnerHand(winner);
+    return nick + " : " + app_utils::checkDisplayMoney(winner.moneyWin) + " : " + winnerHand(winner);
 }
 
 std::string BettingTable::winnerHand(const Winner& winner) const {
@@ -337,7 +333,8 @@ void BettingTable::processFinishByFold(float dt) {
         const auto slot = get_player_info_at(fold.seat);
         banner()->setVisible(true);
         (resultLabel_ ? resultLabel_ : hintLabel_)
-            ->setText((slot ? *slot->record->getString(key::__NICK__) : "") + " : " + money(fold.moneyWin));
+            ->setText((slot ? *slot->record->getString(key::__NICK__) : "") + " : " +
+                      app_utils::checkDisplayMoney(fold.moneyWin));
         if (checkSeat(fold.seat)) {
             flyChips(fold.seat, fold.moneyFinish, centre(), _coin, fold.seat, _coin_win,
                      variant_.foldPayoutSeconds);

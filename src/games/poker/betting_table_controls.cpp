@@ -27,10 +27,6 @@ constexpr float plainSeconds = 0.2f;
 constexpr int halfWay = 50;
 constexpr int bigBlindUnits = 2;
 
-std::string money(std::int64_t amount) {
-    return app_utils::checkDisplayMoney(amount);
-}
-
 bool pressed(engine::TouchPhase phase) {
     return phase == engine::TouchPhase::Ended;
 }
@@ -101,11 +97,13 @@ void BettingTable::layOutButtons() {
         dim(buttons_[i], layout->buttons[i].enabled);
     }
     button(Button::Call)
-        ->setText(layout->callNamesAmount ? getString("CALL") + " " + money(moneyForCall_)
-                                          : getString("CALL"));
+        ->setText(layout->callNamesAmount
+                      ? getString("CALL") + " " + app_utils::checkDisplayMoney(moneyForCall_)
+                      : getString("CALL"));
     button(Button::RaiseMin)
-        ->setText(layout->raiseMinReadsAllIn ? getString("ALL_IN")
-                                             : getString("RAISE") + " " + money(raiseMin_));
+        ->setText(layout->raiseMinReadsAllIn
+                      ? getString("ALL_IN")
+                      : getString("RAISE") + " " + app_utils::checkDisplayMoney(raiseMin_));
 }
 
 void BettingTable::playPreselected(const poker_rules::AutoAction& action) {
@@ -296,12 +294,12 @@ std::string BettingTable::checkDisplayCardHint(int type) const {
 void BettingTable::showJoinBoard() {
     if (marquee_)
         marquee_->setVisible(true);
-    ui::setText(this, "maxJoin", money(joinMax_));
-    ui::setText(this, "minJoin", money(joinMin_));
+    ui::setText(this, "maxJoin", app_utils::checkDisplayMoney(joinMax_));
+    ui::setText(this, "minJoin", app_utils::checkDisplayMoney(joinMin_));
     joinSlider_->setPercent(halfWay);
     joinAmount_ = bet_range::midway(joinMin_, joinMax_);
-    ui::setText(this, "currentJoin", money(joinAmount_));
-    ui::setText(this, "moneyJoin", " " + money(joinTotal_));
+    ui::setText(this, "currentJoin", app_utils::checkDisplayMoney(joinAmount_));
+    ui::setText(this, "moneyJoin", " " + app_utils::checkDisplayMoney(joinTotal_));
     openBoard(joinBoard_);
 }
 
@@ -311,7 +309,7 @@ void BettingTable::updateJoinBoard() {
     if (!open)
         return;
     joinAmount_ = bet_range::between(joinMin_, joinMax_, joinSlider_->getPercent());
-    ui::setText(this, "currentJoin", money(joinAmount_));
+    ui::setText(this, "currentJoin", app_utils::checkDisplayMoney(joinAmount_));
 }
 
 void BettingTable::joinTouch(engine::Widget* sender, engine::TouchPhase phase) {
@@ -349,7 +347,7 @@ void BettingTable::updateExchangeBoard() {
     if (exchangeBoard_->scaleX() != 1)
         return;
     exchangeAmount_ = bet_range::between(exchangeMin_, exchangeMax_, exchangeSlider_->getPercent());
-    ui::setText(this, "currentexchange", " " + money(exchangeAmount_));
+    ui::setText(this, "currentexchange", " " + app_utils::checkDisplayMoney(exchangeAmount_));
 }
 
 void BettingTable::exchangeDrag(engine::Widget* sender, engine::TouchPhase phase) {
