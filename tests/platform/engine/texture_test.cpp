@@ -52,6 +52,22 @@ TEST_F(Textures, AShippedPictureGainsTheDetailThatANewSizeNeeds) {
     EXPECT_TRUE(drawn(shipped, 1) == drawn(reference, 1)) << "after OpenGL has lost it";
 }
 
+TEST_F(Textures, APictureFetchedAheadDrawsAsOneLoadedWhenShown) {
+    const std::string emblem = "graphics/images/entrance/emblem.png";
+    const auto drawn = [&] {
+        Sprite* sprite = rig.show(create<Sprite>(emblem));
+        sprite->setPosition({600, 300});
+        const auto pixels = rig.picture().pixels;
+        sprite->removeFromParent();
+        rig.step();
+        Texture::purgeUnused();
+        return pixels;
+    };
+    const auto loaded = drawn();
+    Texture::prefetch(emblem, rig.pixelsPerPoint(), rig.pixelsPerPoint());
+    EXPECT_TRUE(drawn() == loaded);
+}
+
 TEST_F(Textures, ALargePictureThatHasNotShownForAWhileComesBackTheSame) {
     const std::string room = "graphics/images/room.png";
     Sprite* sprite = rig.show(create<Sprite>(room));

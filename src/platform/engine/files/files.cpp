@@ -163,6 +163,17 @@ std::optional<std::string> read(std::string_view name) {
     return bytes;
 }
 
+std::optional<std::string> readStart(std::string_view name, size_t count) {
+    const File file(std::fopen(resolve(name).c_str(), "rbe"), std::fclose);
+    if (!file)
+        return std::nullopt;
+    std::string bytes(count, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, count, file.get()));
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return bytes;
+}
+
 bool write(const std::string& path, std::string_view bytes) {
     return write(path, {bytes});
 }

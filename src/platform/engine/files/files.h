@@ -35,6 +35,8 @@ using Edition = std::tuple<std::uint64_t, std::int64_t, std::int64_t, long>;
 Edition editionOf(const std::string& fullPath);
 
 std::optional<std::string> read(std::string_view name);
+/// Its first `count` bytes, or all of a shorter file.
+std::optional<std::string> readStart(std::string_view name, size_t count);
 /// Replaces the file in one step, making its folder if needed: a reader, or a kill, sees old or new.
 bool write(const std::string& path, std::string_view bytes);
 /// The same, of parts written one after another, so that no caller need join them first.

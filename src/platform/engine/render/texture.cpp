@@ -32,6 +32,8 @@ constexpr float finestAloneFrom = 0.66f;
 constexpr float diagonalMargin = 1.415f;
 /// The build puts a twin of half the size beside each large picture.
 constexpr const char* halfSuffix = ".half";
+/// What a PNG file's size is read from: its signature and its first chunk.
+constexpr size_t pngHeaderSize = 33;
 /// In pixels: a smaller picture is uploaded whole, and so never twice.
 constexpr int worthReducing = 100'000;
 /// In pixels: about half a frame's time.
@@ -140,6 +142,10 @@ Texture::~Texture() {
 }
 
 Texture* Texture::load(std::string_view path) {
+    return load(path, Check::whole);
+}
+
+Texture* Texture::load(std::string_view path, Check check) {
     const std::string fullPath = files::resolve(path);
     const files::Edition edition = files::editionOf(fullPath);
     if (const auto known = cache().find(fullPath); known != cache().end()) {
@@ -148,7 +154,7 @@ Texture* Texture::load(std::string_view path) {
         known->second.texture->keepForFrame();
         cache().erase(known);
     }
-    const Ptr<Texture> texture = read(path);
+    const Ptr<Texture> texture = read(path, check);
     if (texture) {
         texture->path_ = fullPath;
         cache().emplace(fullPath, Cached{texture, edition});
@@ -156,10 +162,14 @@ Texture* Texture::load(std::string_view path) {
     return texture;
 }
 
-Ptr<Texture> Texture::read(std::string_view path) {
+Ptr<Texture> Texture::read(std::string_view path, Check check) {
     // A shipped file will still be there when it is first drawn, so checking it is enough for now.
     const bool shipped = files::isShipped(path);
-    if (const auto bytes = shipped ? files::read(path) : std::nullopt; bytes && isIntactPng(*bytes)) {
+    const bool whole = check == Check::whole;
+    const auto bytes = !shipped ? std::nullopt
+                       : whole  ? files::read(path)
+                                : files::readStart(path, pngHeaderSize);
+    if (bytes && (whole ? isIntactPng(*bytes) : Image::detectFormat(*bytes) == Image::Format::Png)) {
         if (const auto size = claimedSize(*bytes)) {
             auto texture = make<Texture>(size->width, size->height, shippedPixelsPerUnit, true);
             texture->restorable_ = true;
@@ -171,7 +181,9 @@ Ptr<Texture> Texture::read(std::string_view path) {
 }
 
 void Texture::prefetch(std::string_view path, float least, float most) {
-    if (const Ptr<Texture> texture = load(path)) {
+    // Only its header is read here. Whether the rest is whole, the decoding that starts at once finds out,
+    // and it warns of a damaged file as any other would.
+    if (const Ptr<Texture> texture = load(path, Check::header)) {
         texture->noteShown(least, most);
         texture->prepare();
         atShutdown([held = Weak<Texture>(texture)] {

@@ -62,6 +62,9 @@ public:
     void sampleAt(float leastShown);
 
 private:
+    /// How much of a shipped picture is read before its texture is made.
+    enum class Check { whole, header };
+
     /// Premultiplied pixels that wait for the next `bind`.
     struct Patch {
         int x;
@@ -80,7 +83,8 @@ private:
     };
     struct Decoding;
 
-    static Ptr<Texture> read(std::string_view path);
+    static Texture* load(std::string_view path, Check check);
+    static Ptr<Texture> read(std::string_view path, Check check);
     Detail neededDetail() const;
     bool uploaded() const;
     bool startsWithWholePicture() const;
