@@ -1,15 +1,17 @@
-"""Includes point down the layers, only the platform sees the system's libraries, and the game families keep apart."""
+"""Includes point down the layers and along the libraries' links, only the platform sees the system's libraries, and
+the game families keep apart."""
 
 import re
 import sys
 from pathlib import Path
 
 # From the bottom up. Folders of one layer may use each other.
-LAYERS = [{"platform"}, {"app"}, {"ui"}, {"net", "web"}, {"screens"}, {"table"}, {"games"}, {"lobby", "services"},
+LAYERS = [{"platform"}, {"app"}, {"ui"}, {"net", "web"}, {"screens"}, {"table"}, {"games"}, {"services"}, {"lobby"},
           {"shell"}, {"main.cpp"}]
 LEVEL = {folder: level for level, folders in enumerate(LAYERS) for folder in folders}
 # The hands and sets that the mini poker machine's cards share with the card games.
 SHARED_HANDS = "games/phom_maubinh_bacay/casino/"
+LIBRARY = re.compile(r'^kavrel5_library\((\w+)(.*?)\)\s*$', re.MULTILINE | re.DOTALL)
 SYSTEM = re.compile(r"SDL|GLES|EGL|curl/|ft2build|freetype/|hb[.-]|zlib|boost/asio|libsecret|sys/socket")
 
 
@@ -21,6 +23,45 @@ def faults(source):
                 yield f"{path}: only platform/ may include <{header}>"
             if bracket == '"' and LEVEL.get(header.split("/")[0], len(LAYERS)) > LEVEL[folder]:
                 yield f'{path}: "{header}" lies above {folder}/'
+
+
+def libraries(source):
+    """Each library of the client: its folder, the files it leaves out, and the libraries it links."""
+    found = {}
+    for listing in source.rglob("CMakeLists.txt"):
+        for name, arguments in LIBRARY.findall(listing.read_text(encoding="utf-8")):
+            words = arguments.split()
+            pattern = words[words.index("EXCLUDE") + 1] if "EXCLUDE" in words else None
+            links = {word for word in words if not word.isupper()} - {pattern}
+            found[name] = (listing.parent, pattern and pattern.strip('"'), links)
+    return found
+
+
+def link_faults(source):
+    """A file includes only what its own library links, so that a library that one below it needs is never missing
+    from its links, where the GNU linker would not find it."""
+    found = libraries(source)
+
+    def owner(path):
+        owners = [name for name, (folder, left_out, _) in found.items() if path.is_relative_to(folder) and
+                  not (left_out and re.match(left_out, path.relative_to(folder).as_posix()))]
+        return max(owners, key=lambda name: len(found[name][0].parts), default=None)
+
+    def linked(name, seen):
+        for other in found[name][2] & found.keys() - seen:
+            seen.add(other)
+            linked(other, seen)
+        return seen
+
+    for path in sorted([*source.rglob("*.h"), *source.rglob("*.cpp")]):
+        own = owner(path)
+        if own is None:
+            continue
+        reach = linked(own, {own})
+        for header in re.findall(r'^#include "(.*)"', path.read_text(encoding="utf-8"), re.MULTILINE):
+            other = owner(source / header) if (source / header).exists() else None
+            if other and other not in reach:
+                yield f'{path}: "{header}" belongs to {other}, which {own} does not link'
 
 
 def family_faults(source):
@@ -40,4 +81,4 @@ def family_faults(source):
 
 if __name__ == "__main__":
     source = Path(__file__).resolve().parent.parent / "src"
-    sys.exit("\n".join([*faults(source), *family_faults(source)]) or None)
+    sys.exit("\n".join([*faults(source), *link_faults(source), *family_faults(source)]) or None)
