@@ -66,6 +66,17 @@ std::vector<Image> levelsOf(Image image, bool mipmapped) {
     return levels;
 }
 
+/// Transparent levels, as `levelsOf` would make them, without halving.
+std::vector<Image> blankLevels(int width, int height, bool mipmapped) {
+    std::vector<Image> levels{Image::blank(width, height)};
+    while (mipmapped && std::max(width, height) > 1) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        levels.push_back(Image::blank(width, height));
+    }
+    return levels;
+}
+
 std::optional<Image> loadPremultiplied(const std::string& path, int width, int height) {
     auto image = Image::load(path);
     if (!image || image->width != width || image->height != height)
@@ -301,7 +312,7 @@ std::vector<Image> Texture::takeFirstLevels() {
         return levels;
     }
     if (!startsWithWholePicture())
-        return levelsOf(Image::blank(width_, height_), mipmapped_);
+        return blankLevels(width_, height_, mipmapped_);
     Image image = std::move(patches_.front().image);
     patches_.erase(patches_.begin());
     return levelsOf(std::move(image), mipmapped_);
