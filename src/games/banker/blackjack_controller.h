@@ -92,8 +92,6 @@ private:
     };
 
     void bindHandlers();
-    void initButtons();
-    void initSlider();
     void initCards();
 
     void on_table_info(const Reply& reply);
@@ -115,6 +113,20 @@ private:
     void on_stand_option_when_split(const Reply& reply);
     void on_hit_option_when_split(const Reply& reply);
 
+    /// The turn's ring, and for the own seat the play panel.
+    void showTurn(int seat);
+    /// The arrow bounces over the hand of a split that plays.
+    void showArrow(int seat, int handNumber);
+    /// Every badge, bust, blackjack and result hidden, the badges' plates as at first.
+    void clearHandNodes();
+    void hideBetLabels();
+    std::string text(const std::string& key) const;
+    void readOptions(const Reply& reply);
+
+    // The buttons, their panels, the slider and the touches (blackjack_controls.cpp)
+
+    void initButtons();
+    void initSlider();
     void on_bt_bet_min_touch();
     void on_bt_bet_max_touch();
     void on_bt_rebet_touch();
@@ -130,24 +142,14 @@ private:
     void sendBet(std::int64_t amount);
     void sendOption(const char* command, bool withHand);
     void sliderEvent(int percent);
-
+    void showSlider(bool shown);
     void control_buttons(int panel, bool visible, std::array<std::uint8_t, 4> opacities);
     void visibleAllButtons(bool visible);
     void openBetPanel();
     void showOption(const std::vector<int>& options);
-    /// The turn's ring, and for the own seat the play panel.
-    void showTurn(int seat);
     /// The own turn that came while the insurance was offered, once it has been answered.
     void showWaitingTurn();
-    /// The arrow bounces over the hand of a split that plays.
-    void showArrow(int seat, int handNumber);
-    /// Every badge, bust, blackjack and result hidden, the badges' plates as at first.
-    void clearHandNodes();
-    void showSlider(bool shown);
-    void hideBetLabels();
-    std::string text(const std::string& key) const;
     void setButtonText(const std::string& button, const std::string& words);
-    void readOptions(const Reply& reply);
 
     // The deal, the chips and the settlement (blackjack_chips.cpp)
 
