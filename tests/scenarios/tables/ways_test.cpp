@@ -111,7 +111,7 @@ TEST_P(GreetingToast, AndTheMiniGamesIconStandClearOfEverySeat) {
 INSTANTIATE_TEST_SUITE_P(, GreetingToast,
                          testing::Values(&GameType::__TIEN_LEN_MIEN_NAM__, &GameType::__POKER__,
                                          &GameType::__LIENG__, &GameType::__XI_TO__, &GameType::__XOC_DIA__,
-                                         &GameType::__TA_LA__),
+                                         &GameType::__TA_LA__, &GameType::__BA_CAY__),
                          [](const testing::TestParamInfo<const GameType*>& info) {
                              return std::to_string(info.param->id);
                          });
