@@ -68,6 +68,33 @@ TEST_F(Textures, APictureFetchedAheadDrawsAsOneLoadedWhenShown) {
     EXPECT_TRUE(drawn() == loaded);
 }
 
+TEST_F(Textures, APictureGainsDetailForASizeThatItKeepsNotForAMomentOfIt) {
+    const std::string room = "graphics/images/room.png";
+    Sprite* sprite = rig.show(create<Sprite>(room));
+    sprite->setPosition({600, 300});
+    const Texture* texture = Texture::load(room);
+    // A scale of 1 needs half the picture's pixels; a little more is shown from them until it is kept.
+    const auto shown = [&](float scale, float seconds = EngineRig::frameTime) {
+        sprite->setScale(scale / rig.pixelsPerPoint());
+        for (float left = seconds; left > 0; left -= EngineRig::frameTime) {
+            rig.step();
+            rig.picture();
+        }
+        return texture->revision();
+    };
+    const auto decoded = shown(1);
+    EXPECT_EQ(shown(1.1f, 0.1f), decoded) << "the top of a bounce";
+    EXPECT_EQ(shown(1, 0.5f), decoded);
+    for (int frame = 0; frame < 60; ++frame) {
+        const int beat = frame % 24;
+        shown(1 + 0.0125f * static_cast<float>(beat < 12 ? beat : 24 - beat));
+    }
+    EXPECT_EQ(shown(1), decoded) << "a pulse";
+    const auto kept = shown(1.1f, 0.5f);
+    EXPECT_NE(kept, decoded);
+    EXPECT_NE(shown(2), kept) << "much larger, at once";
+}
+
 TEST_F(Textures, ALargePictureThatHasNotShownForAWhileComesBackTheSame) {
     const std::string room = "graphics/images/room.png";
     Sprite* sprite = rig.show(create<Sprite>(room));

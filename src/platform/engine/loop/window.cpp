@@ -3,6 +3,7 @@
 #include "platform/engine/core/log.h"
 #include "platform/engine/render/canvas.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/texture.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/system/lazy_library.h"
 
@@ -209,6 +210,7 @@ void Window::refresh() {
 }
 
 void Window::fillCanvas(Node& scene, Size designSize) {
+    Texture::beginFrame();
     canvas_->begin(designSize, pixels_.width / designSize.width);
     canvas_->drawTree(scene);
 }

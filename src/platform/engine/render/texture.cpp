@@ -1,5 +1,6 @@
 #include "platform/engine/render/texture.h"
 
+#include "platform/engine/core/clock.h"
 #include "platform/engine/core/frames.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/shutdown.h"
@@ -41,6 +42,17 @@ constexpr int quickToDecode = 1 << 19;
 /// A larger picture that has not shown for so many purges leaves OpenGL too: it takes longer to decode
 /// again, and a screen that comes back soon should find it.
 constexpr int purgesBeforeLargeLeaves = 3;
+
+/// Shown up to this much larger than its pixels, a picture that grows, bounces or pulses looks the same: it
+/// gains detail only once it has kept a size for `steadySeconds`, not at each step of a zoom, at the top of
+/// a bounce or with each beat of a pulse.
+constexpr float softWhileMovingUpTo = 1.25f;
+constexpr double steadySeconds = 0.25;
+/// Sizes closer than this, relatively, are the same.
+constexpr float sameSize = 0.005f;
+
+/// Counts the frames, so that a picture can tell whether it keeps a size.
+std::uint64_t frameNumber = 1;
 
 struct Cached {
     Ptr<Texture> texture;
@@ -251,10 +263,35 @@ bool Texture::lost() const {
     return handle_ != 0 && context_ != gl::contextNumber() && path_.empty();
 }
 
+void Texture::beginFrame() {
+    ++frameNumber;
+}
+
 void Texture::noteShown(float least, float most) {
     shownSincePurge_ = true;
     leastShown_ = std::min(leastShown_, least);
-    mostShown_ = std::max(mostShown_, most);
+    if (notedInFrame_ != frameNumber) {
+        settle();
+        notedInFrame_ = frameNumber;
+        mostInFrame_ = 0;
+    }
+    mostInFrame_ = std::max(mostInFrame_, most);
+    if (most <= mostShown_)
+        return;
+    if (const float sharp = sharpUpTo(); most <= sharp || most > sharp * softWhileMovingUpTo)
+        mostShown_ = most;
+    else
+        wantFrameIn(steadySeconds);
+}
+
+void Texture::settle() {
+    const double now = clock::seconds();
+    if (std::abs(mostInFrame_ - steadySize_) > sameSize * steadySize_) {
+        steadySize_ = mostInFrame_;
+        steadySince_ = now;
+    } else if (now - steadySince_ >= steadySeconds) {
+        mostShown_ = std::max(mostShown_, mostInFrame_);
+    }
 }
 
 Texture::Detail Texture::neededDetail() const {
@@ -265,6 +302,13 @@ Texture::Detail Texture::neededDetail() const {
     const float shown = std::ceil(mostShown_ / pixelsPerUnit_ / scaleStep - slack) * scaleStep;
     const float scale = halved ? 0.5f : std::clamp(shown, 0.5f, 1.0f);
     return {scale, mipmapped_ && leastShown_ < finestAloneFrom * pixelsPerUnit_ * scale};
+}
+
+float Texture::sharpUpTo() const {
+    // Pixels that OpenGL does not have yet are decoded at whatever size comes first.
+    if (context_ != gl::contextNumber() || detail_.scale >= 1)
+        return 0;
+    return detail_.scale * pixelsPerUnit_;
 }
 
 bool Texture::uploaded() const {

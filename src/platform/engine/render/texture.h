@@ -17,7 +17,8 @@ inline constexpr float shippedPixelsPerUnit = 2;
 ///
 /// Nothing reaches OpenGL until the texture is first drawn, and no copy of the pixels is kept after that.
 /// Of a shipped picture OpenGL gets only the mipmap levels that its sizes on the screen have called for, and
-/// the first of them no larger than the window shows it.
+/// the first of them no larger than the window shows it: a little larger only while it grows or bounces
+/// calls for nothing.
 class Texture : public Object {
 public:
     /// A transparent texture to write into. Without mipmaps it suits only drawing at about its own size.
@@ -48,6 +49,8 @@ public:
     /// Whether its pixels went with an earlier renderer, and no file can bring them back.
     bool lost() const;
 
+    /// For the window, before it fills the canvas of a frame.
+    static void beginFrame();
     /// For the canvas: it shows, with between so few and so many window pixels to one of its own units.
     void noteShown(float least, float most);
     /// Has it start with its mipmaps: for a picture too large to decode again when they come to be needed.
@@ -86,6 +89,10 @@ private:
     static Texture* load(std::string_view path, Check check);
     static Ptr<Texture> read(std::string_view path, Check check);
     Detail neededDetail() const;
+    /// The most window pixels to one of its units that the uploaded pixels show sharp.
+    float sharpUpTo() const;
+    /// Takes the size of the last frame in which it showed, once it has kept it a while.
+    void settle();
     bool uploaded() const;
     bool startsWithWholePicture() const;
     std::vector<Image> takeFirstLevels();
@@ -105,6 +112,12 @@ private:
     int unshownPurges_ = 0;
     float leastShown_ = std::numeric_limits<float>::max();
     float mostShown_ = 0;
+    /// The most that it shows at in the frame being drawn, or in the last one in which it showed.
+    float mostInFrame_ = 0;
+    std::uint64_t notedInFrame_ = 0;
+    /// The size of the frames in which it has shown at about one size, and when the first of them came.
+    float steadySize_ = 0;
+    double steadySince_ = 0;
     Detail detail_;
     std::string path_;
     std::unique_ptr<Decoding> decoding_;
