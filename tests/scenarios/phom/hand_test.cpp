@@ -50,6 +50,7 @@ TEST_F(PhomHand, ATapRaisesOneCardAndADragMovesItAlongTheHand) {
 TEST_F(PhomHand, AHandOfTenLeavesTheOwnNamePlateClear) {
     startWith("Ah 3d 5c 7s 9h Jd Kc 2s 4h 6d");
     const engine::Node* plate = ui::find(playerView(0), "name")->parent();
+    ASSERT_EQ(table().hand().size(), 10U);
     for (int card : table().hand())
         EXPECT_FALSE(cardView(card)->boundsInScene().overlaps(plate->boundsInScene()))
             << card_text::text({card});
