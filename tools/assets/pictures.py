@@ -96,9 +96,11 @@ class Art:
         """Leaves each frame of the atlas a file of its own, which takes memory only while it shows."""
         self._loose.add(atlas)
 
-    def picture(self, path, width, height, body):
-        """A file of its own: below graphics/, or below the data folder itself when `path` starts with a slash."""
-        self._add_picture(path, self._drawing(path, svg.document(width, height, body)))
+    def picture(self, path, width, height, body, part=None):
+        """A file of its own: below graphics/, or below the data folder itself when `path` starts with a slash.
+        With `part`, (x, y, width, height), only that rectangle of the picture, cut from it once it is drawn."""
+        drawing = self._drawing(path, svg.document(width, height, body))
+        self._add_picture(path, svg.Part(drawing, part) if part else drawing)
 
     def font(self, name, size, height, baseline, glyphs):
         """The bitmap font "fontgame/<name>.fnt". `glyphs` is {character: (advance, width, body)}, each drawn centred."""

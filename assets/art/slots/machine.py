@@ -66,10 +66,14 @@ def frame(art):
     body = (rect(4, 8, width - 8, height - 8, 26, "#000", opacity=0.5) + rect(2, 2, width - 4, height - 6, 26, "red", "gold", 4)
             + rect(20, 26, width - 40, height - 50, 12, NIGHT, GOLD_DARK, 3) + bolts)
     art.picture("images/slot/frame.png", width, height, body)
-    # Each reel is a strip of eggshell, shaded at its ends like a drum.
-    art.picture("images/slot/reels.png", 650, 330, "".join(
-        rect(1 + 130 * reel, 2, 118, 326, 10, "face") for reel in range(5))
-        + rect(0, 0, 650, 40, 0, "#000", opacity=0.18) + rect(0, 290, 650, 40, 0, "#000", opacity=0.18))
+    # Each reel is a strip of eggshell, shaded at its ends like a drum. The picture of the reels is cut from the
+    # cabinet with them in its window, with a rim of the cabinet around the window: opaque, it hides the cabinet
+    # and all under it wherever the reels run.
+    reels = "".join(rect(1 + 130 * reel, 2, 118, 326, 10, "face") for reel in range(5)) + (
+        rect(0, 0, 650, 40, 0, "#000", opacity=0.18) + rect(0, 290, 650, 40, 0, "#000", opacity=0.18))
+    rim = 3
+    art.picture("images/slot/reels.png", width, height, body + at(65, 30, reels),
+                part=(65 - rim, 30 - rim, 650 + 2 * rim, 330 + 2 * rim))
     # The glow around the cabinet's edge, which blinks while the reels run, lies within 26 of the edge.
     art.edge_frames("slot", "board_light", width, height, 26,
                     rect(6, 6, 768, 378, 26, stroke=GOLD_LIGHT, line=8, opacity=0.9, filter="url(#blur4)"))

@@ -345,6 +345,48 @@ TEST_F(Render, AFrameThatChangesAroundAStillMiddleLeavesTheMiddleBe) {
     renderer.setKeepsPicture(false);
 }
 
+TEST_F(Render, AChangeOverAnOpaquePictureDrawsNothingThatTheWholePictureHides) {
+    Renderer& renderer = *Renderer::current();
+    renderer.setKeepsPicture(true);
+    rig.show(box(everywhere, {30, 40, 50}));
+    for (int layer = 0; layer < 8; ++layer)
+        rig.show(spriteOf(filled(4, {0, 0, static_cast<std::uint8_t>(layer * 30)}, 100), {60, 60, 300, 200}));
+    // The opaque half of a picture whose other half is clear, as a frame of an atlas is, with its edge
+    // repeated beside it.
+    Image halves = filled(48, red);
+    paint(halves, {32, 0, 16, 48}, red, 0);
+    auto* texture = create<Texture>(std::move(halves));
+    auto* cover =
+        placed(create<Sprite>(create<SpriteFrame>(texture, Rect{0, 0, 24, 48})), {100, 100, 200, 120});
+    rig.show(cover);
+    auto* faded = rig.show(spriteOf(filled(4, green), {150, 130, 40, 40}));
+    auto* uncovered = rig.show(spriteOf(filled(4, blue), {320, 130, 30, 30}));
+    renderer.draw(record());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a fade over the opaque picture", [&] { faded->setOpacity(120); }},
+        {"a fade beside it", [&] { uncovered->setOpacity(120); }},
+        {"the opaque picture fading", [&] { cover->setOpacity(200); }},
+        {"a fade over it again", [&] { faded->setOpacity(60); }},
+    };
+    std::vector<int> calls;
+    for (const auto& [what, change] : changes) {
+        change();
+        renderer.draw(record());
+        calls.push_back(renderer.drawCalls());
+        const Image parts = renderer.readPixels();
+        renderer.invalidate();
+        renderer.draw(canvas);
+        EXPECT_EQ(parts.pixels, renderer.readPixels().pixels) << "after " << what;
+    }
+    // Over the opaque picture only it and the fade are drawn; beside it, or once it fades, all that lies
+    // under.
+    EXPECT_EQ(calls[0], 2);
+    EXPECT_GT(calls[1], 8);
+    EXPECT_GT(calls[2], 8);
+    EXPECT_GT(calls[3], 8);
+    renderer.setKeepsPicture(false);
+}
+
 TEST_F(Render, SharesDrawCallsOnlyWhereNothingLiesBetween) {
     SpriteFrame* plate = spriteOf(filled(4, red), {})->frame();
     for (float x = 0; x < 1000; x += 100) {

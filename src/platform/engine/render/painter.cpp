@@ -3,6 +3,7 @@
 #include "platform/engine/render/damage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -108,6 +109,53 @@ double pixelsIn(const Viewport& area) {
     return static_cast<double>(area.width) * area.height;
 }
 
+/// Whether the call's pixels may replace what lies under them: unmasked, and drawn over or instead of what
+/// is there.
+bool mayHideWhatIsUnder(const Batches::Batch& batch) {
+    return batch.mask == Canvas::noMask && batch.blend != Blend::Additive;
+}
+
+/// Whether two triangles of a call together fill a rectangle upright on the screen, unfaded and with an
+/// opaque part of the picture, that holds the whole of `area`: each of their six corners is one of the
+/// rectangle's, and the two cover as much as it does.
+bool fillsAround(const Batches::Batch& batch, std::span<const Canvas::Vertex> pair, Size canvas,
+                 const Viewport& viewport, const Viewport& area) {
+    float left = pair[0].point.position.x, right = left, bottom = pair[0].point.position.y, top = bottom;
+    Vec2 least = pair[0].point.uv, most = least;
+    for (const Canvas::Vertex& vertex : pair) {
+        if (vertex.color[3] != opaque)
+            return false;
+        left = std::min(left, vertex.point.position.x);
+        right = std::max(right, vertex.point.position.x);
+        bottom = std::min(bottom, vertex.point.position.y);
+        top = std::max(top, vertex.point.position.y);
+        least = {std::min(least.x, vertex.point.uv.x), std::min(least.y, vertex.point.uv.y)};
+        most = {std::max(most.x, vertex.point.uv.x), std::max(most.y, vertex.point.uv.y)};
+    }
+    double covered = 0;
+    for (size_t first = 0; first < pair.size(); first += 3) {
+        const Vec2 a = pair[first].point.position, b = pair[first + 1].point.position,
+                   c = pair[first + 2].point.position;
+        covered += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    const auto atCorner = [&](const Canvas::Vertex& vertex) {
+        const Vec2 at = vertex.point.position;
+        return (at.x == left || at.x == right) && (at.y == bottom || at.y == top);
+    };
+    const double rectangle = static_cast<double>(right - left) * (top - bottom);
+    if (!std::ranges::all_of(pair, atCorner) || !(rectangle > 0) ||
+        std::abs(covered - rectangle) > 1e-3 * rectangle ||
+        !batch.texture->hidesUnder({least.x, least.y, most.x - least.x, most.y - least.y}, batch.leastShown))
+        return false;
+    // Only the pixels whose middles lie inside it, and one more to spare at each side.
+    const float scaleX = viewport.width / canvas.width, scaleY = viewport.height / canvas.height;
+    const int x0 = viewport.x + static_cast<int>(std::floor(left * scaleX)) + 1;
+    const int y0 = viewport.y + static_cast<int>(std::floor(bottom * scaleY)) + 1;
+    const int x1 = viewport.x + static_cast<int>(std::ceil(right * scaleX)) - 1;
+    const int y1 = viewport.y + static_cast<int>(std::ceil(top * scaleY)) - 1;
+    return x0 <= area.x && y0 <= area.y && area.x + area.width <= x1 && area.y + area.height <= y1;
+}
+
 } // namespace
 
 Painter::Painter() : pictureProgram_(buildProgram(pictureShader)) {
@@ -168,9 +216,29 @@ double Painter::costOf(const Canvas& canvas, const Viewport& viewport, const Vie
     return cost;
 }
 
+size_t Painter::firstShownIn(const Canvas& canvas, const Viewport& viewport, const Viewport& area) const {
+    const auto& calls = batches_.calls();
+    const std::span vertices(batches_.vertices());
+    for (size_t index = calls.size(); index-- > 0;) {
+        const Batches::Batch& batch = calls[index];
+        if (!mayHideWhatIsUnder(batch) ||
+            !touches(Damage::pixelsOf(batch.bounds, canvas.size(), viewport), area))
+            continue;
+        constexpr size_t quad = 6;
+        for (size_t first = 0; first + quad <= batch.vertexCount; first += 3) {
+            if (fillsAround(batch, vertices.subspan(batch.firstVertex + first, quad), canvas.size(), viewport,
+                            area))
+                return index;
+        }
+    }
+    return 0;
+}
+
 void Painter::paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area) {
     int mask = Canvas::noMask;
-    for (const auto& batch : batches_.calls()) {
+    // What lies under a picture that hides the whole area cannot show.
+    const size_t first = area ? firstShownIn(canvas, viewport, *area) : 0;
+    for (const auto& batch : std::span(batches_.calls()).subspan(first)) {
         if (area && !touches(Damage::pixelsOf(batch.bounds, canvas.size(), viewport), *area))
             continue;
         if (std::exchange(mask, batch.mask) != batch.mask)

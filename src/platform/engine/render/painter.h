@@ -20,14 +20,17 @@ public:
     /// Draws over what the bound framebuffer holds, and counts the draw calls. `ontoOpaque` where that is
     /// opaque everywhere, as a window is.
     int paint(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque);
-    /// Clears and draws only within `areas`, leaving out of each area the calls that lie outside it. Areas
-    /// that would cost less drawn as one are united first, in place. The framebuffer is opaque.
+    /// Clears and draws only within `areas`, leaving out of each area the calls that lie outside it and those
+    /// under an opaque picture that covers it whole. Areas that would cost less drawn as one are united
+    /// first, in place. The framebuffer is opaque.
     int paintAreas(const Canvas& canvas, const Viewport& viewport, std::vector<Viewport>& areas);
 
 private:
     /// What drawing within `area` costs, in pixels filled once.
     double costOf(const Canvas& canvas, const Viewport& viewport, const Viewport& area) const;
     void prepare(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque);
+    /// The first call to draw within `area`: the topmost that hides all of it, or the first.
+    size_t firstShownIn(const Canvas& canvas, const Viewport& viewport, const Viewport& area) const;
     void paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area);
     void uploadVertices();
     void selectMask(const Canvas& canvas, int mask, const Viewport& viewport, const Viewport* area);

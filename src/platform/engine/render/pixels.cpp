@@ -1,5 +1,7 @@
 #include "platform/engine/render/pixels.h"
 
+#include "platform/engine/core/geometry.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -99,6 +101,34 @@ void flipRows(Image& image) {
         std::uint8_t* row = image.at(0, y);
         std::swap_ranges(row, row + image.width * Image::channels, image.at(0, image.height - 1 - y));
     }
+}
+
+OpaqueBlocks::OpaqueBlocks(const Image& image)
+    : width_(image.width), height_(image.height), columns_((image.width + side - 1) / side) {
+    const int rows = (image.height + side - 1) / side;
+    blocks_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows), true);
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* pixel = image.at(0, y);
+        for (int x = 0; x < image.width; ++x, pixel += Image::channels) {
+            if (pixel[alpha] != engine::opaque)
+                blocks_[static_cast<size_t>(y / side * columns_ + x / side)] = false;
+        }
+    }
+    anyOpaque_ = std::ranges::find(blocks_, true) != blocks_.end();
+}
+
+bool OpaqueBlocks::within(int left, int top, int right, int bottom) const {
+    left = std::max(left, 0), top = std::max(top, 0);
+    right = std::min(right, width_), bottom = std::min(bottom, height_);
+    if (!anyOpaque_ || left >= right || top >= bottom)
+        return false;
+    for (int row = top / side; row <= (bottom - 1) / side; ++row) {
+        for (int column = left / side; column <= (right - 1) / side; ++column) {
+            if (!blocks_[static_cast<size_t>(row * columns_ + column)])
+                return false;
+        }
+    }
+    return true;
 }
 
 Image halved(const Image& image) {

@@ -13,6 +13,28 @@ void flipRows(Image& image);
 Image halved(const Image& image);
 Image resampled(Image image, int width, int height);
 
+/// Which parts of a picture let nothing under them show through, known by square blocks of its pixels.
+class OpaqueBlocks {
+public:
+    static constexpr int side = 8;
+
+    OpaqueBlocks() = default;
+    explicit OpaqueBlocks(const Image& image);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Whether every pixel of the rectangle from `left`, `top` to before `right`, `bottom` is opaque; the
+    /// part of it that lies outside the picture is not counted, but some must lie inside.
+    bool within(int left, int top, int right, int bottom) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    int columns_ = 0;
+    bool anyOpaque_ = false;
+    std::vector<bool> blocks_;
+};
+
 /// Resamples, exactly as `resampled` does, a picture that comes a row at a time from the top. Besides the
 /// result it holds only the few rows that its next row needs.
 class RowResampler {

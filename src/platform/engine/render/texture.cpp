@@ -250,6 +250,7 @@ void Texture::write(const Rect& area, const Image& image) {
     }
 
     restorable_ = false;
+    opaqueBlocks_ = {};
     Image premultiplied = image;
     pixels::premultiply(premultiplied);
     std::erase_if(patches_, [&](const Patch& old) {
@@ -333,10 +334,28 @@ void Texture::bind() {
         upload(std::move(patch));
 }
 
+bool Texture::blendsLevelsAt(float leastShown) const {
+    return detail_.mipmapped &&
+           leastShown < finestAloneFrom * diagonalMargin * pixelsPerUnit_ * detail_.scale;
+}
+
+bool Texture::hidesUnder(const Rect& area, float leastShown) const {
+    // The levels below the first are averages over ever more of it; the first alone is read a pixel around
+    // each place.
+    if (context_ != gl::contextNumber() || blendsLevelsAt(leastShown))
+        return false;
+    const auto width = static_cast<float>(opaqueBlocks_.width()),
+               height = static_cast<float>(opaqueBlocks_.height());
+    return opaqueBlocks_.within(static_cast<int>(std::floor(area.x * width)) - 1,
+                                static_cast<int>(std::floor(area.y * height)) - 1,
+                                static_cast<int>(std::ceil(area.maxX() * width)) + 1,
+                                static_cast<int>(std::ceil(area.maxY() * height)) + 1);
+}
+
 void Texture::sampleAt(float leastShown) {
     if (!detail_.mipmapped)
         return;
-    const bool blends = leastShown < finestAloneFrom * diagonalMargin * pixelsPerUnit_ * detail_.scale;
+    const bool blends = blendsLevelsAt(leastShown);
     if (std::exchange(blendsLevels_, blends) != blends)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, blends ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
@@ -378,6 +397,8 @@ void Texture::upload() {
     setSampling(detail_.mipmapped, detail_.halved() ? lastUsefulLevel - 1 : lastUsefulLevel);
     blendsLevels_ = detail_.mipmapped;
 
+    // Pictures still to be written over it may not be opaque.
+    opaqueBlocks_ = patches_.empty() ? pixels::OpaqueBlocks(levels.front()) : pixels::OpaqueBlocks();
     GLint level = 0;
     for (const Image& image : std::span(levels).first(detail_.mipmapped ? levels.size() : 1)) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -3,6 +3,7 @@
 #include "platform/engine/core/geometry.h"
 #include "platform/engine/core/object.h"
 #include "platform/engine/render/image.h"
+#include "platform/engine/render/pixels.h"
 
 #include <limits>
 #include <memory>
@@ -43,6 +44,11 @@ public:
 
     /// Overwrites `area` with the picture, resampled to fit. An area that leaves the texture is warned of.
     void write(const Rect& area, const Image& image);
+
+    /// Whether the part between the texture coordinates of `area`, drawn with `leastShown` window pixels to a
+    /// unit, is opaque throughout what OpenGL has of it, and so hides whatever lies under it. False until the
+    /// texture has been uploaded.
+    bool hidesUnder(const Rect& area, float leastShown) const;
 
     /// Changes with the pixels, and is never the same for two textures.
     std::uint64_t revision() const { return revision_; }
@@ -99,6 +105,7 @@ private:
     void upload();
     void unload();
     void upload(Patch patch) const;
+    bool blendsLevelsAt(float leastShown) const;
 
     int width_;
     int height_;
@@ -109,6 +116,8 @@ private:
     bool shownSincePurge_ = false;
     /// Whether OpenGL blends its mipmap levels now.
     bool blendsLevels_ = false;
+    /// Of the first level that OpenGL has.
+    pixels::OpaqueBlocks opaqueBlocks_;
     int unshownPurges_ = 0;
     float leastShown_ = std::numeric_limits<float>::max();
     float mostShown_ = 0;
