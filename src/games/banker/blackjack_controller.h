@@ -140,6 +140,8 @@ private:
     /// A button takes a touch only while it shows enabled.
     bool pressable(const std::string& button) const;
     void sendBet(std::int64_t amount);
+    /// While the bets are open and `button` takes a touch, bets `amount` at once and hides the panels.
+    bool betAtOnce(const char* button, std::int64_t amount);
     void sendOption(const char* command, bool withHand);
     void sliderEvent(int percent);
     void showSlider(bool shown);

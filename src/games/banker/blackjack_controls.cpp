@@ -146,31 +146,28 @@ void NewBlackJackController::sendBet(std::int64_t amount) {
     net::sendToRoom(this, cmd::__GAME__, cmd::__BET__, {{key::__BET_MONEY__, static_cast<int>(amount)}});
 }
 
-void NewBlackJackController::on_bt_bet_min_touch() {
-    if (ownState_ != betting || !pressable("bt_bet_min"))
-        return;
+bool NewBlackJackController::betAtOnce(const char* button, std::int64_t amount) {
+    if (ownState_ != betting || !pressable(button))
+        return false;
     ui::find(this, "bt_rebet")->runAction(act::fadeTo(rebetFadeSeconds, dimmedOpacity));
-    sendBet(betMin_);
+    sendBet(amount);
     visibleAllButtons(false);
+    return true;
+}
+
+void NewBlackJackController::on_bt_bet_min_touch() {
+    betAtOnce("bt_bet_min", betMin_);
 }
 
 void NewBlackJackController::on_bt_bet_max_touch() {
-    if (ownState_ != betting || !pressable("bt_bet_max"))
-        return;
-    ui::find(this, "bt_rebet")->runAction(act::fadeTo(rebetFadeSeconds, dimmedOpacity));
-    sendBet(betMax_);
-    visibleAllButtons(false);
+    betAtOnce("bt_bet_max", betMax_);
 }
 
 void NewBlackJackController::on_bt_rebet_touch() {
-    if (ownState_ != betting || !pressable("bt_rebet"))
-        return;
-    ui::find(this, "bt_rebet")->runAction(act::fadeTo(rebetFadeSeconds, dimmedOpacity));
     // After a split the last bet counts both hands: past the maximum it is halved again.
-    if (lastBet_ > betMax_)
-        lastBet_ /= 2;
-    sendBet(lastBet_);
-    visibleAllButtons(false);
+    const std::int64_t again = lastBet_ > betMax_ ? lastBet_ / 2 : lastBet_;
+    if (betAtOnce("bt_rebet", again))
+        lastBet_ = again;
 }
 
 void NewBlackJackController::on_bt_bet_touch() {
