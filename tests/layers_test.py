@@ -26,13 +26,18 @@ def faults(source):
 
 
 def libraries(source):
-    """Each library of the client: its folder, the files it leaves out, and the libraries it links."""
+    """Each library of the client: its folder, the files it leaves out, and the libraries it links, where
+    `${families}` stands for the game families of the kavrel5_game lines."""
+    families = set(re.findall(r"^kavrel5_game\((\w+)\)", (source / "CMakeLists.txt").read_text(encoding="utf-8"),
+                              re.MULTILINE))
     found = {}
     for listing in source.rglob("CMakeLists.txt"):
         for name, arguments in LIBRARY.findall(listing.read_text(encoding="utf-8")):
             words = arguments.split()
             pattern = words[words.index("EXCLUDE") + 1] if "EXCLUDE" in words else None
             links = {word for word in words if not word.isupper()} - {pattern}
+            if "${families}" in links:
+                links = links - {"${families}"} | families
             found[name] = (listing.parent, pattern and pattern.strip('"'), links)
     return found
 
