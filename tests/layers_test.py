@@ -25,27 +25,31 @@ def faults(source):
                 yield f'{path}: "{header}" lies above {folder}/'
 
 
-def libraries(source):
-    """Each library of the client: its folder, the files it leaves out, and the libraries it links, where
-    `${families}` stands for the game families of the kavrel5_game lines."""
+def libraries(source, tools):
+    """Each library of the client and of the tools: its folder, the files it leaves out, and the libraries it links,
+    where `${families}` stands for the game families of the kavrel5_game lines and `${shared_rules}` for their rules."""
     families = set(re.findall(r"^kavrel5_game\((\w+)\)", (source / "CMakeLists.txt").read_text(encoding="utf-8"),
                               re.MULTILINE))
     found = {}
-    for listing in source.rglob("CMakeLists.txt"):
+    for listing in [*source.rglob("CMakeLists.txt"), *tools.rglob("CMakeLists.txt")]:
         for name, arguments in LIBRARY.findall(listing.read_text(encoding="utf-8")):
             words = arguments.split()
             pattern = words[words.index("EXCLUDE") + 1] if "EXCLUDE" in words else None
             links = {word for word in words if not word.isupper()} - {pattern}
-            if "${families}" in links:
-                links = links - {"${families}"} | families
             found[name] = (listing.parent, pattern and pattern.strip('"'), links)
+    rules = {name for name in found if name.endswith("_rules")}
+    for _, _, links in found.values():
+        for variable, names in (("${families}", families), ("${shared_rules}", rules)):
+            if variable in links:
+                links.discard(variable)
+                links.update(names)
     return found
 
 
-def link_faults(source):
+def link_faults(source, tools):
     """A file includes only what its own library links, so that a library that one below it needs is never missing
     from its links, where the GNU linker would not find it."""
-    found = libraries(source)
+    found = libraries(source, tools)
 
     def owner(path):
         owners = [name for name, (folder, left_out, _) in found.items() if path.is_relative_to(folder) and
@@ -58,13 +62,13 @@ def link_faults(source):
             linked(other, seen)
         return seen
 
-    for path in sorted([*source.rglob("*.h"), *source.rglob("*.cpp")]):
+    for path in sorted([*source.rglob("*.h"), *source.rglob("*.cpp"), *tools.rglob("*.h"), *tools.rglob("*.cpp")]):
         own = owner(path)
         if own is None:
             continue
         reach = linked(own, {own})
         for header in re.findall(r'^#include "(.*)"', path.read_text(encoding="utf-8"), re.MULTILINE):
-            other = owner(source / header) if (source / header).exists() else None
+            other = next((owner(root / header) for root in (source, tools) if (root / header).exists()), None)
             if other and other not in reach:
                 yield f'{path}: "{header}" belongs to {other}, which {own} does not link'
 
@@ -85,5 +89,6 @@ def family_faults(source):
 
 
 if __name__ == "__main__":
-    source = Path(__file__).resolve().parent.parent / "src"
-    sys.exit("\n".join([*faults(source), *link_faults(source), *family_faults(source)]) or None)
+    root = Path(__file__).resolve().parent.parent
+    source = root / "src"
+    sys.exit("\n".join([*faults(source), *link_faults(source, root / "tools"), *family_faults(source)]) or None)
