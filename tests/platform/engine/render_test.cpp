@@ -359,6 +359,8 @@ TEST_F(Render, AChangeOverAnOpaquePictureDrawsNothingThatTheWholePictureHides) {
     auto* cover =
         placed(create<Sprite>(create<SpriteFrame>(texture, Rect{0, 0, 24, 48})), {100, 100, 200, 120});
     rig.show(cover);
+    // Drawn much smaller elsewhere by the same call, the picture is read from its smaller levels there.
+    rig.show(placed(create<Sprite>(create<SpriteFrame>(texture, Rect{0, 0, 24, 48})), {400, 300, 3, 6}));
     auto* faded = rig.show(spriteOf(filled(4, green), {150, 130, 40, 40}));
     auto* uncovered = rig.show(spriteOf(filled(4, blue), {320, 130, 30, 30}));
     renderer.draw(record());

@@ -339,13 +339,14 @@ bool Texture::blendsLevelsAt(float leastShown) const {
            leastShown < finestAloneFrom * diagonalMargin * pixelsPerUnit_ * detail_.scale;
 }
 
-bool Texture::hidesUnder(const Rect& area, float leastShown) const {
-    // The levels below the first are averages over ever more of it; the first alone is read a pixel around
-    // each place.
-    if (context_ != gl::contextNumber() || blendsLevelsAt(leastShown))
-        return false;
+bool Texture::hidesUnder(const Rect& area, Size shown, float leastShown) const {
     const auto width = static_cast<float>(opaqueBlocks_.width()),
                height = static_cast<float>(opaqueBlocks_.height());
+    // The levels below the first are averages over ever more of it, read only where a part is shown smaller
+    // than the first level has it; the first is read a pixel around each place.
+    const bool firstAlone = shown.width >= area.width * width && shown.height >= area.height * height;
+    if (context_ != gl::contextNumber() || (!firstAlone && blendsLevelsAt(leastShown)))
+        return false;
     return opaqueBlocks_.within(static_cast<int>(std::floor(area.x * width)) - 1,
                                 static_cast<int>(std::floor(area.y * height)) - 1,
                                 static_cast<int>(std::ceil(area.maxX() * width)) + 1,

@@ -45,10 +45,10 @@ public:
     /// Overwrites `area` with the picture, resampled to fit. An area that leaves the texture is warned of.
     void write(const Rect& area, const Image& image);
 
-    /// Whether the part between the texture coordinates of `area`, drawn with `leastShown` window pixels to a
-    /// unit, is opaque throughout what OpenGL has of it, and so hides whatever lies under it. False until the
-    /// texture has been uploaded.
-    bool hidesUnder(const Rect& area, float leastShown) const;
+    /// Whether the part between the texture coordinates of `area`, drawn `shown` window pixels large by a
+    /// call with `leastShown` window pixels to a unit, is opaque throughout what OpenGL has of it, and so
+    /// hides whatever lies under it. False until the texture has been uploaded.
+    bool hidesUnder(const Rect& area, Size shown, float leastShown) const;
 
     /// Changes with the pixels, and is never the same for two textures.
     std::uint64_t revision() const { return revision_; }
