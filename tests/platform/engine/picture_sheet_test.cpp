@@ -61,22 +61,35 @@ TEST_F(PictureSheet, PicturesShareACallAndLookAsTheyDoOnTexturesOfTheirOwn) {
     }
 }
 
-TEST_F(PictureSheet, ACellIsTakenAgainOnceNothingShowsItsPicture) {
+TEST_F(PictureSheet, KeepsAPictureUntilAPurgeOrItsCellIsWanted) {
     std::vector<Ptr<SpriteFrame>> shown;
     for (std::uint32_t seat = 0; seat < 9; ++seat)
         shown.push_back(picture_sheet::load(savedPicture(std::to_string(seat) + ".png", 80, 100, seat)));
-    EXPECT_EQ(picture_sheet::load(rig.writableDirectory() + "0.png"), shown.front().get());
     EXPECT_EQ(picture_sheet::pageCount(), 1u);
 
-    const Ptr<SpriteFrame> tenth = picture_sheet::load(savedPicture("9.png", 160, 160, 9));
-    EXPECT_EQ(picture_sheet::pageCount(), 2u) << "every cell of the first page was taken";
-    EXPECT_NE(tenth->texture(), shown.front()->texture());
-
+    // Nothing shows the last one now, but a table opened again soon finds it.
+    const Weak<SpriteFrame> unshown = shown.back().get();
     shown.pop_back();
     rig.step();
-    const Ptr<SpriteFrame> eleventh = picture_sheet::load(savedPicture("10.png", 160, 160, 10));
-    EXPECT_EQ(eleventh->texture(), shown.front()->texture());
-    EXPECT_EQ(picture_sheet::pageCount(), 2u);
+    EXPECT_EQ(picture_sheet::load(rig.writableDirectory() + "8.png"), unshown.get());
+    rig.step();
+
+    Ptr<SpriteFrame> ninth = picture_sheet::load(savedPicture("9.png", 160, 160, 9));
+    EXPECT_FALSE(unshown) << "its cell was wanted";
+    EXPECT_EQ(ninth->texture(), shown.front()->texture());
+    Ptr<SpriteFrame> tenth = picture_sheet::load(savedPicture("10.png", 160, 160, 10));
+    EXPECT_EQ(picture_sheet::pageCount(), 2u) << "every cell of the first page is shown";
+    EXPECT_NE(tenth->texture(), shown.front()->texture());
+
+    shown.clear();
+    rig.step();
+    Texture::purgeUnused();
+    EXPECT_EQ(picture_sheet::pageCount(), 2u) << "two pictures are shown still";
+    EXPECT_EQ(picture_sheet::load(rig.writableDirectory() + "10.png"), tenth.get());
+    ninth = tenth = nullptr;
+    rig.step();
+    Texture::purgeUnused();
+    EXPECT_EQ(picture_sheet::pageCount(), 0u);
 }
 
 TEST_F(PictureSheet, AReplacedFileLargePicturesAndShippedOnesAreTheirOwn) {

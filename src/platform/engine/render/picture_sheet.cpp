@@ -23,8 +23,10 @@ struct Page {
     std::array<Weak<SpriteFrame>, cellsAcross * cellsAcross> cells;
 };
 
+/// Held until a purge finds nothing else holding it, as a texture of a file is: a table opened again soon
+/// finds its seats' pictures.
 struct Placed {
-    Weak<SpriteFrame> frame;
+    Ptr<SpriteFrame> frame;
     files::Edition edition;
 };
 
@@ -61,13 +63,31 @@ Image withGutter(const Image& picture) {
     return framed;
 }
 
-/// A free cell, on a new page if every page is full: its page, and the cell's place in the page's list.
+bool heldByTheSheetAlone(const Placed& placed) {
+    return placed.frame->referenceCount() == 1;
+}
+
+/// A cell whose picture is gone; failing that, one whose picture nothing shows, which is let go; failing
+/// that, the first of a new page. Its page, and the cell's place in the page's list.
 std::pair<Page*, size_t> freeCell() {
     std::erase_if(pages(), [](const Page& page) { return gone(page.texture); });
     for (Page& page : pages()) {
         const auto cell = std::ranges::find_if(page.cells, [](const auto& frame) { return !frame; });
         if (cell != page.cells.end())
             return {&page, static_cast<size_t>(cell - page.cells.begin())};
+    }
+    const auto unshown =
+        std::ranges::find_if(placed(), [](const auto& entry) { return heldByTheSheetAlone(entry.second); });
+    for (Page& page : pages()) {
+        if (unshown == placed().end())
+            break;
+        const SpriteFrame* frame = unshown->second.frame.get();
+        const auto cell =
+            std::ranges::find_if(page.cells, [&](const auto& held) { return held.get() == frame; });
+        if (cell != page.cells.end()) {
+            placed().erase(unshown);
+            return {&page, static_cast<size_t>(cell - page.cells.begin())};
+        }
     }
     return {&pages().emplace_back(), 0};
 }
@@ -79,10 +99,7 @@ SpriteFrame* load(std::string_view path) {
         return SpriteFrame::load(path);
     const std::string fullPath = files::resolve(path);
     const files::Edition edition = files::editionOf(fullPath);
-    std::erase_if(placed(), [](const auto& entry) {
-        const Weak<SpriteFrame>& frame = entry.second.frame;
-        return !frame || frame->texture()->lost();
-    });
+    std::erase_if(placed(), [](const auto& entry) { return entry.second.frame->texture()->lost(); });
     if (const auto known = placed().find(fullPath);
         known != placed().end() && known->second.edition == edition)
         return known->second.frame.get();
@@ -107,6 +124,10 @@ SpriteFrame* load(std::string_view path) {
     page->cells[cell] = frame;
     placed()[fullPath] = {frame, edition};
     return frame;
+}
+
+void purgeUnused() {
+    std::erase_if(placed(), [](const auto& entry) { return heldByTheSheetAlone(entry.second); });
 }
 
 size_t pageCount() {

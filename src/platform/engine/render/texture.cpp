@@ -7,6 +7,7 @@
 #include "platform/engine/files/files.h"
 #include "platform/engine/render/gl.h"
 #include "platform/engine/render/image_header.h"
+#include "platform/engine/render/picture_sheet.h"
 #include "platform/engine/render/pixels.h"
 #include "platform/engine/render/resampled_copies.h"
 
@@ -217,6 +218,7 @@ void Texture::prefetch(std::string_view path, float least, float most) {
 }
 
 void Texture::purgeUnused() {
+    picture_sheet::purgeUnused();
     std::erase_if(cache(), [](const auto& entry) { return entry.second.texture->referenceCount() == 1; });
     for (const auto& [path, cached] : cache()) {
         Texture& texture = *cached.texture;
