@@ -224,21 +224,16 @@ bool Window::present(Node& scene, Size designSize) {
     if (!renderer_->needsDraw(*canvas_))
         return false;
     renderer_->draw(*canvas_);
-    if (!copiesChanges_ || drewWhole() || !copyChanges())
+    if (!copiesChanges_ || !copyChanges())
         SDL_GL_SwapWindow(surface_);
     if (++framesDrawn_ == 1)
         resumeLibraryLoads();
     return true;
 }
 
-bool Window::drewWhole() const {
-    const auto& areas = renderer_->drawnAreas();
-    return areas.size() == 1 && areas.front() == Viewport{0, 0, whole(pixels_.width), whole(pixels_.height)};
-}
-
-// A swap sends the whole window to the display, which costs a software renderer more than drawing a change
-// did. A frame drawn whole is swapped, and the surface keeps its pixels; of any other frame, only the areas
-// just drawn go to the window's pixels and on to the display.
+// A swap would send the whole window to the display each frame, which costs a software renderer more than
+// drawing the change did. The picture stays in the surface that is never swapped, and only the areas just
+// drawn go to the window's pixels and on to the display.
 bool Window::copyChanges() {
     SDL_Surface* target = SDL_GetWindowSurface(surface_);
     if (!target || target->format->format != SDL_PIXELFORMAT_RGB888 || target->w != whole(pixels_.width) ||

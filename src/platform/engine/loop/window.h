@@ -67,8 +67,6 @@ private:
     void fillCanvas(Node& scene, Size designSize);
     /// Shows what the renderer just drew without a swap. False if the window cannot take it that way.
     bool copyChanges();
-    /// Whether the renderer's last frame painted every pixel.
-    bool drewWhole() const;
 
     std::string title_;
     Size points_;
