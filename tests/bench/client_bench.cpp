@@ -5,7 +5,8 @@
 //
 // The moving table is the busiest of the hall's moving machines, each in a client of its own, settled and
 // then set moving: Xèng's lamps, the slot machine's and the mini poker's reels, each playing by itself, the
-// roulette wheel and ball, and the Xóc đĩa bowl's shake, each measured while the server says it runs.
+// roulette wheel and ball, and the Xóc đĩa bowl's shake, each measured while the server says it runs, from
+// the start of that phase.
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
 #include "bench/support/shipped_client.h"
@@ -245,10 +246,14 @@ std::optional<double> measureMoving(const bench::Display& display, const Route& 
             }
             const std::string& phase = moving.machine.phase;
             const auto inPhase = [&] { return server.where().phase == phase; };
-            const bench::Stopwatch waiting;
-            while (!inPhase() && waiting.milliseconds() < 1000 * phasePatience)
-                std::this_thread::sleep_for(phasePolling);
-            if (!inPhase())
+            // From its start, where the machine is busiest: one under way is waited out.
+            const auto awaitPhase = [&](bool in) {
+                const bench::Stopwatch waiting;
+                while (inPhase() != in && waiting.milliseconds() < 1000 * phasePatience)
+                    std::this_thread::sleep_for(phasePolling);
+                return inPhase() == in;
+            };
+            if (!awaitPhase(false) || !awaitPhase(true))
                 throw std::runtime_error("no " + phase + " came: " + server.where().text());
             percent = figures.processorPercentWhile(name, measuredSeconds, inPhase);
         },
