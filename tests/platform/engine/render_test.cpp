@@ -194,6 +194,16 @@ TEST_F(Render, DrawsByPartsJustAsItDrawsWhole) {
     auto* label = rig.show(create<Label>("12"));
     label->setPosition({600, 300});
     auto* turner = rig.show(box({200, 60, 50, 20}, {200, 200, 0}));
+    // What an opaque wheel hides is left out where it covers, and drawn where it shows past it.
+    auto* hidden = rig.show(box({760, 360, 80, 80}, blue));
+    auto* crossing = rig.show(box({850, 380, 100, 40}, red));
+    Image spokes = filled(16, green);
+    paint(spokes, {7, 0, 2, 16}, white);
+    auto* wheel = rig.show(spriteOf(std::move(spokes), {700, 300, 200, 200}));
+    wheel->setAnchor(centerAnchor);
+    wheel->setPosition({800, 400});
+    wheel->setRound(true);
+    wheel->setOpaque(true);
 
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a move by a fraction of a pixel",
@@ -216,6 +226,12 @@ TEST_F(Render, DrawsByPartsJustAsItDrawsWhole) {
          }},
         {"a label's text", [&] { label->setText("1234"); }},
         {"a turn", [&] { turner->setRotation(30); }},
+        {"a turn of an opaque wheel", [&] { wheel->setRotation(20); }},
+        {"changes under it",
+         [&] {
+             hidden->setColor(green);
+             crossing->setColor(white);
+         }},
         {"an order", [&] { mover->setLocalZ(10); }},
         {"a node that leaves", [&] { cover->removeFromParent(); }},
         {"a node that appears",

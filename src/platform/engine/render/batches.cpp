@@ -90,8 +90,11 @@ std::vector<Batches::Batch> Batches::arrange(const Canvas& canvas, const std::ve
     for (const Group& group : grouped(items, ontoOpaque)) {
         const size_t first = vertices_.size();
         float leastShown = std::numeric_limits<float>::max();
+        Rect cover;
         for (const Item* item : group.items) {
             leastShown = std::min(leastShown, item->leastShown);
+            if (areaOf(item->cover) > areaOf(cover))
+                cover = item->cover;
             const auto own = std::span(canvas.vertices()).subspan(item->firstVertex, item->vertexCount);
             const size_t itemFirst = vertices_.size();
             vertices_.insert(vertices_.end(), own.begin(), own.end());
@@ -102,7 +105,7 @@ std::vector<Batches::Batch> Batches::arrange(const Canvas& canvas, const std::ve
         }
         const Item& kind = *group.items.front();
         batches.push_back({kind.texture.get(), group.blend, kind.mask, first, vertices_.size() - first,
-                           group.bounds, leastShown});
+                           group.bounds, leastShown, cover});
     }
     return batches;
 }

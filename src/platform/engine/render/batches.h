@@ -19,6 +19,8 @@ public:
         Rect bounds;
         /// The fewest window pixels to a unit of the picture among its items: 0 where not known.
         float leastShown = 0;
+        /// The most that one of its items hides of what earlier calls drew; empty for most.
+        Rect cover;
     };
 
     /// Onto an opaque picture, such as a window's, added light is drawn as a premultiplied picture without

@@ -16,6 +16,8 @@ constexpr float itemSlack = 2;
 constexpr float widestDetail = 4;
 /// Sides of the polygon about a round picture: it reaches at most half a percent beyond the ellipse.
 constexpr int roundSides = 32;
+/// Of a round picture's radius, what is surely opaque: its very edge is smoothed.
+constexpr float opaqueReach = 0.96f;
 
 std::array<std::uint8_t, 4> vertexColor(const DrawState& state, Blend blend) {
     const auto [r, g, b] = state.color;
@@ -84,8 +86,10 @@ void Canvas::drawQuad(const DrawState& state, const Rect& area, Texture& texture
 
 void Canvas::drawRound(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
                        Blend blend) {
-    if (!(source.width > 0 && source.height > 0))
+    if (!(source.width > 0 && source.height > 0)) {
+        cover_ = {};
         return;
+    }
     noteShown(texture, state.transform, {area.width / source.width, area.height / source.height});
     const Size whole = texture.size();
     const Vec2 center = area.center(),
@@ -106,6 +110,38 @@ void Canvas::drawRound(const DrawState& state, const Rect& area, Texture& textur
             {uvCenter.x + uvRadius.x * unit.x, uvCenter.y - uvRadius.y * unit.y}};
     }
     addPolygon(state, corners, texture, blend);
+}
+
+void Canvas::coverNext(const DrawState& state, const Rect& area, bool round) {
+    cover_ = {};
+    if (state.opacity != opaque || clips_.back().mask != noMask)
+        return;
+    const Transform& transform = state.transform;
+    Rect cover;
+    if (round) {
+        // The ellipse holds the circle about its centre whose radius is its shorter half axis; mapped, that
+        // circle holds one of its smallest stretch, and that circle an upright square.
+        const Vec2 x = transform.xAxis, y = transform.yAxis;
+        const float xx = x.x * x.x + x.y * x.y, yy = y.x * y.x + y.y * y.y, xy = x.x * y.x + x.y * y.y;
+        const float least = std::sqrt(std::max(0.0f, (xx + yy - std::hypot(xx - yy, 2 * xy)) / 2));
+        const float half =
+            least * std::min(area.width, area.height) / 2 * opaqueReach / std::numbers::sqrt2_v<float>;
+        const Vec2 center = transform.apply(area.center());
+        cover = {center.x - half, center.y - half, 2 * half, 2 * half};
+    } else if ((transform.xAxis.y == 0 && transform.yAxis.x == 0) ||
+               (transform.xAxis.x == 0 && transform.yAxis.y == 0)) {
+        cover = transform.bounds(area);
+    } else {
+        return;
+    }
+    cover = intersected(cover, clips_.back().bounds);
+    const std::array corners{cover.origin(), Vec2{cover.maxX(), cover.y}, Vec2{cover.maxX(), cover.maxY()},
+                             Vec2{cover.x, cover.maxY()}};
+    const bool inside = std::ranges::all_of(edges_, [&](const Edge& edge) {
+        return std::ranges::all_of(corners, [&](Vec2 corner) { return edge.depthOf(corner) >= 0; });
+    });
+    if (inside && areaOf(cover) > 0)
+        cover_ = cover;
 }
 
 void Canvas::drawPatch(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
@@ -210,8 +246,12 @@ bool Canvas::mayShow(const DrawState& state, const Rect& area) const {
 void Canvas::addPolygon(const DrawState& state, std::span<const MeshVertex> corners, Texture& texture,
                         Blend blend) {
     const float shown = std::exchange(shownAt_, 0);
+    const Rect cover = std::exchange(cover_, {});
     if (state.opacity == 0 && blend != Blend::Disabled)
         return;
+    // Over an opaque picture, blending changes nothing, and costs a software renderer a good deal.
+    if (blend == Blend::Premultiplied && state.opacity == opaque && texture.isOpaque())
+        blend = Blend::Disabled;
     const Rect bounds = intersected(boundsOf(corners), clips_.back().bounds);
     if (!(areaOf(bounds) > 0))
         return;
@@ -224,7 +264,8 @@ void Canvas::addPolygon(const DrawState& state, std::span<const MeshVertex> corn
     for (size_t i = 2; i < corners.size(); ++i)
         vertices_.insert(vertices_.end(),
                          {{corners[0], color}, {corners[i - 1], color}, {corners[i], color}});
-    addItem(texture, blend, state.globalZ, firstVertex, bounds, shown);
+    addItem(texture, blend, state.globalZ, firstVertex, bounds, shown,
+            blend == Blend::Additive ? Rect{} : cover);
     if (!drawingMask_)
         pieces_.push_back({items_.size() - 1, firstVertex, vertices_.size() - firstVertex, bounds});
 }
@@ -251,10 +292,11 @@ std::span<const MeshVertex> Canvas::cut(std::span<const MeshVertex> polygon) {
 }
 
 void Canvas::addItem(Texture& texture, Blend blend, float globalZ, size_t firstVertex, const Rect& bounds,
-                     float leastShown) {
+                     float leastShown, const Rect& cover) {
     const int mask = clips_.back().mask;
     const size_t vertexCount = vertices_.size() - firstVertex;
-    if (!items_.empty()) {
+    // What covers keeps an item of its own, for the renderer to know what it covers.
+    if (!items_.empty() && areaOf(cover) == 0) {
         Item& last = items_.back();
         const Rect both = united(last.bounds, bounds);
         if (last.texture.get() == &texture && last.blend == blend && last.globalZ == globalZ &&
@@ -266,7 +308,7 @@ void Canvas::addItem(Texture& texture, Blend blend, float globalZ, size_t firstV
             return;
         }
     }
-    items_.push_back({&texture, blend, globalZ, mask, firstVertex, vertexCount, bounds, leastShown});
+    items_.push_back({&texture, blend, globalZ, mask, firstVertex, vertexCount, bounds, leastShown, cover});
 }
 
 } // namespace engine

@@ -44,6 +44,8 @@ public:
         /// The fewest window pixels to a unit of the picture along either side of any of its polygons; 0
         /// where that is not known.
         float leastShown = 0;
+        /// Where it hides all that is drawn before it; empty for most items.
+        Rect cover;
     };
     /// One polygon as it was added, whichever item took it in.
     struct Piece {
@@ -83,6 +85,9 @@ public:
     /// polygon about that ellipse, which fills fewer pixels and keeps its bounds as tight when turned.
     void drawRound(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
                    Blend blend = Blend::Premultiplied);
+    /// The polygon drawn next is opaque within `area` of the node's space, or within the ellipse that fits
+    /// `area` when `round`: what lies under it there need not be drawn.
+    void coverNext(const DrawState& state, const Rect& area, bool round);
     /// Fills `area` with the state's colour.
     void fillRect(const DrawState& state, const Rect& area);
     /// Three vertices a triangle. Without a texture they are filled with the state's colour.
@@ -126,12 +131,14 @@ private:
                     Blend blend);
     std::span<const MeshVertex> cut(std::span<const MeshVertex> polygon);
     void addItem(Texture& texture, Blend blend, float globalZ, size_t firstVertex, const Rect& bounds,
-                 float leastShown);
+                 float leastShown, const Rect& cover);
 
     Size size_;
     float pixelsPerUnit_ = 1;
     /// How small the polygon about to be added shows its picture, for its item.
     float shownAt_ = 0;
+    /// What the polygon about to be added hides, for its item.
+    Rect cover_;
     std::uint64_t generation_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Item> items_;

@@ -165,6 +165,23 @@ std::optional<PixelSize> claimedSize(std::string_view bytes) {
     return PixelSize{static_cast<int>(claim.width), static_cast<int>(claim.height)};
 }
 
+bool claimsOpaque(std::string_view bytes) {
+    constexpr size_t colourType = 25;
+    constexpr std::uint32_t grey = 0, colour = 2;
+    switch (Image::detectFormat(bytes)) {
+    case Image::Format::Png: {
+        const Fields file{bytes, true};
+        const std::uint32_t type = file.says(12, "IHDR") ? file.at(colourType) : ~std::uint32_t{0};
+        // A transparency chunk gives one colour of the others alpha.
+        return (type == grey || type == colour) && bytes.find("tRNS") == std::string_view::npos;
+    }
+    case Image::Format::Jpeg:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool looksWhole(std::string_view bytes) {
     constexpr std::string_view endOfJpeg = "\xFF\xD9";
     switch (Image::detectFormat(bytes)) {

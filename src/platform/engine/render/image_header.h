@@ -13,6 +13,9 @@ struct PixelSize {
 /// The size that a picture file claims, without decoding it. None when it is no picture, or is empty or huge.
 std::optional<PixelSize> claimedSize(std::string_view bytes);
 
+/// Whether the file says that it has no transparent pixel: a JPEG, or a PNG without alpha.
+bool claimsOpaque(std::string_view bytes);
+
 /// False for damage that a codec would paint over, or complain of on standard error: a JPEG or GIF that is
 /// cut short, a PNG that is not intact.
 bool looksWhole(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "platform/engine/render/painter.h"
 
+#include "platform/engine/render/bounds.h"
 #include "platform/engine/render/damage.h"
 
 #include <algorithm>
@@ -16,6 +17,10 @@ namespace {
 constexpr double callCost = 300;
 constexpr double vertexCost = 3;
 constexpr double clearAndCopyCost = 0.25;
+/// A cover smaller than this, in pixels, saves less than its parting of the area costs.
+constexpr int worthCovering = 64 * 64;
+/// Covers within covers: each parts an area in up to five.
+constexpr int deepestCover = 2;
 
 constexpr const char* vertexShader = R"(
 uniform vec2 canvasSize;
@@ -157,6 +162,16 @@ bool fillsAround(const Batches::Batch& batch, std::span<const Canvas::Vertex> pa
     return x0 <= area.x && y0 <= area.y && area.x + area.width <= x1 && area.y + area.height <= y1;
 }
 
+/// The pixels wholly inside `bounds` of a canvas.
+Viewport pixelsWithin(const Rect& bounds, Size canvas, const Viewport& viewport) {
+    const float scaleX = viewport.width / canvas.width, scaleY = viewport.height / canvas.height;
+    const int left = static_cast<int>(std::ceil(bounds.x * scaleX));
+    const int bottom = static_cast<int>(std::ceil(bounds.y * scaleY));
+    const int right = static_cast<int>(std::floor(bounds.maxX() * scaleX));
+    const int top = static_cast<int>(std::floor(bounds.maxY() * scaleY));
+    return {viewport.x + left, viewport.y + bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
 } // namespace
 
 Painter::Painter() : pictureProgram_(buildProgram(pictureShader)) {
@@ -198,11 +213,8 @@ int Painter::paint(const Canvas& canvas, const Viewport& viewport, bool ontoOpaq
 int Painter::paintAreas(const Canvas& canvas, const Viewport& viewport, std::vector<Viewport>& areas) {
     prepare(canvas, viewport, true);
     Damage::uniteWhileCheaper(areas, [&](const Viewport& area) { return costOf(canvas, viewport, area); });
-    for (const Viewport& area : areas) {
-        stopMasking(&area);
-        glClear(GL_COLOR_BUFFER_BIT);
-        paintWithin(canvas, viewport, &area);
-    }
+    for (const Viewport& area : areas)
+        paintUncovered(canvas, viewport, area);
     glDisable(GL_SCISSOR_TEST);
     return drawCalls_;
 }
@@ -217,7 +229,8 @@ double Painter::costOf(const Canvas& canvas, const Viewport& viewport, const Vie
     return cost;
 }
 
-size_t Painter::firstShownIn(const Canvas& canvas, const Viewport& viewport, const Viewport& area) const {
+std::optional<size_t> Painter::topmostHiding(const Canvas& canvas, const Viewport& viewport,
+                                             const Viewport& area) const {
     const auto& calls = batches_.calls();
     const std::span vertices(batches_.vertices());
     for (size_t index = calls.size(); index-- > 0;) {
@@ -232,13 +245,51 @@ size_t Painter::firstShownIn(const Canvas& canvas, const Viewport& viewport, con
                 return index;
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
-void Painter::paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area) {
+/// Within the latest cover that is worth it, the calls from the covering one on; around it, all of them,
+/// covered in turn by earlier covers. An area that a call covers whole needs no clearing under it.
+void Painter::paintUncovered(const Canvas& canvas, const Viewport& viewport, const Viewport& area,
+                             size_t first, int depth) {
+    const auto& calls = batches_.calls();
+    const auto coreOf = [&](size_t call) {
+        return intersected(pixelsWithin(calls[call].cover, canvas.size(), viewport), area);
+    };
+    size_t covering = calls.size();
+    for (size_t i = calls.size(); depth < deepestCover && i-- > first;) {
+        if (areaOf(calls[i].cover) > 0 && pixelsIn(coreOf(i)) >= worthCovering) {
+            covering = i;
+            break;
+        }
+    }
+    if (covering == calls.size()) {
+        // What lies under a picture that hides the whole area cannot show, nor what was there before.
+        const std::optional<size_t> hiding = topmostHiding(canvas, viewport, area);
+        const size_t start = std::max(first, hiding.value_or(0));
+        const bool hidden = (hiding && *hiding == start) ||
+                            (start < calls.size() && areaOf(calls[start].cover) > 0 && coreOf(start) == area);
+        stopMasking(&area);
+        if (!hidden)
+            glClear(GL_COLOR_BUFFER_BIT);
+        return paintWithin(canvas, viewport, &area, start);
+    }
+    const Viewport core = coreOf(covering);
+    const int right = core.x + core.width, top = core.y + core.height;
+    const Viewport around[] = {{area.x, area.y, area.width, core.y - area.y},
+                               {area.x, top, area.width, area.y + area.height - top},
+                               {area.x, core.y, core.x - area.x, core.height},
+                               {right, core.y, area.x + area.width - right, core.height}};
+    for (const Viewport& band : around) {
+        if (band.width > 0 && band.height > 0)
+            paintUncovered(canvas, viewport, band, first, depth + 1);
+    }
+    paintUncovered(canvas, viewport, core, covering, deepestCover);
+}
+
+void Painter::paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area,
+                          size_t first) {
     int mask = Canvas::noMask;
-    // What lies under a picture that hides the whole area cannot show.
-    const size_t first = area ? firstShownIn(canvas, viewport, *area) : 0;
     for (const auto& batch : std::span(batches_.calls()).subspan(first)) {
         if (area && !touches(Damage::pixelsOf(batch.bounds, canvas.size(), viewport), *area))
             continue;

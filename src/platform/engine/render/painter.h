@@ -21,17 +21,22 @@ public:
     /// opaque everywhere, as a window is.
     int paint(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque);
     /// Clears and draws only within `areas`, leaving out of each area the calls that lie outside it and those
-    /// under an opaque picture that covers it whole. Areas that would cost less drawn as one are united
-    /// first, in place. The framebuffer is opaque.
+    /// under an opaque picture that covers it whole, and where an opaque picture covers much of an area, the
+    /// calls under it there; what such a picture covers whole is not cleared first. Areas that would cost
+    /// less drawn as one are united first, in place. The framebuffer is opaque.
     int paintAreas(const Canvas& canvas, const Viewport& viewport, std::vector<Viewport>& areas);
 
 private:
     /// What drawing within `area` costs, in pixels filled once.
     double costOf(const Canvas& canvas, const Viewport& viewport, const Viewport& area) const;
     void prepare(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque);
-    /// The first call to draw within `area`: the topmost that hides all of it, or the first.
-    size_t firstShownIn(const Canvas& canvas, const Viewport& viewport, const Viewport& area) const;
-    void paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area);
+    /// The topmost call that hides all of `area`, if any.
+    std::optional<size_t> topmostHiding(const Canvas& canvas, const Viewport& viewport,
+                                        const Viewport& area) const;
+    void paintUncovered(const Canvas& canvas, const Viewport& viewport, const Viewport& area,
+                        size_t first = 0, int depth = 0);
+    /// From the call `first` on.
+    void paintWithin(const Canvas& canvas, const Viewport& viewport, const Viewport* area, size_t first = 0);
     void uploadVertices();
     void selectMask(const Canvas& canvas, int mask, const Viewport& viewport, const Viewport* area);
     void stopMasking(const Viewport* area);

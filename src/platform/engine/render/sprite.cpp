@@ -45,6 +45,8 @@ void Sprite::draw(Canvas& canvas, const DrawState& state) {
     const Rect area = Rect::of(contentSize());
     if (!frame_ || area.width <= 0 || area.height <= 0)
         return;
+    if ((opaque_ || frame_->texture()->isOpaque()) && !ninePatch_)
+        canvas.coverNext(state, area, round_);
     if (round_ && !ninePatch_)
         canvas.drawRound(state, area, *frame_->texture(), frame_->rect(), blend_);
     else if (!ninePatch_)

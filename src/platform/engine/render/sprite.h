@@ -28,6 +28,10 @@ public:
     /// drawn no further.
     bool isRound() const { return round_; }
     void setRound(bool round) { round_ = round; }
+    /// An opaque picture hides what lies under it, all over or, when round, within its ellipse, and the
+    /// renderer then leaves that out. A file without alpha is opaque anyway. Not for a nine-patch.
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
     Blend blend() const { return blend_; }
     void setBlend(Blend blend) { blend_ = blend; }
@@ -43,6 +47,7 @@ private:
     Blend blend_ = Blend::Premultiplied;
     bool ninePatch_ = false;
     bool round_ = false;
+    bool opaque_ = false;
 };
 
 } // namespace engine

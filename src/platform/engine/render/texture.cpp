@@ -197,6 +197,7 @@ Ptr<Texture> Texture::read(std::string_view path, Check check) {
         if (const auto size = claimedSize(*bytes)) {
             auto texture = make<Texture>(size->width, size->height, shippedPixelsPerUnit, true);
             texture->restorable_ = true;
+            texture->opaque_ = claimsOpaque(*bytes);
             return texture;
         }
     }

@@ -41,6 +41,8 @@ public:
 
     Size size() const { return {width_ / pixelsPerUnit_, height_ / pixelsPerUnit_}; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    /// Whether its file says it has no transparent pixel, so that it can be drawn without blending.
+    bool isOpaque() const { return opaque_; }
 
     /// Overwrites `area` with the picture, resampled to fit. An area that leaves the texture is warned of.
     void write(const Rect& area, const Image& image);
@@ -113,6 +115,7 @@ private:
     bool mipmapped_;
     /// Whether the file has all its pixels.
     bool restorable_ = false;
+    bool opaque_ = false;
     bool shownSincePurge_ = false;
     /// Whether OpenGL blends its mipmap levels now.
     bool blendsLevels_ = false;
