@@ -75,15 +75,14 @@ TEST_P(PracticeTable, NoBotSitsDownBesideItsTwin) {
         EXPECT_NE(next.avatar, first.avatar);
         EXPECT_NE(next.nick, first.nick);
     }
-    // However many are hired, no two share a nick, as the rankings list them side by side, and those made
-    // up once the names have gone round show whole at a seat.
+    // However many are hired, no two share a nick, as the rankings list them side by side, and every one
+    // shows whole at a seat.
     bots.hireUpTo(300);
     std::set<std::string> nicks;
     for (const Account& bot : bots.all()) {
         EXPECT_TRUE(nicks.insert(bot.nick).second) << bot.nick;
-        if (nicks.size() > 48)
-            EXPECT_LE(std::ranges::count_if(bot.nick, [](char byte) { return (byte & 0xC0) != 0x80; }), 10)
-                << bot.nick;
+        EXPECT_LE(std::ranges::count_if(bot.nick, [](char byte) { return (byte & 0xC0) != 0x80; }), 10)
+            << bot.nick;
     }
 }
 

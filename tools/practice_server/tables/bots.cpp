@@ -12,14 +12,14 @@ namespace {
 constexpr std::int64_t botNumbers = 1'000'000;
 
 /// Men and women in turn, as the avatars are.
-constexpr std::array nicks{"Quốc Bảo",   "Minh Anh",    "Văn Hùng",  "Thu Hà",     "Đức Huy",    "Hồng Nhung",
-                           "Tấn Lộc",    "Mỹ Linh",     "Gia Phúc",  "Kim Ngân",   "Hải Nam",    "Bảo Trâm",
-                           "Anh Tú",     "Thúy Vy",     "Chí Dũng",  "Ngọc Mai",   "Hoàng Long", "Lan Anh",
-                           "Minh Khôi",  "Phương Thảo", "Đăng Khoa", "Ngọc Hân",   "Trung Kiên", "Thanh Trúc",
-                           "Quang Huy",  "Diệu Linh",   "Thành Đạt", "Khánh Ly",   "Việt Anh",   "Bích Ngọc",
-                           "Tuấn Kiệt",  "Hoài An",     "Đức Thắng", "Minh Thư",   "Hữu Nghĩa",  "Yến Nhi",
-                           "Bảo Long",   "Quỳnh Anh",   "Nhật Minh", "Mai Phương", "Khánh Duy",  "Hà My",
-                           "Thanh Tùng", "Thùy Dung",   "Công Vinh", "Cẩm Tú",     "Phúc Hưng",  "Thảo Vy"};
+constexpr std::array nicks{"Quốc Bảo",   "Minh Anh",  "Văn Hùng",  "Thu Hà",     "Đức Huy",    "Hồng Nhung",
+                           "Tấn Lộc",    "Mỹ Linh",   "Gia Phúc",  "Kim Ngân",   "Hải Nam",    "Bảo Trâm",
+                           "Anh Tú",     "Thúy Vy",   "Chí Dũng",  "Ngọc Mai",   "Hoàng Long", "Lan Anh",
+                           "Minh Khôi",  "Diễm Thảo", "Đăng Khoa", "Ngọc Hân",   "Trung Kiên", "Thanh Trúc",
+                           "Quang Huy",  "Diệu Linh", "Thành Đạt", "Khánh Ly",   "Việt Anh",   "Bích Ngọc",
+                           "Tuấn Kiệt",  "Hoài An",   "Đức Thắng", "Minh Thư",   "Hữu Nghĩa",  "Yến Nhi",
+                           "Bảo Long",   "Quỳnh Anh", "Nhật Minh", "Mai Phương", "Khánh Duy",  "Hà My",
+                           "Thanh Tùng", "Thùy Dung", "Công Vinh", "Cẩm Tú",     "Phúc Hưng",  "Thảo Vy"};
 
 /// The most letters of a name that a seat shows whole.
 constexpr size_t longestWholeNick = 10;
