@@ -348,7 +348,8 @@ bool Texture::hidesUnder(const Rect& area, Size shown, float leastShown) const {
     // The levels below the first are averages over ever more of it, read only where a part is shown smaller
     // than the first level has it; the first is read a pixel around each place.
     const bool firstAlone = shown.width >= area.width * width && shown.height >= area.height * height;
-    if (context_ != gl::contextNumber() || (!firstAlone && blendsLevelsAt(leastShown)))
+    // A texture about to be uploaded again at another size is not known by its old pixels.
+    if (!uploaded() || (!firstAlone && blendsLevelsAt(leastShown)))
         return false;
     return opaqueBlocks_.within(static_cast<int>(std::floor(area.x * width)) - 1,
                                 static_cast<int>(std::floor(area.y * height)) - 1,
