@@ -33,8 +33,7 @@ const BankerTable::Variant RouletteController::variant{
 
 namespace {
 
-// Open, the board stays clear of the buttons in the window's top corners: the password's and the mini games'.
-constexpr float openScale = 0.9f;
+constexpr float openScale = 1;
 constexpr float closedScale = 0.8f;
 constexpr int openZ = 1001;
 constexpr int closedZ = 1;

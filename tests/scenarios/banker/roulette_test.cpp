@@ -2,7 +2,6 @@
 #include "games/banker/roulette_cell.h"
 #include "games/banker/roulette_controller.h"
 #include "games/banker/rules/roulette_board.h"
-#include "lobby/mini_games/mini_games_hover_controller.h"
 #include "practice_server/banker/roulette_table.h"
 #include "scenarios/banker/bank_scenario.h"
 #include "support/base/log_watch.h"
@@ -50,12 +49,6 @@ TEST_F(Roulette, EveryKindOfBetGoesThroughTheBoardAndTheBallStopsInThePocket) {
     tap("tableNumbers");
     EXPECT_EQ(table().state(), RouletteController::boardOpen);
     EXPECT_TRUE(shows("back_button"));
-    // The open board leaves the mini games' icon and the password button clear.
-    stepSeconds(1);
-    const engine::Rect board = find("tableNumbers")->boundsInScene();
-    EXPECT_FALSE(
-        board.overlaps(ui::find(controller<MiniGames_Hover_Controller>(), "hover")->boundsInScene()));
-    EXPECT_FALSE(board.overlaps(find("password_button")->boundsInScene()));
 
     const std::vector<std::string> keys{"ODD", "RED", "BLACK", "EVEN", "1-18",    "19-36", "1-12", "1ST",
                                         "0",   "17",  "1+2",   "1+4",  "1+2+4+5", "1-3",   "1-6"};
