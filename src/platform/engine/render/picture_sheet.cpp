@@ -50,14 +50,19 @@ int mirrored(int place, int length) {
     return std::clamp(inside, 0, length - 1);
 }
 
-/// The picture in its gutter.
+/// The picture in its gutter: each row copied whole, with the gutter's pixels mirrored on either side.
 Image withGutter(const Image& picture) {
     Image framed = Image::blank(picture.width + 2 * gutter, picture.height + 2 * gutter);
+    const size_t rowBytes = static_cast<size_t>(picture.width) * Image::channels;
     for (int y = 0; y < framed.height; ++y) {
         const int fromY = mirrored(y - gutter, picture.height);
-        for (int x = 0; x < framed.width; ++x) {
-            const std::uint8_t* from = picture.at(mirrored(x - gutter, picture.width), fromY);
-            std::copy(from, from + Image::channels, framed.at(x, y));
+        const std::uint8_t* row = picture.at(0, fromY);
+        std::copy(row, row + rowBytes, framed.at(gutter, y));
+        for (int x = 0; x < gutter; ++x) {
+            for (const int place : {x, framed.width - 1 - x}) {
+                const std::uint8_t* from = picture.at(mirrored(place - gutter, picture.width), fromY);
+                std::copy(from, from + Image::channels, framed.at(place, y));
+            }
         }
     }
     return framed;
