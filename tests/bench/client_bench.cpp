@@ -5,13 +5,16 @@
 //
 // The moving table is the busiest of the hall's moving machines, each in a client of its own, settled and
 // then set moving: Xèng's lamps, the slot machine's and the mini poker's reels, each playing by itself, the
-// roulette wheel and ball, and the Xóc đĩa bowl's shake, each measured while the server says it runs, from
-// the start of that phase.
+// roulette wheel and ball, the Xóc đĩa bowl's shake, and the dice shakes of Tài xỉu, in its own room and on
+// its board over the lobby, and of the Bầu cua board, each measured while the server says it runs, from the
+// start of that phase.
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
 #include "bench/support/shipped_client.h"
 #include "bench/support/shipped_route.h"
 #include "bench/support/ways.h"
+#include "games/dice/bau_cua_board.h"
+#include "games/dice/tai_xiu_controllers.h"
 #include "lobby/home/lobby_controller.h"
 #include "support/view/shown.h"
 
@@ -48,7 +51,7 @@ struct Machine {
     /// The tap that has it play by itself, once the screen has settled; none for a table that moves on
     /// the server's time.
     std::string start;
-    /// The server's phase while it moves, for such a table: "wheel", "shake".
+    /// The server's phase while it moves, for such a table or board: "wheel", "shake".
     std::string phase;
 };
 
@@ -72,6 +75,13 @@ std::vector<Machine> machines() {
         {"minipoker", openMiniPoker, leaveMiniPoker, "auto_button"},
         {"roulette", [](Player& player) { sitAtTable(player, "roulette"); }, leaveTable, "", "wheel"},
         {"xocdia", [](Player& player) { sitAtTable(player, "xocdia"); }, leaveTable, "", "shake"},
+        {"taixiu", openTaiXiuRoom, leaveTaiXiuRoom, "", "shake"},
+        {"taixiu_board",
+         [](Player& player) { openFloatingBoard<MiniTaiXiu_TaiXiu_Controller>(player, "tai_xiu_arm"); },
+         [](Player& player) { closeFloatingBoard<MiniTaiXiu_TaiXiu_Controller>(player, "exit_button"); }, "",
+         "shake"},
+        {"baucua_board", [](Player& player) { openFloatingBoard<TomCuaCaController>(player, "bau_cua_arm"); },
+         [](Player& player) { closeFloatingBoard<TomCuaCaController>(player, "close_button"); }, "", "shake"},
     };
 }
 

@@ -436,12 +436,9 @@ void measureOpenings(Player& player, UserCounters& figures) {
 /// Waits a moment at a board or machine that floats over the lobby, and closes it by `closing`.
 template <class Board>
 void tripToFloating(Player& player, const std::string& arm, const std::string& closing) {
-    bench::ways::openRing(player, arm);
-    player.waitFor<Board>("the board of " + arm);
+    bench::ways::openFloatingBoard<Board>(player, arm);
     rest(player, 0.5f);
-    player.tap(closing);
-    player.waitUntil([&] { return !player.controller<Board>(); }, "the board of " + arm + " to close");
-    bench::ways::closeRing(player);
+    bench::ways::closeFloatingBoard<Board>(player, closing);
 }
 
 /// To every game's table, board or machine and back to the lobby: those of the room lists, Tài xỉu's own

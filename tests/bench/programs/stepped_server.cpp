@@ -4,6 +4,8 @@
 // seat for them, and is answered with an empty line.
 #include "practice_server/banker/roulette_table.h"
 #include "practice_server/banker/xoc_dia_table.h"
+#include "practice_server/dice/bau_cua_room.h"
+#include "practice_server/dice/tai_xiu_rooms.h"
 #include "practice_server/server.h"
 #include "practice_server/tables/hall.h"
 
@@ -13,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -26,6 +29,38 @@ std::string phaseOf(const practice::Table& table) {
     if (xocDia && xocDia->phase() == XocDiaTable::Phase::Shaking)
         return "shake";
     return table.playing() ? "match" : "still";
+}
+
+/// The Tài xỉu boards shake the bowl from the roll until they reveal the dice, this long after.
+constexpr double taiXiuShakeSeconds = 4;
+
+/// Of the dice boards, which are rooms of their own rather than the hall's tables: "shake" from the roll
+/// until the dice show, "match" for the rest; none for another room.
+std::optional<std::string> dicePhaseOf(practice::Server& server, const practice::Room& room) {
+    using practice::BauCuaRoom, practice::TaiXiuRooms;
+    auto& taiXiu = *server.find<TaiXiuRooms>();
+    for (const TaiXiuRooms::Game* game : {&taiXiu.room(), &taiXiu.mini()}) {
+        if (game->room == &room) {
+            const double rolled = game->phaseEnds - TaiXiuRooms::resultSeconds;
+            return !game->betting && server.now() < rolled + taiXiuShakeSeconds ? "shake" : "match";
+        }
+    }
+    const auto& bauCua = *server.find<BauCuaRoom>();
+    if (&bauCua.room() == &room)
+        return bauCua.shaking() ? "shake" : "match";
+    return std::nullopt;
+}
+
+/// The phase of the table or dice board that the player joined last; "none" when it is at neither.
+std::string phaseOf(practice::Server& server, const practice::Session& player, const practice::Table* table) {
+    if (table)
+        return phaseOf(*table);
+    const auto& rooms = player.rooms();
+    for (auto room = rooms.rbegin(); room != rooms.rend(); ++room) {
+        if (auto phase = dicePhaseOf(server, **room))
+            return *phase;
+    }
+    return "none";
 }
 
 constexpr char listRequest[] = "lobby.get_full_list_table";
@@ -59,8 +94,8 @@ practice::Table* newestTable(practice::Server& server, const practice::Session& 
 /// "rooms=A|B seat=S seated=N seats=T lists=L matches=M money=C phase=P", tab-separated: the rooms that the
 /// player is in, in the order joined; the seat at its table (-1 for none); how many sit at that table, and of
 /// how many seats; the room lists that it has asked for; the matches that its account has played at tables;
-/// its coins and chips added up, which every stake and spin changes; and the phase of its table. "nobody"
-/// when nobody is logged in.
+/// its coins and chips added up, which every stake and spin changes; and the phase of its table or dice
+/// board. "nobody" when nobody is logged in.
 std::string describe(practice::Server& server) {
     practice::Session* newest = newestPlayer(server);
     if (!newest)
@@ -76,7 +111,7 @@ std::string describe(practice::Server& server) {
     return fmt::format("rooms={}\tseat={}\tseated={}\tseats={}\tlists={}\tmatches={}\tmoney={}\tphase={}",
                        rooms, table ? table->seatOf(player) : -1, table ? table->players().size() : 0,
                        table ? table->setup().seats.size() : 0, listsAsked[player.id()], matches,
-                       account.coins + account.chips, table ? phaseOf(*table) : "none");
+                       account.coins + account.chips, phaseOf(server, player, table));
 }
 
 /// The table keeps a bot in every seat but the one that the newest player takes or has taken.

@@ -69,7 +69,8 @@ struct Whereabouts {
     /// Coins and chips together: every stake and spin changes it.
     long long money = 0;
     /// Of its table: "wheel" while the roulette wheel runs, "shake" while the Xóc đĩa bowl shakes, "match"
-    /// for the rest of a match, otherwise "still"; "none" away from the tables.
+    /// for the rest of a match, otherwise "still". Of its dice board, "shake" while the dice shake, "match"
+    /// for the rest. "none" away from the tables and boards.
     std::string phase;
     bool loggedIn = false;
 

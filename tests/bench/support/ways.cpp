@@ -1,6 +1,7 @@
 #include "bench/support/ways.h"
 
 #include "app/game_type.h"
+#include "games/dice/tai_xiu_controllers.h"
 #include "games/slots/minipoker_controller.h"
 #include "games/slots/slot_controller.h"
 #include "games/slots/xeng_controller.h"
@@ -124,6 +125,12 @@ void closeRing(Player& player) {
         player.tap("mini_game_button");
 }
 
+void openTaiXiuRoom(Player& player) {
+    bringIntoSight(player, "taixiu");
+    player.tap("taixiu");
+    player.waitFor<TaiXiu_Controller>("Tài xỉu's room");
+}
+
 void openMiniPoker(Player& player) {
     player.waitFor<LobbyController>("the lobby");
     openRing(player, "mini_poker_arm");
@@ -141,6 +148,12 @@ void openMiniPoker(Player& player) {
 void leaveTable(Player& player) {
     player.leaveTable();
     player.leaveRoomList();
+    rewindLobby(player);
+}
+
+void leaveTaiXiuRoom(Player& player) {
+    player.tap("back_button");
+    player.waitFor<LobbyController>("the lobby again");
     rewindLobby(player);
 }
 

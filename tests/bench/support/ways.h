@@ -23,11 +23,28 @@ void openXeng(Player& player);
 /// opens or closes.
 void openRing(Player& player, const std::string& arm);
 void closeRing(Player& player);
+/// From the lobby, by its tile, to Tài xỉu's own room.
+void openTaiXiuRoom(Player& player);
+/// From the lobby's bar of mini games, by the arm, to a board that floats over the lobby.
+template <class Board>
+void openFloatingBoard(Player& player, const std::string& arm) {
+    openRing(player, arm);
+    player.waitFor<Board>("the board of " + arm);
+}
+/// The board closed again by the button named `closing`, and the ring with it.
+template <class Board>
+void closeFloatingBoard(Player& player, const std::string& closing) {
+    player.tap(closing);
+    player.waitUntil([&] { return !player.controller<Board>(); }, "the board to close by " + closing);
+    closeRing(player);
+}
 /// From the lobby's bar of mini games to the mini poker, past its first lesson, ready to spin.
 void openMiniPoker(Player& player);
 
 /// From a table to the lobby, which is turned back to its beginning, where a new client's starts.
 void leaveTable(Player& player);
+/// From Tài xỉu's room to the lobby turned back to its beginning.
+void leaveTaiXiuRoom(Player& player);
 /// From Xèng back to the table beneath it.
 void closeXeng(Player& player);
 /// From a slot machine to the lobby.

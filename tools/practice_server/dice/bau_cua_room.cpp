@@ -105,6 +105,10 @@ void BauCuaRoom::roll(Dice dice) {
     server_.timers().after(this, "next", resultSeconds, [this] { startMatch(); });
 }
 
+bool BauCuaRoom::shaking() const {
+    return !betting_ && server_.now() < phaseEnds_ - resultSeconds + settleSeconds;
+}
+
 void BauCuaRoom::settle() {
     std::map<std::string, std::array<std::int64_t, 2>> wins;
     for (const auto& [name, own] : stakes_) {

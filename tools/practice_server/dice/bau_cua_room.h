@@ -43,8 +43,11 @@ public:
 
     std::vector<int> games() const override { return {gameId}; }
 
+    const Room& room() const { return room_; }
     int match() const { return match_; }
     bool betting() const { return betting_; }
+    /// From the shake until the settlement, once the dice show.
+    bool shaking() const;
     const Stakes& totals(Wallet wallet) const { return totals_[wallet]; }
     /// A player's stakes of this match; zeros for one who has none.
     Stakes stakesOf(const std::string& player, Wallet wallet) const;
