@@ -19,8 +19,6 @@ POCKET_WIDTHS = (9.408287, 9.668639, 10.145482, 9.770544, 9.47292, 10.089509, 9.
                  8.956137, 10.648956, 9.543585, 9.795315, 9.201524, 9.752641, 9.63853, 9.54404, 9.642163, 10.155016,
                  9.337715, 9.569968, 10.08118, 9.248336, 10.287574, 9.073843, 9.83964)
 WHEEL = 640
-# The turning part's side: the bed of the pockets, inside the rim.
-TURNING = 524
 RED_POCKET, BLACK_POCKET, ZERO_POCKET = "#b3262a", "#1c1616", "#157a5f"
 
 
@@ -64,17 +62,10 @@ def board():
     return body
 
 
-def rim():
-    """What stays still about the pockets: the wooden rim, the ball's track and the bed the pockets lie in."""
+def wheel():
     c = WHEEL / 2
-    return (circle(c, c, 318, "#5a2a14", GOLD_DARK, 3) + circle(c, c, 300, "#7a3e1c") + circle(c, c, 286, "#3b1c0e", GOLD_LINE, 2)
-            + circle(c, c, 262, "#2a140b"))
-
-
-def turning():
-    """What turns: the pockets on their bed, and the cone."""
-    c = TURNING / 2
-    pockets = circle(c, c, 262, "#2a140b")
+    rim = (circle(c, c, 318, "#5a2a14", GOLD_DARK, 3) + circle(c, c, 300, "#7a3e1c") + circle(c, c, 286, "#3b1c0e", GOLD_LINE, 2) + circle(c, c, 262, "#2a140b"))
+    pockets = ""
     edge = 0.0
     for number, width in zip(WHEEL_ORDER, POCKET_WIDTHS):
         start, end = math.radians(edge), math.radians(edge + width)
@@ -99,16 +90,14 @@ def turning():
     cone = (circle(c, c, 160, "#6b3519", GOLD_DARK, 2) + circle(c, c, 120, "#8c4a22") + circle(c, c, 70, "gold", GOLD_DARK, 2)
             + at(c, c, around(4, path("M0-14V-62", stroke=GOLD_LIGHT, line=7, stroke_linecap="round") + circle(0, -64, 8, GOLD_LIGHT)))
             + circle(c, c, 18, "bright-gold", GOLD_DARK, 2))
-    return pockets + circle(c, c, 212, stroke=GOLD_LIGHT, line=1.5, opacity=0.6) + cone
+    return rim + pockets + circle(c, c, 212, stroke=GOLD_LIGHT, line=1.5, opacity=0.6) + cone
 
 
 def draw(art):
     # Large and shown one at a time.
     art.keep_loose("roulette_large")
     art.frame("roulette_large", "board.png", BOARD_WIDTH, BOARD_HEIGHT, board())
-    # The rim stays still, so that only the pockets and the cone are drawn again as they turn.
-    art.frame("roulette_large", "wheel_rim.png", WHEEL, WHEEL, rim())
-    art.frame("roulette_large", "wheel.png", TURNING, TURNING, turning())
+    art.frame("roulette_large", "wheel.png", WHEEL, WHEEL, wheel())
     art.frame("roulette", "ball.png", 22, 22, circle(11, 11, 9.5, "#f4f1ea", "#9c8878", 1.2) + circle(8, 8, 3.5, "#fff", opacity=0.9))
     art.frame("roulette", "buttonselect.png", 40, 40, rect(2, 2, 36, 36, 8, GOLD_LIGHT, GOLD_LIGHT, 3, fill_opacity=0.35))
     art.frame("roulette", "countdown_light.png", 60, 60, circle(30, 30, 26, "glow") + circle(30, 30, 9, "#fff"))
