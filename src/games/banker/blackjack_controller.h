@@ -143,6 +143,9 @@ private:
     /// While the bets are open and `button` takes a touch, bets `amount` at once and hides the panels.
     bool betAtOnce(const char* button, std::int64_t amount);
     void sendOption(const char* command, bool withHand);
+    /// Stands or hits by `button`: `command` on the one hand, `commandWhenSplit` on the hand in play of a
+    /// split.
+    void playOption(const char* button, const char* command, const char* commandWhenSplit);
     void sliderEvent(int percent);
     void showSlider(bool shown);
     void control_buttons(int panel, bool visible, std::array<std::uint8_t, 4> opacities);

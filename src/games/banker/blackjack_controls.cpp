@@ -193,24 +193,23 @@ void NewBlackJackController::sendOption(const char* command, bool withHand) {
     visibleAllButtons(false);
 }
 
-void NewBlackJackController::on_bt_stand_touch() {
-    if (!pressable("bt_stand"))
+void NewBlackJackController::playOption(const char* button, const char* command,
+                                        const char* commandWhenSplit) {
+    if (!pressable(button))
         return;
     setButtonText("bt_split", text("TACH_BAI"));
     if (ownState_ == choosing)
-        sendOption(cmd::__STAND_OPTION__, false);
+        sendOption(command, false);
     else if (ownState_ == choosingSplit)
-        sendOption(cmd::__STAND_OPTION_WHEN_SPLIT__, true);
+        sendOption(commandWhenSplit, true);
+}
+
+void NewBlackJackController::on_bt_stand_touch() {
+    playOption("bt_stand", cmd::__STAND_OPTION__, cmd::__STAND_OPTION_WHEN_SPLIT__);
 }
 
 void NewBlackJackController::on_bt_hit_touch() {
-    if (!pressable("bt_hit"))
-        return;
-    setButtonText("bt_split", text("TACH_BAI"));
-    if (ownState_ == choosing)
-        sendOption(cmd::__HIT_OPTION__, false);
-    else if (ownState_ == choosingSplit)
-        sendOption(cmd::__HIT_OPTION_WHEN_SPLIT__, true);
+    playOption("bt_hit", cmd::__HIT_OPTION__, cmd::__HIT_OPTION_WHEN_SPLIT__);
 }
 
 void NewBlackJackController::on_bt_doubledown_touch() {
