@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 class ButtonController;
@@ -58,45 +59,52 @@ public:
     XengItemController* resultWindow() const { return resultItem_; }
 
 private:
+    // The setup, the table, the labels and the states (xeng_controller.cpp)
+
     void bindTouches();
     void bindHandlers();
     void wrapButtons();
-
+    /// Whether a reply has every key; warns when not.
+    static bool complete(const connection_object& reply, std::initializer_list<const char*> keys,
+                         const char* what);
     void on_get_table_info(const connection_object& reply);
-    void on_bet(const connection_object& reply);
-    void on_double_up(const connection_object& reply);
     void on_leave_room(const connection_object& reply);
-    void refuse(const std::string& message);
-
-    void bet_item(engine::Widget* sender, engine::TouchPhase phase);
-    void add_all_bet(engine::TouchPhase phase);
-    void clear_bet(engine::TouchPhase phase);
-    void touch_choiceBet(engine::Widget* row);
-    void touch_changeType();
-    void touch_play(engine::TouchPhase phase);
-    void touch_auto();
-    void bet_side(bool small, engine::TouchPhase phase);
-    void touch_exit(engine::TouchPhase phase);
-
-    void enterBetting();
-    void enterSpinning();
-    void enterResult();
-    void enterDoubleChoice();
-    void enterDoubleWait();
-    void enterDoubleResult();
-    void afterResult();
-    void runLight(float dt);
-    void flashNumber(float dt);
-
+    const std::vector<int>& levels() const;
+    void highlightRows(int index);
     void showTotal();
     void showBalance(std::int64_t amount);
     void showSettledBalance();
-    void highlightRows(int index);
-    void showBigWin(int turns, bool afterSpin);
-    void burstCoins();
     void setLabel(std::string_view key, std::int64_t amount);
+    void enterBetting();
+
+    // The spin, its light and result, and the double-up (xeng_play.cpp)
+
+    void enterSpinning();
+    void on_bet(const connection_object& reply);
+    void refuse(const std::string& message);
     int lampOf(int symbol) const;
-    const std::vector<int>& levels() const;
+    void runLight(float dt);
+    void enterResult();
+    void showBigWin(int turns, bool afterSpin);
+    void afterResult();
+    void burstCoins();
+    void enterDoubleChoice();
+    void enterDoubleWait();
+    void flashNumber(float dt);
+    void on_double_up(const connection_object& reply);
+    void enterDoubleResult();
+
+    // The touches (xeng_controls.cpp)
+
+    void touch_choiceBet(engine::Widget* row);
+    void touch_changeType();
+    void bet_item(engine::Widget* sender, engine::TouchPhase phase);
+    void add_all_bet(engine::TouchPhase phase);
+    void clear_bet(engine::TouchPhase phase);
+    void touch_play(engine::TouchPhase phase);
+    void touch_auto();
+    void touch_exit(engine::TouchPhase phase);
+    void bet_side(bool small, engine::TouchPhase phase);
 
     int state_ = 0;
     int type_ = freeChips;
