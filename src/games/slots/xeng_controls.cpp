@@ -10,6 +10,19 @@
 
 namespace xeng = slots::xeng;
 
+namespace {
+
+/// Presses and lets go of a button as a touch does; true when the touch ends on it.
+bool tapped(ButtonController* button, engine::TouchPhase phase) {
+    if (phase == engine::TouchPhase::Began)
+        button->touchDown();
+    else if (phase == engine::TouchPhase::Cancelled || phase == engine::TouchPhase::Ended)
+        button->touchUp();
+    return phase == engine::TouchPhase::Ended;
+}
+
+} // namespace
+
 // Levels and money
 
 void XengController::touch_choiceBet(engine::Widget* row) {
@@ -62,33 +75,14 @@ void XengController::addUnit(int slot) {
 }
 
 void XengController::add_all_bet(engine::TouchPhase phase) {
-    if (phase == engine::TouchPhase::Began)
-        return addAll_->touchDown();
-    if (phase == engine::TouchPhase::Cancelled)
-        return addAll_->touchUp();
-    if (phase != engine::TouchPhase::Ended)
+    if (!tapped(addAll_, phase) || (state_ != betting && state_ != doubleChoice))
         return;
-    addAll_->touchUp();
-    if (state_ != betting && state_ != doubleChoice)
-        return;
-    for (int slot = 0; slot < xeng::slotCount; ++slot) {
-        auto& units = bets_[static_cast<size_t>(slot)];
-        units += 1;
-        counters_[static_cast<size_t>(slot)]->setBet(units);
-    }
-    totalBet_ = xeng::totalBet(bets_, stake_);
-    showTotal();
+    for (int slot = 0; slot < xeng::slotCount; ++slot)
+        addUnit(slot);
 }
 
 void XengController::clear_bet(engine::TouchPhase phase) {
-    if (phase == engine::TouchPhase::Began)
-        return clear_->touchDown();
-    if (phase == engine::TouchPhase::Cancelled)
-        return clear_->touchUp();
-    if (phase != engine::TouchPhase::Ended)
-        return;
-    clear_->touchUp();
-    if (state_ != betting && state_ != doubleChoice)
+    if (!tapped(clear_, phase) || (state_ != betting && state_ != doubleChoice))
         return;
     bets_.fill(0);
     for (InfoBetController* counter : counters_)
@@ -117,12 +111,8 @@ void XengController::touch_auto() {
 }
 
 void XengController::touch_exit(engine::TouchPhase phase) {
-    if (phase == engine::TouchPhase::Began) {
-        exit_->touchDown();
-    } else if (phase == engine::TouchPhase::Ended) {
-        exit_->touchUp();
+    if (tapped(exit_, phase))
         leave_.close(this);
-    }
 }
 
 // The double-up

@@ -16,6 +16,7 @@
 namespace {
 
 using practice::XengRoom;
+using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::SizeIs;
@@ -175,6 +176,22 @@ TEST_F(Xeng, IsRefusedWithoutABetAndOnADoubleUpAndShowsTheBalanceAgain) {
     EXPECT_EQ(machine()->state(), XengController::betting);
     // The balance label had the stake of the double-up taken off.
     EXPECT_EQ(shown("money-user"), machine()->balance());
+}
+
+TEST_F(Xeng, AddsAUnitToEverySlotAtOnceAndClearsEveryBet) {
+    open();
+    betOn(2, 2);
+    tap("add_all");
+    EXPECT_THAT(machine()->bets(), ElementsAre(1, 1, 3, 1, 1, 1, 1, 1));
+    EXPECT_EQ(shown("money-credit"), 10 * 1'000);
+    tap("clear_bet");
+    EXPECT_THAT(machine()->bets(), Each(0));
+    EXPECT_EQ(shown("money-credit"), 0);
+    tap("add_all");
+    room().fixNextDraw(13);
+    tap("playButton");
+    EXPECT_THAT(requests("xeng.xeng_bet").at(0).integers("bet_arr"),
+                ElementsAre(0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1));
 }
 
 TEST_F(Xeng, AutoSpinsOnWithoutTheDoubleUpAndSwitchesMoneyOnlyWhileBetting) {
