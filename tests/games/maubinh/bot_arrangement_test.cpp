@@ -1,4 +1,5 @@
-// The practice server's bots lay their thirteen cards as the client's analysis would accept them.
+// The practice server's bots lay their thirteen cards as the client's analysis would accept them, and its
+// results tell three aces at the back apart.
 #include "games/phom_maubinh_bacay/maubinh/maubinh_card_helper.h"
 #include "practice_server/phom_maubinh_bacay/maubinh_rules.h"
 #include "support/base/card_text.h"
@@ -36,6 +37,16 @@ TEST(MauBinhReferee, BotsLayNoFoulAndTheirBranchesStandInOrder) {
         helper.analyzeCardSet(arrangement.all());
         EXPECT_EQ(helper.getSetType(), 0) << card_text::text(arrangement.all());
     }
+}
+
+TEST(MauBinhReferee, ThreeAcesAtTheBackAreAResultOfTheirOwn) {
+    using namespace maubinh;
+    // Card numbers 0, 13, 26 and 39 are the aces.
+    EXPECT_EQ(rules::resultType(BRANCH_3_INDEX, {0, 13, 26}), BRANCH_RESULT_XAM_A);
+    EXPECT_EQ(rules::branchChi(BRANCH_3_INDEX, BRANCH_RESULT_XAM_A), 6);
+    EXPECT_EQ(rules::resultType(BRANCH_3_INDEX, {12, 25, 38}), BRANCH_XAM_CHI);
+    EXPECT_EQ(rules::resultType(BRANCH_3_INDEX, {1, 13, 26}), BRANCH_DOI);
+    EXPECT_EQ(rules::resultType(BRANCH_2_INDEX, {0, 13, 26, 2, 4}), BRANCH_XAM_CHI);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "practice_server/phom_maubinh_bacay/maubinh_rules.h"
 
 #include "games/phom_maubinh_bacay/casino/branch_analyzed.h"
+#include "games/phom_maubinh_bacay/casino/card.h"
 #include "games/phom_maubinh_bacay/casino/card_utils.h"
 #include "games/phom_maubinh_bacay/casino/special_hands.h"
+#include "games/phom_maubinh_bacay/rules/phom_cards.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,9 +13,9 @@ namespace practice::maubinh {
 namespace {
 
 using namespace codes;
+// The family numbers its cards alike in every game.
+using tala_namespace::without;
 
-constexpr int ranks = 13;
-constexpr int ace = 1;
 constexpr size_t five = 5;
 
 casino::BranchAnalyzed analysed(const Cards& branch) {
@@ -23,15 +25,6 @@ casino::BranchAnalyzed analysed(const Cards& branch) {
     casino::BranchAnalyzed analysis(set);
     analysis.storeResult(analysis.getBranchType());
     return analysis;
-}
-
-bool contains(const Cards& cards, int card) {
-    return std::ranges::find(cards, card) != cards.end();
-}
-
-Cards without(Cards cards, const Cards& taken) {
-    std::erase_if(cards, [&](int card) { return contains(taken, card); });
-    return cards;
 }
 
 template <class Visit>
@@ -169,7 +162,7 @@ int specialChi(int special) {
 int resultType(int index, const Cards& branch) {
     const int type = branchType(branch);
     if (index == BRANCH_3_INDEX && type == BRANCH_XAM_CHI && !branch.empty() &&
-        branch.front() % ranks + 1 == ace)
+        casino::isACard(branch.front()))
         return BRANCH_RESULT_XAM_A;
     return type;
 }
