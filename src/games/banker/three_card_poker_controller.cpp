@@ -1,3 +1,4 @@
+// Three-card poker: building the table, the replies of a match, and the seats' marks and labels.
 #include "games/banker/three_card_poker_controller.h"
 
 #include "app/app_string.h"
@@ -8,20 +9,17 @@
 #include "games/banker/coin_button_controller.h"
 #include "games/banker/coin_controller.h"
 #include "games/banker/rules/three_card.h"
-#include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/log.h"
 #include "table/card_controller.h"
 #include "table/common_effect_controller.h"
 #include "table/player_controller.h"
-#include "table/text_button.h"
 #include "ui/view.h"
 #include "ui/widgets/rich_text.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace key = extparamskey;
 namespace act = engine::act;
@@ -37,8 +35,6 @@ constexpr std::uint8_t foldedOpacity = 150;
 /// The game states of "match_info".
 constexpr int anteState = 3;
 constexpr int playState = 4;
-/// Each chip is worth the table's minimum bet times its face's units.
-constexpr auto chipFactors = DealerTable::faceUnits;
 
 const std::array<const char*, 5> pairPlusRows{"Pair............%d to 1", "Flush...........%d to 1",
                                               "Straight........%d to 1", "Three A Kind....%d to 1",
@@ -114,16 +110,6 @@ void NewThreeCardPokerController::bindHandlers() {
     ui::onTap(this, "bt_play_touch", [this] { decide(true); });
     ui::onTap(this, "bet_fold_touch", [this] { decide(false); });
     ui::onTap(this, "bt_rebet_touch", [this] { on_bt_rebet_touch(); });
-}
-
-void NewThreeCardPokerController::initButtons() {
-    const std::pair<const char*, const char*> captions[]{
-        {"bt_fold", "BT_FOLD"},          {"bt_play", "BT_PLAY"},          {"bt_rebet", "BT_REBET"},
-        {"button_temp1", "button_temp"}, {"button_temp2", "button_temp"}, {"button_temp3", "button_temp"},
-        {"button_temp4", "button_temp"},
-    };
-    for (const auto& [node, caption] : captions)
-        ui::drive<ThreeCardPoker_Button_Controller>(this, ui::find(this, node))->setText(text(caption));
 }
 
 void NewThreeCardPokerController::initCards() {
@@ -419,74 +405,7 @@ void NewThreeCardPokerController::on_new_match(const Reply&) {
     clearTable();
 }
 
-// Touches
-
-void NewThreeCardPokerController::on_select_coin(int index, bool force, bool clear) {
-    if (force)
-        selectedCoin_ = index;
-    else if (clear || index == selectedCoin_)
-        selectedCoin_ = -1;
-    else
-        selectedCoin_ = index;
-    for (int button = 0; button < chipCount; ++button) {
-        CoinButtonController* chip = coinButtons_[static_cast<size_t>(button)];
-        if (button == selectedCoin_) {
-            lastCoin_ = button;
-            chip->up();
-        } else {
-            chip->down();
-        }
-    }
-}
-
-std::int64_t NewThreeCardPokerController::chosenAmount() const {
-    return selectedCoin_ < 0 ? 0 : betUnit_ * chipFactors[static_cast<size_t>(selectedCoin_)];
-}
-
-void NewThreeCardPokerController::sendBet(std::int64_t ante, std::int64_t pairPlus) {
-    // The request carries 32-bit amounts: one out of their range is not sent at all.
-    constexpr std::int64_t most = std::numeric_limits<int>::max();
-    if (ante < 0 || pairPlus < 0 || ante > most || pairPlus > most)
-        return engine::log::warning("A bet of {} and {} is out of range", ante, pairPlus);
-    net::sendToRoom(this, cmd::__GAME__, cmd::__BET_ANTE__,
-                    {{key::__MONEY_BET_ANTE__, static_cast<int>(ante)},
-                     {key::__MONEY_BET_PAIRMORE__, static_cast<int>(pairPlus)}});
-}
-
-void NewThreeCardPokerController::on_bt_bet_ante_touch() {
-    if (actionState_ != acting)
-        return;
-    fadeOut("bottom_control_rebet");
-    sendBet(chosenAmount(), 0);
-}
-
-void NewThreeCardPokerController::on_bt_bet_pair_plus_touch() {
-    if (actionState_ != acting)
-        return;
-    fadeOut("bottom_control_rebet");
-    sendBet(0, chosenAmount());
-    actionState_ = asking;
-}
-
-void NewThreeCardPokerController::on_bt_rebet_touch() {
-    fadeOut("bottom_control_rebet");
-    if (rebetAnte_ > 0)
-        sendBet(rebetAnte_, 0);
-    if (rebetPairPlus_ > 0)
-        sendBet(0, rebetPairPlus_);
-}
-
-void NewThreeCardPokerController::decide(bool play) {
-    if (actionState_ != acting)
-        return;
-    net::sendToRoom(this, cmd::__GAME__, cmd::__BET_PLAY__, {{key::__HAS_BET_PLAY__, play ? 1 : 0}});
-    actionState_ = asking;
-    fadeOut("bottom_control_play");
-}
-
-void NewThreeCardPokerController::showPlayControls() {
-    fadeIn("bottom_control_play");
-}
+// Seats and labels
 
 void NewThreeCardPokerController::markPlay(int seat) {
     showCaption(seat, text("TEXT_PLAY"));

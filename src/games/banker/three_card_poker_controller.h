@@ -40,6 +40,8 @@ public:
     /// What the local player may do now.
     enum ActionState { idle = 0, acting = 1, played = 2, asking = 3 };
     static constexpr int chipCount = faceCount;
+    /// Each chip is worth the table's minimum bet times its face's units.
+    static constexpr auto chipFactors = faceUnits;
 
     static NewThreeCardPokerController* create();
     bool init() override;
@@ -67,10 +69,11 @@ private:
         int handType;
     };
 
-    void bindHandlers();
-    void initButtons();
-    void initCards();
+    // The setup, the replies, the seats and labels (three_card_poker_controller.cpp)
 
+    void bindHandlers();
+    void initCards();
+    std::string text(const std::string& key) const;
     void on_table_info(const Reply& reply);
     void showMatchUnderWay(const connection_object& match);
     void showPayTables(const Reply& reply);
@@ -84,7 +87,14 @@ private:
     void on_player_fold(const Reply& reply);
     void on_finish_match(const Reply& reply);
     void on_new_match(const Reply& reply);
+    void markPlay(int seat);
+    void markFold(int seat);
+    void showBetLabel(int seat, int which, std::int64_t amount, bool blackjackFormat = false);
+    void showRank(int rank, const std::string& name);
 
+    // The buttons and touches (three_card_poker_controls.cpp)
+
+    void initButtons();
     void on_select_coin(int index, bool force, bool clear);
     void on_bt_bet_ante_touch();
     void on_bt_bet_pair_plus_touch();
@@ -92,15 +102,10 @@ private:
     void decide(bool play);
     std::int64_t chosenAmount() const;
     void sendBet(std::int64_t ante, std::int64_t pairPlus);
-
-    std::string text(const std::string& key) const;
     void showPlayControls();
-    void markPlay(int seat);
-    void markFold(int seat);
-    void showBetLabel(int seat, int which, std::int64_t amount, bool blackjackFormat = false);
-    void showRank(int rank, const std::string& name);
 
-    // three_card_poker_chips.cpp
+    // The rest of the chips, the deal and the payouts (three_card_poker_chips.cpp)
+
     void betArrived(int seat, const Reply& reply);
     void dealCards(const std::vector<DealtHand>& hands, int turn, float seconds);
     void dealOne(int seat, int card);
