@@ -502,12 +502,8 @@ void PokerTable::botMoves() {
     if (seat == noSeat || !isBot(seat))
         return;
     const Options offered = options();
-    Cards cards = seats_.at(seat).hole;
-    cards.insert(cards.end(), community_.begin(), community_.end());
-    const bool paired = pokerRank(cards[0]) == pokerRank(cards[1]);
-    const int strength = community_.empty()
-                             ? (paired ? 2 : std::max(pokerRank(cards[0]), pokerRank(cards[1])) >= 12)
-                             : static_cast<int>(bestHand(cards).type);
+    // Each game judges its own hands: Liêng and Xì tố have cards and ranks of their own.
+    const int strength = botStrength(seat);
     const int roll = std::uniform_int_distribution(0, 99)(server_.dice());
     if (offered.betOption == foldOrAllIn)
         return void(bet(seat, strength >= 1 || roll < 30 ? call : fold, 0));
