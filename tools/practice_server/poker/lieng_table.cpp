@@ -60,13 +60,7 @@ LiengTable::LiengTable(Server& server, Bots& bots, TableSetup setup)
     : PokerTable(server, bots, std::move(setup), threeCards) {}
 
 void LiengTable::startHand() {
-    dealer_ = nextSeat(dealer_);
-    kit::Array antes;
-    for (auto& [seat, state] : seats_) {
-        put(seat, setup().fee);
-        antes.emplace_back(kit::Object{{"seat", seat}, {"update_money", balance(seat)}});
-    }
-    lastRaise_ = 2 * smallBlind();
+    kit::Array antes = takeAntes();
     sendDeals([this](int seat) {
         const LiengHand hand = liengHand(seats_.at(seat).hole);
         return kit::Object{{"cards", seats_.at(seat).hole},
@@ -74,8 +68,6 @@ void LiengTable::startHand() {
                            {"points", hand.total}};
     });
     room().broadcast("initial_bet", {{"bet_info", std::move(antes)}});
-    // The antes count as the pot, not as bets to be called.
-    collectBets();
 }
 
 int LiengTable::firstToAct() const {

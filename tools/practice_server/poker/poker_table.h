@@ -61,6 +61,17 @@ public:
 protected:
     /// What orders two hands at the showdown; higher is better.
     using Strength = std::array<int, 6>;
+    /// The "bet_choice" of a "player_bet".
+    enum Choice { check = 1, call = 2, fold = 3, raise = 4 };
+
+    static constexpr int flopCards = 3;
+    /// The client waits this long after a new round before it offers the next turn.
+    static constexpr float roundSeconds = 1.5f;
+    /// Between the cards dealt one after the other when nobody can bet any more.
+    static constexpr float runOutSeconds = 1.2f;
+
+    /// A seat's "play_state" in the match described to a newcomer.
+    static int playState(const Seat& state);
 
     /// For a game of the same bets with `holeCount` cards in hand.
     PokerTable(Server& server, Bots& bots, TableSetup setup, int holeCount);
@@ -87,6 +98,9 @@ protected:
     void sendDeals(const std::function<kit::Object(int seat)>& deal) const;
     void announceRound(const Cards& dealt);
     void collectBets();
+    /// The deal passes on and every seat puts in the table's fee, which counts as the pot rather than as a
+    /// bet to be called; the "bet_info" of an "initial_bet".
+    kit::Array takeAntes();
     std::vector<int> inHand() const;
     int nextSeat(int after) const;
     int nextToAct(int after) const;

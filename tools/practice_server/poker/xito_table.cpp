@@ -14,8 +14,6 @@ namespace {
 constexpr int firstCards = 2;
 constexpr int allCards = 5;
 constexpr int hiddenCard = 52;
-constexpr float roundSeconds = 1.5f;
-constexpr float moreCardSeconds = 1.2f;
 constexpr float firstTurnSeconds = 1;
 
 } // namespace
@@ -45,13 +43,7 @@ XitoTable::XitoTable(Server& server, Bots& bots, TableSetup setup)
 }
 
 void XitoTable::startHand() {
-    dealer_ = nextSeat(dealer_);
-    kit::Array antes;
-    for (auto& [seat, state] : seats_) {
-        put(seat, setup().fee);
-        antes.emplace_back(kit::Object{{"seat", seat}, {"update_money", balance(seat)}});
-    }
-    collectBets();
+    kit::Array antes = takeAntes();
     sendDeals([this](int seat) {
         return kit::Object{{"cards", seats_.at(seat).hole}, {"bet_time", milliseconds(turnSeconds)}};
     });
@@ -176,11 +168,15 @@ void XitoTable::sendHint(int seat) const {
     }
 }
 
-void XitoTable::nextRound() {
-    collectBets();
-    const bool complete = std::ranges::all_of(seats_, [](const auto& entry) {
+bool XitoTable::allDealt() const {
+    return std::ranges::all_of(seats_, [](const auto& entry) {
         return entry.second.folded || entry.second.hole.size() == allCards;
     });
+}
+
+void XitoTable::nextRound() {
+    collectBets();
+    const bool complete = allDealt();
     round_ = complete ? showdown : round_ + 1;
     announceRound({});
     if (complete)
@@ -191,16 +187,13 @@ void XitoTable::nextRound() {
 
 void XitoTable::runOut() {
     collectBets();
-    const bool complete = std::ranges::all_of(seats_, [](const auto& entry) {
-        return entry.second.folded || entry.second.hole.size() == allCards;
-    });
-    if (complete) {
+    if (allDealt()) {
         round_ = showdown;
         announceRound({});
         return next(roundSeconds, [this] { finishShowdown(); });
     }
     dealOneMore();
-    next(moreCardSeconds, [this] { runOut(); });
+    next(runOutSeconds, [this] { runOut(); });
 }
 
 PokerTable::Strength XitoTable::strengthOf(int seat) const {
@@ -236,9 +229,7 @@ std::optional<kit::Object> XitoTable::describeMatch() const {
         // The first card and the fifth are the player's own.
         const Cards open(state.hole.begin() + 1, state.hole.begin() + std::min<size_t>(state.hole.size(), 4));
         states.emplace_back(kit::Object{{"seat", seat},
-                                        {"play_state", state.folded  ? 1
-                                                       : state.allIn ? 2
-                                                                     : 0},
+                                        {"play_state", playState(state)},
                                         {"list_cards", open},
                                         {"bet_money", state.roundBet}});
     }

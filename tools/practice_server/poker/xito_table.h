@@ -40,6 +40,8 @@ private:
     void showChosen();
     void dealOneMore();
     void sendHint(int seat) const;
+    /// Every hand still in has its five cards.
+    bool allDealt() const;
 
     std::set<int> choosers_;
 };
