@@ -39,7 +39,7 @@ CardController* NewBlackJackController::takeCard(int card) {
                              card);
         return nullptr;
     }
-    CardController* widget = cardPool_[static_cast<size_t>(nextCard_++)];
+    CardController* widget = cardPool_.at(nextCard_++);
     widget->setValue(card);
     return widget;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/banker/dealer_table.h"
+#include "table/card_stock.h"
 
 #include <array>
 #include <cstdint>
@@ -199,7 +200,8 @@ private:
     bool dealing_ = false;
     std::vector<int> options_;
     int nextCard_ = 0;
-    std::array<CardController*, 52> cardPool_{};
+    /// Dealt in turn, built as they are first dealt.
+    CardStock cardPool_;
     std::array<std::array<Cards, 2>, seatCount> hands_{};
     Cards dealerHand_;
     std::array<std::array<std::vector<CardController*>, 2>, seatCount> handWidgets_{};

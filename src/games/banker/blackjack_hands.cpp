@@ -32,14 +32,16 @@ void showFrame(engine::Node* result, const char* frame) {
 void NewBlackJackController::initCards() {
     engine::Node* center = gameCenter();
     for (int i = 0; i < blackjack::cardCount; ++i) {
-        engine::Node* view = ui::buildCopy(this, "card");
-        view->setPosition({});
-        view->setVisible(false);
-        center->addChild(view);
-        auto* card = ui::drive<CardController>(this, view);
-        card->setModel(std::make_shared<game_model::Card>());
-        card->setValue(i);
-        cardPool_[static_cast<size_t>(i)] = card;
+        cardPool_.keepPlace(center, [this, i](engine::Node* standIn) {
+            engine::Node* view = ui::buildCopy(this, "card");
+            view->setPosition({});
+            view->setVisible(false);
+            view->takePlaceOf(standIn);
+            auto* card = ui::drive<CardController>(this, view);
+            card->setModel(std::make_shared<game_model::Card>());
+            card->setValue(i);
+            return card;
+        });
     }
     const auto build = [&](const char* templateKey, int id, int key) {
         engine::Node* node = ui::buildCopy(this, templateKey);

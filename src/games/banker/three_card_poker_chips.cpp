@@ -88,7 +88,7 @@ void NewThreeCardPokerController::dealOne(int seat, int card) {
 }
 
 void NewThreeCardPokerController::dealFromDeck(int id, int card) {
-    CardController* shown = cards_[static_cast<size_t>(card)];
+    CardController* shown = cards_.at(card);
     flyFromDeck(shown, id, cardsKey, [shown] { shown->setDownFlop(false); });
 }
 
@@ -207,7 +207,7 @@ void NewThreeCardPokerController::showMoneyWinUer(int seat, std::int64_t winAnte
 void NewThreeCardPokerController::sweepCard(int card, engine::Vec2 firstStop) {
     if (!threecard::isCard(card))
         return;
-    DealerTable::sweepCard(cards_[static_cast<size_t>(card)], firstStop);
+    DealerTable::sweepCard(cards_.at(card), firstStop);
 }
 
 void NewThreeCardPokerController::clearTable() {

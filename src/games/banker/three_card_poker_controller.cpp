@@ -115,15 +115,18 @@ void NewThreeCardPokerController::bindHandlers() {
 void NewThreeCardPokerController::initCards() {
     engine::Node* center = gameCenter();
     for (int value = 0; value < threecard::cardCount; ++value) {
-        engine::Node* view = ui::buildCopy(this, "card");
-        view->setVisible(false);
-        center->addChild(view);
-        auto* card = ui::drive<CardController>(this, view);
-        card->setModel(std::make_shared<game_model::Card>());
-        card->setValue(value);
-        addCardController(value, card);
-        cards_[static_cast<size_t>(value)] = card;
+        cards_.keepPlace(center, [this, value](engine::Node* standIn) {
+            engine::Node* view = ui::buildCopy(this, "card");
+            view->setVisible(false);
+            view->takePlaceOf(standIn);
+            auto* card = ui::drive<CardController>(this, view);
+            card->setModel(std::make_shared<game_model::Card>());
+            card->setValue(value);
+            addCardController(value, card);
+            return card;
+        });
     }
+    addCardsFrom(&cards_);
     for (int id = 0; id <= dealerId; ++id) {
         engine::Node* label = ui::buildCopy(this, "result_label");
         label->setVisible(false);
@@ -196,7 +199,7 @@ void NewThreeCardPokerController::showMatchUnderWay(const connection_object& mat
         }
         for (int card : cards) {
             tableCards_.push_back(card);
-            CardController* shown = cards_[static_cast<size_t>(card)];
+            CardController* shown = cards_.at(card);
             shown->setDownFlop(false);
             move_card(card, seat, cardsKey, atOnce);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/banker/dealer_table.h"
+#include "table/card_stock.h"
 
 #include <array>
 #include <cstdint>
@@ -128,7 +129,8 @@ private:
     std::int64_t rebetAnte_ = 0;
     std::int64_t rebetPairPlus_ = 0;
     std::array<CoinButtonController*, chipCount> coinButtons_{};
-    std::array<CardController*, 52> cards_{};
+    /// The 52 cards by their numbers.
+    CardStock cards_;
     std::array<engine::Node*, 4> rankLabels_{};
     std::array<std::array<engine::Node*, 3>, seatCount> betLabels_{};
     Cards dealerCards_;

@@ -146,13 +146,16 @@ void New_MauBinh_Controller::initButtons() {
     }
 }
 
-CardController* New_MauBinh_Controller::addCard() {
+CardController* New_MauBinh_Controller::addCard(engine::Node* standIn) {
     engine::Node* view = ui::buildCopy(this, "card");
     view->setPosition({});
     view->setVisible(false);
     if (auto* widget = dynamic_cast<engine::Widget*>(view))
         widget->setTouchEnabled(false);
-    ui::find(this, "layout_cards")->addChild(view);
+    if (standIn)
+        view->takePlaceOf(standIn);
+    else
+        ui::find(this, "layout_cards")->addChild(view);
     auto* card = ui::drive<CardController>(this, view);
     card->setModel(std::make_shared<game_model::Card>());
     return card;
@@ -172,17 +175,25 @@ void New_MauBinh_Controller::initPlayerInfo() {
 }
 
 void New_MauBinh_Controller::initCards() {
+    engine::Node* holder = ui::find(this, "layout_cards");
     for (int number = 0; number < BACK_CARD; ++number) {
-        CardController* card = addCard();
-        card->setValue(number);
-        // Own cards take taps while they are being sorted.
-        if (auto* widget = dynamic_cast<engine::Widget*>(card->getView()))
-            widget->setTouchListener([this](engine::Widget* sender, engine::TouchPhase phase) {
-                if (phase == engine::TouchPhase::Ended)
-                    on_card_touch(sender);
-            });
-        addCardController(number, card);
+        cards_.keepPlace(holder, [this, number](engine::Node* standIn) {
+            CardController* card = addCard(standIn);
+            card->setValue(number);
+            // Own cards take taps while they are being sorted.
+            if (auto* widget = dynamic_cast<engine::Widget*>(card->getView()))
+                widget->setTouchListener([this](engine::Widget* sender, engine::TouchPhase phase) {
+                    if (phase == engine::TouchPhase::Ended)
+                        on_card_touch(sender);
+                });
+            addCardController(number, card);
+            // Made after the cards were taken away, it is as they left it.
+            if (cardsTakenAway_)
+                settle(card);
+            return card;
+        });
     }
+    addCardsFrom(&cards_);
 }
 
 void New_MauBinh_Controller::initSeats() {
@@ -326,20 +337,26 @@ void New_MauBinh_Controller::on_show_bao(const Reply&) {
 
 void New_MauBinh_Controller::takeAwayAllCards() {
     table_data.user_cards.clear();
-    for (int number = 0; number < BACK_CARD; ++number) {
-        CardController* card = cardWithId(number);
-        engine::Node* view = card->getView();
-        view->stopAllActions();
-        card->setSelected(false);
-        card->setBrightness(1);
-        // An ace bonus cut short leaves cards grey.
-        card->setHightlight(true);
-        if (auto* widget = dynamic_cast<engine::Widget*>(view))
-            widget->setTouchEnabled(false);
-        un_link_node(view);
-        link_node(view, _center_bundle, _remain_card_key, atOnce);
-        view->setVisible(false);
-    }
+    cardsTakenAway_ = true;
+    // The first card takes the deck's one point, and the others find it taken.
+    cards_.at(0);
+    cards_.forEachMade([this](CardController* card) {
+        settle(card);
+        un_link_node(card->getView());
+        link_node(card->getView(), _center_bundle, _remain_card_key, atOnce);
+    });
+}
+
+void New_MauBinh_Controller::settle(CardController* card) {
+    engine::Node* view = card->getView();
+    view->stopAllActions();
+    card->setSelected(false);
+    card->setBrightness(1);
+    // An ace bonus cut short leaves cards grey.
+    card->setHightlight(true);
+    if (auto* widget = dynamic_cast<engine::Widget*>(view))
+        widget->setTouchEnabled(false);
+    view->setVisible(false);
 }
 
 void New_MauBinh_Controller::matchReset() {

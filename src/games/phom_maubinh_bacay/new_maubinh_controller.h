@@ -3,6 +3,7 @@
 #include "app/updating.h"
 #include "games/phom_maubinh_bacay/maubinh/maubinh_card_helper.h"
 #include "games/phom_maubinh_bacay/maubinh/maubinh_namespace.h"
+#include "table/card_stock.h"
 #include "table/common_game_card_controller.h"
 #include "table/in_game_panel_delegate.h"
 #include "ui/alignment.h"
@@ -78,7 +79,8 @@ private:
     void initCards();
     void initSeats();
     void initButtons();
-    CardController* addCard();
+    /// Puts the view where the stand-in is, or last under the cards' holder without one.
+    CardController* addCard(engine::Node* standIn = nullptr);
 
     void updateHost(int seat);
     void placeHands();
@@ -92,6 +94,8 @@ private:
     void matchReset();
     void finishReset();
     void takeAwayAllCards();
+    /// Stopped, plain, untouchable and hidden.
+    void settle(CardController* card);
     void dealBacks(int seat, float start);
 
     /// Ends the sorting as the done and declare buttons do; `declared` for a special hand.
@@ -140,5 +144,8 @@ private:
     CommonEffectController* effects = nullptr;
     std::unique_ptr<maubinh::MauBinhCardHelper> card_helper;
     maubinh::maubinh_data table_data;
+    /// The 52 cards by their numbers.
+    CardStock cards_;
+    bool cardsTakenAway_ = false;
     int sort_state = maubinh::sortIdle;
 };

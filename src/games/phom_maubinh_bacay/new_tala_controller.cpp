@@ -168,14 +168,17 @@ void New_TaLa_Controller::initPlayerInfo() {
     }
 }
 
-CardController* New_TaLa_Controller::addCard(bool faceDown) {
+CardController* New_TaLa_Controller::addCard(bool faceDown, engine::Node* standIn) {
     engine::Node* view = ui::buildCopy(this, "card");
     view->setPosition({});
     view->setVisible(false);
     // The hand's touch area under the cards takes their touches.
     if (auto* widget = dynamic_cast<engine::Widget*>(view))
         widget->setTouchEnabled(false);
-    ui::find(this, "game_center")->addChild(view);
+    if (standIn)
+        view->takePlaceOf(standIn);
+    else
+        ui::find(this, "game_center")->addChild(view);
     auto* card = ui::drive<CardController>(this, view);
     card->setModel(std::make_shared<game_model::Card>());
     card->setDownFlop(faceDown);
@@ -185,14 +188,19 @@ CardController* New_TaLa_Controller::addCard(bool faceDown) {
 void New_TaLa_Controller::initCards() {
     data_.deck = ui::drive<PlayingCardsController>(this, ui::find(this, "playingcards"));
     data_.deck->setNumber(0);
+    engine::Node* center = ui::find(this, "game_center");
     for (int number = 0; number < deckSize; ++number) {
-        CardController* card = addCard(false);
-        card->setValue(number);
-        addCardController(number, card);
+        data_.cards.keepPlace(center, [this, number](engine::Node* standIn) {
+            CardController* card = addCard(false, standIn);
+            card->setValue(number);
+            addCardController(number, card);
+            return card;
+        });
     }
+    addCardsFrom(&data_.cards);
     data_.draw_card = addCard(true);
     for (int i = 0; i < fakeCardCount; ++i)
-        data_.fake_cards.push_back(addCard(true));
+        data_.fake_cards.keepPlace(center, [this](engine::Node* standIn) { return addCard(true, standIn); });
 }
 
 void New_TaLa_Controller::initSeats() {
@@ -271,8 +279,7 @@ void New_TaLa_Controller::rearrage() {
 
 void New_TaLa_Controller::hideAllArrows() {
     data_.deck->showArrow(false);
-    for (int card = 0; card < deckSize; ++card)
-        cardWithId(card)->showArrow(false);
+    data_.cards.forEachMade([](CardController* card) { card->showArrow(false); });
 }
 
 bool New_TaLa_Controller::seatTakesPart(int seat) const {
@@ -402,7 +409,7 @@ void New_TaLa_Controller::on_player_leave(const Reply& reply) {
         // Whoever stands up holds no cards and no turn any more.
         clearSelection();
         for (int card : hand())
-            takeAway(card);
+            takeAway(cardWithId(card));
         data_.state = beforeAnyPhase;
         showBottom(false, false);
     }
@@ -469,12 +476,10 @@ void New_TaLa_Controller::clearMatch() {
     data_.eaten_cards.clear();
     data_.deck->setNumber(0);
     stopTimers();
-    for (int card = 0; card < deckSize; ++card)
-        takeAway(card);
+    data_.cards.forEachMade([this](CardController* card) { takeAway(card); });
 }
 
-void New_TaLa_Controller::takeAway(int number) {
-    CardController* card = cardWithId(number);
+void New_TaLa_Controller::takeAway(CardController* card) {
     engine::Node* view = card->getView();
     un_link_node(view);
     view->stopAllActions();

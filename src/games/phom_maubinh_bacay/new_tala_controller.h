@@ -84,7 +84,8 @@ private:
     void initPlayerInfo();
     void initCards();
     void initSeats();
-    CardController* addCard(bool faceDown);
+    /// Puts the view where the stand-in is, or last under the table's centre without one.
+    CardController* addCard(bool faceDown, engine::Node* standIn = nullptr);
 
     /// The y of the screen's bottom edge in the table's space.
     float visibleBottom() const;
@@ -107,7 +108,7 @@ private:
     void stopCountdown();
     /// Both resets: the hand's touch, the selection, the match's records and the cards.
     void clearMatch();
-    void takeAway(int card);
+    void takeAway(CardController* card);
 
     /// Drops the card from the selection and, when it was under the finger, ends the touch.
     void unselect(int card);

@@ -66,14 +66,14 @@ void New_TaLa_Controller::on_phom_deal_card(const Reply& reply) {
     }
     startTimer(starter, timing("draw_time") + timing("fight_time"));
 
-    size_t fake = 0;
+    int fake = 0;
     for (int seat = 0; seat < seatCount; ++seat) {
         if (!playerAt(seat))
             continue;
         if (isOwnSeat(seat))
             continue;
         for (int k = 0; k < othersHandSize && fake < data_.fake_cards.size(); ++k, ++fake) {
-            engine::Node* view = data_.fake_cards[fake]->getView();
+            engine::Node* view = data_.fake_cards.at(fake)->getView();
             const auto order = static_cast<float>(k);
             view->setVisible(false);
             link_node(view, _center_bundle, _remain_card_key, atOnce);

@@ -3,6 +3,7 @@
 #include "games/phom_maubinh_bacay/rules/phom_arrangement.h"
 #include "net/connection_object.h"
 #include "platform/engine/core/geometry.h"
+#include "table/card_stock.h"
 #include "table/common_game_card.h"
 
 #include <map>
@@ -66,8 +67,10 @@ struct tala_data {
     /// Shows another player's draw.
     CardController* draw_card = nullptr;
     PlayingCardsController* deck = nullptr;
+    /// The 52 cards by their numbers.
+    CardStock cards;
     /// Fly to the other players in the deal.
-    std::vector<CardController*> fake_cards;
+    CardStock fake_cards;
     long max_player = seatCount;
     bool playing = false;
     /// The last is the card under the current touch, and the one that the play button plays.
