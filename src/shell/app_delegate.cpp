@@ -105,8 +105,8 @@ bool AppDelegate::onLaunched() {
     loop.setDesignWidth(designWidth);
     if (!loadSettings())
         return failForMissingData();
-    // Counted once the first picture shows, since storing the count waits for the disk.
-    loop.afterFrame([] { RateController::openApp(); });
+    // Counted once the first pictures show, since storing the count waits for the disk.
+    loop.inSpareTime([] { RateController::openApp(); });
 
     // The scene runs from the start: constraints hold only for views that are in it.
     engine::Node* scene = loop.createScene();

@@ -25,6 +25,10 @@ constexpr double longestFrame = 0.25;
 // Bounds how long a signal to end can go unnoticed.
 constexpr Seconds waitWhileStopped{0.1};
 constexpr Seconds longestWait{1};
+/// So long a wait is left after a job in spare time, though it take a few milliseconds.
+constexpr Seconds spareTimeNeeded{0.008};
+/// A job in spare time runs after so many frames at the latest, spare or not.
+constexpr int longestPutOff = 3;
 // After an event, or a frame at full pace, this many frames more follow while they change the picture.
 constexpr int settlingFrames = 3;
 
@@ -62,7 +66,8 @@ void MainLoop::runFrames(const std::function<bool()>& finished) {
         if (quitting_)
             return;
         if (!animating_) {
-            window_->waitForEvent(waitWhileStopped.count());
+            if (!runSpareJob())
+                window_->waitForEvent(waitWhileStopped.count());
             continue;
         }
         const double interval = std::max<double>(frameInterval_, nextFrameIn_);
@@ -70,7 +75,8 @@ void MainLoop::runFrames(const std::function<bool()>& finished) {
         // Waits are in whole milliseconds; running slightly early keeps step with the screen's refresh.
         const Seconds remaining = Seconds(interval) - elapsed - std::chrono::milliseconds(1);
         if (remaining.count() > 0) {
-            window_->waitForEvent(std::min(remaining, longestWait).count());
+            if (remaining < spareTimeNeeded || !runSpareJob())
+                window_->waitForEvent(std::min(remaining, longestWait).count());
             continue;
         }
         lastFrame += elapsed;
@@ -79,8 +85,27 @@ void MainLoop::runFrames(const std::function<bool()>& finished) {
     }
 }
 
-bool MainLoop::launch(Application& application) {
+void MainLoop::inSpareTime(std::function<void()> job) {
+    spareTime_.push_back({std::move(job), longestPutOff});
+}
+
+bool MainLoop::runSpareJob(bool dueOnly) {
+    if (spareTime_.empty() || (dueOnly && spareTime_.front().framesLeft > 0))
+        return false;
+    const std::function<void()> job = std::move(spareTime_.front().job);
+    spareTime_.erase(spareTime_.begin());
+    job();
+    return true;
+}
+
+void MainLoop::finishStartUp() {
     memory::returnLargeBlocks();
+    if (window_)
+        window_->finishStartUp();
+}
+
+bool MainLoop::launch(Application& application) {
+    memory::returnLargeBlocks(memory::Phase::startingUp);
     application_ = &application;
     return application.onLaunched();
 }
@@ -89,6 +114,7 @@ void MainLoop::close() {
     runScene(nullptr);
     drainReleasePool();
     afterFrame_.clear();
+    spareTime_.clear();
     adoptWindow(nullptr);
     application_ = nullptr;
     animating_ = true;
@@ -159,6 +185,8 @@ void MainLoop::step(float dt) {
     ActionRunner::advanceAll(dt);
     scheduler().update(dt);
     const bool drawn = scene_ && window_ && window_->present(*scene_, visibleSize());
+    if (drawn && window_->framesDrawn() == 1)
+        inSpareTime([this] { finishStartUp(); });
     const double wanted =
         std::min({takeWantedFrame(), ActionRunner::stillForAll(), scheduler().secondsToNextJob()});
     if (wanted == 0)
@@ -170,6 +198,10 @@ void MainLoop::step(float dt) {
     drainReleasePool();
     for (const auto& job : std::exchange(afterFrame_, {}))
         job();
+    for (SpareJob& waiting : spareTime_)
+        --waiting.framesLeft;
+    while (runSpareJob(true)) {
+    }
 }
 
 } // namespace engine

@@ -52,6 +52,9 @@ public:
     /// Runs `job` once at the end of the next frame, after its drawing: for work that the picture need not
     /// wait for.
     void afterFrame(std::function<void()> job) { afterFrame_.push_back(std::move(job)); }
+    /// Runs `job` once, in a wait between frames long enough for it, or at the end of the third frame if
+    /// there has been none by then: for work that would hold up a frame that matters, such as the first.
+    void inSpareTime(std::function<void()> job);
     float frameInterval() const { return frameInterval_; }
     /// While stopped, no frame passes: no actions, jobs, posted functions or drawing.
     void stopAnimation() { animating_ = false; }
@@ -90,6 +93,16 @@ private:
     bool inBackground_ = false;
     bool quitting_ = false;
     std::vector<std::function<void()>> afterFrame_;
+    struct SpareJob {
+        std::function<void()> job;
+        int framesLeft;
+    };
+    std::vector<SpareJob> spareTime_;
+
+    /// Runs the next job in spare time, if there is one and, when `dueOnly`, it has waited for long enough.
+    bool runSpareJob(bool dueOnly = false);
+    /// Hands back what was kept so that the first frame would come sooner.
+    void finishStartUp();
 };
 
 MainLoop& mainLoop();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/render/canvas.h"
+#include "platform/engine/render/gl.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture.h"
 #include "platform/engine/scene/node.h"
@@ -121,6 +122,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size points, std:
     }
     std::unique_ptr<Window> window(new Window(title, points, false));
     window->made_ = std::move(made);
+    gl::keepCompiler(true);
     if (!window->startDrawing())
         return nullptr;
     postponeLibraryLoads();
@@ -145,6 +147,7 @@ Window::Window(std::string title, Size points, bool offscreen)
 
 Window::~Window() {
     Renderer::setStarter(nullptr);
+    finishStartUp();
     renderer_.reset();
     if (context_)
         SDL_GL_DeleteContext(context_);
@@ -186,6 +189,10 @@ bool Window::startDrawing() {
     copiesChanges_ = !offscreen_ && onDriver("x11") && drawsInSoftware() && readsInWindowOrder();
     refresh();
     return true;
+}
+
+void Window::finishStartUp() {
+    gl::keepCompiler(false);
 }
 
 void Window::resize(Size points) {

@@ -48,6 +48,9 @@ public:
     Image capture(Node& scene, Size designSize);
     /// How many frames `present` has drawn.
     int framesDrawn() const { return framesDrawn_; }
+    /// Gives back what was kept so that the first frame would come sooner. For a moment after it, when the
+    /// milliseconds that this takes hold up no frame.
+    void finishStartUp();
 
     /// Returns when the window has been sent something, `wake` has been called, or the time is up.
     void waitForEvent(double seconds);

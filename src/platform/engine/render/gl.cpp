@@ -4,11 +4,15 @@
 #include "platform/engine/render/pixels.h"
 
 #include <array>
+#include <utility>
 
 namespace engine::gl {
 namespace {
 
 int currentContext = 1;
+bool compilerKept = false;
+/// Whether a program was built while the compiler was kept.
+bool compilerInUse = false;
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -33,6 +37,12 @@ bool supports(std::string_view extension) {
     return all && std::string_view(all).find(extension) != std::string_view::npos;
 }
 
+void keepCompiler(bool keep) {
+    compilerKept = keep;
+    if (!keep && std::exchange(compilerInUse, false))
+        glReleaseShaderCompiler();
+}
+
 GLuint buildProgram(const char* vertexShader, const char* fragmentShader,
                     std::initializer_list<const char*> attributes) {
     const GLuint program = glCreateProgram();
@@ -42,8 +52,11 @@ GLuint buildProgram(const char* vertexShader, const char* fragmentShader,
     for (const char* name : attributes)
         glBindAttribLocation(program, location++, name);
     glLinkProgram(program);
-    // The compiler's memory goes back; a program built later has it come again.
-    glReleaseShaderCompiler();
+    // A program built later has the compiler's memory come again.
+    if (compilerKept)
+        compilerInUse = true;
+    else
+        glReleaseShaderCompiler();
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);

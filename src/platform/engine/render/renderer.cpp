@@ -3,12 +3,8 @@
 #include "platform/engine/render/damage.h"
 #include "platform/engine/render/painter.h"
 
-#include <malloc.h>
-
 namespace engine {
 namespace {
-
-constexpr int returnedBlockBytes = 128 * 1024;
 
 Renderer* currentRenderer = nullptr;
 std::function<void()> starter;
@@ -26,8 +22,6 @@ struct Renderer::State {
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {
     currentRenderer = this;
-    // Left alone, the allocator learns from the first freed picture to keep blocks that large for good.
-    mallopt(M_MMAP_THRESHOLD, returnedBlockBytes);
 }
 
 Renderer::~Renderer() {

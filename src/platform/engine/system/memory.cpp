@@ -5,14 +5,15 @@
 namespace engine::memory {
 namespace {
 
-/// About a picture of 250 × 250 pixels; smaller blocks come and go too often to be worth a call each.
-constexpr int largeBlockBytes = 256 * 1024;
+/// About a picture of 180 × 180 pixels; smaller blocks come and go too often to be worth a call each.
+constexpr int largeBlockBytes = 128 * 1024;
+constexpr int largeBlockBytesWhileStarting = 256 * 1024;
 
 } // namespace
 
-void returnLargeBlocks() {
+void returnLargeBlocks(Phase phase) {
     // A fixed threshold also keeps the allocator from raising it.
-    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    mallopt(M_MMAP_THRESHOLD, phase == Phase::startingUp ? largeBlockBytesWhileStarting : largeBlockBytes);
 }
 
 } // namespace engine::memory

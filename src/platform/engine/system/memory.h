@@ -2,9 +2,13 @@
 
 namespace engine::memory {
 
+enum class Phase { startingUp, running };
+
 /// Has large blocks, such as decoded pictures, come from the system and go back to it when freed. Otherwise
 /// the allocator, having seen a large block freed, serves the next ones from its heap, which then grows with
-/// each screen that comes and goes and is never given back.
-void returnLargeBlocks();
+/// each screen that comes and goes and is never given back. While the program starts up, only larger blocks:
+/// OpenGL, as it starts, takes and frees many blocks of a few hundred KiB, each of which would otherwise be
+/// a call to the system.
+void returnLargeBlocks(Phase phase = Phase::running);
 
 } // namespace engine::memory

@@ -88,6 +88,39 @@ TEST(MainLoop, RunsWhatWaitsForAFrameOnceThatFrameIsDrawn) {
     EXPECT_EQ(seen, std::vector{1}) << "after the first frame's drawing, and only then";
 }
 
+TEST(MainLoop, RunsAJobInSpareTimeBetweenFramesOrAfterTheThirdFrame) {
+    test::EngineRig rig;
+    // Leaves a few milliseconds before each next frame, too few for a job.
+    constexpr auto slowFrame = std::chrono::milliseconds(12);
+    int frames = 0;
+    int slowFrames = 0;
+    std::vector<int> ranAfter;
+    rig.scene()->schedule("frame", [&](float) {
+        wantFrame();
+        ++frames;
+        if (slowFrames > 0 && slowFrames-- > 0)
+            std::this_thread::sleep_for(slowFrame);
+    });
+    const auto runUntilDone = [&](size_t jobs) {
+        mainLoop().inSpareTime([&] { ranAfter.push_back(frames); });
+        mainLoop().runFrames([&] { return ranAfter.size() == jobs || frames > 120; });
+        ASSERT_EQ(ranAfter.size(), jobs);
+    };
+    runUntilDone(1);
+    EXPECT_EQ(ranAfter.back(), 1) << "in the wait after the first quick frame";
+    slowFrames = 2;
+    runUntilDone(2);
+    EXPECT_EQ(ranAfter.back(), 4) << "not while frames ran late";
+
+    // Frames stepped by hand leave no waits: a job runs after the third all the same, and once.
+    mainLoop().inSpareTime([&] { ranAfter.push_back(frames); });
+    rig.step(2);
+    EXPECT_EQ(ranAfter.size(), 2u);
+    rig.step(5);
+    EXPECT_EQ(ranAfter.size(), 3u);
+    EXPECT_EQ(ranAfter.back(), frames - 4);
+}
+
 TEST(MainLoop, AsksForAFrameOnlyWhenSomethingWillChange) {
     test::EngineRig rig;
     constexpr float pace = test::EngineRig::frameTime;
