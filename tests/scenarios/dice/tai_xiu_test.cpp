@@ -26,6 +26,13 @@ protected:
         ASSERT_TRUE(waitFor<TaiXiu_Controller>());
         settle();
     }
+    /// The lobby's bar opens the board floating over the lobby.
+    void floatFromTheBar() {
+        tapAndSettle("mini_game_button");
+        tapAndSettle("tai_xiu_arm");
+        ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
+        settle();
+    }
     /// The dice come, the bowl shakes, and the result is shown.
     void rollAndReveal(TaiXiuRooms::Game& game, std::array<int, 3> dice) {
         rooms().roll(game, dice);
@@ -191,10 +198,7 @@ TEST_F(TaiXiu, TheBackOrTheCrossLetsThePlayerOutWhenTheLeaveIsLongUnanswered) {
     EXPECT_EQ(controller<TaiXiu_Controller>(), nullptr);
     EXPECT_THAT(requests("taixiu.leave_room"), SizeIs(1));
 
-    tapAndSettle("mini_game_button");
-    tapAndSettle("tai_xiu_arm");
-    ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
-    settle();
+    floatFromTheBar();
     server().tap().drop("minigame_taixiu_leave_room");
     tapAndSettle("exit_button");
     EXPECT_TRUE(controller<MiniTaiXiu_TaiXiu_Controller>());
@@ -206,10 +210,7 @@ TEST_F(TaiXiu, TheBackOrTheCrossLetsThePlayerOutWhenTheLeaveIsLongUnanswered) {
 
 TEST_F(TaiXiu, FloatsFromTheBarOverTheLobbyAndFollowsTheBalance) {
     enter();
-    tapAndSettle("mini_game_button");
-    tapAndSettle("tai_xiu_arm");
-    ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
-    settle();
+    floatFromTheBar();
     auto* mini = controller<MiniTaiXiu_TaiXiu_Controller>();
     EXPECT_EQ(mini->phase(), TaiXiuBoard::betting);
 
@@ -274,10 +275,7 @@ TEST_F(TaiXiu, DropsDamagedRepliesAndTypedAmountsBeyondSixtyFourBits) {
 
 TEST_F(TaiXiu, FloatingBoardKeepsBothResultsWhenAMatchBeginsWhileARevealIsPending) {
     enter();
-    tapAndSettle("mini_game_button");
-    tapAndSettle("tai_xiu_arm");
-    ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
-    settle();
+    floatFromTheBar();
     auto* mini = controller<MiniTaiXiu_TaiXiu_Controller>();
     const int first = rooms().mini().match;
     rooms().roll(rooms().mini(), {6, 6, 5});
@@ -341,10 +339,7 @@ TEST_F(TaiXiu, StepsTheStripDownWhileTheBowlShakesAndBringsItBack) {
 
 TEST_F(TaiXiu, FloatingBoardEndsOnTheSettledMoneyWhenTheSettlementComesAfterTheReveal) {
     enter();
-    tapAndSettle("mini_game_button");
-    tapAndSettle("tai_xiu_arm");
-    ASSERT_TRUE(waitFor<MiniTaiXiu_TaiXiu_Controller>());
-    settle();
+    floatFromTheBar();
     auto* mini = controller<MiniTaiXiu_TaiXiu_Controller>();
     const practice::Room* room = rooms().mini().room;
     // Without a refund, and with one that lands after the reveal.
