@@ -8,6 +8,9 @@
 // roulette wheel and ball, the Xóc đĩa bowl's shake, and the dice shakes of Tài xỉu, in its own room and on
 // its board over the lobby, and of the Bầu cua board, each measured while the server says it runs, from the
 // start of that phase.
+//
+// KAVREL5_TEST_MACHINES, a list of machines' names parted by commas, measures only those, and none of
+// the other screens.
 #include "bench/support/measures.h"
 #include "bench/support/player.h"
 #include "bench/support/shipped_client.h"
@@ -21,7 +24,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -43,6 +49,11 @@ constexpr double loginPatience = 30;
 constexpr double phasePatience = 60;
 constexpr auto phasePolling = std::chrono::milliseconds(50);
 
+double steadyMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 /// A moving machine, each in a client of its own: the way there from the lobby, and what sets it moving.
 struct Machine {
     std::string name;
@@ -55,7 +66,20 @@ struct Machine {
     std::string phase;
 };
 
-std::vector<Machine> machines() {
+/// The names in KAVREL5_TEST_MACHINES, or none when it is not set.
+std::vector<std::string> chosenMachines() {
+    std::vector<std::string> names;
+    const char* list = std::getenv("KAVREL5_TEST_MACHINES");
+    for (std::string_view rest = list ? list : ""; !rest.empty();) {
+        const auto comma = std::min(rest.find(','), rest.size());
+        if (comma > 0)
+            names.emplace_back(rest.substr(0, comma));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return names;
+}
+
+std::vector<Machine> everyMachine() {
     using namespace bench::ways;
     return {
         {"xeng",
@@ -83,6 +107,17 @@ std::vector<Machine> machines() {
         {"baucua_board", [](Player& player) { openFloatingBoard<TomCuaCaController>(player, "bau_cua_arm"); },
          [](Player& player) { closeFloatingBoard<TomCuaCaController>(player, "close_button"); }, "", "shake"},
     };
+}
+
+/// Every machine, or those chosen.
+std::vector<Machine> machines() {
+    const std::vector<std::string> chosen = chosenMachines();
+    std::vector<Machine> machines = everyMachine();
+    if (!chosen.empty())
+        std::erase_if(machines, [&](const Machine& machine) {
+            return std::ranges::find(chosen, machine.name) == chosen.end();
+        });
+    return machines;
 }
 
 /// The main client's way: the lobby, the room list, a still table. And each machine's, from a fresh lobby,
@@ -169,12 +204,16 @@ public:
     /// The same, for as long as `moving` holds but no longer than `seconds`.
     double processorPercentWhile(const std::string& name, double seconds,
                                  const std::function<bool()>& moving) {
+        const double start = steadyMilliseconds();
         const int framesBefore = client_.frames();
         const double before = client_.processorMilliseconds();
         const bench::Stopwatch watch;
         while (watch.milliseconds() < 1000 * seconds && moving())
             std::this_thread::sleep_for(phasePolling);
         const double percent = (client_.processorMilliseconds() - before) / (watch.milliseconds() / 100);
+        // For the frame probe's file of areas, which counts time by the same clock.
+        if (std::getenv("KAVREL5_TEST_AREAS"))
+            fmt::print(stderr, "{}: measured from {:.1f} to {:.1f} ms\n", name, start, steadyMilliseconds());
         counters_[name + "_frames"] = client_.frames() - framesBefore;
         counters_[name + "_percent"] = percent;
         return percent;
@@ -288,7 +327,8 @@ void shippedClient(benchmark::State& state) {
     auto& counters = state.counters;
     for ([[maybe_unused]] auto iteration : state) {
         bool failed = route.moving.size() != machines().size();
-        measureScreens(display, route, counters, failed);
+        if (chosenMachines().empty())
+            measureScreens(display, route, counters, failed);
         std::optional<std::pair<double, std::string>> busiest;
         for (const Route::Moving& moving : route.moving) {
             const auto percent = measureMoving(display, route, moving, counters);

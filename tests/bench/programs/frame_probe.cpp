@@ -6,12 +6,17 @@
 // window's points, from the top left) on its standard input as clicks and "wheel X Y NOTCHES" as turns of the
 // mouse wheel, and, given KAVREL5_PROBE_PIXEL as
 // "X Y R G B" (in pixels, from the bottom left), prints "ready" at the first frame with that colour there.
+// Given KAVREL5_TEST_AREAS as the start of a file's name, it writes to that name followed by "." and the
+// process's number a line for every frame shown: the milliseconds of the system's steady clock, and the
+// rectangles copied to the window ("x y w h" each, from the top left), or "whole".
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,6 +112,25 @@ bool showsWatchedColour(const Watch& watch) {
     return true;
 }
 
+/// A line of the areas' file, when one is asked for.
+void noteAreas(const SDL_Rect* rects, int count) {
+    static FILE* file = [] {
+        const char* name = std::getenv("KAVREL5_TEST_AREAS");
+        return name && *name ? std::fopen((std::string(name) + "." + std::to_string(getpid())).c_str(), "w")
+                             : nullptr;
+    }();
+    if (!file)
+        return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(file, "%.1f", std::chrono::duration<double, std::milli>(now).count());
+    if (!rects)
+        std::fputs(" whole", file);
+    for (int i = 0; i < count; ++i)
+        std::fprintf(file, " %d %d %d %d", rects[i].x, rects[i].y, rects[i].w, rects[i].h);
+    std::fputc('\n', file);
+    std::fflush(file);
+}
+
 /// Around each way in which the client shows a frame: a swap, or a copy of the changed areas.
 template <class Show>
 void watchFrame(SDL_Window* window, Show show) {
@@ -137,6 +161,7 @@ void watchFrame(SDL_Window* window, Show show) {
 
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     static const auto swap = reinterpret_cast<decltype(&SDL_GL_SwapWindow)>(dlsym(RTLD_NEXT, __func__));
+    noteAreas(nullptr, 0);
     watchFrame(window, [&] { swap(window); });
 }
 
@@ -144,6 +169,7 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
     static const auto update =
         reinterpret_cast<decltype(&SDL_UpdateWindowSurfaceRects)>(dlsym(RTLD_NEXT, __func__));
     int result = 0;
+    noteAreas(rects, count);
     watchFrame(window, [&] { result = update(window, rects, count); });
     return result;
 }

@@ -149,17 +149,17 @@ bool fillsAround(const Batches::Batch& batch, std::span<const Canvas::Vertex> pa
     };
     const double rectangle = static_cast<double>(right - left) * (top - bottom);
     const float scaleX = viewport.width / canvas.width, scaleY = viewport.height / canvas.height;
-    if (!std::ranges::all_of(pair, atCorner) || !(rectangle > 0) ||
-        std::abs(covered - rectangle) > 1e-3 * rectangle ||
-        !batch.texture->hidesUnder({least.x, least.y, most.x - least.x, most.y - least.y},
-                                   {(right - left) * scaleX, (top - bottom) * scaleY}, batch.leastShown))
-        return false;
     // Only the pixels whose middles lie inside it, and one more to spare at each side.
     const int x0 = viewport.x + static_cast<int>(std::floor(left * scaleX)) + 1;
     const int y0 = viewport.y + static_cast<int>(std::floor(bottom * scaleY)) + 1;
     const int x1 = viewport.x + static_cast<int>(std::ceil(right * scaleX)) - 1;
     const int y1 = viewport.y + static_cast<int>(std::ceil(top * scaleY)) - 1;
-    return x0 <= area.x && y0 <= area.y && area.x + area.width <= x1 && area.y + area.height <= y1;
+    // The picture's pixels are looked at last, for the few rectangles that hold the area.
+    return x0 <= area.x && y0 <= area.y && area.x + area.width <= x1 && area.y + area.height <= y1 &&
+           std::ranges::all_of(pair, atCorner) && rectangle > 0 &&
+           std::abs(covered - rectangle) <= 1e-3 * rectangle &&
+           batch.texture->hidesUnder({least.x, least.y, most.x - least.x, most.y - least.y},
+                                     {(right - left) * scaleX, (top - bottom) * scaleY}, batch.leastShown);
 }
 
 /// The pixels wholly inside `bounds` of a canvas.
