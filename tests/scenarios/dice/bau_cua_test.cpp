@@ -106,6 +106,13 @@ TEST_F(BauCua, StakesCoinsOnSeveralSymbolsAndIsPaidForEachDieAsTheServerPays) {
 
     // Two gourds and a crab: the gourd's stake comes back three times, the crab's twice.
     roll({bau, bau, cua});
+    // The lid shakes clear of the match number above it.
+    const engine::Rect order = find("order")->parent()->boundsInScene();
+    for (float at = 0.05f; at < 0.6f; at += 0.02f) {
+        stepToAfterRoll(at);
+        ASSERT_TRUE(shows("bowl/bowl")) << at;
+        EXPECT_FALSE(find("bowl/bowl")->boundsInScene().overlaps(order)) << at;
+    }
     stepToAfterRoll(0.6f);
     EXPECT_EQ(board()->state(), Board::result);
     EXPECT_EQ(textOf("time/time"), "00:00");
@@ -121,6 +128,13 @@ TEST_F(BauCua, StakesCoinsOnSeveralSymbolsAndIsPaidForEachDieAsTheServerPays) {
     EXPECT_EQ(find("item_1")->opacity(), 100);
     EXPECT_EQ(find("item_0")->opacity(), 255);
     snap("bau_cua_reveal");
+    // The lid slides aside within the window.
+    stepToAfterRoll(revealSeconds + 0.6f);
+    const engine::Rect window = find("mini_main")->boundsInScene();
+    const engine::Rect lid = find("bowl/bowl")->boundsInScene();
+    EXPECT_GT(lid.x, window.x + 4);
+    EXPECT_GT(lid.y, window.y + 4);
+    EXPECT_FALSE(lid.overlaps(order));
 
     stepToAfterRoll(winLineSeconds);
     EXPECT_EQ(account().coins, start - 7'000 + 6'000 + 10'000);
