@@ -215,6 +215,15 @@ TEST_F(TaiXiu, FloatsFromTheBarOverTheLobbyAndFollowsTheBalance) {
     EXPECT_EQ(mini->phase(), TaiXiuBoard::betting);
 
     tap("datTai_area");
+    // The row of chips and buttons that the box opens lies within the window.
+    const engine::Rect window = find("mini_panel")->boundsInScene();
+    for (const char* key : {"buttonBet_0", "buttonBet_7", "numberDifferent_button", "Ok_button", "Cancel_button"}) {
+        ASSERT_TRUE(shows(key)) << key;
+        const engine::Rect shown = find(key)->boundsInScene();
+        EXPECT_GT(shown.y, window.y + 8) << key;
+        EXPECT_GT(shown.x, window.x + 8) << key;
+        EXPECT_LT(shown.maxX(), window.maxX() - 8) << key;
+    }
     tap("buttonBet_4");
     tapAndSettle("Ok_button");
     EXPECT_EQ(game_model::__user_cache__->money, coins());
