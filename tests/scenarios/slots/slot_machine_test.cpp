@@ -127,6 +127,11 @@ TEST_F(SlotMachine, AutoSpinsUntilSwitchedOffOneRequestAtATime) {
     holdSpinAnswers();
     tap("button_auto");
     EXPECT_TRUE(machine()->autoSpinning());
+    // Its mark stands over the button, clear of both spinning buttons.
+    ASSERT_TRUE(shows("text_autospin"));
+    const engine::Rect mark = find("text_autospin")->boundsInScene();
+    EXPECT_FALSE(mark.overlaps(find("button_auto")->boundsInScene()));
+    EXPECT_FALSE(mark.overlaps(find("button_play")->boundsInScene()));
     EXPECT_THAT(spins(), SizeIs(2));
     stepSeconds(3);
     tap("num3");
