@@ -195,6 +195,11 @@ TEST_F(SlotMachine, TheBonusBoxesShareTheBonusAndClosingPaysIt) {
     EXPECT_EQ(prizes, 9 * 20 * 1'000) << "three bonus symbols, at three times the total bet each";
     EXPECT_EQ(amountIn(textOf("total_money_bonus")), prizes);
     snap("slot_machine_bonus_open");
+    // The first three opened one above another, and their gold frames stay apart.
+    const auto frame = [&](size_t box) { return ui::find(content->children().at(box), "khung")->boundsInScene(); };
+    EXPECT_FALSE(frame(0).overlaps(frame(1)));
+    EXPECT_FALSE(frame(1).overlaps(frame(2)));
+    EXPECT_FALSE(frame(0).overlaps(find("close_bonus")->boundsInScene()));
     tap("close_bonus");
     waitUntilShowingLines();
     expectBalancesAgree();
