@@ -217,7 +217,8 @@ TEST_F(TaiXiu, FloatsFromTheBarOverTheLobbyAndFollowsTheBalance) {
     tap("datTai_area");
     // The row of chips and buttons that the box opens lies within the window.
     const engine::Rect window = find("mini_panel")->boundsInScene();
-    for (const char* key : {"buttonBet_0", "buttonBet_7", "numberDifferent_button", "Ok_button", "Cancel_button"}) {
+    for (const char* key :
+         {"buttonBet_0", "buttonBet_7", "numberDifferent_button", "Ok_button", "Cancel_button"}) {
         ASSERT_TRUE(shows(key)) << key;
         const engine::Rect shown = find(key)->boundsInScene();
         EXPECT_GT(shown.y, window.y + 8) << key;

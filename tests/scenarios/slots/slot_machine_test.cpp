@@ -196,7 +196,9 @@ TEST_F(SlotMachine, TheBonusBoxesShareTheBonusAndClosingPaysIt) {
     EXPECT_EQ(amountIn(textOf("total_money_bonus")), prizes);
     snap("slot_machine_bonus_open");
     // The first three opened one above another, and their gold frames stay apart.
-    const auto frame = [&](size_t box) { return ui::find(content->children().at(box), "khung")->boundsInScene(); };
+    const auto frame = [&](size_t box) {
+        return ui::find(content->children().at(box), "khung")->boundsInScene();
+    };
     EXPECT_FALSE(frame(0).overlaps(frame(1)));
     EXPECT_FALSE(frame(1).overlaps(frame(2)));
     EXPECT_FALSE(frame(0).overlaps(find("close_bonus")->boundsInScene()));
