@@ -77,9 +77,11 @@ class Art:
         self._loose = set()
         self._products = []
 
-    def frame(self, atlas, name, width, height, body):
-        """The frame `name` of "pack/<atlas>.plist"."""
-        self._add_frame(atlas, name, self._drawing(name, svg.document(width, height, body)))
+    def frame(self, atlas, name, width, height, body, part=None):
+        """The frame `name` of "pack/<atlas>.plist". With `part`, (x, y, width, height), only that rectangle of
+        the picture, cut from it once it is drawn: frames cut from one picture match it pixel for pixel."""
+        drawing = self._drawing(name, svg.document(width, height, body))
+        self._add_frame(atlas, name, svg.Part(drawing, part) if part else drawing)
 
     def edge_frames(self, atlas, name, width, height, thickness, body):
         """A picture whose middle is empty, a light around a window say, as the frames NAME_top.png and

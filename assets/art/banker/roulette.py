@@ -19,6 +19,9 @@ POCKET_WIDTHS = (9.408287, 9.668639, 10.145482, 9.770544, 9.47292, 10.089509, 9.
                  8.956137, 10.648956, 9.543585, 9.795315, 9.201524, 9.752641, 9.63853, 9.54404, 9.642163, 10.155016,
                  9.337715, 9.569968, 10.08118, 9.248336, 10.287574, 9.073843, 9.83964)
 WHEEL = 640
+# What turns of the wheel, cut from its picture: all within the bed that the pockets lie in, out to its plain
+# brown. The rim about it looks the same however it is turned, and stays still.
+TURNING_REACH = 274
 RED_POCKET, BLACK_POCKET, ZERO_POCKET = "#b3262a", "#1c1616", "#157a5f"
 
 
@@ -98,6 +101,8 @@ def draw(art):
     art.keep_loose("roulette_large")
     art.frame("roulette_large", "board.png", BOARD_WIDTH, BOARD_HEIGHT, board())
     art.frame("roulette_large", "wheel.png", WHEEL, WHEEL, wheel())
+    corner = WHEEL / 2 - TURNING_REACH
+    art.frame("roulette_large", "wheel_turning.png", WHEEL, WHEEL, wheel(), part=(corner, corner, 2 * TURNING_REACH, 2 * TURNING_REACH))
     art.frame("roulette", "ball.png", 22, 22, circle(11, 11, 9.5, "#f4f1ea", "#9c8878", 1.2) + circle(8, 8, 3.5, "#fff", opacity=0.9))
     art.frame("roulette", "buttonselect.png", 40, 40, rect(2, 2, 36, 36, 8, GOLD_LIGHT, GOLD_LIGHT, 3, fill_opacity=0.35))
     art.frame("roulette", "countdown_light.png", 60, 60, circle(30, 30, 26, "glow") + circle(30, 30, 9, "#fff"))

@@ -128,6 +128,7 @@ Node* UIParserImgDelegate::createNode(const pugi::xml_node& element) {
     applyCaps(*view, attributes);
     applyBlend(*view, attributes);
     view->sprite()->setRound(attributes.flag("round"));
+    view->sprite()->setHole(attributes.number("hole", 0));
     view->sprite()->setOpaque(attributes.flag("opaque"));
     return view;
 }

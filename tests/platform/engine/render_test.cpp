@@ -405,6 +405,53 @@ TEST_F(Render, AChangeOverAnOpaquePictureDrawsNothingThatTheWholePictureHides) {
     renderer.setKeepsPicture(false);
 }
 
+// A wheel whose middle turns within its still rim, whose hole is as wide as most of the middle: what lies
+// under them is left out where they hide it together, and drawn where it shows past them.
+TEST_F(Render, ARoundPictureTurningInARingDrawsNothingThatTheyHideTogether) {
+    Renderer& renderer = *Renderer::current();
+    renderer.setKeepsPicture(true);
+    rig.show(box(everywhere, {30, 40, 50}));
+    Sprite* under = nullptr;
+    for (int layer = 0; layer < 8; ++layer)
+        under = rig.show(
+            spriteOf(filled(4, {0, 0, static_cast<std::uint8_t>(layer * 30)}, 100), {300, 100, 400, 400}));
+    Image stripes = filled(16, green);
+    paint(stripes, {0, 6, 16, 3}, white);
+    auto* rim = rig.show(spriteOf(filled(16, {90, 40, 20}), {0, 0, 380, 380}));
+    auto* middle = rig.show(spriteOf(std::move(stripes), {0, 0, 260, 260}));
+    for (Sprite* part : {middle, rim}) {
+        part->setAnchor(centerAnchor);
+        part->setPosition({500, 300});
+        part->setRound(true);
+        part->setOpaque(true);
+    }
+    rim->setHole(0.6f);
+    auto* ball = rig.show(spriteOf(filled(4, white), {480, 420, 12, 12}));
+    renderer.draw(record());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a turn of the middle, and a change under the wheel",
+         [&] {
+             middle->setRotation(35);
+             under->setColor(red);
+         }},
+        {"a turn and a ball that moves",
+         [&] {
+             middle->setRotation(50);
+             ball->setPosition({520, 410});
+         }},
+        {"the rim fading", [&] { rim->setOpacity(200); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        renderer.draw(record());
+        const Image parts = renderer.readPixels();
+        renderer.invalidate();
+        renderer.draw(canvas);
+        EXPECT_EQ(parts.pixels, renderer.readPixels().pixels) << "after " << what;
+    }
+    renderer.setKeepsPicture(false);
+}
+
 TEST_F(Render, SharesDrawCallsOnlyWhereNothingLiesBetween) {
     SpriteFrame* plate = spriteOf(filled(4, red), {})->frame();
     for (float x = 0; x < 1000; x += 100) {

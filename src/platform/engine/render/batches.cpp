@@ -91,10 +91,13 @@ std::vector<Batches::Batch> Batches::arrange(const Canvas& canvas, const std::ve
         const size_t first = vertices_.size();
         float leastShown = std::numeric_limits<float>::max();
         Rect cover;
+        Canvas::RoundCover roundCover;
         for (const Item* item : group.items) {
             leastShown = std::min(leastShown, item->leastShown);
             if (areaOf(item->cover) > areaOf(cover))
                 cover = item->cover;
+            if (item->roundCover.outer > roundCover.outer)
+                roundCover = item->roundCover;
             const auto own = std::span(canvas.vertices()).subspan(item->firstVertex, item->vertexCount);
             const size_t itemFirst = vertices_.size();
             vertices_.insert(vertices_.end(), own.begin(), own.end());
@@ -105,7 +108,7 @@ std::vector<Batches::Batch> Batches::arrange(const Canvas& canvas, const std::ve
         }
         const Item& kind = *group.items.front();
         batches.push_back({kind.texture.get(), group.blend, kind.mask, first, vertices_.size() - first,
-                           group.bounds, leastShown, cover});
+                           group.bounds, leastShown, cover, roundCover});
     }
     return batches;
 }

@@ -21,6 +21,8 @@ public:
         float leastShown = 0;
         /// The most that one of its items hides of what earlier calls drew; empty for most.
         Rect cover;
+        /// What one of its round items hides so, if any.
+        Canvas::RoundCover roundCover;
     };
 
     /// Onto an opaque picture, such as a window's, added light is drawn as a premultiplied picture without

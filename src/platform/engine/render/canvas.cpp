@@ -85,9 +85,10 @@ void Canvas::drawQuad(const DrawState& state, const Rect& area, Texture& texture
 }
 
 void Canvas::drawRound(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
-                       Blend blend) {
+                       Blend blend, float hole) {
     if (!(source.width > 0 && source.height > 0)) {
         cover_ = {};
+        roundCover_ = {};
         return;
     }
     noteShown(texture, state.transform, {area.width / source.width, area.height / source.height});
@@ -99,34 +100,65 @@ void Canvas::drawRound(const DrawState& state, const Rect& area, Texture& textur
     // The sides touch the ellipse at their middles, which lie on its axes: so no corner leaves `area`.
     constexpr float step = 2 * std::numbers::pi_v<float> / roundSides;
     const float reach = 1 / std::cos(step / 2);
-    std::array<MeshVertex, roundSides> corners;
-    for (int i = 0; i < roundSides; ++i) {
-        const float angle = (static_cast<float>(i) + 0.5f) * step;
-        const Vec2 unit{std::clamp(reach * std::cos(angle), -1.0f, 1.0f),
-                        std::clamp(reach * std::sin(angle), -1.0f, 1.0f)};
+    const auto corner = [&](int side, float scale) {
+        const float angle = (static_cast<float>(side) + 0.5f) * step;
+        const Vec2 unit{std::clamp(scale * std::cos(angle), -1.0f, 1.0f),
+                        std::clamp(scale * std::sin(angle), -1.0f, 1.0f)};
         // The texture's rows run down, the node's space up.
-        corners[static_cast<size_t>(i)] = {
-            state.transform.apply({center.x + radius.x * unit.x, center.y + radius.y * unit.y}),
-            {uvCenter.x + uvRadius.x * unit.x, uvCenter.y - uvRadius.y * unit.y}};
+        return MeshVertex{state.transform.apply({center.x + radius.x * unit.x, center.y + radius.y * unit.y}),
+                          {uvCenter.x + uvRadius.x * unit.x, uvCenter.y - uvRadius.y * unit.y}};
+    };
+    if (!(hole > 0)) {
+        std::array<MeshVertex, roundSides> corners;
+        for (int i = 0; i < roundSides; ++i)
+            corners[static_cast<size_t>(i)] = corner(i, reach);
+        return addPolygon(state, corners, texture, blend);
     }
-    addPolygon(state, corners, texture, blend);
+    // A ring is drawn a side at a time, each its own polygon, which it cannot be as one; its cover goes
+    // with the first side, whose item the others join.
+    const float shown = shownAt_;
+    for (int i = 0; i < roundSides; ++i) {
+        const std::array sides{corner(i, reach), corner(i + 1, reach), corner(i + 1, hole), corner(i, hole)};
+        shownAt_ = shown;
+        addPolygon(state, sides, texture, blend);
+    }
 }
 
-void Canvas::coverNext(const DrawState& state, const Rect& area, bool round) {
+void Canvas::coverNext(const DrawState& state, const Rect& area, bool round, float hole) {
     cover_ = {};
+    roundCover_ = {};
     if (state.opacity != opaque || clips_.back().mask != noMask)
         return;
     const Transform& transform = state.transform;
+    const auto inside = [&](const Rect& cover) {
+        const std::array corners{cover.origin(), Vec2{cover.maxX(), cover.y},
+                                 Vec2{cover.maxX(), cover.maxY()}, Vec2{cover.x, cover.maxY()}};
+        return std::ranges::all_of(edges_, [&](const Edge& edge) {
+            return std::ranges::all_of(corners, [&](Vec2 corner) { return edge.depthOf(corner) >= 0; });
+        });
+    };
     Rect cover;
     if (round) {
         // The ellipse holds the circle about its centre whose radius is its shorter half axis; mapped, that
-        // circle holds one of its smallest stretch, and that circle an upright square.
+        // circle holds one of its smallest stretch, and that circle an upright square. A hole lies within
+        // the circle of its longer half axis, mapped at the largest stretch.
         const Vec2 x = transform.xAxis, y = transform.yAxis;
         const float xx = x.x * x.x + x.y * x.y, yy = y.x * y.x + y.y * y.y, xy = x.x * y.x + x.y * y.y;
-        const float least = std::sqrt(std::max(0.0f, (xx + yy - std::hypot(xx - yy, 2 * xy)) / 2));
-        const float half =
-            least * std::min(area.width, area.height) / 2 * opaqueReach / std::numbers::sqrt2_v<float>;
+        const float spread = std::hypot(xx - yy, 2 * xy);
+        const float least = std::sqrt(std::max(0.0f, (xx + yy - spread) / 2));
+        const float most = std::sqrt((xx + yy + spread) / 2);
         const Vec2 center = transform.apply(area.center());
+        const RoundCover ring{center, least * std::min(area.width, area.height) / 2 * opaqueReach,
+                              hole > 0 ? most * std::max(area.width, area.height) / 2 * hole : 0};
+        const Rect square{center.x - ring.outer, center.y - ring.outer, 2 * ring.outer, 2 * ring.outer};
+        const Rect& clip = clips_.back().bounds;
+        const bool withinClip = clip.x <= square.x && clip.y <= square.y && square.maxX() <= clip.maxX() &&
+                                square.maxY() <= clip.maxY();
+        if (ring.outer > ring.inner && withinClip && inside(square))
+            roundCover_ = ring;
+        if (hole > 0)
+            return;
+        const float half = ring.outer / std::numbers::sqrt2_v<float>;
         cover = {center.x - half, center.y - half, 2 * half, 2 * half};
     } else if ((transform.xAxis.y == 0 && transform.yAxis.x == 0) ||
                (transform.xAxis.x == 0 && transform.yAxis.y == 0)) {
@@ -135,12 +167,7 @@ void Canvas::coverNext(const DrawState& state, const Rect& area, bool round) {
         return;
     }
     cover = intersected(cover, clips_.back().bounds);
-    const std::array corners{cover.origin(), Vec2{cover.maxX(), cover.y}, Vec2{cover.maxX(), cover.maxY()},
-                             Vec2{cover.x, cover.maxY()}};
-    const bool inside = std::ranges::all_of(edges_, [&](const Edge& edge) {
-        return std::ranges::all_of(corners, [&](Vec2 corner) { return edge.depthOf(corner) >= 0; });
-    });
-    if (inside && areaOf(cover) > 0)
+    if (inside(cover) && areaOf(cover) > 0)
         cover_ = cover;
 }
 
@@ -247,6 +274,7 @@ void Canvas::addPolygon(const DrawState& state, std::span<const MeshVertex> corn
                         Blend blend) {
     const float shown = std::exchange(shownAt_, 0);
     const Rect cover = std::exchange(cover_, {});
+    const RoundCover roundCover = std::exchange(roundCover_, {});
     if (state.opacity == 0 && blend != Blend::Disabled)
         return;
     // Over an opaque picture, blending changes nothing, and costs a software renderer a good deal.
@@ -264,8 +292,9 @@ void Canvas::addPolygon(const DrawState& state, std::span<const MeshVertex> corn
     for (size_t i = 2; i < corners.size(); ++i)
         vertices_.insert(vertices_.end(),
                          {{corners[0], color}, {corners[i - 1], color}, {corners[i], color}});
-    addItem(texture, blend, state.globalZ, firstVertex, bounds, shown,
-            blend == Blend::Additive ? Rect{} : cover);
+    const bool adds = blend == Blend::Additive;
+    addItem(texture, blend, state.globalZ, firstVertex, bounds, shown, adds ? Rect{} : cover,
+            adds ? RoundCover{} : roundCover);
     if (!drawingMask_)
         pieces_.push_back({items_.size() - 1, firstVertex, vertices_.size() - firstVertex, bounds});
 }
@@ -292,11 +321,11 @@ std::span<const MeshVertex> Canvas::cut(std::span<const MeshVertex> polygon) {
 }
 
 void Canvas::addItem(Texture& texture, Blend blend, float globalZ, size_t firstVertex, const Rect& bounds,
-                     float leastShown, const Rect& cover) {
+                     float leastShown, const Rect& cover, const RoundCover& roundCover) {
     const int mask = clips_.back().mask;
     const size_t vertexCount = vertices_.size() - firstVertex;
     // What covers keeps an item of its own, for the renderer to know what it covers.
-    if (!items_.empty() && areaOf(cover) == 0) {
+    if (!items_.empty() && areaOf(cover) == 0 && !(roundCover.outer > 0)) {
         Item& last = items_.back();
         const Rect both = united(last.bounds, bounds);
         if (last.texture.get() == &texture && last.blend == blend && last.globalZ == globalZ &&
@@ -308,7 +337,8 @@ void Canvas::addItem(Texture& texture, Blend blend, float globalZ, size_t firstV
             return;
         }
     }
-    items_.push_back({&texture, blend, globalZ, mask, firstVertex, vertexCount, bounds, leastShown, cover});
+    items_.push_back(
+        {&texture, blend, globalZ, mask, firstVertex, vertexCount, bounds, leastShown, cover, roundCover});
 }
 
 } // namespace engine

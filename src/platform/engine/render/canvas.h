@@ -31,6 +31,15 @@ public:
         /// Premultiplied.
         std::array<std::uint8_t, 4> color;
     };
+    /// A ring about a point, in the canvas's space, within which an item hides all that is drawn before it:
+    /// from `inner` to `outer` from `center`. An `outer` of 0 for none; an `inner` of 0 for a disc.
+    struct RoundCover {
+        Vec2 center;
+        float outer = 0;
+        float inner = 0;
+
+        bool operator==(const RoundCover&) const = default;
+    };
     /// Triangles that lie close together and are drawn alike.
     struct Item {
         Weak<Texture> texture;
@@ -46,6 +55,8 @@ public:
         float leastShown = 0;
         /// Where it hides all that is drawn before it; empty for most items.
         Rect cover;
+        /// Where a round picture hides all that is drawn before it, within its circle or its ring.
+        RoundCover roundCover;
     };
     /// One polygon as it was added, whichever item took it in.
     struct Piece {
@@ -82,12 +93,15 @@ public:
     void drawPatch(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
                    Blend blend);
     /// As `drawQuad`, for a picture that shows only within the ellipse that fits `area`: it is drawn as a
-    /// polygon about that ellipse, which fills fewer pixels and keeps its bounds as tight when turned.
+    /// polygon about that ellipse, which fills fewer pixels and keeps its bounds as tight when turned. With
+    /// a `hole`, a share of its size, it is a ring that leaves out the ellipse of that share about its
+    /// centre, a side at a time.
     void drawRound(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,
-                   Blend blend = Blend::Premultiplied);
+                   Blend blend = Blend::Premultiplied, float hole = 0);
     /// The polygon drawn next is opaque within `area` of the node's space, or within the ellipse that fits
-    /// `area` when `round`: what lies under it there need not be drawn.
-    void coverNext(const DrawState& state, const Rect& area, bool round);
+    /// `area` when `round`, less the ellipse of the share `hole` of it about its centre: what lies under it
+    /// there need not be drawn.
+    void coverNext(const DrawState& state, const Rect& area, bool round, float hole = 0);
     /// Fills `area` with the state's colour.
     void fillRect(const DrawState& state, const Rect& area);
     /// Three vertices a triangle. Without a texture they are filled with the state's colour.
@@ -131,7 +145,7 @@ private:
                     Blend blend);
     std::span<const MeshVertex> cut(std::span<const MeshVertex> polygon);
     void addItem(Texture& texture, Blend blend, float globalZ, size_t firstVertex, const Rect& bounds,
-                 float leastShown, const Rect& cover);
+                 float leastShown, const Rect& cover, const RoundCover& roundCover);
 
     Size size_;
     float pixelsPerUnit_ = 1;
@@ -139,6 +153,7 @@ private:
     float shownAt_ = 0;
     /// What the polygon about to be added hides, for its item.
     Rect cover_;
+    RoundCover roundCover_;
     std::uint64_t generation_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Item> items_;

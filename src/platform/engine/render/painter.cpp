@@ -2,6 +2,7 @@
 
 #include "platform/engine/render/bounds.h"
 #include "platform/engine/render/damage.h"
+#include "platform/engine/render/ring_parts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,10 @@ constexpr double vertexCost = 3;
 constexpr double clearAndCopyCost = 0.25;
 /// A cover smaller than this, in pixels, saves less than its parting of the area costs.
 constexpr int worthCovering = 64 * 64;
-/// Covers within covers: each parts an area in up to five.
+/// Covers within covers: each parts an area in up to five, or a round one in its rows.
 constexpr int deepestCover = 2;
+/// Round covers whose centres lie this near, in the canvas's units, are about the same point.
+constexpr float sameCenter = 0.25f;
 
 constexpr const char* vertexShader = R"(
 uniform vec2 canvasSize;
@@ -172,6 +175,41 @@ Viewport pixelsWithin(const Rect& bounds, Size canvas, const Viewport& viewport)
     return {viewport.x + left, viewport.y + bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 
+/// The ring that a call's round cover makes with those of earlier calls about the same centre that meet it
+/// in turn, and the earliest of those calls: from it on, they hide all that lies under the ring. So a still
+/// rim hides, with the wheel turning inside it, what neither would hide alone.
+std::pair<Canvas::RoundCover, size_t> unitedRing(const std::vector<Batches::Batch>& calls, size_t covering,
+                                                 size_t first) {
+    Canvas::RoundCover ring = calls[covering].roundCover;
+    size_t from = covering;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = first; i < covering; ++i) {
+            const Canvas::RoundCover& other = calls[i].roundCover;
+            const bool meets = other.outer > 0 && mayHideWhatIsUnder(calls[i]) &&
+                               (other.center - ring.center).length() <= sameCenter &&
+                               other.inner <= ring.outer && other.outer >= ring.inner;
+            if (!meets || (i >= from && other.inner >= ring.inner && other.outer <= ring.outer))
+                continue;
+            ring.inner = std::min(ring.inner, other.inner);
+            ring.outer = std::max(ring.outer, other.outer);
+            from = std::min(from, i);
+            grew = true;
+        }
+    }
+    return {ring, from};
+}
+
+PixelRing pixelsOf(const Canvas::RoundCover& ring, Size canvas, const Viewport& viewport) {
+    const double scaleX = viewport.width / canvas.width, scaleY = viewport.height / canvas.height;
+    return {viewport.x + ring.center.x * scaleX,
+            viewport.y + ring.center.y * scaleY,
+            ring.outer * scaleX,
+            ring.outer * scaleY,
+            ring.inner * scaleX,
+            ring.inner * scaleY};
+}
+
 } // namespace
 
 Painter::Painter() : pictureProgram_(buildProgram(pictureShader)) {
@@ -249,19 +287,44 @@ std::optional<size_t> Painter::topmostHiding(const Canvas& canvas, const Viewpor
 }
 
 /// Within the latest cover that is worth it, the calls from the covering one on; around it, all of them,
-/// covered in turn by earlier covers. An area that a call covers whole needs no clearing under it.
+/// covered in turn by earlier covers. A round cover is held in rows, each the columns within its circle or
+/// ring. An area that a call covers whole needs no clearing under it.
 void Painter::paintUncovered(const Canvas& canvas, const Viewport& viewport, const Viewport& area,
                              size_t first, int depth) {
     const auto& calls = batches_.calls();
     const auto coreOf = [&](size_t call) {
         return intersected(pixelsWithin(calls[call].cover, canvas.size(), viewport), area);
     };
+    // A round cover with those that meet it, and where it starts, if it holds enough of the area.
+    std::optional<std::pair<PixelRing, size_t>> round;
+    const auto roundIsWorthIt = [&](size_t call) {
+        if (!(calls[call].roundCover.outer > 0))
+            return false;
+        const auto [ring, from] = unitedRing(calls, call, first);
+        const PixelRing pixels = pixelsOf(ring, canvas.size(), viewport);
+        double held = 0;
+        partAcrossRing(pixels, area,
+                       [&](const Viewport& part, bool holds) { held += holds ? pixelsIn(part) : 0; });
+        if (held < worthCovering)
+            return false;
+        round = std::pair(pixels, from);
+        return true;
+    };
     size_t covering = calls.size();
     for (size_t i = calls.size(); depth < deepestCover && i-- > first;) {
-        if (areaOf(calls[i].cover) > 0 && pixelsIn(coreOf(i)) >= worthCovering) {
+        if (roundIsWorthIt(i) || (areaOf(calls[i].cover) > 0 && pixelsIn(coreOf(i)) >= worthCovering)) {
             covering = i;
             break;
         }
+    }
+    if (round) {
+        // Where the ring holds a part whole, from its earliest call on, with nothing cleared; around it, all.
+        return partAcrossRing(round->first, area, [&](const Viewport& part, bool held) {
+            if (!held)
+                return paintUncovered(canvas, viewport, part, first, depth + 1);
+            stopMasking(&part);
+            paintWithin(canvas, viewport, &part, round->second);
+        });
     }
     if (covering == calls.size()) {
         // What lies under a picture that hides the whole area cannot show, nor what was there before.

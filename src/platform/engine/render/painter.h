@@ -22,7 +22,8 @@ public:
     int paint(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque);
     /// Clears and draws only within `areas`, leaving out of each area the calls that lie outside it and those
     /// under an opaque picture that covers it whole, and where an opaque picture covers much of an area, the
-    /// calls under it there; what such a picture covers whole is not cleared first. Areas that would cost
+    /// calls under it there, and under round ones about the same centre that hide it together; what such
+    /// pictures cover whole is not cleared first. Areas that would cost
     /// less drawn as one are united first, in place. The framebuffer is opaque.
     int paintAreas(const Canvas& canvas, const Viewport& viewport, std::vector<Viewport>& areas);
 

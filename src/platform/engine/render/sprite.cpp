@@ -46,9 +46,9 @@ void Sprite::draw(Canvas& canvas, const DrawState& state) {
     if (!frame_ || area.width <= 0 || area.height <= 0)
         return;
     if ((opaque_ || frame_->texture()->isOpaque()) && !ninePatch_)
-        canvas.coverNext(state, area, round_);
+        canvas.coverNext(state, area, round_, round_ ? hole_ : 0);
     if (round_ && !ninePatch_)
-        canvas.drawRound(state, area, *frame_->texture(), frame_->rect(), blend_);
+        canvas.drawRound(state, area, *frame_->texture(), frame_->rect(), blend_, hole_);
     else if (!ninePatch_)
         canvas.drawQuad(state, area, *frame_->texture(), frame_->rect(), blend_);
     else if (canvas.mayShow(state, area))

@@ -4,6 +4,8 @@
 #include "platform/engine/render/texture.h"
 #include "platform/engine/scene/node.h"
 
+#include <algorithm>
+
 namespace engine {
 
 /// A picture stretched over the node's content size, anchored at its centre. Without a frame it is empty.
@@ -28,6 +30,11 @@ public:
     /// drawn no further.
     bool isRound() const { return round_; }
     void setRound(bool round) { round_ = round; }
+    /// A round picture with a hole is a ring: it leaves out the ellipse of this share of its size about its
+    /// centre, give or take a hundredth of its radius, where a smaller picture may turn while the ring stays
+    /// still. 0 for none.
+    float hole() const { return hole_; }
+    void setHole(float hole) { hole_ = std::clamp(hole, 0.0f, 0.95f); }
     /// An opaque picture hides what lies under it, all over or, when round, within its ellipse, and the
     /// renderer then leaves that out. A file without alpha is opaque anyway. Not for a nine-patch.
     bool isOpaque() const { return opaque_; }
@@ -47,6 +54,7 @@ private:
     Blend blend_ = Blend::Premultiplied;
     bool ninePatch_ = false;
     bool round_ = false;
+    float hole_ = 0;
     bool opaque_ = false;
 };
 
