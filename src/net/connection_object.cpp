@@ -119,6 +119,14 @@ void connection_object::replace(Entry entry) {
     entries_->push_back(std::move(entry));
 }
 
+const char* connection_object::missingKey(std::initializer_list<const char*> keys) const {
+    for (const char* key : keys) {
+        if (!containsKey(key))
+            return key;
+    }
+    return nullptr;
+}
+
 const connection_data_wrapper* connection_object::find(const std::string& key) const {
     const auto found = std::find_if(entries_->rbegin(), entries_->rend(),
                                     [&](const Entry& entry) { return entry.key == key; });

@@ -88,6 +88,13 @@ public:
     std::string textOr(const std::string& key, const std::string& fallback) const {
         return containsKey(key) ? *getString(key) : fallback;
     }
+    /// A sum of money as `getMoney` reads it.
+    std::int64_t moneyOr(const std::string& key, std::int64_t fallback) const {
+        return containsKey(key) ? getMoney(key) : fallback;
+    }
+    /// The first of `keys` that the object lacks, or null when it has them all, for a reply that is of no
+    /// use without any of them.
+    const char* missingKey(std::initializer_list<const char*> keys) const;
 
     /// Prints nothing, since parameters may hold passwords.
     void Dump() const {}

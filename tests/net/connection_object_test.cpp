@@ -54,6 +54,15 @@ TEST(ConnectionObject, WarnsOfAnAbsentOrMistypedValueAndGivesAnEmptyOne) {
     EXPECT_EQ(reply.entries().size(), 1u);
 }
 
+TEST(ConnectionObject, NamesTheFirstMissingKeyAndReadsOmittedMoneyAsItsFallback) {
+    const connection_object reply{{"bet", 5}, {"huge", std::int64_t{1} << 62}};
+    EXPECT_STREQ(reply.missingKey({"bet", "nick", "money"}), "nick");
+    EXPECT_EQ(reply.missingKey({"bet", "huge"}), nullptr);
+    EXPECT_EQ(reply.moneyOr("bet", 0), 5);
+    EXPECT_EQ(reply.moneyOr("absent", -1), -1);
+    EXPECT_EQ(reply.moneyOr("huge", 0), connection_object::mostMoney);
+}
+
 TEST(Conversion, KeepsEveryFlatTypeBothWaysAndSendsNothingNested) {
     const kit::Object flat{{"a", true},
                            {"b", int8_t{-1}},

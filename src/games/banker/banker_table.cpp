@@ -135,7 +135,7 @@ void BankerTable::on_common_table_info(const Reply& reply) {
     navigation::toast(text(std::ssize(players) >= seatCount ? "FULL" : "HAVE_A_SEAT"));
     setHost(reply.intOr(key::__HOST_ID__, noSeat));
     updateDealer();
-    setChipValues(reply.containsKey(key::__TABLE_FEE__) ? reply.getLong(key::__TABLE_FEE__) : 0);
+    setChipValues(reply.moneyOr(key::__TABLE_FEE__, 0));
 }
 
 void BankerTable::setChipValues(std::int64_t fee) {

@@ -192,7 +192,7 @@ void NewBlackJackController::settle(const connection_object& result, int dealerP
     const int seat = result.intOr(key::__SEAT__, -1);
     if (!checkSeat(seat))
         return;
-    const auto amount = [&](const char* name) { return result.containsKey(name) ? result.getLong(name) : 0; };
+    const auto amount = [&](const char* name) { return result.moneyOr(name, 0); };
     const std::int64_t insurance = amount(key::__TOTAL_MONEY_WIN_INSURANCE__);
     const std::int64_t money = amount(key::__MONEY__);
     if (!result.boolOr(hasSplitKey, false)) {

@@ -105,7 +105,7 @@ void NewBlackJackController::bindHandlers() {
 // Replies
 
 void NewBlackJackController::on_table_info(const Reply& reply) {
-    const auto amount = [&](const char* name) { return reply.containsKey(name) ? reply.getLong(name) : 0; };
+    const auto amount = [&](const char* name) { return reply.moneyOr(name, 0); };
     const std::int64_t least = amount(key::__BET_MIN__);
     const std::int64_t most = amount(key::__BET_MAX__);
     if (least > 0 && most >= least) {
@@ -167,7 +167,7 @@ void NewBlackJackController::on_bet(const Reply& reply) {
     const int seat = reply.intOr(key::__SEAT__, noSeat);
     if (!checkSeat(seat))
         return;
-    const std::int64_t amount = reply.containsKey(key::__BET_MONEY__) ? reply.getLong(key::__BET_MONEY__) : 0;
+    const std::int64_t amount = reply.moneyOr(key::__BET_MONEY__, 0);
     setTimerToPlayer(seat, 0, 0);
     seatBets_[static_cast<size_t>(seat)] = amount;
     media_cache::play("POST_BET");
@@ -325,7 +325,7 @@ void NewBlackJackController::on_begin_bet_insurance(const Reply& reply) {
         if (!isOwnSeat(seat))
             continue;
         ownState_ = insuring;
-        insuranceBet_ = entry.containsKey(key::__BET_INSURANCE__) ? entry.getLong(key::__BET_INSURANCE__) : 0;
+        insuranceBet_ = entry.moneyOr(key::__BET_INSURANCE__, 0);
         engine::Node* caption = ui::find(this, "text_insurance");
         caption->stopAllActions();
         caption->setScale(1);
@@ -346,8 +346,7 @@ void NewBlackJackController::on_bet_insurance(const Reply& reply) {
         return;
     if (isOwnSeat(seat))
         ui::setVisible(this, "text_insurance", false);
-    const std::int64_t amount =
-        reply.containsKey(key::__BET_INSURANCE__) ? reply.getLong(key::__BET_INSURANCE__) : 0;
+    const std::int64_t amount = reply.moneyOr(key::__BET_INSURANCE__, 0);
     media_cache::play("POST_BET");
     if (amount < betMin_)
         betCoinMin(seat, insuranceKey);
@@ -383,7 +382,7 @@ void NewBlackJackController::on_split(const Reply& reply) {
         ownState_ = choosingSplit;
         visibleAllButtons(false);
     }
-    const std::int64_t stake = reply.containsKey(key::__BET_SPLIT__) ? reply.getLong(key::__BET_SPLIT__) : 0;
+    const std::int64_t stake = reply.moneyOr(key::__BET_SPLIT__, 0);
     // The balance after the second stake shows with the settlement: the split's "money" is not read.
     auto& seatHands = hands_[static_cast<size_t>(seat)];
     seatHands[0] = {first[0]};

@@ -123,9 +123,7 @@ void NewThreeCardPokerController::showResults(const std::vector<connection_objec
         const int seat = result.intOr(key::__SEAT__, -1);
         if (!checkSeat(seat))
             continue;
-        const auto amount = [&](const char* name) {
-            return result.containsKey(name) ? result.getLong(name) : 0;
-        };
+        const auto amount = [&](const char* name) { return result.moneyOr(name, 0); };
         const std::int64_t antePlay = amount(key::__MONEY_WIN_ANTE_PLAY__);
         const std::int64_t pairPlus = amount(key::__MONEY_WIN_PAIRMORE__);
         const std::int64_t bonus = amount(key::__MONEY_WIN_BONUS_ANTE__);

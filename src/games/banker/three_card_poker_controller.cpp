@@ -148,7 +148,7 @@ void NewThreeCardPokerController::initCards() {
 // Replies
 
 void NewThreeCardPokerController::on_table_info(const Reply& reply) {
-    const std::int64_t unit = reply.containsKey(key::__BET_MIN__) ? reply.getLong(key::__BET_MIN__) : 0;
+    const std::int64_t unit = reply.moneyOr(key::__BET_MIN__, 0);
     if (unit > 0) {
         betUnit_ = unit;
         for (size_t index = 0; index < chipCount; ++index)
@@ -179,9 +179,8 @@ void NewThreeCardPokerController::showMatchUnderWay(const connection_object& mat
         const int seat = entry.intOr(key::__SEAT__, noSeat);
         if (!checkSeat(seat))
             continue;
-        const std::int64_t ante = entry.containsKey(key::__BET_ANTE__) ? entry.getLong(key::__BET_ANTE__) : 0;
-        const std::int64_t pairPlus =
-            entry.containsKey(key::__BET_PAIRMORE__) ? entry.getLong(key::__BET_PAIRMORE__) : 0;
+        const std::int64_t ante = entry.moneyOr(key::__BET_ANTE__, 0);
+        const std::int64_t pairPlus = entry.moneyOr(key::__BET_PAIRMORE__, 0);
         transformCoin(seat, anteKey, ante);
         transformCoin(seat, pairPlusKey, pairPlus);
         if (state == anteState) {
@@ -360,7 +359,7 @@ void NewThreeCardPokerController::on_bet_play(const Reply& reply) {
     if (get_player_info_at(seat))
         setPlayerMoney(seat, reply.getLong(key::__MONEY__));
     markPlay(seat);
-    const std::int64_t bet = reply.containsKey(key::__BET_PLAY__) ? reply.getLong(key::__BET_PLAY__) : 0;
+    const std::int64_t bet = reply.moneyOr(key::__BET_PLAY__, 0);
     showBetLabel(seat, 2, bet);
     media_cache::play("POST_BET");
     auto& playStack = stack(seat, playBetKey);

@@ -248,8 +248,8 @@ void XocDiaController::showDoors(const Reply& totals, int changed, std::int64_t 
                                  int seat, bool reset_own) {
     for (int door : doorOrder) {
         const std::string total{doors[static_cast<size_t>(door)].totalKey};
-        add_coin_to_table(door == changed ? change : 0, totals.containsKey(total) ? totals.getLong(total) : 0,
-                          from, door, seat, false, reset_own);
+        add_coin_to_table(door == changed ? change : 0, totals.moneyOr(total, 0), from, door, seat, false,
+                          reset_own);
     }
 }
 
@@ -275,8 +275,7 @@ void XocDiaController::on_dat_lai(const Reply& reply) {
     for (size_t index = 0; index < returned.size(); ++index) {
         const int door = doorOrder[index];
         const std::string total{doors[static_cast<size_t>(door)].totalKey};
-        add_coin_to_table(-returned[index], reply.containsKey(total) ? reply.getLong(total) : 0, {}, door,
-                          seat, true, isOwnSeat(seat));
+        add_coin_to_table(-returned[index], reply.moneyOr(total, 0), {}, door, seat, true, isOwnSeat(seat));
     }
     setSeatMoney(seat, reply.getLong(key::__MONEY__));
 }

@@ -150,13 +150,10 @@ engine::Node* TomCuaCaController::cell(const Board& board, int symbol) const {
 // Reading replies
 
 bool TomCuaCaController::complete(const Reply& reply, std::initializer_list<const char*> keys) const {
-    for (const char* key : keys) {
-        if (!reply.containsKey(key)) {
-            engine::log::warning("A Bầu cua reply without \"{}\" is dropped", key);
-            return false;
-        }
-    }
-    return true;
+    const char* missing = reply.missingKey(keys);
+    if (missing)
+        engine::log::warning("A Bầu cua reply without \"{}\" is dropped", missing);
+    return !missing;
 }
 
 bool TomCuaCaController::readableDice(const Reply& reply, bool withItems) const {

@@ -143,11 +143,9 @@ void TaiXiuBoard::send(std::string_view word, const connection_object& params) {
 }
 
 bool TaiXiuBoard::complete(const Reply& reply, std::initializer_list<const char*> keys, bool dice) const {
-    for (const char* key : keys) {
-        if (!reply.containsKey(key)) {
-            engine::log::warning("A Tài xỉu reply without \"{}\" is dropped", key);
-            return false;
-        }
+    if (const char* key = reply.missingKey(keys)) {
+        engine::log::warning("A Tài xỉu reply without \"{}\" is dropped", key);
+        return false;
     }
     if (!dice)
         return true;

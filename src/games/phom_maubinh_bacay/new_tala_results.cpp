@@ -149,7 +149,7 @@ void New_TaLa_Controller::endOfMatch() {
 }
 
 New_TaLa_Controller::ResultEntry New_TaLa_Controller::readEntry(const connection_object& entry) {
-    const auto amount = [&](const char* name) { return entry.containsKey(name) ? entry.getLong(name) : 0; };
+    const auto amount = [&](const char* name) { return entry.moneyOr(name, 0); };
     return {entry.intOr(key::__SEAT__, common_game_card::noSeat), amount("money_change"), amount("eat_money"),
             amount("total_money")};
 }

@@ -9,13 +9,10 @@ constexpr char betsKey[] = "bets_arr";
 constexpr char jackpotsKey[] = "arr_jackpot";
 
 bool hasKeys(const connection_object& object, std::initializer_list<const char*> keys, const char* what) {
-    for (const char* key : keys) {
-        if (!object.containsKey(key)) {
-            engine::log::warning("A mini poker {} without \"{}\" is dropped", what, key);
-            return false;
-        }
-    }
-    return true;
+    const char* missing = object.missingKey(keys);
+    if (missing)
+        engine::log::warning("A mini poker {} without \"{}\" is dropped", what, missing);
+    return !missing;
 }
 
 } // namespace

@@ -74,12 +74,8 @@ void NoHu_Controller::on_nohu_run(float dt, Node* node) {
 }
 
 void NoHu_Controller::win_jackpot(const connection_object& reply) {
-    for (const char* key : {"money_win_jackpot", "nick_name", "bet"}) {
-        if (!reply.containsKey(key)) {
-            engine::log::warning("A jackpot without \"{}\" is not announced", key);
-            return;
-        }
-    }
+    if (const char* key = reply.missingKey({"money_win_jackpot", "nick_name", "bet"}))
+        return engine::log::warning("A jackpot without \"{}\" is not announced", key);
     const auto text = [](const char* key) { return app_string::text(stringTable, key); };
     const std::string news = text("congratulate_win_jackpot") + *reply.getString("nick_name") + text("jp") +
                              app_utils::getSplitMoney3(reply.getInt("bet")) + ")" + text("money_jp") +

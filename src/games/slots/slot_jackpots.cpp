@@ -63,12 +63,8 @@ void SlotController::update_jackpot(const Reply& reply) {
 }
 
 void SlotController::win_jackpot(const Reply& reply) {
-    for (const char* key : {"money_win_jackpot", "nick_name", "bet"}) {
-        if (!reply.containsKey(key)) {
-            engine::log::warning("A jackpot without \"{}\" is dropped", key);
-            return;
-        }
-    }
+    if (const char* key = reply.missingKey({"money_win_jackpot", "nick_name", "bet"}))
+        return engine::log::warning("A jackpot without \"{}\" is dropped", key);
     const std::int64_t amount = reply.getLong("money_win_jackpot");
     winnerNick_ = *reply.getString("nick_name");
     winnerBet_ = reply.getInt("bet");

@@ -44,13 +44,10 @@ std::pair<float, float> lampCell(int lamp) {
 
 bool XengController::complete(const connection_object& reply, std::initializer_list<const char*> keys,
                               const char* what) {
-    for (const char* key : keys) {
-        if (!reply.containsKey(key)) {
-            engine::log::warning("A Xèng {} without \"{}\" counts as damaged", what, key);
-            return false;
-        }
-    }
-    return true;
+    const char* missing = reply.missingKey(keys);
+    if (missing)
+        engine::log::warning("A Xèng {} without \"{}\" counts as damaged", what, missing);
+    return !missing;
 }
 
 bool XengController::init() {

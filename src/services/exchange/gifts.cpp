@@ -33,9 +33,9 @@ std::optional<std::vector<Gift>> offeredGifts(const connection_object& reply) {
     for (const connection_object& each : reply.getObjects(key::__INFO__)) {
         if (each.intOr(key::__TYPE__, forCoins) != forCoins)
             continue;
-        Gift gift{
-            each.intOr(key::__ID__, 0), each.textOr(key::__PROVIDER__, ""), each.textOr(key::__DES__, ""),
-            each.containsKey(key::__FEE__) ? each.getLong(key::__FEE__) : -1, each.textOr(key::__IMG__, "")};
+        Gift gift{each.intOr(key::__ID__, 0), each.textOr(key::__PROVIDER__, ""),
+                  each.textOr(key::__DES__, ""), each.moneyOr(key::__FEE__, -1),
+                  each.textOr(key::__IMG__, "")};
         if (gift.provider.empty() || gift.fee < 0) {
             engine::log::warning("A prize without a provider or a price is left out");
             continue;

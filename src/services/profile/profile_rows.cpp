@@ -92,8 +92,7 @@ void showStatistic(engine::Node* row, const connection_object& record) {
     ui::setText(row, "game_draw", std::to_string(number(record, "draw")));
     ui::setText(row, "game_lose", std::to_string(number(record, "lose")));
     ui::setText(row, "game_most_win", std::to_string(number(record, "best_hand")));
-    ui::setText(row, "game_loi_lo",
-                std::to_string(record.containsKey("money_change") ? record.getLong("money_change") : 0));
+    ui::setText(row, "game_loi_lo", std::to_string(record.moneyOr("money_change", 0)));
     const int percent = std::clamp(number(record, "level_percent"), 0, 100);
     ui::find(row, "game_percentage")->setScaleX(static_cast<float>(percent) / 100);
 }

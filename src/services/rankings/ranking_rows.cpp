@@ -113,8 +113,7 @@ void showRows(engine::Node* view, engine::Node* container, const std::vector<con
         }
         showMedal(row, rank, look.popup);
         ui::setFittedText(row, "name", player.textOr("fb_name", ""));
-        ui::setText(row, "money",
-                    app_utils::getSplitMoney(player.containsKey("money") ? player.getLong("money") : 0));
+        ui::setText(row, "money", app_utils::getSplitMoney(player.moneyOr("money", 0)));
         showAvatar(ui::find<CustomUIImageView>(row, "avatar"), player.textOr("avatar", ""), rank, look.popup);
         ui::fadeInRow(row, static_cast<int>(index), rowStaggerSeconds, rowFadeSeconds);
     }
