@@ -280,18 +280,13 @@ void XengController::on_double_up(const connection_object& reply) {
         engine::log::warning("A Xèng double-up answer that nothing asked for is dropped");
         return;
     }
-    auto refused = [this](const std::string& message) {
-        if (!message.empty())
-            navigation::toast(message, toastSeconds);
-        showBalance(balance_);
-        changeState(betting);
-    };
+    // A refusal also stops an auto-spin switched on meanwhile, which would otherwise wait pressed.
     if (!complete(reply, {"can_double_up"}, "double-up answer"))
-        return refused("");
+        return refuse("");
     if (reply.getInt("can_double_up") == 0)
-        return refused(reply.textOr("message", ""));
+        return refuse(reply.textOr("message", ""));
     if (!complete(reply, {"money_double_up", "money", "result_type", "result_number"}, "double-up answer"))
-        return refused("");
+        return refuse("");
     doubleWon_ = std::max<std::int64_t>(0, reply.getMoney("money_double_up"));
     balance_ = reply.getMoney("money");
     drawnBig_ = reply.getInt("result_type") != 0;

@@ -178,6 +178,27 @@ TEST_F(Xeng, IsRefusedWithoutABetAndOnADoubleUpAndShowsTheBalanceAgain) {
     EXPECT_EQ(shown("money-user"), machine()->balance());
 }
 
+TEST_F(Xeng, ARefusedDoubleUpAlsoStopsAnAutoSpinSwitchedOnWhileItWasAsked) {
+    open();
+    betOn(0);
+    spin(15);
+    ASSERT_EQ(machine()->state(), XengController::doubleChoice);
+    server().tap().edit("xeng_double_up", [](kit::Object& reply) {
+        reply = kit::Object{{"can_double_up", 0}, {"message", "Hết giờ gấp thếp"}};
+    });
+    server().tap().hold("xeng_double_up");
+    tap("betBig");
+    ASSERT_EQ(machine()->state(), XengController::doubleWait);
+    tap("autoButton");
+    EXPECT_TRUE(machine()->autoOn());
+    server().tap().restore("xeng_double_up");
+    settle();
+    EXPECT_EQ(toast(), "Hết giờ gấp thếp");
+    EXPECT_EQ(machine()->state(), XengController::betting);
+    EXPECT_FALSE(machine()->autoOn()) << "it would wait pressed, spinning nothing";
+    EXPECT_THAT(requests("xeng.xeng_bet"), SizeIs(1));
+}
+
 TEST_F(Xeng, AddsAUnitToEverySlotAtOnceAndClearsEveryBet) {
     open();
     betOn(2, 2);
