@@ -16,6 +16,7 @@
 
 #include <future>
 #include <map>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -145,9 +146,15 @@ void setSampling(bool mipmapped, int lastLevel) {
 
 } // namespace
 
+/// The mipmap levels to upload, and which parts of the first are opaque if that is known yet.
+struct Texture::Levels {
+    std::vector<Image> images;
+    std::optional<pixels::OpaqueBlocks> opaqueBlocks;
+};
+
 struct Texture::Decoding {
     float scale;
-    std::future<std::vector<Image>> levels;
+    std::future<Levels> levels;
 };
 
 Texture::Texture(int pixelWidth, int pixelHeight, float pixelsPerUnit, bool mipmapped)
@@ -323,7 +330,12 @@ void Texture::prepare() {
     if (uploaded() || path_.empty() || startsWithWholePicture())
         return;
     if (const Detail needed = neededDetail(); !decoding_ || decoding_->scale != needed.scale) {
-        auto levels = std::async(decodeLevels, path_, width_, height_, needed.scale, needed.mipmapped);
+        // Which parts are opaque is found there too, so that uploading it does no more than copy it.
+        auto levels = std::async([=, path = path_, width = width_, height = height_] {
+            Levels levels{decodeLevels(path, width, height, needed.scale, needed.mipmapped)};
+            levels.opaqueBlocks.emplace(levels.images.front());
+            return levels;
+        });
         decoding_ = std::make_unique<Decoding>(Decoding{needed.scale, std::move(levels)});
     }
 }
@@ -370,25 +382,25 @@ bool Texture::startsWithWholePicture() const {
            patches_.front().image.height == height_;
 }
 
-std::vector<Image> Texture::takeFirstLevels() {
+Texture::Levels Texture::takeFirstLevels() {
     prepare();
     if (decoding_) {
-        std::vector<Image> levels = std::exchange(decoding_, {})->levels.get();
+        Levels levels = std::exchange(decoding_, {})->levels.get();
         // It came to be shown smaller while it was decoded.
-        if (levels.size() == 1 && neededDetail().mipmapped)
-            return levelsOf(std::move(levels.front()), true);
+        if (levels.images.size() == 1 && neededDetail().mipmapped)
+            levels.images = levelsOf(std::move(levels.images.front()), true);
         return levels;
     }
     if (!startsWithWholePicture())
-        return blankLevels(width_, height_, mipmapped_);
+        return {blankLevels(width_, height_, mipmapped_)};
     Image image = std::move(patches_.front().image);
     patches_.erase(patches_.begin());
-    return levelsOf(std::move(image), mipmapped_);
+    return {levelsOf(std::move(image), mipmapped_)};
 }
 
 void Texture::upload() {
     mipmapped_ = mipmapped_ && gl::supports("GL_OES_texture_npot");
-    const std::vector<Image> levels = takeFirstLevels();
+    Levels levels = takeFirstLevels();
     // Pixels at another size look a little different: what shows them must be drawn again.
     if (context_ == gl::contextNumber() && detail_ != neededDetail()) {
         revision_ = nextRevision();
@@ -403,9 +415,14 @@ void Texture::upload() {
     blendsLevels_ = detail_.mipmapped;
 
     // Pictures still to be written over it may not be opaque.
-    opaqueBlocks_ = patches_.empty() ? pixels::OpaqueBlocks(levels.front()) : pixels::OpaqueBlocks();
+    if (!patches_.empty())
+        opaqueBlocks_ = {};
+    else if (levels.opaqueBlocks)
+        opaqueBlocks_ = std::move(*levels.opaqueBlocks);
+    else
+        opaqueBlocks_ = pixels::OpaqueBlocks(levels.images.front());
     GLint level = 0;
-    for (const Image& image : std::span(levels).first(detail_.mipmapped ? levels.size() : 1)) {
+    for (const Image& image : std::span(levels.images).first(detail_.mipmapped ? levels.images.size() : 1)) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
     }

@@ -93,6 +93,7 @@ private:
         bool operator==(const Detail&) const = default;
     };
     struct Decoding;
+    struct Levels;
 
     static Texture* load(std::string_view path, Check check);
     static Ptr<Texture> read(std::string_view path, Check check);
@@ -103,7 +104,7 @@ private:
     void settle();
     bool uploaded() const;
     bool startsWithWholePicture() const;
-    std::vector<Image> takeFirstLevels();
+    Levels takeFirstLevels();
     void upload();
     void unload();
     void upload(Patch patch) const;
