@@ -62,13 +62,7 @@ private:
     void clearMatch() override;
     void goOnWithout(int seat) override;
 
-    void onBet(const Request& request);
-    void onInsurance(const Request& request);
     void onOption(const Request& request, Option option, bool onSplit);
-    std::string refusalOfBet(int seat, std::int64_t amount) const;
-    void placeBet(int seat, std::int64_t amount);
-    void insure(int seat);
-
     void closeBets();
     void dealCards();
     int draw();
@@ -82,6 +76,13 @@ private:
     void finish();
     kit::Object settle(int seat, const Stake& stake, int dealerPoint, bool dealerBlackjack);
 
+    // The bets, the insurance and the bots (blackjack_bets.cpp)
+
+    void onBet(const Request& request);
+    void onInsurance(const Request& request);
+    std::string refusalOfBet(int seat, std::int64_t amount) const;
+    void placeBet(int seat, std::int64_t amount);
+    void insure(int seat);
     void botsBet();
     void botMoves(int seat, int hand);
 

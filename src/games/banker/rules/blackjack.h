@@ -23,6 +23,10 @@ constexpr bool isCard(int card) {
 constexpr bool isAce(int card) {
     return card % 13 == 0;
 }
+/// Two cards of one face, which may be split.
+constexpr bool isPair(std::span<const int> hand) {
+    return hand.size() == 2 && hand[0] % 13 == hand[1] % 13;
+}
 
 /// The best total of a hand; above 21 it has bust.
 int getMaxScore(std::span<const int> hand);
