@@ -65,8 +65,9 @@ constexpr std::array<std::array<float, 3>, 12> shakeSteps{{{-10, -10, 0.035f},
                                                            {10, 10, 0.035f}}};
 /// Under the counters and the bowl, which share its point.
 constexpr int plateZ = 200;
-/// A seat's result stands around its avatar's centre, clear of its name.
-constexpr float outcomeLift = 20;
+/// A seat's result stands a little below the seat's point, over its own avatar and name, so that its picture
+/// clears the plate of the seat above in the side columns.
+constexpr float outcomeDrop = 15;
 
 /// The game states of "match_info", and the table's for each.
 int stateOfGame(int gameState, int current) {
@@ -426,7 +427,7 @@ void XocDiaController::showOutcome(int seat, std::int64_t change) {
     const PlayerController* player = playerAt(seat);
     if (!player || change == 0)
         return;
-    const engine::Vec2 at = player->getView()->position() + engine::Vec2{0, outcomeLift};
+    const engine::Vec2 at = player->getView()->position() - engine::Vec2{0, outcomeDrop};
     const bool won = change > 0;
     const auto grow = [](float scale) {
         return act::sequence({act::together({act::fadeIn(0.45f), act::scaleTo(0.45f, scale)}),

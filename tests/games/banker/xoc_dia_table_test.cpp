@@ -11,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 namespace {
 
 using Longs = std::vector<std::int64_t>;
@@ -48,7 +50,7 @@ protected:
             "get_table_info",
             {{"player_info",
               connection_object{{"nick_name", "Lan Chi"}, {"avatar", ""}, {"is_vip", 0}, {"user_id", "me"}}},
-             {"list_players", players({player(3, "an"), player(7, "binh")})},
+             {"list_players", players({player(3, "an"), player(7, "binh"), player(10, "cuong")})},
              {"host_id", -1},
              {"table_fee", 100}});
         stepSeconds(1);
@@ -197,6 +199,19 @@ TEST_F(XocDiaTable, TheResultLiftsTheBowlShowsTheCoinsAndPays) {
     EXPECT_TRUE(ui::find(table.get(), "chan_result_bg")->visible());
     stepSeconds(3);
     snap("xocdia_payout");
+    // The own seat's result clears the name plate of the seat above it.
+    const std::function<const engine::Node*(const engine::Node*)> named = [&](const engine::Node* node) {
+        if (node->name() == "thang.png")
+            return node;
+        for (const auto& child : node->children())
+            if (const engine::Node* found = named(child.get()))
+                return found;
+        return static_cast<const engine::Node*>(nullptr);
+    };
+    const engine::Node* won = named(table->getView());
+    ASSERT_NE(won, nullptr);
+    EXPECT_FALSE(won->boundsInScene().overlaps(
+        ui::find(table->playerAt(10)->getView(), "money")->parent()->boundsInScene()));
     EXPECT_EQ(table->playerAt(0)->getMoney(), 1'001'000);
     EXPECT_EQ(game_model::__user_cache__->money, 1'001'000);
     EXPECT_EQ(table->doorMoney(0).total, 0);
