@@ -27,6 +27,11 @@ TEST_F(LiengMatches, PlaysWholeMatchesByTapsAndNamesTheOwnHand) {
     playMatch();
 }
 
+TEST_F(LiengMatches, TheTopSeatsCardsClearTheNextPlate) {
+    enter(lieng, threeBots);
+    expectTopRightCardsClearTheNextPlate(poker_namespace::_deal_card, 3);
+}
+
 TEST_F(LiengMatches, WalksInOnAMatchUnderWay) {
     enter(lieng, underWay);
     ASSERT_TRUE(dealer().playing());

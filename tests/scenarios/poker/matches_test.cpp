@@ -152,6 +152,17 @@ TEST_F(PokerMatches, WalksInOnAMatchUnderWay) {
     ASSERT_TRUE(stepUntil([&] { return dealer().decided(); }, 120));
 }
 
+TEST_F(PokerMatches, TheOwnBetClearsTheBoardAndTheTopSeatsCardsClearTheNextPlate) {
+    enter(poker, threeBots);
+    // A wide bet of the player's own seat, beside the board's first card, on the point of the table's own
+    // plate.
+    table().un_link_node(table().get_map_points(0, poker_namespace::_lbBet)->front().node.get());
+    engine::Node* plate = laidCopy("labelbetLeft", 0, poker_namespace::_lbBet);
+    ui::drive<LabelController>(&table(), plate)->setText("200K");
+    EXPECT_FALSE(plate->boundsInScene().overlaps(ui::find(&table(), "communitycard_1")->boundsInScene()));
+    expectTopRightCardsClearTheNextPlate(poker_namespace::_card_in_hand, 2);
+}
+
 TEST_F(PokerMatches, ARefusedSeatOrACancelledBuyInLeavesThePlayerWatching) {
     enter(poker, threeBots);
     tap("seat_1");

@@ -30,6 +30,20 @@ void PokerScenario::buyIn(int seat, int percent, const std::string& picture) {
     settle();
 }
 
+engine::Node* PokerScenario::laidCopy(const char* copy, int seat, int key) {
+    engine::Node* node = ui::buildCopy(&table(), copy);
+    find("game_center")->addChild(node);
+    table().link_node(node, seat, key, common_point::atOnce);
+    return node;
+}
+
+void PokerScenario::expectTopRightCardsClearTheNextPlate(int key, int cards) {
+    ASSERT_TRUE(table().playerAt(6) && table().playerAt(7)) << "the bots sit along the top right";
+    const engine::Rect plate = ui::find(table().playerAt(6)->getView(), "money")->parent()->boundsInScene();
+    for (int card = 0; card < cards; ++card)
+        EXPECT_FALSE(laidCopy("card", 7, key)->boundsInScene().overlaps(plate)) << card;
+}
+
 void PokerScenario::lookAtExchange(const std::string& picture) {
     tap("exchange");
     ASSERT_TRUE(stepUntil([&] { return ui::find(&table(), "exchangeBoard")->scaleX() == 1; }, 5));

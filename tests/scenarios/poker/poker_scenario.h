@@ -36,6 +36,11 @@ protected:
     void tapBox(Box box);
     /// Raises with the slider at `percent`, and checks that the amount shown is the one sent.
     void raiseBySlider(int percent);
+    /// A node built from the table's template `copy` and laid on the seat's key at once.
+    engine::Node* laidCopy(const char* copy, int seat, int key);
+    /// Lays `cards` cards on the key of the second seat from the top right, where a bot sits, and expects
+    /// each to clear the name plate of the first.
+    void expectTopRightCardsClearTheNextPlate(int key, int cards);
 
     bool onScreen(Button button) const { return table().onScreen(table().button(button)); }
     bool boxesShow() const { return table().onScreen(table().box(Box::CallAny)); }
