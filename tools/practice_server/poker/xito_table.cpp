@@ -94,12 +94,9 @@ void XitoTable::startUnderWay() {
     for (const auto& [seat, _] : players())
         seats_[seat] = {};
     shuffle();
-    dealer_ = nextSeat(dealer_);
-    for (auto& [seat, state] : seats_) {
-        put(seat, setup().fee);
+    takeAntes();
+    for (auto& [seat, state] : seats_)
         state.hole.push_back(draw(1).front());
-    }
-    collectBets();
     round_ = turnCard;
     next(firstTurnSeconds, [this] { askTurn(firstToAct()); });
 }
