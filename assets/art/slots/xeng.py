@@ -84,7 +84,8 @@ def draw(art):
     art.frame("xeng", "oso.png", 56, 34, rect(2, 2, 52, 30, 15, stroke=GOLD_LINE, line=2))
     art.frame("xeng", "room_on.png", 96, 48, rect(2, 2, 92, 44, 22, "gold", GOLD_LIGHT, 2))
     art.frame("xeng", "room_off.png", 96, 48, rect(2, 2, 92, 44, 22, "#341416", GOLD_DARK, 1.5))
-    art.frame("xeng", "light.png", 260, 260, rays(260))
+    # Small enough that, shown at 1.75 times its size around the result window, it stays within the machine.
+    art.frame("xeng", "light.png", 160, 160, rays(160))
     art.frame("xeng", "bigwin.png", 300, 90, rect(4, 4, 292, 82, 30, NIGHT, GOLD_LINE, 3)
               + outlined_text("THẮNG LỚN", 150, 60, 40, "bright-gold", BROWN, 5, SERIF))
     art.frame("xeng", "counter.png", 56, 34, rect(2, 2, 52, 30, 15, INK, opacity=0.9))

@@ -131,6 +131,16 @@ TEST_F(Xeng, DoublesUpWinningOnSmallAndLosingOnBig) {
     EXPECT_TRUE(banner->visible());
     EXPECT_FALSE(banner->boundsInScene().overlaps(find("double-result")->boundsInScene()))
         << "The number drawn stays in sight";
+    // The light that turns around the result window stays within the machine.
+    const engine::Node* light = find("light");
+    ASSERT_NE(light, nullptr);
+    const engine::Node* board = find("board");
+    const float sceneScale = board->boundsInScene().width / board->contentSize().width;
+    const float reach = light->contentSize().width * light->scaleX() * sceneScale / 2;
+    const engine::Vec2 middle = light->boundsInScene().center();
+    const engine::Rect machineBounds = board->boundsInScene();
+    EXPECT_GT(middle.x - reach, machineBounds.x);
+    EXPECT_LT(middle.y + reach, machineBounds.maxY());
     step();
     savePicture("xeng_double_up_won");
     stepSeconds(1.2f);
