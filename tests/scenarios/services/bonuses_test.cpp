@@ -7,6 +7,7 @@
 #include "services/bonus/lucky_wheel_controller.h"
 #include "services/rate/rate_controller.h"
 #include "services/settings/setting_table_controller.h"
+#include "ui/view.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ TEST_F(LoginBonuses, TheWheelAndThenTheWeekComeAfterTheFirstLoginOfTheDay) {
     EXPECT_EQ(textOf("noti_money"), prize);
     EXPECT_EQ(game_model::__user_cache__->money, cachedMoney) << "The bonus leaves the shown money alone";
     snap("lucky_wheel");
+    // The cross clears the notice that the wheel moved aside for.
+    auto* wheel = controller<LuckyWheelController>();
+    EXPECT_FALSE(ui::find(wheel, "close_button")
+                     ->boundsInScene()
+                     .overlaps(ui::find(wheel, "noti_board")->boundsInScene()));
 
     tap("noti_button");
     EXPECT_FALSE(wheelOpen());
