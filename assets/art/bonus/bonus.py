@@ -90,6 +90,7 @@ def chip_plus():
 
 # The weekly bonus: a board for each day, in three states, and the gifts.
 BOARD_WIDTH, BOARD_HEIGHT = 132, 190
+GLOW_ROOM = 12
 GIFT = 84
 SPARKLE = 150
 SPARKLES = 13
@@ -151,8 +152,9 @@ def draw(art):
     art.keep_loose("lucky_wheel")
 
     art.frame("dailybonus", "fr_da_nhan_thuong.png", BOARD_WIDTH, BOARD_HEIGHT, board("#24140f", "#6b5a3a", 2))
-    art.frame("dailybonus", "fr_duoc_nhan_thuong.png", BOARD_WIDTH, BOARD_HEIGHT,
-              board("#5a1517", GOLD_LIGHT, 3, glow=True))
+    # Today's board is drawn with room around it, so that its glow fades out rather than ending at the picture's edge.
+    art.frame("dailybonus", "fr_duoc_nhan_thuong.png", BOARD_WIDTH + 2 * GLOW_ROOM, BOARD_HEIGHT + 2 * GLOW_ROOM,
+              at(GLOW_ROOM, GLOW_ROOM, board("#5a1517", GOLD_LIGHT, 3, glow=True)))
     art.frame("dailybonus", "fr_khong_nhan_thuong.png", BOARD_WIDTH, BOARD_HEIGHT, board(NIGHT, GOLD_DARK, 2))
     art.frame("dailybonus", "img_day0.png", GIFT, GIFT, received())
     art.frame("dailybonus", "img_day6.png", GIFT, GIFT, gift("#b32a2c", GOLD_LIGHT) + coins_pile())
