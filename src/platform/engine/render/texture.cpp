@@ -39,6 +39,8 @@ constexpr const char* halfSuffix = ".half";
 constexpr size_t pngHeaderSize = 33;
 /// In pixels: a smaller picture is uploaded whole, and so never twice.
 constexpr int worthReducing = 100'000;
+/// What a transparent texture is written from at a time.
+constexpr size_t transparentBandBytes = 64 * 1024;
 /// In pixels: about half a frame's time.
 constexpr int quickToDecode = 1 << 19;
 /// A larger picture that has not shown for so many purges leaves OpenGL too: it takes longer to decode
@@ -80,15 +82,24 @@ std::vector<Image> levelsOf(Image image, bool mipmapped) {
     return levels;
 }
 
-/// Transparent levels, as `levelsOf` would make them, without halving.
-std::vector<Image> blankLevels(int width, int height, bool mipmapped) {
-    std::vector<Image> levels{Image::blank(width, height)};
-    while (mipmapped && std::max(width, height) > 1) {
+/// Makes the bound texture's levels, as `levelsOf` would, transparent throughout. They are written a band at
+/// a time from one small transparent band, since a whole transparent picture would first have to be made.
+void uploadTransparent(int width, int height, bool mipmapped) {
+    static std::vector<std::uint8_t> band;
+    for (GLint level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const size_t rowBytes = static_cast<size_t>(width) * Image::channels;
+        const int rows = static_cast<int>(std::max<size_t>(transparentBandBytes / rowBytes, 1));
+        band.resize(std::max(band.size(), rowBytes * static_cast<size_t>(rows)));
+        for (int row = 0; row < height; row += rows) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, std::min(rows, height - row), GL_RGBA,
+                            GL_UNSIGNED_BYTE, band.data());
+        }
+        if (!mipmapped || std::max(width, height) == 1)
+            return;
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
-        levels.push_back(Image::blank(width, height));
     }
-    return levels;
 }
 
 std::optional<Image> loadPremultiplied(const std::string& path, int width, int height) {
@@ -146,7 +157,8 @@ void setSampling(bool mipmapped, int lastLevel) {
 
 } // namespace
 
-/// The mipmap levels to upload, and which parts of the first are opaque if that is known yet.
+/// The mipmap levels to upload, none for transparent ones, and which parts of the first are opaque if that is
+/// known yet.
 struct Texture::Levels {
     std::vector<Image> images;
     std::optional<pixels::OpaqueBlocks> opaqueBlocks;
@@ -392,7 +404,7 @@ Texture::Levels Texture::takeFirstLevels() {
         return levels;
     }
     if (!startsWithWholePicture())
-        return {blankLevels(width_, height_, mipmapped_)};
+        return {.opaqueBlocks = pixels::OpaqueBlocks()};
     Image image = std::move(patches_.front().image);
     patches_.erase(patches_.begin());
     return {levelsOf(std::move(image), mipmapped_)};
@@ -421,6 +433,8 @@ void Texture::upload() {
         opaqueBlocks_ = std::move(*levels.opaqueBlocks);
     else
         opaqueBlocks_ = pixels::OpaqueBlocks(levels.images.front());
+    if (levels.images.empty())
+        return uploadTransparent(width_, height_, detail_.mipmapped);
     GLint level = 0;
     for (const Image& image : std::span(levels.images).first(detail_.mipmapped ? levels.images.size() : 1)) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
