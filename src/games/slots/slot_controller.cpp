@@ -32,6 +32,10 @@ constexpr float attentionPause = 2.5f;
 constexpr float attentionScale = 1.25f;
 constexpr float attentionSeconds = 0.3f;
 constexpr int attentionTimes = 3;
+/// The auto mark's pulse: a half second each way, in steps a twentieth of a second apart. Between them it
+/// needs no frame, where a smooth fade of so small a label would want sixty a second.
+constexpr float autoMarkFadeSeconds = 0.5f;
+constexpr int autoMarkFadeSteps = 10;
 
 } // namespace
 
@@ -450,7 +454,9 @@ void SlotController::showAutoMark(bool show) {
     mark->setVisible(show);
     if (show) {
         mark->setOpacity(255);
-        mark->runAction(act::forever(act::sequence({act::fadeOut(0.5f), act::fadeIn(0.5f)})));
+        mark->runAction(
+            act::forever(act::sequence({act::inSteps(act::fadeOut(autoMarkFadeSeconds), autoMarkFadeSteps),
+                                        act::inSteps(act::fadeIn(autoMarkFadeSeconds), autoMarkFadeSteps)})));
     }
 }
 

@@ -52,6 +52,9 @@ Action forever(const Action& action);
 
 /// Replays `action` at the pace of `curve`, which maps progress to progress.
 Action ease(const Action& action, std::function<double(double)> curve);
+/// Shows `action` as `steps` still pictures, each held for its share of the time: a change too small to
+/// be seen from one frame to the next then costs that many frames, not one each frame.
+Action inSteps(const Action& action, int steps);
 Action easeIn(const Action& action, float rate);
 Action easeOut(const Action& action, float rate);
 Action easeInOut(const Action& action, float rate);

@@ -1,6 +1,7 @@
 #include "platform/engine/actions/actions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -116,6 +117,35 @@ private:
     std::function<double(double)> curve_;
 };
 
+class Stepped : public Playback {
+public:
+    Stepped(const Action& action, Node& node, int steps)
+        : duration_(action.duration()), step_(duration_ / steps), inner_(action.start(node)) {}
+
+    void seek(const Stage& stage, double seconds) override {
+        const double held = heldFrom(seconds);
+        if (std::exchange(held_, held) != held)
+            inner_->seek(stage, held);
+    }
+    void finish(const Stage& stage) override { inner_->finish(stage); }
+    double stillFor(const Node& node, double seconds, bool shown) const override {
+        const double next = std::min(heldFrom(seconds) + step_, duration_);
+        return std::max(next - seconds, inner_->stillFor(node, seconds, shown));
+    }
+
+private:
+    /// A frame that comes a little before a step is late for none: it shows that step.
+    double heldFrom(double seconds) const {
+        constexpr double early = 0.002;
+        return std::floor((seconds + early) / step_) * step_;
+    }
+
+    double duration_;
+    double step_;
+    std::unique_ptr<Playback> inner_;
+    double held_ = -1;
+};
+
 bool ownOnly(const Actions& actions) {
     return std::ranges::all_of(*actions, &Action::ownOnly);
 }
@@ -166,6 +196,13 @@ Action ease(const Action& action, std::function<double(double)> curve) {
     if (action.duration() == 0 || action.duration() == endless)
         return action;
     return {action.duration(), [=](Node& node) { return std::make_unique<Eased>(action, node, curve); },
+            action.ownOnly()};
+}
+
+Action inSteps(const Action& action, int steps) {
+    if (steps <= 0 || action.duration() == 0 || action.duration() == endless)
+        return action;
+    return {action.duration(), [=](Node& node) { return std::make_unique<Stepped>(action, node, steps); },
             action.ownOnly()};
 }
 

@@ -178,6 +178,22 @@ TEST(MainLoop, AsksForAFrameOnlyWhenSomethingWillChange) {
     square->runAction(act::sequence({act::fadeOut(1), act::call([] {})}));
     rig.step(2);
     EXPECT_NEAR(mainLoop().nextFrameIn(), 1 - 2 * pace, 1e-4);
+
+    // A fade in steps changes, and wants a frame, only at the next step.
+    square->stopAllActions();
+    square->setVisible(true);
+    square->setOpacity(255);
+    square->runAction(act::inSteps(act::fadeOut(1), 4));
+    rig.step();
+    EXPECT_EQ(square->opacity(), 255);
+    EXPECT_NEAR(mainLoop().nextFrameIn(), 0.25 - pace, 1e-4);
+    rig.stepSeconds(0.25f);
+    EXPECT_NEAR(square->opacity(), 191, 1);
+    rig.stepSeconds(0.2f);
+    EXPECT_NEAR(square->opacity(), 191, 1);
+    rig.stepSeconds(0.6f);
+    EXPECT_EQ(square->opacity(), 0);
+    EXPECT_EQ(mainLoop().nextFrameIn(), never);
 }
 
 TEST(MainLoop, AFunctionPostedFromAnotherThreadEndsTheWait) {
