@@ -17,8 +17,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -27,6 +30,8 @@ constexpr int minimumWidth = 640;
 /// What one read of the drawn pixels brings back at most.
 constexpr size_t bandBytes = 256 * 1024;
 constexpr int minimumHeight = 360;
+/// A software renderer shares each frame among this many threads at most.
+constexpr unsigned softwareThreads = 4;
 
 int whole(float length) {
     return static_cast<int>(std::lround(length));
@@ -47,6 +52,15 @@ bool connectToDisplay() {
     };
     SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
     return tryDriver("DISPLAY", "x11") || tryDriver("WAYLAND_DISPLAY", "wayland");
+}
+
+// Mesa's software renderer starts a thread for each processor and hands each frame to them all. Most frames
+// redraw a few small areas, which so many threads cannot share: waking them all costs more than the drawing.
+// A player who asks for another count keeps it.
+void limitSoftwareThreads() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    if (processors > softwareThreads)
+        setenv("LP_NUM_THREADS", std::to_string(softwareThreads).c_str(), 0);
 }
 
 void requestGlAttributes() {
@@ -116,6 +130,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size points, std:
     // The window's own pixels, where a picture drawn in software is copied, are the display's memory, not
     // another OpenGL surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    limitSoftwareThreads();
     if (!connectToDisplay()) {
         log::error("There is no display to open a window on: {}", SDL_GetError());
         return nullptr;
