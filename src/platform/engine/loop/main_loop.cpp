@@ -106,6 +106,8 @@ void MainLoop::finishStartUp() {
 
 bool MainLoop::launch(Application& application) {
     memory::returnLargeBlocks(memory::Phase::startingUp);
+    // No sooner than after the first frame, which follows at once.
+    inSpareTime([this] { finishStartUp(); });
     application_ = &application;
     return application.onLaunched();
 }
@@ -114,7 +116,9 @@ void MainLoop::close() {
     runScene(nullptr);
     drainReleasePool();
     afterFrame_.clear();
+    // Start-up may not have finished.
     spareTime_.clear();
+    memory::returnLargeBlocks();
     adoptWindow(nullptr);
     application_ = nullptr;
     animating_ = true;
@@ -185,8 +189,6 @@ void MainLoop::step(float dt) {
     ActionRunner::advanceAll(dt);
     scheduler().update(dt);
     const bool drawn = scene_ && window_ && window_->present(*scene_, visibleSize());
-    if (drawn && window_->framesDrawn() == 1)
-        inSpareTime([this] { finishStartUp(); });
     const double wanted =
         std::min({takeWantedFrame(), ActionRunner::stillForAll(), scheduler().secondsToNextJob()});
     if (wanted == 0)
