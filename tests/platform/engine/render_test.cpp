@@ -452,6 +452,124 @@ TEST_F(Render, ARoundPictureTurningInARingDrawsNothingThatTheyHideTogether) {
     renderer.setKeepsPicture(false);
 }
 
+// Wheels that may hide less than their circle or ring: cut by a clip or a mask, tinted, squashed and turned,
+// with a middle too small to meet its rim, drawn from a disc with clear corners, or fading with their
+// parent. Whatever changes under and over them, a frame drawn by parts is the frame drawn whole.
+TEST_F(Render, RoundPicturesThatHideLessThanTheirCircleLeaveNothingStale) {
+    Renderer& renderer = *Renderer::current();
+    renderer.setKeepsPicture(true);
+    rig.show(box(everywhere, {30, 40, 50}));
+    constexpr float radius = 90;
+    // A disc of the rim's colour on clear corners, as a round picture's file is.
+    Image disc = Image::blank(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if ((Vec2{x + 0.5f, y + 0.5f} - Vec2{32, 32}).length() <= 31.5f)
+                paint(disc, {static_cast<float>(x), static_cast<float>(y), 1, 1}, {90, 40, 20});
+        }
+    }
+    struct Wheel {
+        const char* what;
+        Vec2 at;
+        Sprite* rim;
+        Sprite* middle;
+        Sprite* under;
+    };
+    std::vector<Wheel> wheels;
+    const auto wheelAt = [&](const char* what, Vec2 center, Node* holder, float middleShare,
+                             Image rimPicture) {
+        Sprite* under = nullptr;
+        for (int layer = 0; layer < 8; ++layer)
+            under = rig.show(
+                spriteOf(filled(4, {0, 0, static_cast<std::uint8_t>(layer * 30)}, 100),
+                         {center.x - radius - 10, center.y - radius - 10, 2 * radius + 20, 2 * radius + 20}));
+        rig.show(holder);
+        Image stripes = filled(16, green);
+        paint(stripes, {0, 6, 16, 3}, white);
+        auto* rim = spriteOf(std::move(rimPicture), {0, 0, 2 * radius, 2 * radius});
+        auto* middle =
+            spriteOf(std::move(stripes), {0, 0, 2 * radius * middleShare, 2 * radius * middleShare});
+        for (Sprite* part : {rim, middle}) {
+            part->setAnchor(centerAnchor);
+            part->setPosition(center);
+            part->setRound(true);
+            part->setOpaque(true);
+            holder->addChild(part);
+        }
+        rim->setHole(0.6f);
+        wheels.push_back({what, holder->toScene(center), rim, middle, under});
+    };
+    const auto clip = [](const Rect& area) { return placed(create<ClipNode>(), area); };
+    wheelAt("cut by a clip", {130, 150}, clip({40, 60, 180, 100}), 0.7f, filled(16, {90, 40, 20}));
+    wheelAt("within a round mask", {390, 150}, create<ClipNode>(Shape::circle({390, 150}, 70, 45)), 0.7f,
+            filled(16, {90, 40, 20}));
+    wheelAt("tinted", {650, 150}, create<Node>(), 0.7f, filled(16, {90, 40, 20}));
+    auto* squashed = create<Node>();
+    squashed->setPosition({910, 150});
+    squashed->setScaleX(1.3f);
+    squashed->setScaleY(0.7f);
+    squashed->setRotation(30);
+    wheelAt("squashed and turned", {0, 0}, squashed, 0.7f, filled(16, {90, 40, 20}));
+    wheelAt("with a middle too small to meet the rim", {130, 450}, create<Node>(), 0.4f,
+            filled(16, {90, 40, 20}));
+    wheelAt("drawn from a disc with clear corners", {390, 450}, create<Node>(), 0.7f, std::move(disc));
+    auto* fading = create<Node>();
+    fading->setCascadeOpacity(true);
+    wheelAt("whose parent fades", {650, 450}, fading, 0.7f, filled(16, {90, 40, 20}));
+    wheels[2].rim->setColor({200, 180, 120});
+    wheels[2].middle->setColor({120, 200, 255});
+    auto* ball = rig.show(spriteOf(filled(4, white), {100, 90, 12, 12}));
+    renderer.draw(record());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the middles turning, and changes under the wheels",
+         [&] {
+             for (const Wheel& wheel : wheels) {
+                 wheel.middle->setRotation(35);
+                 wheel.under->setColor(red);
+             }
+         }},
+        {"a turn, a ball that moves, and the parent fading",
+         [&] {
+             for (const Wheel& wheel : wheels)
+                 wheel.middle->setRotation(80);
+             ball->setPosition({140, 100});
+             fading->setOpacity(180);
+         }},
+        {"a turn, and changes under the wheels again",
+         [&] {
+             for (const Wheel& wheel : wheels) {
+                 wheel.middle->setRotation(120);
+                 wheel.under->setColor(blue);
+             }
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        renderer.draw(record());
+        const Image parts = renderer.readPixels();
+        renderer.invalidate();
+        renderer.draw(canvas);
+        const Image whole = renderer.readPixels();
+        // Each wheel's differing pixels, within the square that its squashed reach takes.
+        for (const Wheel& wheel : wheels) {
+            int differing = 0;
+            // The picture's rows run down.
+            const Vec2 scaled = wheel.at * rig.pixelsPerPoint();
+            const Vec2 middle{scaled.x, static_cast<float>(whole.height) - scaled.y};
+            const int reach = static_cast<int>(1.4f * radius * rig.pixelsPerPoint());
+            for (int y = std::max(0, static_cast<int>(middle.y) - reach);
+                 y < std::min(whole.height, static_cast<int>(middle.y) + reach); ++y) {
+                for (int x = std::max(0, static_cast<int>(middle.x) - reach);
+                     x < std::min(whole.width, static_cast<int>(middle.x) + reach); ++x)
+                    differing += !std::equal(parts.at(x, y), parts.at(x, y) + 4, whole.at(x, y));
+            }
+            EXPECT_EQ(differing, 0) << wheel.what << ", after " << what;
+        }
+        EXPECT_TRUE(parts.pixels == whole.pixels) << "after " << what;
+    }
+    renderer.setKeepsPicture(false);
+}
+
 TEST_F(Render, SharesDrawCallsOnlyWhereNothingLiesBetween) {
     SpriteFrame* plate = spriteOf(filled(4, red), {})->frame();
     for (float x = 0; x < 1000; x += 100) {
