@@ -189,8 +189,9 @@ void measureTienLen(Player& player, UserCounters& figures, const std::string& na
 template <class Table>
 bool ownCardsShown(const Player& player) {
     const Table* shown = player.controller<Table>();
-    return shown && shown->ownSeat() >= 0 &&
-           shown->data().cards.at(shown->ownSeat()).front()->getView()->visible();
+    const CardController* first =
+        shown && shown->ownSeat() >= 0 ? shown->data().cards.at(shown->ownSeat()).made(0) : nullptr;
+    return first && first->getView()->visible();
 }
 
 /// The player buys in at a poker table of nine, the rest of it bots, and lets every turn run out: the frames

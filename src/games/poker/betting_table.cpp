@@ -132,23 +132,27 @@ void BettingTable::initObject() {
     data_.coins.assign(stacks, {});
     for (auto& stack : data_.coins) {
         for (int i = 0; i < MAX_NUMBER_COIN; ++i) {
-            engine::Node* view = ui::buildCopy(this, "coin");
-            view->setVisible(false);
-            gameCenter_->addChild(view);
-            stack.push_back(ui::drive<CoinController>(this, view));
+            stack.keepPlace(gameCenter_, [this](engine::Node* standIn) {
+                engine::Node* view = ui::buildCopy(this, "coin");
+                view->setVisible(false);
+                view->takePlaceOf(standIn);
+                return ui::drive<CoinController>(this, view);
+            });
         }
     }
     data_.cards.assign(variant_.seats, {});
     for (auto& hand : data_.cards) {
         for (int i = 0; i < variant_.handSize; ++i) {
-            engine::Node* view = ui::buildCopy(this, "card");
-            view->setVisible(false);
-            view->setScale(handCardScale);
-            gameCenter_->addChild(view);
-            auto* card = ui::drive<CardController>(this, view);
-            card->setModel(std::make_shared<game_model::Card>());
-            card->setDownFlop(true);
-            hand.push_back(card);
+            hand.keepPlace(gameCenter_, [this](engine::Node* standIn) {
+                engine::Node* view = ui::buildCopy(this, "card");
+                view->setVisible(false);
+                view->setScale(handCardScale);
+                view->takePlaceOf(standIn);
+                auto* card = ui::drive<CardController>(this, view);
+                card->setModel(std::make_shared<game_model::Card>());
+                card->setDownFlop(true);
+                return card;
+            });
         }
     }
     initButtons();

@@ -46,7 +46,7 @@ int BettingTable::shownCard(int card) {
 }
 
 CardController* BettingTable::handCard(int seat, int index) const {
-    return data_.cards.at(seat).at(index);
+    return data_.cards.at(seat).all().at(index);
 }
 
 CardController* BettingTable::cardOnDeck(int seat, int index) {
@@ -63,7 +63,7 @@ engine::Action BettingTable::shownAfter(float seconds) {
 }
 
 CoinController* BettingTable::chip(int stack, int index) const {
-    return data_.coins.at(stack).at(index);
+    return data_.coins.at(stack).all().at(index);
 }
 
 engine::Node* BettingTable::banner() const {
@@ -71,14 +71,14 @@ engine::Node* BettingTable::banner() const {
 }
 
 void BettingTable::hideStack(int stack) {
-    for (CoinController* coin : data_.coins.at(stack))
-        felt_chips::pickUp(*this, coin->getView());
+    data_.coins.at(stack).forEachMade(
+        [this](CoinController* coin) { felt_chips::pickUp(*this, coin->getView()); });
 }
 
 void BettingTable::layStack(int stack, std::int64_t amount, int at) {
     hideStack(stack);
     const auto& counts = convertMoneyToCoin(poker_rules::toUnits(amount, chipUnit_));
-    auto coin = data_.coins.at(stack).begin();
+    auto coin = data_.coins.at(stack).all().begin();
     for (int kind = NUMBER_VALUE_COIN - 1; kind >= 0; --kind) {
         for (int n = 0; n < counts[kind]; ++n, ++coin) {
             (*coin)->getView()->setVisible(true);
@@ -102,8 +102,8 @@ void BettingTable::flyChips(int stack, std::int64_t amount, int fromId, int from
     };
     for (int kind = NUMBER_VALUE_COIN - 1; kind >= 0; --kind) {
         for (int n = 0; n < counts[kind]; ++n) {
-            if (!felt_chips::fly(*this, data_.coins.at(stack), {fromId, fromKey}, {toId, toKey}, seconds,
-                                 poker_rules::denominations[kind], landed))
+            if (!felt_chips::fly(*this, data_.coins.at(stack).all(), {fromId, fromKey}, {toId, toKey},
+                                 seconds, poker_rules::denominations[kind], landed))
                 return;
         }
     }
@@ -143,14 +143,14 @@ void BettingTable::moveBetMoneyToPot() {
     if (variant_.potCancelsRelays)
         getView()->stopAllActions();
     media_cache::play("MOVE_CHIPS");
-    auto& pot = data_.coins.at(centre());
+    const auto& pot = data_.coins.at(centre()).all();
     for (int seat = 0; seat < variant_.seats; ++seat) {
-        for (CoinController* coin : data_.coins.at(seat)) {
+        data_.coins.at(seat).forEachMade([&](CoinController* coin) {
             if (!coin->getView()->visible())
-                continue;
+                return;
             felt_chips::pickUp(*this, coin->getView());
             felt_chips::fly(*this, pot, {seat, _coin}, {centre(), _coin}, potChipSeconds, coin->getValue());
-        }
+        });
         label(seat)->getView()->setVisible(false);
     }
     const std::int64_t total = potTotal_;
@@ -358,14 +358,14 @@ void BettingTable::gatherFoldChips(const FoldFinish& fold) {
         media_cache::play("MOVE_CHIPS");
     bool anyOut = false;
     for (int seat = 0; seat < variant_.seats; ++seat) {
-        for (CoinController* coin : data_.coins.at(seat)) {
+        data_.coins.at(seat).forEachMade([&](CoinController* coin) {
             engine::Node* view = coin->getView();
             if (!view->visible())
-                continue;
+                return;
             anyOut = true;
             if (how == vanishing) {
                 felt_chips::pickUp(*this, view);
-                continue;
+                return;
             }
             if (how == stoppedAndFlying)
                 view->stopAllActions();
@@ -373,7 +373,7 @@ void BettingTable::gatherFoldChips(const FoldFinish& fold) {
                 view->setVisible(false);
                 un_link_node(view);
             });
-        }
+        });
         label(seat)->getView()->setVisible(false);
     }
     const std::int64_t pot = fold.moneyFinish;
@@ -390,7 +390,7 @@ void BettingTable::gatherFoldChips(const FoldFinish& fold) {
 }
 
 void BettingTable::sendCardsToDeck(int seat, bool own) {
-    auto& hand = data_.cards.at(seat);
+    const auto& hand = data_.cards.at(seat).all();
     for (size_t i = 0; i < hand.size(); ++i) {
         CardController* card = hand[i];
         engine::Node* view = card->getView();
@@ -412,7 +412,7 @@ void BettingTable::sendCardsToDeck(int seat, bool own) {
                   [this, seat, first] {
                       if (!first)
                           return;
-                      for (CardController* each : data_.cards.at(seat)) {
+                      for (CardController* each : data_.cards.at(seat).all()) {
                           each->getView()->setVisible(false);
                           un_link_node(each->getView());
                       }
@@ -421,20 +421,20 @@ void BettingTable::sendCardsToDeck(int seat, bool own) {
 }
 
 void BettingTable::resetMatch() {
-    for (auto& stack : data_.coins) {
-        for (CoinController* coin : stack) {
+    for (const auto& stack : data_.coins) {
+        stack.forEachMade([this](CoinController* coin) {
             un_link_node(coin->getView());
             coin->getView()->setVisible(false);
-        }
+        });
     }
-    for (auto& hand : data_.cards) {
-        for (CardController* card : hand) {
+    for (const auto& hand : data_.cards) {
+        hand.forEachMade([this](CardController* card) {
             un_link_node(card->getView());
             card->getView()->setVisible(false);
             card->setHightlight(true);
             card->setMark(false);
             card->setDownFlop(true);
-        }
+        });
     }
     for (const auto& [seat, slot] : tableData_.seated) {
         clearAction(seat);

@@ -277,7 +277,7 @@ void BettingTable::updateCardHint(float dt) {
     if (!std::exchange(hintPending_, false))
         return;
     if (isSeat(ownSeat())) {
-        for (CardController* card : data_.cards.at(ownSeat()))
+        for (CardController* card : data_.cards.at(ownSeat()).all())
             card->setMark(false);
     }
     hintLabel_->setText(checkDisplayCardHint(handType_));

@@ -88,7 +88,7 @@ void BettingTable::restoreSeat(int seat, const Reply& state) {
     default:
         break;
     }
-    for (CardController* card : data_.cards.at(seat)) {
+    for (CardController* card : data_.cards.at(seat).all()) {
         card->setDownFlop(true);
         card->getView()->setVisible(true);
         link_node(card->getView(), centre(), _deal_card, atOnce);
@@ -228,7 +228,7 @@ void BettingTable::on_player_bet(const Reply& reply) {
             showLabel(lastBettor_, total);
         const int action = widget->getAction();
         if (action == game_model::__FOLD__) {
-            for (CardController* card : data_.cards.at(lastBettor_))
+            for (CardController* card : data_.cards.at(lastBettor_).all())
                 card->setHightlight(false);
             media_cache::play("PLAYER_FOLD");
         } else if (action != game_model::__CHECK__) {

@@ -86,10 +86,8 @@ void LiengController::on_deal_card(const Reply& reply) {
 
 void LiengController::dealCard() {
     // From a clear felt: a card taken from its place while others are dealt would shift the ones behind it.
-    for (auto& hand : data_.cards) {
-        for (CardController* card : hand)
-            un_link_node(card->getView());
-    }
+    for (const auto& hand : data_.cards)
+        hand.forEachMade([this](CardController* card) { un_link_node(card->getView()); });
     float at = 0;
     for (int seat = 0; seat < MAX_USERS; ++seat) {
         PlayerPokerController* widget = seatWidget(seat);

@@ -302,7 +302,8 @@ void PokerController::updateCardHint(float dt) {
         return;
     std::vector<CardController*> cards(community_);
     if (isSeat(ownSeat()))
-        cards.insert(cards.end(), data_.cards.at(ownSeat()).begin(), data_.cards.at(ownSeat()).end());
+        cards.insert(cards.end(), data_.cards.at(ownSeat()).all().begin(),
+                     data_.cards.at(ownSeat()).all().end());
     for (CardController* card : cards)
         card->setMark(false);
     hintLabel_->setText(checkDisplayCardHint(handType_));
@@ -331,7 +332,7 @@ void PokerController::highlightWinner(const Winner& winner) {
     const auto shown = std::ranges::find_if(
         shownHands_, [&](const ShownHand& hand) { return hand.shown && hand.seat == winner.seat; });
     if (own || shown != shownHands_.end()) {
-        std::vector<CardController*> hand = data_.cards.at(winner.seat);
+        std::vector<CardController*> hand = data_.cards.at(winner.seat).all();
         for (CardController* card : hand)
             card->setHightlight(false);
         light(hand, winner);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/poker/rules/chips.h"
+#include "table/card_stock.h"
 
 #include <array>
 #include <cstdint>
@@ -27,9 +28,10 @@ inline constexpr int _coin_win = 11;
 
 /// The seats' widgets, and the pot's after them. The table owns them as sub-controllers.
 struct poker_data {
-    /// A stack of `MAX_NUMBER_COIN` chips per seat, then the pot's.
-    std::vector<std::vector<CoinController*>> coins;
-    std::vector<std::vector<CardController*>> cards;
+    /// A stack of `MAX_NUMBER_COIN` chips per seat, then the pot's, each built when first stacked.
+    std::vector<WidgetStock<CoinController>> coins;
+    /// Each seat's hand, built when first dealt.
+    std::vector<CardStock> cards;
     /// A bet label per seat, then the pot's.
     std::vector<LabelController*> labels;
 };

@@ -107,7 +107,7 @@ void XitoController::restoreMatch(const Reply& match) {
 
 void XitoController::restoreSeat(int seat, const Reply& state) {
     BettingTable::restoreSeat(seat, state);
-    auto& hand = data_.cards.at(seat);
+    const auto& hand = data_.cards.at(seat).all();
     for (CardController* card : hand) {
         card->getView()->setVisible(false);
         un_link_node(card->getView());
@@ -232,7 +232,7 @@ void XitoController::on_show_one_card(const Reply& reply) {
             continue;
         const int open = shown.getInt(key::__CARD_OPEN__);
         auto& values = cardValues_[seat];
-        auto& hand = data_.cards.at(seat);
+        const auto& hand = data_.cards.at(seat).all();
         if (ownHand(seat)) {
             const int other = open == values[0] ? values[1] : values[0];
             values[1] = open;
@@ -293,8 +293,9 @@ void XitoController::on_new_card_open(const Reply& reply) {
     newRoundPending_ = true;
     potMovePending_ = false;
     for (int seat = 0; seat < XITO_MAX_USERS; ++seat) {
-        for (CoinController* coin : data_.coins.at(seat))
+        data_.coins.at(seat).forEachMade([this](CoinController* coin) {
             potMovePending_ = potMovePending_ || coin->getView()->visible();
+        });
     }
     dealtCards_ = std::min(dealtCards_ + 1, cardsInHand);
 }
@@ -317,14 +318,12 @@ float XitoController::revealSeconds() const {
 
 void XitoController::revealHands() {
     hintLabel_->getView()->setVisible(false);
-    for (auto& hand : data_.cards) {
-        for (CardController* card : hand)
-            card->setMark(false);
-    }
+    for (const auto& hand : data_.cards)
+        hand.forEachMade([](CardController* card) { card->setMark(false); });
     for (const ShownHand& shown : shownHands_) {
         if (!shown.shown || ownHand(shown.seat) || !playerAt(shown.seat))
             continue;
-        auto& hand = data_.cards.at(shown.seat);
+        const auto& hand = data_.cards.at(shown.seat).all();
         const int first = shown.cards[0] == cardValues_[shown.seat][1] ? shown.cards[1] : shown.cards[0];
         for (const auto& [index, value] : {std::pair{0, first}, std::pair{lastCard, shown.cards[lastCard]}}) {
             cardValues_[shown.seat][index] = value;
@@ -335,14 +334,14 @@ void XitoController::revealHands() {
 }
 
 void XitoController::highlightWinner(const Winner& winner) {
-    for (auto& hand : data_.cards) {
-        for (CardController* card : hand) {
+    for (const auto& hand : data_.cards) {
+        hand.forEachMade([](CardController* card) {
             if (card->getView()->visible())
                 card->setHightlight(false);
-        }
+        });
     }
     const int marked = std::clamp(winner.significant, 0, 5);
-    for (CardController* card : data_.cards.at(winner.seat)) {
+    for (CardController* card : data_.cards.at(winner.seat).all()) {
         card->setMark(false);
         if (!card->getView()->visible())
             continue;
@@ -356,7 +355,7 @@ void XitoController::highlightWinner(const Winner& winner) {
 
 void XitoController::endWinner(const Winner& winner) {
     if (checkSeat(winner.seat)) {
-        for (CardController* card : data_.cards.at(winner.seat))
+        for (CardController* card : data_.cards.at(winner.seat).all())
             card->setMark(false);
     }
     BettingTable::endWinner(winner);

@@ -84,12 +84,12 @@ TEST_F(BettingBadInput, ThePokerTableDropsWhatItCannotShow) {
                             {"player_bet_money", stack - 5000}});
     stepSeconds(1);
     int chips = 0;
-    for (const CoinController* coin : table().data().coins.at(0)) {
+    table().data().coins.at(0).forEachMade([&](const CoinController* coin) {
         if (coin->getView()->visible()) {
             ++chips;
             EXPECT_EQ(coin->getValue(), 5000);
         }
-    }
+    });
     EXPECT_EQ(chips, 1);
 }
 

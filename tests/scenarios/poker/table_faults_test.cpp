@@ -44,8 +44,8 @@ protected:
     }
     int visibleChips(int stack) const {
         int shown = 0;
-        for (const CoinController* coin : table().data().coins.at(stack))
-            shown += coin->getView()->visible() ? 1 : 0;
+        table().data().coins.at(stack).forEachMade(
+            [&](const CoinController* coin) { shown += coin->getView()->visible() ? 1 : 0; });
         return shown;
     }
     /// At a table that no bot comes to keep the player company, so that only the test speaks for the server.
