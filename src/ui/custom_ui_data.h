@@ -2,7 +2,9 @@
 
 #include "platform/engine/core/object.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +23,15 @@ public:
 
     /// A value that is already stored stays.
     void setCustomAttribute(std::string_view name, std::string_view value);
-    /// Room for so many more, so that an element with dozens of them does not grow the list at each.
-    void reserveCustomAttributes(size_t more) { attributes_.reserve(attributes_.size() + more); }
+    /// Room for so many more, whose names and values take so many bytes together, so that an element with
+    /// dozens of them does not grow the list at each.
+    void reserveCustomAttributes(size_t more, size_t bytes) {
+        attributes_.reserve(attributes_.size() + more);
+        text_.reserve(text_.size() + bytes);
+    }
     /// Throws `std::out_of_range` for a missing name; `ui::attribute` does not.
     std::shared_ptr<const std::string> getCustomAttribute(std::string_view name) const;
-    bool hasCustomAttribute(std::string_view name) const { return findAttribute(name) != nullptr; }
+    bool hasCustomAttribute(std::string_view name) const { return findAttribute(name).has_value(); }
 
     /// Holds the object, once.
     void addCustomUIData(engine::Object* object);
@@ -39,17 +45,21 @@ public:
     void setWeightSum(float sum) { weightSum_ = sum; }
 
 private:
+    /// Where a name and, right after it, its value lie in `text_`.
     struct Attribute {
-        std::string name;
-        std::string value;
+        std::uint32_t start;
+        std::uint32_t nameSize;
+        std::uint32_t valueSize;
     };
 
-    const Attribute* findAttribute(std::string_view name) const;
+    std::optional<std::string_view> findAttribute(std::string_view name) const;
 
     std::vector<engine::Ptr<engine::Object>> attached_;
     /// A plain list, since a table's cards store thousands and read few. Of two with one name the first
-    /// counts.
+    /// counts. The names and values share one string, so that a widget with dozens of them is made and let
+    /// go without a string of its own for each.
     std::vector<Attribute> attributes_;
+    std::string text_;
     float weight_ = noWeight;
     float weightSum_ = noWeight;
 };

@@ -6,7 +6,7 @@
 #include "ui/widgets/layout.h"
 #include "ui/widgets/rich_text.h"
 
-#include <iterator>
+#include <cstring>
 
 using engine::Node;
 using engine::RelativeAlign;
@@ -288,9 +288,12 @@ void UIParserDelegate::processCommonConstraint(const pugi::xml_node& element, No
         return;
     auto* data = dynamic_cast<CustomUIData*>(node);
     if (data) {
-        const auto attributes = element.attributes();
-        data->reserveCustomAttributes(
-            static_cast<size_t>(std::distance(attributes.begin(), attributes.end())));
+        size_t count = 0, bytes = 0;
+        for (const pugi::xml_attribute& attribute : element.attributes()) {
+            ++count;
+            bytes += std::strlen(attribute.name()) + std::strlen(attribute.value());
+        }
+        data->reserveCustomAttributes(count, bytes);
     }
     for (const pugi::xml_attribute& attribute : element.attributes()) {
         if (const auto handler = _delegates.find(attribute.name()); handler != _delegates.end())
