@@ -1,6 +1,7 @@
 #include "platform/engine/render/picture_sheet.h"
 
 #include "platform/engine/files/files.h"
+#include "platform/engine/render/image_header.h"
 
 #include <algorithm>
 #include <array>
@@ -109,7 +110,14 @@ SpriteFrame* load(std::string_view path) {
         known != placed().end() && known->second.edition == edition)
         return known->second.frame.get();
 
-    const auto picture = Image::load(path);
+    // A larger picture is decoded on a thread of its own, as a texture of its own; a smaller one at once.
+    const auto bytes = files::read(path);
+    const auto size = bytes ? claimedSize(*bytes) : std::nullopt;
+    if (size && (size->width > cellSide || size->height > cellSide))
+        return SpriteFrame::load(path);
+    auto picture = size ? Image::decode(*bytes) : std::nullopt;
+    if (!picture)
+        picture = Image::load(path);
     if (!picture || picture->width > cellSide || picture->height > cellSide)
         return picture ? SpriteFrame::load(path) : nullptr;
     auto [page, cell] = freeCell();

@@ -206,12 +206,11 @@ Texture* Texture::load(std::string_view path, Check check) {
 }
 
 Ptr<Texture> Texture::read(std::string_view path, Check check) {
+    if (!files::isShipped(path))
+        return readFromOutside(path);
     // A shipped file will still be there when it is first drawn, so checking it is enough for now.
-    const bool shipped = files::isShipped(path);
     const bool whole = check == Check::whole;
-    const auto bytes = !shipped ? std::nullopt
-                       : whole  ? files::read(path)
-                                : files::readStart(path, pngHeaderSize);
+    const auto bytes = whole ? files::read(path) : files::readStart(path, pngHeaderSize);
     if (bytes && (whole ? isIntactPng(*bytes) : Image::detectFormat(*bytes) == Image::Format::Png)) {
         if (const auto size = claimedSize(*bytes)) {
             auto texture = make<Texture>(size->width, size->height, shippedPixelsPerUnit, true);
@@ -221,7 +220,35 @@ Ptr<Texture> Texture::read(std::string_view path, Check check) {
         }
     }
     auto image = Image::load(path);
-    return image ? make<Texture>(std::move(*image), shipped ? shippedPixelsPerUnit : 1) : nullptr;
+    return image ? make<Texture>(std::move(*image), shippedPixelsPerUnit) : nullptr;
+}
+
+Ptr<Texture> Texture::readFromOutside(std::string_view path) {
+    // Such a file may be written again before it is drawn: the bytes read now are the picture.
+    auto bytes = files::read(path);
+    const auto size = bytes && looksWhole(*bytes) ? claimedSize(*bytes) : std::nullopt;
+    if (!size) {
+        auto image = Image::load(path);
+        return image ? make<Texture>(std::move(*image)) : nullptr;
+    }
+    auto texture = make<Texture>(size->width, size->height, 1, true);
+    texture->opaque_ = claimsOpaque(*bytes);
+    auto levels = std::async([bytes = std::move(*bytes), size = *size, path = std::string(path)] {
+        auto image = Image::decode(bytes);
+        Levels levels;
+        if (image && image->width == size.width && image->height == size.height) {
+            pixels::premultiply(*image);
+            levels.images = levelsOf(std::move(*image), true);
+        } else {
+            // Read again to be warned of, once, as any damaged file is.
+            Image::load(path);
+            levels.images = levelsOf(Image::blank(size.width, size.height), true);
+        }
+        levels.opaqueBlocks.emplace(levels.images.front());
+        return levels;
+    });
+    texture->decoding_ = std::make_unique<Decoding>(Decoding{1, std::move(levels)});
+    return texture;
 }
 
 void Texture::prefetch(std::string_view path, float least, float most) {

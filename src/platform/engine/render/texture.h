@@ -97,6 +97,8 @@ private:
 
     static Texture* load(std::string_view path, Check check);
     static Ptr<Texture> read(std::string_view path, Check check);
+    /// A picture that is not one of the shipped files, such as a download, decoded on a thread of its own.
+    static Ptr<Texture> readFromOutside(std::string_view path);
     Detail neededDetail() const;
     /// The most window pixels to one of its units that the uploaded pixels show sharp.
     float sharpUpTo() const;
