@@ -23,11 +23,14 @@ struct ResampledCopies : testing::Test {
         return home.path() + name;
     }
 
+    /// Every file under the folder.
     static std::vector<fs::path> kept() {
         std::vector<fs::path> paths;
         std::error_code none;
-        for (const auto& entry : fs::directory_iterator(copies::folder(), none))
-            paths.push_back(entry.path());
+        for (const auto& entry : fs::recursive_directory_iterator(copies::folder(), none)) {
+            if (entry.is_regular_file(none))
+                paths.push_back(entry.path());
+        }
         return paths;
     }
 };
@@ -69,6 +72,30 @@ TEST_F(ResampledCopies, TheOldestGoWhenTheyTakeTooMuchRoom) {
     EXPECT_FALSE(copies::find(sources[0], side, side));
     EXPECT_TRUE(copies::find(sources[1], side, side));
     EXPECT_TRUE(copies::find(sources[2], side, side));
+}
+
+TEST_F(ResampledCopies, AreNamedByTheirPictureAndWhatIsOfNoUseGoesWhenOneIsKept) {
+    const std::string room = source("room.png"), drum = source("pictures/drum.png"),
+                      seat = source("seat.png");
+    for (const std::string& picture : {room, drum, seat})
+        copies::keep(picture, filled(4, red));
+    EXPECT_TRUE(fs::exists(copies::folder() + "own/pictures/drum.png.pixels"));
+
+    // The copy of a picture that has gone, another of a picture that has been written since, what an earlier
+    // naming left, and what a write cut short left.
+    fs::remove(drum);
+    source("seat.png", "another picture");
+    files::write(copies::folder() + "2f6c1a9e0d3b4c5a8e7f6a5b4c3d2e1f.pixels", "old");
+    files::write(copies::folder() + "own/room.png.pixels.Xa81Qz", "half");
+    copies::keep(source("wheel.png"), filled(4, blue));
+
+    std::vector<std::string> names;
+    for (const fs::path& path : kept())
+        names.push_back(path.lexically_relative(copies::folder()).generic_string());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"own/room.png.pixels", "own/wheel.png.pixels"}));
+    EXPECT_FALSE(fs::exists(copies::folder() + "own/pictures")) << "an emptied folder goes too";
+    EXPECT_TRUE(copies::find(room, 4, 4));
 }
 
 } // namespace

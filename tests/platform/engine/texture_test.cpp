@@ -126,7 +126,11 @@ TEST_F(Textures, APictureResampledForTheWindowIsReadFromItsCopyAtTheNextStart) {
     restart(sprite);
 
     // All white past its header.
-    const auto copy = std::filesystem::directory_iterator(resampled_copies::folder())->path().string();
+    std::string copy;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resampled_copies::folder())) {
+        if (entry.is_regular_file())
+            copy = entry.path().string();
+    }
     std::string bytes = *files::read(copy);
     std::fill(bytes.begin() + 64, bytes.end(), '\xFF');
     files::write(copy, bytes);
