@@ -478,11 +478,13 @@ TEST_F(Render, RoundPicturesThatHideLessThanTheirCircleLeaveNothingStale) {
     std::vector<Wheel> wheels;
     const auto wheelAt = [&](const char* what, Vec2 center, Node* holder, float middleShare,
                              Image rimPicture) {
+        // Under all that the wheel may reach, squashed and turned.
+        const Vec2 at = holder->toScene(center);
+        const float reach = 1.4f * radius;
         Sprite* under = nullptr;
         for (int layer = 0; layer < 8; ++layer)
-            under = rig.show(
-                spriteOf(filled(4, {0, 0, static_cast<std::uint8_t>(layer * 30)}, 100),
-                         {center.x - radius - 10, center.y - radius - 10, 2 * radius + 20, 2 * radius + 20}));
+            under = rig.show(spriteOf(filled(4, {0, 0, static_cast<std::uint8_t>(layer * 30)}, 100),
+                                      {at.x - reach, at.y - reach, 2 * reach, 2 * reach}));
         rig.show(holder);
         Image stripes = filled(16, green);
         paint(stripes, {0, 6, 16, 3}, white);
@@ -497,11 +499,15 @@ TEST_F(Render, RoundPicturesThatHideLessThanTheirCircleLeaveNothingStale) {
             holder->addChild(part);
         }
         rim->setHole(0.6f);
-        wheels.push_back({what, holder->toScene(center), rim, middle, under});
+        wheels.push_back({what, at, rim, middle, under});
     };
     const auto clip = [](const Rect& area) { return placed(create<ClipNode>(), area); };
     wheelAt("cut by a clip", {130, 150}, clip({40, 60, 180, 100}), 0.7f, filled(16, {90, 40, 20}));
-    wheelAt("within a round mask", {390, 150}, create<ClipNode>(Shape::circle({390, 150}, 70, 45)), 0.7f,
+    // A mask larger than the wheel that shows only its left half.
+    Image half = filled(16, white);
+    paint(half, {8, 0, 8, 16}, white, 0);
+    wheelAt("within a mask that cuts it", {390, 150},
+            create<ClipNode>(spriteOf(std::move(half), {270, 30, 240, 240}), 0.5f), 0.7f,
             filled(16, {90, 40, 20}));
     wheelAt("tinted", {650, 150}, create<Node>(), 0.7f, filled(16, {90, 40, 20}));
     auto* squashed = create<Node>();
@@ -516,6 +522,8 @@ TEST_F(Render, RoundPicturesThatHideLessThanTheirCircleLeaveNothingStale) {
     auto* fading = create<Node>();
     fading->setCascadeOpacity(true);
     wheelAt("whose parent fades", {650, 450}, fading, 0.7f, filled(16, {90, 40, 20}));
+    // The disc is whole, with no hole: only its corners are clear.
+    wheels[5].rim->setHole(0);
     wheels[2].rim->setColor({200, 180, 120});
     wheels[2].middle->setColor({120, 200, 255});
     auto* ball = rig.show(spriteOf(filled(4, white), {100, 90, 12, 12}));
