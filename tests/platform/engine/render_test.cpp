@@ -460,11 +460,15 @@ TEST_F(Render, RoundPicturesThatHideLessThanTheirCircleLeaveNothingStale) {
     renderer.setKeepsPicture(true);
     rig.show(box(everywhere, {30, 40, 50}));
     constexpr float radius = 90;
-    // A disc of the rim's colour on clear corners, as a round picture's file is.
-    Image disc = Image::blank(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            if ((Vec2{x + 0.5f, y + 0.5f} - Vec2{32, 32}).length() <= 31.5f)
+    // A disc of the rim's colour on clear corners, as a round picture's file is, with as many pixels as such
+    // a file: drawn larger, the pixels at its edge blend into the 4% of its radius that is not taken as
+    // opaque.
+    constexpr int discPixels = 256;
+    Image disc = Image::blank(discPixels, discPixels);
+    for (int y = 0; y < discPixels; ++y) {
+        for (int x = 0; x < discPixels; ++x) {
+            if ((Vec2{x + 0.5f, y + 0.5f} - Vec2{discPixels / 2.0f, discPixels / 2.0f}).length() <=
+                discPixels / 2.0f - 0.5f)
                 paint(disc, {static_cast<float>(x), static_cast<float>(y), 1, 1}, {90, 40, 20});
         }
     }
