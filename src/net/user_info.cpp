@@ -17,9 +17,9 @@ void readPlayer(const connection_object& reply) {
     auto& user = *game_model::__user_cache__;
     user.nick_name = *reply.getString(key::__NICK_NAME__);
     user.avatar = *reply.getString(key::__AVATAR__);
-    user.money = reply.getLong(key::__MONEY__);
+    user.money = reply.getMoney(key::__MONEY__);
     user.vip_level = reply.getInt(key::__VIP_LEVEL__);
-    if (const auto chips = reply.getLong(key::__FREE_CHIP_MONEY__); chips != 0)
+    if (const auto chips = reply.getMoney(key::__FREE_CHIP_MONEY__); chips != 0)
         user.free_chip_money = chips;
     user.is_vip = reply.getInt(key::__IS_VIP__) == 1;
     user.phone = *reply.getString(key::__PHONE__);

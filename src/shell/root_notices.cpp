@@ -28,16 +28,16 @@ std::string taiXiuNotice(const connection_object& result) {
         if (amount != 0)
             notice += fmt::format("\n{} {}", text(name), amount);
     };
-    addLine("YOU_LOSE", result.getLong(key::__ML__));
-    addLine("YOU_DRAW", result.getLong(key::__MR__));
-    addLine("YOU_WON", result.getLong(key::__MW__));
+    addLine("YOU_LOSE", result.getMoney(key::__ML__));
+    addLine("YOU_DRAW", result.getMoney(key::__MR__));
+    addLine("YOU_WON", result.getMoney(key::__MW__));
     return notice;
 }
 
 } // namespace
 
 void RootViewController::on_minigame_taixiu_finish_match(const connection_object& result) {
-    game_model::__user_cache__->money = result.getLong(key::__M__);
+    game_model::__user_cache__->money = result.getMoney(key::__M__);
     const auto announce = [notice = taiXiuNotice(result)] { navigation::toast(notice, taiXiuNoticeSeconds); };
     getView()->runAction(act::sequence({act::delay(taiXiuNoticeDelay), act::call(announce)}));
 }
@@ -46,7 +46,7 @@ void RootViewController::on_recharge_card(const connection_object& result) {
     // Whichever screen asked, the last card chosen in the store or a mail is the one credited.
     if (result.boolOr(key::__IS_SUCCESS__, false))
         services::payment::reportRecharge(app_configuration::__NAP_CARD_CHOICE__,
-                                          result.getLong(key::__MONEY_RECHARGE__));
+                                          result.getMoney(key::__MONEY_RECHARGE__));
     using services::payment::Teller;
     services::payment::tellRechargeResult(this, Teller::root, services::payment::takeRechargeResult(result));
 }

@@ -30,7 +30,7 @@ bool NewChoiceRoom_Controller::init(const game_model::GameType* game) {
 
 void NewChoiceRoom_Controller::takeTables(const connection_object& reply) {
     if (reply.containsKey(key::__FREE_CHIP_MONEY__))
-        game_model::__user_cache__->free_chip_money = reply.getLong(key::__FREE_CHIP_MONEY__);
+        game_model::__user_cache__->free_chip_money = reply.getMoney(key::__FREE_CHIP_MONEY__);
     coin_tables.clear();
     chip_tables.clear();
     for (const connection_object& entry : reply.getObjects(key::__LIST_ROOM__)) {

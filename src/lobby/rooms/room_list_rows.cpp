@@ -56,7 +56,7 @@ void RoomListController::on_get_full_list_table(const connection_object& reply) 
     for (int fee : *reply.getIntArray(key::__LIST_TABLE_FEE__))
         filter_money.push_back({app_utils::checkDisplayMoney(fee), fee});
     if (reply.containsKey(key::__MONEY__))
-        game_model::__user_cache__->money = reply.getLong(key::__MONEY__);
+        game_model::__user_cache__->money = reply.getMoney(key::__MONEY__);
     takeTables(reply);
     refreshNextFrame();
 }

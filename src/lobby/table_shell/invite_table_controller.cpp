@@ -67,7 +67,7 @@ void InviteTableController::addRow(const connection_object& player, int position
     players_.emplace(button, player);
     const auto longest = static_cast<size_t>(ui::number(ui::find(button, "player_title"), "max_character"));
     ui::setText(button, "player_title", shortName(onOneLine(*player.getString(key::__USER_NICK__)), longest));
-    ui::setText(button, "player_money", app_utils::checkDisplayMoney(player.getLong(key::__MONEY__)));
+    ui::setText(button, "player_money", app_utils::checkDisplayMoney(player.getMoney(key::__MONEY__)));
 }
 
 void InviteTableController::on_invite(engine::Widget* button) {

@@ -74,7 +74,7 @@ bool takeExchange(const connection_object& reply) {
     if (!reply.boolOr(key::__IS_SUCCESS__, false))
         return false;
     if (reply.containsKey(key::__NEW_MONEY__))
-        game_model::__user_cache__->money = reply.getLong(key::__NEW_MONEY__);
+        game_model::__user_cache__->money = reply.getMoney(key::__NEW_MONEY__);
     media_cache::play("DOI_THUONG");
     return true;
 }

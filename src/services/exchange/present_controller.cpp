@@ -79,5 +79,5 @@ void PresentController::on_exchange_gift(const connection_object& reply) {
     if (!reply.containsKey(key::__MONEY_NEED__))
         return exchange::tell(this, reply.textOr(key::__MESSAGE__, exchange::text("FAILED")));
     exchange::tell(this, exchange::text("NEED_AT_LEAST") + " " +
-                             app_utils::getSplitMoney(reply.getLong(key::__MONEY_NEED__)));
+                             app_utils::getSplitMoney(reply.getMoney(key::__MONEY_NEED__)));
 }

@@ -71,7 +71,7 @@ Card cardOf(const connection_object& letter, bool allowed) {
 std::string rechargeQuestion(const connection_object& letter) {
     const payment::CardProvider* provider = payment::cardProvider(letter.getInt(key::__CARD_TYPE__));
     return fmt::format("{} {} {}{} VND({}: {},{}: {}) {}", text("P_DO_YOU"), provider ? provider->name : "",
-                       text("P_PRICE"), letter.getLong(key::__CARD_VALUE__), text("P_CODE"),
+                       text("P_PRICE"), letter.getMoney(key::__CARD_VALUE__), text("P_CODE"),
                        *letter.getString(key::__CARD_CODE__), text("P_SERIAL"),
                        *letter.getString(key::__CARD_SERIAL__), text("P_ASK"));
 }

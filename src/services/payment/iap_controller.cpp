@@ -104,7 +104,7 @@ std::string IAPController::kitConfiguration(const std::string& storeKey,
 void IAPController::on_verify_purchase(const connection_object& reply) {
     if (!reply.boolOr(key::__IS_SUCCESS__, false))
         return navigation::toast(reply.textOr(key::__MESSAGE__, ""), toastSeconds);
-    const std::int64_t balance = reply.getLong(key::__NEW_MONEY__);
+    const std::int64_t balance = reply.getMoney(key::__NEW_MONEY__);
     game_model::__user_cache__->money = balance;
     const auto text = [](const char* name) { return app_string::text(texts, name); };
     navigation::toast(text("SUCCESS") + app_utils::getSplitMoney(reply.getInt(key::__MONEY_EXCHANGE__)) +

@@ -90,11 +90,11 @@ std::string takeRechargeResult(const connection_object& reply) {
     if (!reply.boolOr(key::__IS_SUCCESS__, false))
         return reply.textOr(key::__REASON__, "");
 
-    const std::int64_t amount = reply.getLong(key::__MONEY_RECHARGE__);
+    const std::int64_t amount = reply.getMoney(key::__MONEY_RECHARGE__);
     auto& user = *game_model::__user_cache__;
     // A reply without the balance leaves the one shown.
     if (reply.containsKey(key::__NEW_MONEY__))
-        user.money = reply.getLong(key::__NEW_MONEY__);
+        user.money = reply.getMoney(key::__NEW_MONEY__);
     const bool vip = reply.intOr(key::__IS_VIP__, 0) == 1;
     if (vip)
         user.is_vip = true;

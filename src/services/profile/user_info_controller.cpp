@@ -82,7 +82,7 @@ void UserInfoController::on_change_avatar() {
 
 void UserInfoController::on_get_user_statistic(const connection_object& reply) {
     if (reply.containsKey("money"))
-        ui::setText(this, "user_money", app_utils::checkDisplayMoney(reply.getLong("money")));
+        ui::setText(this, "user_money", app_utils::checkDisplayMoney(reply.getMoney("money")));
     if (reply.containsKey("user_id"))
         ui::setText(this, "user_id", "(ID " + std::to_string(reply.getLong("user_id")) + " )");
     engine::Node* pages = ui::find(this, "game_info_container");

@@ -170,7 +170,7 @@ void UserInfoController_New::on_get_user_statistic(const connection_object& repl
             card->setImage(file, true, false);
     }
     if (reply.containsKey("money"))
-        ui::setText(this, "user_money", app_utils::getSplitMoney(reply.getLong("money")));
+        ui::setText(this, "user_money", app_utils::getSplitMoney(reply.getMoney("money")));
     if (reply.containsKey("user_id"))
         ui::setText(this, "user_id", std::to_string(reply.getLong("user_id")));
     // The reply has no free chips: the own ones are known here, another player's are not.
