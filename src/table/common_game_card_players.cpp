@@ -137,7 +137,7 @@ void CommonGameCardController::playerSeat(connection_object reply) {
         reply.putString(key::__NICK__, user.nick_name);
         // A table of stacks shows what the player brought to it.
         const bool stack = !seatMoneyIsBalance() && reply.containsKey(key::__MONEY_JOIN__);
-        reply.put(key::__MONEY__, reply.getLong(stack ? key::__MONEY_JOIN__ : key::__TOTAL_MONEY__));
+        reply.put(key::__MONEY__, reply.getMoney(stack ? key::__MONEY_JOIN__ : key::__TOTAL_MONEY__));
         seats_->sit(seatIn(reply));
         addPlayer(reply);
     }
@@ -162,7 +162,7 @@ void CommonGameCardController::updatePlayerState(const std::vector<connection_ob
                                         [seat = seat](const auto& record) { return seatIn(record) == seat; });
         if (entry == records.end())
             continue;
-        const std::int64_t money = entry->getLong(key::__MONEY__);
+        const std::int64_t money = entry->getMoney(key::__MONEY__);
         slot->record->putInt(key::__STATE__, entry->getInt(key::__STATE__));
         slot->record->put(key::__MONEY__, money);
         slot->controller->setMoney(money);
@@ -175,7 +175,7 @@ void CommonGameCardController::setPlayerObject(Slot& slot, const connection_obje
     const std::string nick = *record.getString(key::__NICK__);
     player.setName(nick);
     player.setUserName(nick);
-    player.setMoney(record.getLong(key::__MONEY__));
+    player.setMoney(record.getMoney(key::__MONEY__));
     player.setUserID(*record.getString(key::__USER_ID__));
     player.loadAvatar(record.textOr(key::__AVATAR__, ""));
 }
