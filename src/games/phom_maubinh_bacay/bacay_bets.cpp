@@ -73,7 +73,7 @@ void BacayController::on_bet_master(const Reply& reply) {
     const int seat = reply.intOr(key::__SEAT__, common_game_card::noSeat);
     if (!checkPlayer(seat, "bet_master"))
         return;
-    betMoney(seat, reply.getLong(key::__BET_MONEY__));
+    betMoney(seat, reply.getMoney(key::__BET_MONEY__));
 }
 
 void BacayController::betMoney(int seat, std::int64_t amount) {

@@ -347,7 +347,7 @@ void BacayController::on_table_info(const Reply& reply) {
         for (const connection_object& bet : match->getObjects(key::__BET_MONEY_INFO__)) {
             const int seat = bet.intOr(key::__SEAT__, noSeat);
             if (checkPlayer(seat, "bet_money_info"))
-                betMoney(seat, bet.getLong(key::__MONEY_BET__));
+                betMoney(seat, bet.getMoney(key::__MONEY_BET__));
         }
         if (match->boolOr(key::__IS_DEAL_CARD__, false))
             dealCard();
@@ -422,8 +422,8 @@ void BacayController::on_reset_match(const Reply&) {
 void BacayController::on_start_bet_money(const Reply& reply) {
     stopWaiting();
     bet_sent = false;
-    bet_min = reply.getLong(key::__BET_MIN__);
-    bet_max = reply.getLong(key::__BET_MAX__);
+    bet_min = reply.getMoney(key::__BET_MIN__);
+    bet_max = reply.getMoney(key::__BET_MAX__);
     if (bet_max < bet_min) {
         engine::log::warning("Bet limits {} to {} swapped", bet_min, bet_max);
         std::swap(bet_min, bet_max);

@@ -63,8 +63,8 @@ struct Settlement {
 };
 
 Settlement readSettlement(const connection_object& record) {
-    return {record.intOr(key::__SEAT__, noSeat), record.getLong(key::__MONEY_CHANGE__),
-            record.getLong(key::__TOTAL_MONEY__), record.intOr(key::__TOTAL_POINT__, 0)};
+    return {record.intOr(key::__SEAT__, noSeat), record.getMoney(key::__MONEY_CHANGE__),
+            record.getMoney(key::__TOTAL_MONEY__), record.intOr(key::__TOTAL_POINT__, 0)};
 }
 
 } // namespace

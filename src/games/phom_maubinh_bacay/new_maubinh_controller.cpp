@@ -240,7 +240,7 @@ void New_MauBinh_Controller::restorePlayers() {
         returnPlayer(seat, _player_view_key);
         if (const auto slot = get_player_info_at(seat);
             slot && slot->record && slot->record->containsKey(key::__MONEY__))
-            slot->controller->setMoney(slot->record->getLong(key::__MONEY__));
+            slot->controller->setMoney(slot->record->getMoney(key::__MONEY__));
     }
 }
 
@@ -260,8 +260,7 @@ void New_MauBinh_Controller::rotateToOwnSeat() {
 }
 
 void New_MauBinh_Controller::on_table_info(const Reply& reply) {
-    if (reply.containsKey("table_fee"))
-        table_data.table_fee = static_cast<int>(reply.getLong("table_fee"));
+    table_data.table_fee = reply.intOr("table_fee", table_data.table_fee);
     setPlayerDatas(reply.getObjects(key::__LIST_PLAYERS__));
     placeHands();
     if (reply.intOr("is_playing", 0) != 0 && reply.containsKey(key::__MATCH_INFO__)) {

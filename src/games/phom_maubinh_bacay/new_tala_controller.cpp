@@ -434,9 +434,9 @@ void New_TaLa_Controller::on_update_money(const Reply& reply) {
     const int seat = reply.intOr(key::__SEAT__, common_game_card::noSeat);
     if (!playerAt(seat) || !reply.containsKey(key::__NEW_MONEY__))
         return;
-    setPlayerMoney(seat, reply.getLong(key::__NEW_MONEY__));
+    setPlayerMoney(seat, reply.getMoney(key::__NEW_MONEY__));
     if (reply.containsKey(key::__DELTA_MONEY__))
-        showDeltaMoney(seat, reply.getLong(key::__DELTA_MONEY__));
+        showDeltaMoney(seat, reply.getMoney(key::__DELTA_MONEY__));
 }
 
 void New_TaLa_Controller::stopCountdown() {

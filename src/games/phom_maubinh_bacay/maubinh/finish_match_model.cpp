@@ -35,11 +35,11 @@ int DataFinishMatch::getMoneyAce() const {
 }
 
 std::int64_t DataFinishMatch::getMoneyChange() const {
-    return params_.getLong("money_change");
+    return params_.getMoney("money_change");
 }
 
 std::int64_t DataFinishMatch::getTotalMoney() const {
-    return params_.getLong("total_money");
+    return params_.getMoney("total_money");
 }
 
 bool DataFinishMatch::isLostAllBranch() const {
