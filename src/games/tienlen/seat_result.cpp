@@ -16,8 +16,8 @@ std::string unplayedText(const connection_object& record, const char* list, size
 } // namespace
 
 SeatResult::SeatResult(const connection_object& entry)
-    : record(entry), seat(entry.getInt(key::__SEAT__)), change(entry.getLong(key::__MONEY_CHANGE__)),
-      total(entry.getLong(key::__TOTAL_MONEY__)), cardsLeft(readCards(entry, key::__CARD_REMAINS__)) {}
+    : record(entry), seat(entry.getInt(key::__SEAT__)), change(entry.getMoney(key::__MONEY_CHANGE__)),
+      total(entry.getMoney(key::__TOTAL_MONEY__)), cardsLeft(readCards(entry, key::__CARD_REMAINS__)) {}
 
 std::string SeatResult::cardsLeftText() const {
     return text("CON") + std::to_string(cardsLeft.size()) + text("LA");

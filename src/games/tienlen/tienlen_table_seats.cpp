@@ -139,8 +139,8 @@ void TienLenTable::on_update_money(const Reply& reply) {
     if (!playerAt(seat))
         return;
     media_cache::play("AN_BAI_RAC");
-    setPlayerMoney(seat, reply.getLong(key::__NEW_MONEY__));
-    showDeltaMoney(seat, reply.getLong(key::__DELTA_MONEY__));
+    setPlayerMoney(seat, reply.getMoney(key::__NEW_MONEY__));
+    showDeltaMoney(seat, reply.getMoney(key::__DELTA_MONEY__));
 }
 
 void TienLenTable::on_update_state(const Reply& reply) {

@@ -40,7 +40,7 @@ RankLook lookOf(int rank) {
 
 SummaryLine summaryLine(const SeatResult& result, const std::string& place) {
     return {place + result.unplayedTwosText() + result.unplayedSetsText(),
-            result.record.getLong(key::__MONEY_CHANGE_IN_TABLE__)};
+            result.record.getMoney(key::__MONEY_CHANGE_IN_TABLE__)};
 }
 
 } // namespace
