@@ -98,6 +98,13 @@ connection_object::getLongArray(const std::string& key) const {
     return read<std::vector<std::int64_t>>(find(key), key);
 }
 
+std::vector<std::int64_t> connection_object::getMoneyArray(const std::string& key) const {
+    std::vector<std::int64_t> sums = *getLongArray(key);
+    for (std::int64_t& sum : sums)
+        sum = std::clamp(sum, -mostMoney, mostMoney);
+    return sums;
+}
+
 std::shared_ptr<const std::vector<float>> connection_object::getFloatArray(const std::string& key) const {
     return read<std::vector<float>>(find(key), key);
 }

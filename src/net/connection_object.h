@@ -72,6 +72,8 @@ public:
     std::shared_ptr<const std::string> getString(const std::string& key) const;
     std::shared_ptr<const std::vector<int>> getIntArray(const std::string& key) const;
     std::shared_ptr<const std::vector<std::int64_t>> getLongArray(const std::string& key) const;
+    /// A list of sums of money, each as `getMoney` reads it.
+    std::vector<std::int64_t> getMoneyArray(const std::string& key) const;
     std::shared_ptr<const std::vector<float>> getFloatArray(const std::string& key) const;
     std::shared_ptr<const connection_object> getObject(const std::string& key) const;
     std::shared_ptr<const connection_array> getArray(const std::string& key) const;
