@@ -205,22 +205,22 @@ void TomCuaCaController::on_table_info(const Reply& reply) {
     if (!readableDice(reply, !bettingNow))
         return;
     const auto chips = reply.getIntArray("unit_bets");
-    const auto own = reply.getLongArray("bets");
-    const auto ownFree = reply.getLongArray("bets_free");
-    if (chips->size() < symbolCount || own->size() < symbolCount || ownFree->size() < symbolCount) {
+    const auto own = reply.getMoneyArray("bets");
+    const auto ownFree = reply.getMoneyArray("bets_free");
+    if (chips->size() < symbolCount || own.size() < symbolCount || ownFree.size() < symbolCount) {
         engine::log::warning("A Bầu cua snapshot with fewer than six chips or stakes is dropped");
         return;
     }
     readHistory(reply);
     state_ = bettingNow ? betting : result;
     forBoth([&](const Board& board) { setStatusKey(board, bettingNow ? "START" : "RESULT"); });
-    takeBalances(reply.getLong("m"), reply.getLong("free_chip_money"));
+    takeBalances(reply.getMoney("m"), reply.getMoney("free_chip_money"));
     secondsLeft_ = std::max(0, reply.getInt("tr"));
     forBoth([&](Board& board) {
         std::copy_n(chips->begin(), symbolCount, board.chips.begin());
-        copyAmounts(*reply.getLongArray(board.wallet == coins ? "total_bets" : "total_bets_free"),
+        copyAmounts(reply.getMoneyArray(board.wallet == coins ? "total_bets" : "total_bets_free"),
                     board.totals);
-        std::copy_n((board.wallet == coins ? own : ownFree)->begin(), symbolCount, board.confirmed.begin());
+        std::copy_n((board.wallet == coins ? own : ownFree).begin(), symbolCount, board.confirmed.begin());
         // Stakes tapped before the snapshot are still to be sent, and still show.
         board.own = sum(board.confirmed, board.pending);
     });
@@ -253,8 +253,8 @@ void TomCuaCaController::on_new_match(const Reply& reply) {
 void TomCuaCaController::on_update_match(const Reply& reply) {
     if (!complete(reply, {"total_bets", "total_bets_free"}))
         return;
-    copyAmounts(*reply.getLongArray("total_bets"), coins_.totals);
-    copyAmounts(*reply.getLongArray("total_bets_free"), free_.totals);
+    copyAmounts(reply.getMoneyArray("total_bets"), coins_.totals);
+    copyAmounts(reply.getMoneyArray("total_bets_free"), free_.totals);
     reset_total_bets();
 }
 
@@ -270,14 +270,14 @@ void TomCuaCaController::on_bet(const Reply& reply) {
     } else {
         if (!complete(reply, {"mr", "bets"}))
             return;
-        const auto bets = reply.getLongArray("bets");
-        if (bets->size() < symbolCount) {
-            engine::log::warning("A Bầu cua stake reply with {} stakes is dropped", bets->size());
+        const auto bets = reply.getMoneyArray("bets");
+        if (bets.size() < symbolCount) {
+            engine::log::warning("A Bầu cua stake reply with {} stakes is dropped", bets.size());
             return;
         }
         (board.wallet == coins ? game_model::__user_cache__->money
-                               : game_model::__user_cache__->free_chip_money) = reply.getLong("mr");
-        std::copy_n(bets->begin(), symbolCount, board.confirmed.begin());
+                               : game_model::__user_cache__->free_chip_money) = reply.getMoney("mr");
+        std::copy_n(bets.begin(), symbolCount, board.confirmed.begin());
         // What was tapped since the request went out is still to be sent.
         board.own = sum(board.confirmed, board.pending);
         setStatusKey(board, "BET_SUCCESS");
@@ -304,9 +304,9 @@ void TomCuaCaController::on_finish_match(const Reply& reply) {
         return;
     state_ = result;
     settled_ = true;
-    takeBalances(reply.getLong("m"), reply.getLong("free_chip_money"));
-    showWin(coins_, reply.getLong("mw"));
-    showWin(free_, reply.getLong("free_chip_win"));
+    takeBalances(reply.getMoney("m"), reply.getMoney("free_chip_money"));
+    showWin(coins_, reply.getMoney("mw"));
+    showWin(free_, reply.getMoney("free_chip_win"));
 }
 
 void TomCuaCaController::on_leave_room(const Reply&) {

@@ -247,8 +247,8 @@ void TomCuaCaController::on_log_baucua(const Reply& reply) {
         ui::setText(item, "thoi_gian", app_utils::getTimeFromMiliseconds(row.getLong("gen_date")));
         for (int die = 0; die < diceCount; ++die)
             showSymbol(ui::find(item, fmt::format("dice_{}", die)), dice[die]);
-        ui::setText(item, "dat", app_utils::getSplitMoney(row.getLong("bet_money")));
-        ui::setText(item, "nhan", app_utils::getSplitMoney(row.getLong("win_money")));
+        ui::setText(item, "dat", app_utils::getSplitMoney(row.getMoney("bet_money")));
+        ui::setText(item, "nhan", app_utils::getSplitMoney(row.getMoney("win_money")));
         list->addChild(item);
     }
 }

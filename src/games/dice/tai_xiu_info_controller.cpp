@@ -80,8 +80,8 @@ engine::Node* TaiXiu_Info_Controller::createHistoryItem(const connection_object&
     ui::setText(item, "thoi_gian", when(row.getLong("gen_date")));
     ui::setText(item, "cua_dat", app_string::text("config/tienlen.plist", door));
     ui::setText(item, "ket_qua", fmt::format("{}-{}-{} {}", first, second, third, first + second + third));
-    ui::setText(item, "dat", app_utils::checkDisplayMoney(row.getLong("bet_money")));
-    ui::setText(item, "tra_lai", app_utils::checkDisplayMoney(row.getLong("return_money")));
-    ui::setText(item, "nhan", app_utils::checkDisplayMoney(row.getLong("win_money")));
+    ui::setText(item, "dat", app_utils::checkDisplayMoney(row.getMoney("bet_money")));
+    ui::setText(item, "tra_lai", app_utils::checkDisplayMoney(row.getMoney("return_money")));
+    ui::setText(item, "nhan", app_utils::checkDisplayMoney(row.getMoney("win_money")));
     return item;
 }
