@@ -302,7 +302,7 @@ void BankerTable::rearrage() {
 void BankerTable::showRecordedMoney() {
     for (int seat = 0; seat < seatCount; ++seat) {
         if (const auto slot = get_player_info_at(seat))
-            setPlayerMoney(seat, slot->record->getLong(key::__MONEY__));
+            setPlayerMoney(seat, slot->record->getMoney(key::__MONEY__));
     }
 }
 

@@ -201,7 +201,7 @@ void NewBlackJackController::settle(const connection_object& result, int dealerP
         showMoneyWinUer(seat, 0, hand, hand.returned + hand.won + hand.insurance, money);
     } else {
         const auto list = [&](const char* name) {
-            return result.containsKey(name) ? *result.getLongArray(name) : std::vector<std::int64_t>{};
+            return result.containsKey(name) ? result.getMoneyArray(name) : std::vector<std::int64_t>{};
         };
         const auto wins = list(key::__MONEY_WIN_SPLIT__);
         const auto returns = list(key::__MONEY_RETURN_SPLIT__);

@@ -178,7 +178,7 @@ void NewBlackJackController::on_bet(const Reply& reply) {
                                         showPlate(label, app_utils::checkDisplayMoneyBlackjack(amount));
                                     })}));
     if (reply.containsKey(key::__MONEY__))
-        setPlayerMoney(seat, reply.getLong(key::__MONEY__));
+        setPlayerMoney(seat, reply.getMoney(key::__MONEY__));
     if (isOwnSeat(seat)) {
         ownState_ = choosing;
         lastBet_ = amount;
@@ -295,7 +295,7 @@ void NewBlackJackController::on_double_option(const Reply& reply) {
     media_cache::play("POST_BET");
     betCoin(seatBets_[static_cast<size_t>(seat)], seat, betKey);
     if (reply.containsKey(key::__MONEY__))
-        setPlayerMoney(seat, reply.getLong(key::__MONEY__));
+        setPlayerMoney(seat, reply.getMoney(key::__MONEY__));
     hitCard(seat, 0, card, true, false, false);
 }
 
@@ -353,7 +353,7 @@ void NewBlackJackController::on_bet_insurance(const Reply& reply) {
     else
         betCoin(amount, seat, insuranceKey);
     if (reply.containsKey(key::__MONEY__))
-        setPlayerMoney(seat, reply.getLong(key::__MONEY__));
+        setPlayerMoney(seat, reply.getMoney(key::__MONEY__));
 }
 
 void NewBlackJackController::on_new_match(const Reply&) {

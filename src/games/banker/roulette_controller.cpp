@@ -167,7 +167,7 @@ void RouletteController::on_player_bet(const Reply& reply) {
     if (!reply.boolOr(key::__IS_SUCCESS__, false))
         return tableToast(reply.textOr(key::__REASON__, ""));
     media_cache::play("XOC_DIA_MONEY_BET");
-    setSeatMoney(reply.intOr(key::__SEAT__, noSeat), reply.getLong(key::__MONEY_REMAIN__));
+    setSeatMoney(reply.intOr(key::__SEAT__, noSeat), reply.getMoney(key::__MONEY_REMAIN__));
 }
 
 bool RouletteController::showsFlights(int seat) const {
@@ -183,7 +183,7 @@ void RouletteController::on_bet(const Reply& reply) {
     const std::vector<int> numbers =
         reply.containsKey(key::__BET_NUMBER__) ? *reply.getIntArray(key::__BET_NUMBER__) : std::vector<int>{};
     const std::string placed = roulette::keyOf(reply.intOr(key::__BET_TYPE__, 0), type, numbers);
-    const std::int64_t money = reply.getLong(key::__BET_MONEY__);
+    const std::int64_t money = reply.getMoney(key::__BET_MONEY__);
     if (!checkSeat(seat) || placed.empty() || money <= 0) {
         engine::log::warning("Dropped a bet of seat {} on \"{}\"", seat, placed);
         return;
@@ -195,7 +195,7 @@ void RouletteController::on_bet(const Reply& reply) {
     if (state_ == boardOpen)
         cell(index)->showOneSeat(ownSeat());
     seatBets_[static_cast<size_t>(seat)][placed] += money;
-    setSeatMoney(seat, reply.getLong(key::__MONEY__));
+    setSeatMoney(seat, reply.getMoney(key::__MONEY__));
 }
 
 void RouletteController::on_dat_lai(const Reply& reply) {
@@ -214,7 +214,7 @@ void RouletteController::on_dat_lai(const Reply& reply) {
         for (BaseCell* each : betCells_)
             each->showOneSeat(ownSeat());
     }
-    setSeatMoney(seat, reply.getLong(key::__MONEY__));
+    setSeatMoney(seat, reply.getMoney(key::__MONEY__));
 }
 
 void RouletteController::on_finish_match(const Reply& reply) {

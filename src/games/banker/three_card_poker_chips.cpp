@@ -51,12 +51,12 @@ void NewThreeCardPokerController::transformCoin(int seat, int key, std::int64_t 
 void NewThreeCardPokerController::betArrived(int seat, const Reply& reply) {
     int slot = anteKey;
     std::int64_t total = 0;
-    if (reply.containsKey(key::__MONEY_BET_PAIRMORE__) && reply.getLong(key::__MONEY_BET_PAIRMORE__) > 0) {
+    if (reply.moneyOr(key::__MONEY_BET_PAIRMORE__, 0) > 0) {
         slot = pairPlusKey;
-        total = reply.getLong(key::__TOTAL_MONEY_BET_PAIRMORE__);
+        total = reply.getMoney(key::__TOTAL_MONEY_BET_PAIRMORE__);
         showBetLabel(seat, 0, total, true);
-    } else if (reply.containsKey(key::__MONEY_BET_ANTE__) && reply.getLong(key::__MONEY_BET_ANTE__) > 0) {
-        total = reply.getLong(key::__TOTAL_MONEY_BET_ANTE__);
+    } else if (reply.moneyOr(key::__MONEY_BET_ANTE__, 0) > 0) {
+        total = reply.getMoney(key::__TOTAL_MONEY_BET_ANTE__);
         showBetLabel(seat, 1, total);
     }
     DealerCoinController* chip = getCoin(faceOfUnits(betUnit_ > 0 ? total / betUnit_ : 0));

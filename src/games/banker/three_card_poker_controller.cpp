@@ -292,13 +292,13 @@ void NewThreeCardPokerController::on_bet_ante(const Reply& reply) {
     const int seat = reply.intOr(key::__SEAT__, noSeat);
     if (!checkSeat(seat) || !get_player_info_at(seat))
         return;
-    setPlayerMoney(seat, reply.getLong(key::__MONEY__));
+    setPlayerMoney(seat, reply.getMoney(key::__MONEY__));
     media_cache::play("POST_BET");
     betArrived(seat, reply);
     if (isOwnSeat(seat)) {
         actionState_ = acting;
-        rebetAnte_ = reply.getLong(key::__TOTAL_MONEY_BET_ANTE__);
-        rebetPairPlus_ = reply.getLong(key::__TOTAL_MONEY_BET_PAIRMORE__);
+        rebetAnte_ = reply.getMoney(key::__TOTAL_MONEY_BET_ANTE__);
+        rebetPairPlus_ = reply.getMoney(key::__TOTAL_MONEY_BET_PAIRMORE__);
     }
 }
 
@@ -357,7 +357,7 @@ void NewThreeCardPokerController::on_bet_play(const Reply& reply) {
     if (isOwnSeat(seat))
         fadeOut("bottom_control_play");
     if (get_player_info_at(seat))
-        setPlayerMoney(seat, reply.getLong(key::__MONEY__));
+        setPlayerMoney(seat, reply.getMoney(key::__MONEY__));
     markPlay(seat);
     const std::int64_t bet = reply.moneyOr(key::__BET_PLAY__, 0);
     showBetLabel(seat, 2, bet);

@@ -92,7 +92,7 @@ std::vector<std::int64_t> doorList(const connection_object& record, const std::s
         engine::log::warning("A result without \"{}\"", key);
         return {};
     }
-    std::vector<std::int64_t> list = *record.getLongArray(key);
+    std::vector<std::int64_t> list = record.getMoneyArray(key);
     if (list.size() != xocdia::doorCount) {
         engine::log::warning("Dropped \"{}\" with {} entries for {} doors", key, list.size(),
                              xocdia::doorCount);
@@ -264,8 +264,8 @@ void XocDiaController::on_player_bet(const Reply& reply) {
         return;
     }
     media_cache::play("XOC_DIA_MONEY_BET");
-    showDoors(reply, door, reply.getLong(key::__MONEY_BET__), playPoint(seat), seat, false);
-    setSeatMoney(seat, reply.getLong(key::__MONEY_REMAIN__));
+    showDoors(reply, door, reply.getMoney(key::__MONEY_BET__), playPoint(seat), seat, false);
+    setSeatMoney(seat, reply.getMoney(key::__MONEY_REMAIN__));
 }
 
 void XocDiaController::on_dat_lai(const Reply& reply) {
@@ -278,7 +278,7 @@ void XocDiaController::on_dat_lai(const Reply& reply) {
         const std::string total{doors[static_cast<size_t>(door)].totalKey};
         add_coin_to_table(-returned[index], reply.moneyOr(total, 0), {}, door, seat, true, isOwnSeat(seat));
     }
-    setSeatMoney(seat, reply.getLong(key::__MONEY__));
+    setSeatMoney(seat, reply.getMoney(key::__MONEY__));
 }
 
 void XocDiaController::on_update_bet_money(const Reply& reply) {
@@ -342,8 +342,8 @@ void XocDiaController::on_finish_match(const Reply& reply) {
         std::int64_t oldMoney = -1;
         if (const auto slot = get_player_info_at(seat)) {
             userId = slot->record->textOr(key::__USER_ID__, "");
-            oldMoney = slot->record->getLong(key::__MONEY__);
-            slot->record->put(key::__MONEY__, record.getLong(key::__MONEY__));
+            oldMoney = slot->record->getMoney(key::__MONEY__);
+            slot->record->put(key::__MONEY__, record.getMoney(key::__MONEY__));
         }
         view->runAction(act::sequence(
             {act::delay(returnsAt), act::call([=, this] { giveBack(record, false, userId, oldMoney); })}));
@@ -396,7 +396,7 @@ void XocDiaController::giveBack(const connection_object& record, bool payout, co
     const int seat = record.getInt(key::__SEAT__);
     const auto slot = get_player_info_at(seat);
     const bool counts = slot && slot->record->textOr(key::__USER_ID__, "") == userId;
-    const std::int64_t change = record.getLong(key::__MONEY_CHANGE__);
+    const std::int64_t change = record.getMoney(key::__MONEY_CHANGE__);
     const std::vector<std::int64_t> amounts =
         doorList(record, payout ? key::__LIST_MONEY_WIN__ : key::__LIST_MONEY_RETURN__);
     std::int64_t sum = 0;
@@ -419,7 +419,7 @@ void XocDiaController::giveBack(const connection_object& record, bool payout, co
             media_cache::play("XOC_DIA_MONEY_BACK");
         return;
     }
-    setPlayerMoney(seat, slot->record->getLong(key::__MONEY__));
+    setPlayerMoney(seat, slot->record->getMoney(key::__MONEY__));
     showOutcome(seat, change);
 }
 
