@@ -79,7 +79,7 @@ void NoHu_Controller::win_jackpot(const connection_object& reply) {
     const auto text = [](const char* key) { return app_string::text(stringTable, key); };
     const std::string news = text("congratulate_win_jackpot") + *reply.getString("nick_name") + text("jp") +
                              app_utils::getSplitMoney3(reply.getInt("bet")) + ")" + text("money_jp") +
-                             app_utils::getSplitMoney3(reply.getLong("money_win_jackpot"));
+                             app_utils::getSplitMoney3(reply.getMoney("money_win_jackpot"));
     announced_ = true;
     ui::find(this, "nohu_strip")->setVisible(true);
     for (const char* key : {"nohu_text", "nohu_text_2"}) {
@@ -175,7 +175,7 @@ void IconSlot_Hover_Controller::update_jackpot(const connection_object& reply) {
     const auto list =
         reply.containsKey("arr_jackpot") ? reply.getObjects("arr_jackpot") : std::vector<connection_object>{};
     for (size_t level = 0; level < std::min<size_t>(list.size(), 3); ++level) {
-        const std::int64_t amount = list[level].getLong("jackpot");
+        const std::int64_t amount = list[level].getMoney("jackpot");
         slots::scheduleLabel(ui::find(this, fmt::format("moneyJackpot{}", level + 1)),
                              {.from = remembered().jackpots[level], .to = amount, .step = 0.2f, .count = 20});
         remembered().jackpots[level] = amount;

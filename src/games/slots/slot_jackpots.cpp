@@ -38,7 +38,7 @@ void SlotController::setJackpots(const Reply& reply, bool count) {
     std::vector<slots::JackpotEntry> entries;
     for (const connection_object& entry : list->objects()) {
         if (entry.containsKey("bet") && entry.containsKey("jackpot"))
-            entries.push_back({entry.getLong("bet"), entry.getLong("jackpot")});
+            entries.push_back({entry.getMoney("bet"), entry.getMoney("jackpot")});
     }
     const std::optional<std::int64_t> fixed =
         openingKind_ == REAL_MONEY ? std::optional<std::int64_t>(openingBet_) : std::nullopt;
@@ -65,7 +65,7 @@ void SlotController::update_jackpot(const Reply& reply) {
 void SlotController::win_jackpot(const Reply& reply) {
     if (const char* key = reply.missingKey({"money_win_jackpot", "nick_name", "bet"}))
         return engine::log::warning("A jackpot without \"{}\" is dropped", key);
-    const std::int64_t amount = reply.getLong("money_win_jackpot");
+    const std::int64_t amount = reply.getMoney("money_win_jackpot");
     winnerNick_ = *reply.getString("nick_name");
     winnerBet_ = reply.getInt("bet");
     const std::vector<std::int64_t> bets(coinBets_.begin(), coinBets_.end());
@@ -111,7 +111,7 @@ void SlotController::on_jackpot_log(const Reply& reply) {
         ui::setText(row, "thoi_gian", app_utils::getTimeFromMiliseconds(win.getLong("gen_date")));
         ui::setText(row, "taikhoan", win.textOr("fb_name", ""));
         ui::setText(row, "bet", app_utils::getSplitMoney(win.getInt("bet")));
-        ui::setText(row, "thanghusao", app_utils::getSplitMoney(win.getLong("money")));
+        ui::setText(row, "thanghusao", app_utils::getSplitMoney(win.getMoney("money")));
         list->addChild(row);
     }
     ui::refresh();
