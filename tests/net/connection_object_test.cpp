@@ -30,11 +30,10 @@ TEST(ConnectionObject, ReadsWholeNumbersOfEveryWidth) {
     EXPECT_EQ(numbers.getMoney("long"), 5'000'000'000);
 
     // Money that a damaged reply makes the widest number can still be added to and taken from.
-    const connection_object wild{
-        {"low", std::numeric_limits<std::int64_t>::min()},
-        {"high", std::numeric_limits<std::int64_t>::max()},
-        {"list", vector<int64_t>{std::numeric_limits<std::int64_t>::min(), -7, 500,
-                                 std::numeric_limits<std::int64_t>::max()}}};
+    const connection_object wild{{"low", std::numeric_limits<std::int64_t>::min()},
+                                 {"high", std::numeric_limits<std::int64_t>::max()},
+                                 {"list", vector<int64_t>{std::numeric_limits<std::int64_t>::min(), -7, 500,
+                                                          std::numeric_limits<std::int64_t>::max()}}};
     EXPECT_EQ(wild.getMoney("low"), -connection_object::mostMoney);
     EXPECT_EQ(wild.getMoney("high"), connection_object::mostMoney);
     EXPECT_THAT(wild.getMoneyArray("list"),

@@ -11,7 +11,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -216,6 +218,48 @@ TEST_F(XocDiaTable, TheResultLiftsTheBowlShowsTheCoinsAndPays) {
     EXPECT_EQ(game_model::__user_cache__->money, 1'001'000);
     EXPECT_EQ(table->doorMoney(0).total, 0);
     EXPECT_EQ(label("dat_chan"), "0");
+}
+
+TEST_F(XocDiaTable, DamagedSumsDoNotWrapASeatsBalanceAsStakesAreGivenBack) {
+    constexpr std::int64_t most = connection_object::mostMoney;
+    constexpr std::int64_t widest = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t narrowest = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        int seat;
+        std::int64_t balance;
+        Longs returned;
+        std::int64_t afterReturns;
+    };
+    const Case cases[]{
+        {3, widest, {1000, 0, 0, 0, 0, 0}, most + 1000},
+        {7, 1'000'000, {widest, widest, 0, 0, 0, 0}, 1'000'000 + 2 * most},
+        {10, 1'000'000, {narrowest, 0, 0, 0, 0, 0}, 1'000'000 - most},
+    };
+    openBets();
+    connection_array results;
+    for (const Case& each : cases) {
+        reply("player_bet", {{"is_success", true},
+                             {"seat", each.seat},
+                             {"type", 1},
+                             {"cua", 0},
+                             {"money_bet", std::int64_t{1000}},
+                             {"money_remain", each.balance}});
+        results.pushObject({{"seat", each.seat},
+                            {"list_money_return", each.returned},
+                            {"list_money_win", Longs(6, 0)},
+                            {"money_change", std::int64_t{0}},
+                            {"money", each.balance}});
+    }
+    stepSeconds(1);
+    reply("finish_match",
+          {{"host_id", -1}, {"big_result", 0}, {"small_result", 2}, {"list_players_result", results}});
+    stepSeconds(1.5f);
+    for (const Case& each : cases)
+        EXPECT_EQ(table->playerAt(each.seat)->getMoney(), each.afterReturns) << each.seat;
+    stepSeconds(7);
+    // The payout shows the balance the server gave, as far as the hall's bounds go.
+    for (const Case& each : cases)
+        EXPECT_EQ(table->playerAt(each.seat)->getMoney(), std::min(each.balance, most)) << each.seat;
 }
 
 } // namespace
