@@ -1,5 +1,7 @@
 #include "bench/support/shipped_client.h"
 
+#include "platform/engine/loop/window.h"
+
 #include <unistd.h>
 
 #include <condition_variable>
@@ -33,6 +35,9 @@ double kilobytesOf(pid_t process, const std::string& file, const std::string& fi
 }
 
 Display::Display() {
+    // Every program started from here, the bare window as well as the client, draws in software with the
+    // client's count of renderer threads, so that the two are compared on the same renderer.
+    engine::Window::limitSoftwareThreads();
     if (access(virtualServer, X_OK) != 0) {
         kind_ = "offscreen";
         return;

@@ -627,8 +627,9 @@ TEST_F(Render, APictureDrawnSmallKeepsItsAverageBesideItselfAtItsSize) {
     paint(wide, {0, 0, 128, 256}, red);
     const float point = 1 / rig.pixelsPerPoint();
     auto* large = rig.show(spriteOf(std::move(wide), {0, 100 * point, 256 * point, 256 * point}));
-    // A copy close by joins the picture's own item; one far off has an item of its own in the same call.
-    for (const Vec2 corner : {Vec2{300, 0}, Vec2{1000, 500}}) {
+    // A copy close by joins the picture's own item; one far off has an item of its own in the same call. Both
+    // lie within the smallest window that the tests are run in.
+    for (const Vec2 corner : {Vec2{300, 0}, Vec2{600, 420}}) {
         auto* copy = rig.show(placed(create<Sprite>(large->frame()),
                                      {corner.x * point, corner.y * point, 47 * point, 47 * point}));
         EXPECT_EQ(rig.colorAt(Vec2{64, 200} * point), red);

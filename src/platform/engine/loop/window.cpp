@@ -54,15 +54,6 @@ bool connectToDisplay() {
     return tryDriver("DISPLAY", "x11") || tryDriver("WAYLAND_DISPLAY", "wayland");
 }
 
-// Mesa's software renderer starts a thread for each processor and hands each frame to them all. Most frames
-// redraw a few small areas, which so many threads cannot share: waking them all costs more than the drawing.
-// A player who asks for another count keeps it.
-void limitSoftwareThreads() {
-    const unsigned processors = std::thread::hardware_concurrency();
-    if (processors > softwareThreads)
-        setenv("LP_NUM_THREADS", std::to_string(softwareThreads).c_str(), 0);
-}
-
 void requestGlAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -130,7 +121,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size points, std:
     // The window's own pixels, where a picture drawn in software is copied, are the display's memory, not
     // another OpenGL surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    limitSoftwareThreads();
+    Window::limitSoftwareThreads();
     if (!connectToDisplay()) {
         log::error("There is no display to open a window on: {}", SDL_GetError());
         return nullptr;
@@ -340,6 +331,15 @@ void Window::startTextEntry(const Rect& area) {
 void Window::stopTextEntry() {
     if (SDL_IsTextInputActive())
         SDL_StopTextInput();
+}
+
+// Mesa's software renderer starts a thread for each processor and hands each frame to them all. Most frames
+// redraw a few small areas, which so many threads cannot share: waking them all costs more than the drawing.
+// A player who asks for another count keeps it.
+void Window::limitSoftwareThreads() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    if (processors > softwareThreads)
+        setenv("LP_NUM_THREADS", std::to_string(softwareThreads).c_str(), 0);
 }
 
 } // namespace engine

@@ -29,6 +29,9 @@ public:
                                         std::function<void()> made = {});
     /// A window that needs no display. It does not draw, or even start OpenGL, until a picture is needed.
     static std::unique_ptr<Window> openOffscreen(Size pixels);
+    /// Has a software renderer started in this process, or in one started from it, share each frame among a
+    /// few threads at most, unless a count is asked for already. `open` does this.
+    static void limitSoftwareThreads();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
