@@ -385,6 +385,8 @@ void RouletteController::wheelRun(int pocket) {
                                          for (BaseCell* each : betCells_)
                                              each->clearCoins();
                                          motion_.throwInto(pocket, engine::random::real(-360, 360));
+                                         wheelAngle_ = wheel_->rotation();
+                                         wheelShownFor_ = 0;
                                          ballView_->setVisible(true);
                                          turning_ = true;
                                      })}));
@@ -395,13 +397,23 @@ void RouletteController::update(float dt) {
     if (!turning_)
         return;
     engine::wantFrame();
-    wheel_->setRotation(std::fmod(wheel_->rotation() + wheelSpeed_ * dt, 360.0f));
+    using Phase = roulette::BallMotion::Phase;
+    const bool rolled = motion_.phase() != Phase::stopped;
+    wheelAngle_ = std::fmod(wheelAngle_ + wheelSpeed_ * dt, 360.0f);
     motion_.step(dt);
+    // The ball comes to rest where the wheel is shown as it is, and then turns with its picture.
+    wheelShownFor_ += dt;
+    if (wheelShownFor_ >= wheelShownEvery || (rolled && motion_.phase() == Phase::stopped)) {
+        wheel_->setRotation(wheelAngle_);
+        wheelShownFor_ = 0;
+    }
+    // A rolling ball leads the wheel's picture by as much as the picture lags behind the wheel.
+    const float lag = motion_.phase() == Phase::stopped ? 0 : wheelAngle_ - wheel_->rotation();
     const engine::Size size = wheel_->contentSize();
-    const float angle = radians(motion_.angle());
+    const float angle = radians(motion_.angle() + lag);
     ballView_->setPosition({size.width / 2 + motion_.radius() * std::sin(angle),
                             size.height / 2 + motion_.radius() * std::cos(angle)});
-    if (motion_.phase() != roulette::BallMotion::Phase::stopped)
+    if (motion_.phase() != Phase::stopped)
         return;
     wheelSpeed_ -= wheelSlowing * dt;
     if (wheelSpeed_ <= 0)

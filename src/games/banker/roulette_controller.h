@@ -21,6 +21,9 @@ public:
 
     static constexpr float wheelRestSpeed = 60;
     static constexpr float wheelSlowing = 30;
+    /// The wheel's picture turns this often, a couple of degrees at a time at its quickest, which looks as
+    /// smooth and leaves every other frame only the ball to draw; the ball runs at the frames' pace.
+    static constexpr float wheelShownEvery = 1.0f / 30;
     /// How far the table slides aside for the wheel, which waits that far to its left: beyond the widest
     /// window, whose sides show more of the stage than the design's width.
     static constexpr float slide = 2400;
@@ -90,6 +93,9 @@ private:
     engine::Node* ballView_ = nullptr;
     roulette::BallMotion motion_;
     float wheelSpeed_ = wheelRestSpeed;
+    /// Where the wheel has turned to, which its picture shows at its own pace, and since when it has not.
+    float wheelAngle_ = 0;
+    float wheelShownFor_ = 0;
     bool spinning_ = false;
     bool turning_ = false;
 };

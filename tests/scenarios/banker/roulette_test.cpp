@@ -9,6 +9,10 @@
 #include "table/player_controller.h"
 #include "ui/view.h"
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 namespace {
 
 using practice::banker::RouletteTable;
@@ -241,3 +245,45 @@ TEST_F(Roulette, TheDealerRefusesABetBeyondWhatItsNoticeCarries) {
 }
 
 } // namespace
+
+// The wheel's picture turns every other frame, and the ball, leading it by as much as it lags, runs evenly in
+// every frame; at rest it turns with the picture, in its pocket.
+TEST_F(Roulette, TheBallRunsInEveryFrameAndTheWheelEveryOther) {
+    enterAndSit();
+    dealer().fixNextPocket(9);
+    setPace(1.0f / 60);
+    ASSERT_TRUE(reach(Phase::Spinning));
+    using Phase = roulette::BallMotion::Phase;
+    ASSERT_TRUE(stepUntil([&] { return table().ball().phase() == Phase::outer; }, 20));
+    engine::Node* wheel = ui::find(table().getView(), "wheel");
+    // The ball's angle on the screen, clockwise from the top, and the wheel's.
+    const auto angles = [&] {
+        const engine::Vec2 ball = wheel->toScene(wheel->children().back()->position());
+        const engine::Vec2 middle = wheel->toScene(engine::Rect::of(wheel->contentSize()).center());
+        return std::pair(std::atan2(ball.x - middle.x, ball.y - middle.y) * 180 / std::numbers::pi_v<float>,
+                         wheel->rotation());
+    };
+    const auto turnOf = [](float from, float to) { return std::remainder(to - from, 360.0f); };
+    for (const Phase phase : {Phase::outer, Phase::stopped}) {
+        ASSERT_TRUE(stepUntil([&] { return table().ball().phase() == phase; }, 20));
+        step(3);
+        std::vector<std::pair<float, float>> seen;
+        for (int frame = 0; frame < 12; ++frame) {
+            step(1);
+            seen.push_back(angles());
+        }
+        int wheelTurns = 0;
+        for (size_t i = 1; i < seen.size(); ++i) {
+            wheelTurns += turnOf(seen[i - 1].second, seen[i].second) != 0;
+            if (phase == Phase::outer)
+                EXPECT_NEAR(turnOf(seen[i - 1].first, seen[i].first), turnOf(seen[0].first, seen[1].first),
+                            0.05f)
+                    << "frame " << i;
+            else
+                EXPECT_NEAR(turnOf(seen[i].second, seen[i].first), turnOf(seen[0].second, seen[0].first),
+                            0.05f)
+                    << "frame " << i;
+        }
+        EXPECT_NEAR(wheelTurns, 6, 1) << static_cast<int>(phase);
+    }
+}
