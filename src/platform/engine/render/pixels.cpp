@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 namespace engine::pixels {
 namespace {
@@ -122,13 +123,17 @@ bool OpaqueBlocks::within(int left, int top, int right, int bottom) const {
     right = std::min(right, width_), bottom = std::min(bottom, height_);
     if (!anyOpaque_ || left >= right || top >= bottom)
         return false;
+    const std::array asked{left, top, right, bottom};
+    if (std::exchange(asked_, asked) == asked)
+        return answer_;
+    answer_ = false;
     for (int row = top / side; row <= (bottom - 1) / side; ++row) {
         for (int column = left / side; column <= (right - 1) / side; ++column) {
             if (!blocks_[static_cast<size_t>(row * columns_ + column)])
                 return false;
         }
     }
-    return true;
+    return answer_ = true;
 }
 
 Image halved(const Image& image) {

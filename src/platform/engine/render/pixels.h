@@ -2,6 +2,8 @@
 
 #include "platform/engine/render/image.h"
 
+#include <array>
+
 /// Arithmetic on whole pictures. Filtering is right only for premultiplied ones.
 namespace engine::pixels {
 
@@ -33,6 +35,10 @@ private:
     int columns_ = 0;
     bool anyOpaque_ = false;
     std::vector<bool> blocks_;
+    /// The rectangle last asked about, and its answer: a picture that lies under many areas of a frame is
+    /// asked about the same rectangle for each.
+    mutable std::array<int, 4> asked_{0, 0, 0, 0};
+    mutable bool answer_ = false;
 };
 
 /// Resamples, exactly as `resampled` does, a picture that comes a row at a time from the top. Besides the
