@@ -11,6 +11,7 @@
 #include "games/slots/level_label.h"
 #include "games/slots/minipoker_effects.h"
 #include "games/slots/minipoker_panels.h"
+#include "games/slots/spin_frames.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/frames.h"
 #include "platform/engine/core/log.h"
@@ -50,6 +51,9 @@ constexpr float fiveCardDelay = 1;
 constexpr float moneyWinSoundDelay = 0.5f;
 constexpr float autoSpinPause = 1;
 constexpr float blinkSeconds = 0.3f;
+/// The board light's glow changes thirty times a second, held still between: its strips are drawn again in
+/// every other frame of the lobby under the board, and over a still screen it needs thirty frames, not sixty.
+constexpr float lightStepsPerSecond = 30;
 constexpr float fadeSeconds = 0.1f;
 constexpr float modeToastSeconds = 1;
 constexpr float moneyToastSeconds = 2;
@@ -461,8 +465,7 @@ void MinipokerController::showEffectBoard(bool show) {
     light->setVisible(show);
     if (show) {
         light->setOpacity(255);
-        light->runAction(
-            act::forever(act::sequence({act::fadeOut(blinkSeconds), act::fadeIn(blinkSeconds)})));
+        light->runAction(slots::blinking(blinkSeconds, lightStepsPerSecond));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "games/slots/button_controller.h"
 #include "games/slots/rules/line_path.h"
 #include "games/slots/slot_widgets.h"
+#include "games/slots/spin_frames.h"
 #include "net/app_connector.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/log.h"
@@ -35,7 +36,7 @@ constexpr int attentionTimes = 3;
 /// The auto mark's pulse: a half second each way, in steps a twentieth of a second apart. Between them it
 /// needs no frame, where a smooth fade of so small a label would want sixty a second.
 constexpr float autoMarkFadeSeconds = 0.5f;
-constexpr int autoMarkFadeSteps = 10;
+constexpr float autoMarkStepsPerSecond = 20;
 
 } // namespace
 
@@ -454,9 +455,7 @@ void SlotController::showAutoMark(bool show) {
     mark->setVisible(show);
     if (show) {
         mark->setOpacity(255);
-        mark->runAction(
-            act::forever(act::sequence({act::inSteps(act::fadeOut(autoMarkFadeSeconds), autoMarkFadeSteps),
-                                        act::inSteps(act::fadeIn(autoMarkFadeSeconds), autoMarkFadeSteps)})));
+        mark->runAction(slots::blinking(autoMarkFadeSeconds, autoMarkStepsPerSecond));
     }
 }
 

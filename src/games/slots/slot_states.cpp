@@ -9,6 +9,7 @@
 #include "games/slots/slot_controller.h"
 #include "games/slots/slot_easings.h"
 #include "games/slots/slot_widgets.h"
+#include "games/slots/spin_frames.h"
 #include "platform/engine/actions/actions.h"
 #include "platform/engine/core/frames.h"
 #include "platform/engine/core/log.h"
@@ -32,6 +33,8 @@ constexpr float cycleStartSeconds = 1;
 constexpr float snapSeconds = 0.75f;
 constexpr float blinkSeconds = 0.5f;
 constexpr float lightBlinkSeconds = 0.3f;
+/// The board light's glow changes thirty times a second, where the reels under it are not drawn again.
+constexpr float lightStepsPerSecond = 30;
 constexpr float lightFadeSeconds = 0.2f;
 constexpr float designHeight = 675;
 constexpr int winSteps = 15;
@@ -40,10 +43,6 @@ constexpr float balanceDelay = 2;
 constexpr float burstSeconds = 2;
 constexpr float volcanoHeights[] = {-140, -70, 0};
 constexpr float volcanoBase = 40;
-
-engine::Action blinking(float seconds) {
-    return act::forever(act::sequence({act::fadeOut(seconds), act::fadeIn(seconds)}));
-}
 
 void addBurst(Node* parent, engine::Vec2 at, int z, float seconds) {
     auto* burst = engine::create<engine::ParticleEffect>("graphics/effects/volcano.plist");
@@ -136,7 +135,7 @@ void SlotController::enterReady() {
 void SlotController::enterSpinning() {
     Node* light = ui::find(this, "board-light");
     light->stopAllActions();
-    light->runAction(blinking(lightBlinkSeconds));
+    light->runAction(slots::blinking(lightBlinkSeconds, lightStepsPerSecond));
     media_cache::play("SLOT_SPIN");
     getView()->runAction(
         act::sequence({act::delay(reelSpinSoundSeconds), act::call([] { media_cache::play("SLOT_SPIN"); })}));
@@ -416,7 +415,7 @@ void SlotController::playNextFreeSpin() {
         icon->stopAllActions();
         icon->setVisible(true);
         icon->setOpacity(255);
-        icon->runAction(blinking(blinkSeconds));
+        icon->runAction(slots::blinking(blinkSeconds));
     }
     ui::setText(this, "lbfreespine", fmt::format("{}", numFreeSpin_));
     const auto entry = freeSpinResults_->getObject(static_cast<size_t>(results - numFreeSpin_));

@@ -5,6 +5,8 @@
 #include "platform/engine/core/log.h"
 #include "platform/engine/render/sprite.h"
 
+#include <cmath>
+
 namespace act = engine::act;
 
 namespace slots {
@@ -42,6 +44,12 @@ engine::Action playFrames(const Frames& frames, float seconds, bool forever) {
     }
     const engine::Action once = act::sequence(std::move(steps));
     return forever ? act::forever(once) : once;
+}
+
+engine::Action blinking(float seconds, float stepsPerSecond) {
+    const int steps = static_cast<int>(std::lround(seconds * stepsPerSecond));
+    return act::forever(act::sequence(
+        {act::inSteps(act::fadeOut(seconds), steps), act::inSteps(act::fadeIn(seconds), steps)}));
 }
 
 } // namespace slots
