@@ -248,6 +248,12 @@ Ptr<Texture> Texture::readFromOutside(std::string_view path) {
         return levels;
     });
     texture->decoding_ = std::make_unique<Decoding>(Decoding{1, std::move(levels)});
+    // The decoding thread is waited for at shutdown, as a prefetched picture's is, even if the picture is
+    // still held then.
+    atShutdown([held = Weak<Texture>(texture)] {
+        if (held)
+            held->decoding_.reset();
+    });
     return texture;
 }
 
