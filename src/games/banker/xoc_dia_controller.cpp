@@ -68,6 +68,10 @@ constexpr int plateZ = 200;
 /// A seat's result stands a little below the seat's point, over its own avatar and name, so that its picture
 /// clears the plate of the seat above in the side columns.
 constexpr float outcomeDrop = 15;
+/// A seat's result fades in, stays, and fades out.
+constexpr float outcomeFade = 0.45f;
+constexpr float outcomeHold = 2.5f;
+constexpr float outcomeLeave = 0.25f;
 
 /// The game states of "match_info", and the table's for each.
 int stateOfGame(int gameState, int current) {
@@ -430,8 +434,8 @@ void XocDiaController::showOutcome(int seat, std::int64_t change) {
     const engine::Vec2 at = player->getView()->position() - engine::Vec2{0, outcomeDrop};
     const bool won = change > 0;
     const auto grow = [](float scale) {
-        return act::sequence({act::together({act::fadeIn(0.45f), act::scaleTo(0.45f, scale)}),
-                              act::delay(2.5f), act::fadeOut(0.25f), act::removeSelf()});
+        return act::sequence({act::together({act::fadeIn(outcomeFade), act::scaleTo(outcomeFade, scale)}),
+                              act::delay(outcomeHold), act::fadeOut(outcomeLeave), act::removeSelf()});
     };
     engine::Node* picture = effects_->showTextImage("pack/effects.plist", won ? "thang.png" : "thua.png", at,
                                                     Align::Bottom, effectTag, grow(0.75f));
@@ -442,6 +446,13 @@ void XocDiaController::showOutcome(int seat, std::int64_t change) {
         effectTag, at, Align::Top, won ? TextNumber::NumberType::Yellow : TextNumber::NumberType::Dark,
         amount, grow(1.25f));
     number->setOpacity(0);
+    // The number hangs over the seat's name: the name steps aside while it shows, so that the two never read
+    // as one.
+    if (engine::Node* name = ui::find(player->getView(), "name")) {
+        name->stopAllActions();
+        name->runAction(
+            act::sequence({act::fadeOut(outcomeFade), act::delay(outcomeHold), act::fadeIn(outcomeLeave)}));
+    }
     if (isOwnSeat(seat))
         media_cache::play(won ? "XOC_DIA_WIN" : "XOC_DIA_LOSE");
     else if (won)

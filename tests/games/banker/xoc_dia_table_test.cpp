@@ -6,6 +6,7 @@
 #include "support/base/log_watch.h"
 #include "support/client/client_rig.h"
 #include "table/player_controller.h"
+#include "table/text_number.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -214,10 +215,34 @@ TEST_F(XocDiaTable, TheResultLiftsTheBowlShowsTheCoinsAndPays) {
     ASSERT_NE(won, nullptr);
     EXPECT_FALSE(won->boundsInScene().overlaps(
         ui::find(table->playerAt(10)->getView(), "money")->parent()->boundsInScene()));
+    // Each result's number hangs over its seat's name, which steps aside meanwhile; the balance stays in
+    // sight.
+    std::vector<const engine::Node*> numbers;
+    const std::function<void(const engine::Node*)> collect = [&](const engine::Node* node) {
+        if (dynamic_cast<const TextNumber*>(node) && node->visible())
+            numbers.push_back(node);
+        for (const auto& child : node->children())
+            collect(child.get());
+    };
+    collect(table->getView());
+    for (const int seat : {0, 3}) {
+        SCOPED_TRACE(seat);
+        engine::Node* view = table->playerAt(seat)->getView();
+        const engine::Node* money = ui::find(view, "money");
+        const auto over = std::ranges::find_if(numbers, [&](const engine::Node* number) {
+            return number->boundsInScene().overlaps(money->parent()->boundsInScene());
+        });
+        ASSERT_NE(over, numbers.end());
+        EXPECT_GT((*over)->boundsInScene().y, money->boundsInScene().center().y);
+        EXPECT_EQ(ui::find(view, "name")->opacity(), 0);
+    }
     EXPECT_EQ(table->playerAt(0)->getMoney(), 1'001'000);
     EXPECT_EQ(game_model::__user_cache__->money, 1'001'000);
     EXPECT_EQ(table->doorMoney(0).total, 0);
     EXPECT_EQ(label("dat_chan"), "0");
+    stepSeconds(3);
+    for (const int seat : {0, 3})
+        EXPECT_EQ(ui::find(table->playerAt(seat)->getView(), "name")->opacity(), 255);
 }
 
 TEST_F(XocDiaTable, DamagedSumsDoNotWrapASeatsBalanceAsStakesAreGivenBack) {
