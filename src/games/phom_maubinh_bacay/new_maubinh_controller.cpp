@@ -337,12 +337,22 @@ void New_MauBinh_Controller::on_show_bao(const Reply&) {
 void New_MauBinh_Controller::takeAwayAllCards() {
     table_data.user_cards.clear();
     cardsTakenAway_ = true;
-    // The first card takes the deck's one point, and the others find it taken.
+    // The first card takes the deck's one point; the others find it taken and lie under it all the same, so
+    // that the next deal flies every card from the deck rather than from where it lay in the last match.
     cards_.at(0);
-    cards_.forEachMade([this](CardController* card) {
+    const engine::Node* deck = nullptr;
+    cards_.forEachMade([this, &deck](CardController* card) {
         settle(card);
-        un_link_node(card->getView());
-        link_node(card->getView(), _center_bundle, _remain_card_key, atOnce);
+        engine::Node* view = card->getView();
+        un_link_node(view);
+        link_node(view, _center_bundle, _remain_card_key, atOnce);
+        if (!deck) {
+            deck = view;
+            return;
+        }
+        view->setPosition(deck->position());
+        view->setScale(deck->scaleX(), deck->scaleY());
+        view->setRotation(deck->rotation());
     });
 }
 

@@ -292,6 +292,21 @@ TEST_F(MauBinh, ASuggestionTakenWhileTheCardsAreStillDealtStays) {
               Cards(cards.begin() + 5, cards.begin() + 10));
 }
 
+TEST_F(MauBinh, EveryDealFliesTheOwnCardsFromTheDeck) {
+    ASSERT_NO_FATAL_FAILURE(sitAndSort());
+    const Cards first = arrangement();
+    tapButton("xong_button");
+    // The next match's deal, before its cards have left: each waits on the deck, not where it lay before.
+    ASSERT_TRUE(stepUntil(
+        [&] { return table().sortState() == maubinh::sortSorting && arrangement() != first; }, 120));
+    const engine::Vec2 deck =
+        table().get_map_points(maubinh::_center_bundle, maubinh::_remain_card_key)->at(0).position();
+    for (size_t index = 1; index < arrangement().size(); ++index) {
+        const engine::Vec2 at = cardView(arrangement()[index])->position();
+        EXPECT_TRUE(at.x == deck.x && at.y == deck.y) << index << ": " << at.x << ", " << at.y;
+    }
+}
+
 TEST_F(MauBinh, AResetDuringTheAceBonusLightsTheCardsAgain) {
     ASSERT_NO_FATAL_FAILURE(sitAndSort({{0, fourAces}}));
     tapButton("xong_button");
