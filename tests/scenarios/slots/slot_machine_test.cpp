@@ -16,6 +16,16 @@ protected:
     std::vector<kit::Object> spins() { return requests("slotmachine.slotmachine_bet"); }
     int linesOfLastSpin() { return spins().back().integer("bet_number_lines"); }
     engine::Vec2 centreOf(std::string_view key) { return find(key)->boundsInScene().center(); }
+    /// A board over the machine leaves in sight the title that shows.
+    void expectTitleClearOf(const engine::Node* board) {
+        int titles = 0;
+        for (const char* key : {"title_free", "title_mega", "title_super", "title_big"})
+            if (const engine::Node* title = find(key)) {
+                ++titles;
+                EXPECT_FALSE(board->boundsInScene().overlaps(title->boundsInScene())) << key;
+            }
+        EXPECT_EQ(titles, 1);
+    }
 };
 
 TEST_F(SlotMachine, ACoinMachineSetsItsLinesByButtonScrollerAndMaximumAndSpinsAtItsBet) {
@@ -180,6 +190,7 @@ TEST_F(SlotMachine, TheBonusBoxesShareTheBonusAndClosingPaysIt) {
     stepSeconds(1.5f);
     EXPECT_EQ(machine()->picksLeft(), 3);
     snap("slot_machine_bonus");
+    expectTitleClearOf(find("bonusboard"));
     tap("close_bonus");
     EXPECT_EQ(machine()->state(), BONUS) << "not while picks are left";
     auto* content = find("content_bonus");
@@ -351,6 +362,12 @@ TEST_F(SlotMachine, ShowsAnothersJackpotAtOnceAndOnesOwnWhenTheReelsStop) {
     EXPECT_EQ(amountIn(textOf("thanghusao")),
               jackpot + 20 * 100 * practice::SlotMachineRoom::jackpotShare / 1000);
     snap("slot_machine_history");
+    engine::Node* history = find("lich_su_no_hu");
+    ASSERT_NE(history, nullptr);
+    expectTitleClearOf(ui::find(history, "history_list")->parent());
+    // Its dim reaches every edge of the window, past the machine drawn to fit it.
+    const engine::Rect dim = history->children().at(0)->boundsInScene();
+    EXPECT_TRUE(dim.contains({0, 0}) && dim.contains({visibleSize().width, visibleSize().height}));
     tap("close");
     EXPECT_FALSE(shows("history_list"));
 }
@@ -362,6 +379,7 @@ TEST_F(SlotMachine, ThePaytableShowsWhatEachSymbolPaysPageByPage) {
     const auto row = [this](int place) { return find(fmt::format("it{}", place))->children().at(0).get(); };
     EXPECT_EQ(ui::text(row(1), "win1"), "x5000");
     snap("slot_machine_paytable");
+    expectTitleClearOf(find("infoboard"));
     const engine::Vec2 board = centreOf("pageview");
     for (int page = 1; page <= 2; ++page) {
         drag(board, board + engine::Vec2{-500, 0});
