@@ -74,7 +74,7 @@ void ShellScreens::showTable(Controller* roomList, const GameType* game, const g
     if (recordOf(game).miniGameLauncher)
         ui::attach(table, MiniGames_Hover_Controller::create(), stage);
 
-    ui::close(roomList);
+    ui::closeScreen(roomList);
     ui::refresh();
     DeviceInfo::setDeviceScreenMode(DeviceInfo::KeepScreenOn);
 }

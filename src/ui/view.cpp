@@ -2,6 +2,8 @@
 
 #include "app/app_function.h"
 #include "platform/engine/core/log.h"
+#include "platform/engine/core/scheduler.h"
+#include "platform/engine/loop/main_loop.h"
 #include "ui/ui_parser.h"
 #include "ui/widgets.h"
 
@@ -66,6 +68,46 @@ std::pair<engine::EditBox*, UIParser*> editBoxOf(View view, std::string_view key
     warnOfMissing(view, "edit box", key);
     return {};
 }
+
+void holdSubtree(Controller* controller, std::vector<engine::Ptr<Controller>>& held) {
+    held.emplace_back(controller);
+    for (const auto& child : controller->getSubControllers())
+        holdSubtree(child, held);
+}
+
+/// A screen that has left the scene and the controller tree, whole until it is dismantled: its nodes and
+/// controllers are then freed together, as `close` frees them at the end of its frame.
+class LeftScreen {
+public:
+    LeftScreen(engine::Node* view, Controller* screen) : view_(view) { holdSubtree(screen, controllers_); }
+    LeftScreen(const LeftScreen&) = delete;
+    LeftScreen& operator=(const LeftScreen&) = delete;
+    /// Also when the loop closes before a spare moment.
+    ~LeftScreen() { dismantle(); }
+
+    /// What its controllers scheduled would otherwise run until they are freed.
+    void stopControllers() {
+        for (const auto& controller : controllers_)
+            engine::scheduler().cancelAll(controller.get());
+    }
+
+    void dismantle() {
+        if (!view_)
+            return;
+        const size_t pooled = engine::releasePoolSize();
+        // A view that somebody has put back in a tree is theirs again.
+        if (!view_->parent())
+            app_function::destroyTree(view_);
+        view_ = nullptr;
+        controllers_.clear();
+        // Nothing in a frame can reach them any more.
+        engine::drainReleasePoolFrom(pooled);
+    }
+
+private:
+    engine::Ptr<engine::Node> view_;
+    std::vector<engine::Ptr<Controller>> controllers_;
+};
 
 } // namespace
 
@@ -215,11 +257,25 @@ void close(Controller* controller) {
         controller->removeSelf(true);
 }
 
+void closeScreen(Controller* screen) {
+    engine::Node* view = screen ? screen->getView() : nullptr;
+    if (!view) {
+        close(screen);
+        return;
+    }
+    auto left = std::make_shared<LeftScreen>(view, screen);
+    view->removeFromParent();
+    screen->Controller::setView(nullptr);
+    screen->removeSelf(true);
+    left->stopControllers();
+    engine::mainLoop().inSpareTime([left] { left->dismantle(); });
+}
+
 void swapScreen(Controller* current, Controller* next) {
     if (!current || !next)
         return;
     openPopup(current->getParent(), next);
-    close(current);
+    closeScreen(current);
 }
 
 } // namespace ui

@@ -156,7 +156,11 @@ void openPopup(Controller* host, Controller* popup);
 void closeView(Controller* controller);
 /// `closeView`, then takes the controller with its sub-controllers out of the tree.
 void close(Controller* controller);
-/// Opens `next` under the parent of `current`, and closes `current`.
+/// As `close`, for a whole screen that another takes the place of: at once it leaves the scene and the tree,
+/// and its widgets stop, but their emptying and freeing wait for a spare moment after the next frame, so that
+/// the new screen's first frame does not carry them.
+void closeScreen(Controller* screen);
+/// Opens `next` under the parent of `current`, and closes `current` by `closeScreen`.
 void swapScreen(Controller* current, Controller* next);
 
 } // namespace ui

@@ -1,5 +1,8 @@
 #include "ui/layout_test_base.h"
 
+#include "platform/engine/core/scheduler.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/loop/main_loop.h"
 #include "support/view/shown.h"
 
 using namespace engine;
@@ -105,10 +108,70 @@ TEST_F(ViewHelpers, OpenPopupsAndSwapScreens) {
     EXPECT_THAT(test::shownTexts(), ElementsAre("first", "popup"));
 
     ui::swapScreen(first, screenSaying("second"));
-    rig.step(2);
+    rig.step(3);
     EXPECT_THAT(test::shownTexts(), ElementsAre("second"));
     EXPECT_FALSE(watched[0] || watched[1]);
     ASSERT_EQ(root->getSubControllers().size(), 1u);
     ui::close(root->getSubControllers().front());
     EXPECT_TRUE(test::shownTexts().empty());
+}
+
+// A screen that leaves is freed in a spare moment after the next frame, and meanwhile shows, hears and
+// runs nothing; screens swapped back and forth, and a loop that closes first, free theirs all the same.
+TEST_F(ViewHelpers, ALeftScreenIsInertUntilItIsFreed) {
+    const auto root = screenOf(show(""));
+    const auto tappable = [&](const std::string& text) {
+        auto screen = screenOf(ui::load(file(
+            R"(<layout width="match_parent" height="match_parent"><touchdelegate name="t"/><label hashkey="t">)" +
+            text +
+            R"(</label><layout hashkey="b" width="100" height="100" touch="true" touchdelegate="t"/></layout>)")));
+        ui::onTap(screen.get(), "t", &Screen::count);
+        return screen;
+    };
+    std::vector<Weak<Object>> left;
+    int ran = 0;
+    {
+        const auto first = tappable("first");
+        ui::attach(root, first);
+        ui::refresh();
+        Node* button = ui::find(first, "b");
+        rig.tap(button);
+        ASSERT_EQ(first->taps, 1);
+        const Vec2 where = button->boundsInScene().center();
+        rig.press(where);
+        button->schedule("tick", [&](float) { ++ran; });
+        engine::scheduler().after(first.get(), "soon", 0.01f, [&] { ++ran; });
+
+        ui::swapScreen(first, tappable("second"));
+        left = {first.get(), button, button->parent()};
+        EXPECT_FALSE(button->inScene());
+        EXPECT_EQ(first->getParent(), nullptr);
+        input().endTouch(where);
+        input().beginTouch(where);
+        input().endTouch(where);
+        rig.step(2);
+        EXPECT_EQ(first->taps, 1) << "a touch begun before, or a tap on where it was";
+        EXPECT_EQ(ran, 0) << "its jobs";
+        EXPECT_THAT(test::shownTexts(), ElementsAre("second"));
+    }
+    ASSERT_TRUE(left[1] && left[2]) << "whole until a spare moment";
+    rig.step();
+    for (const auto& gone : left)
+        EXPECT_FALSE(gone);
+
+    for (int swap = 0; swap < 4; ++swap) {
+        Controller* shown = root->getSubControllers().back();
+        left.emplace_back(shown->getView());
+        ui::swapScreen(shown, tappable(swap % 2 ? "second" : "first"));
+    }
+    rig.step();
+    EXPECT_THAT(test::shownTexts(), ElementsAre("second"));
+    rig.step(2);
+    for (const auto& gone : left)
+        EXPECT_FALSE(gone);
+
+    left = {root->getSubControllers().back()->getView()};
+    ui::swapScreen(root->getSubControllers().back(), tappable("last"));
+    mainLoop().close();
+    EXPECT_FALSE(left[0]) << "when the loop closes first";
 }

@@ -42,6 +42,20 @@ TEST_F(SceneGraph, ARemovedNodeLivesToTheEndOfTheFrame) {
     EXPECT_FALSE(node);
 }
 
+TEST_F(SceneGraph, APartOfThePoolCanBeDrainedBeforeTheEndOfTheFrame) {
+    const Weak<Node> earlier = addNode(root);
+    const Weak<Node> later = addNode(addNode(root));
+    step(0);
+    earlier->removeFromParent();
+    const size_t pooled = releasePoolSize();
+    later->parent()->removeFromParent();
+    drainReleasePoolFrom(pooled);
+    EXPECT_FALSE(later) << "nor what it held";
+    EXPECT_TRUE(earlier);
+    step(0);
+    EXPECT_FALSE(earlier);
+}
+
 TEST_F(SceneGraph, PointsConvertThroughAnchorScaleAndRotation) {
     Node* parent = addNode(root);
     parent->setPosition({100, 50});

@@ -47,9 +47,19 @@ std::shared_ptr<const bool> Object::lifeline() const {
 }
 
 void drainReleasePool() {
+    drainReleasePoolFrom(0);
+}
+
+size_t releasePoolSize() {
+    return pool().size();
+}
+
+void drainReleasePoolFrom(size_t size) {
     // A destructor may put further objects into the pool.
-    while (!pool().empty()) {
-        for (const Object* object : std::exchange(pool(), {}))
+    while (pool().size() > size) {
+        const std::vector<const Object*> newer(pool().begin() + static_cast<ptrdiff_t>(size), pool().end());
+        pool().resize(size);
+        for (const Object* object : newer)
             object->release();
     }
 }

@@ -37,6 +37,11 @@ private:
 
 /// Releases everything in the pool. The main loop calls it at the end of each frame.
 void drainReleasePool();
+/// How many references the pool holds now.
+size_t releasePoolSize();
+/// Releases only what the pool took since it held `size` references, and what those releases give it: for
+/// objects that nothing in the frame can reach any more, which need not wait for its end.
+void drainReleasePoolFrom(size_t size);
 
 /// An owning pointer to a counted object. It converts to and from a plain pointer.
 template <class T>
