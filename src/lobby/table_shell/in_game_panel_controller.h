@@ -33,6 +33,8 @@ public:
     void set_game_name(const std::string& text);
     void neverShowInvite(bool never);
     bool serves(const Controller* table) const { return table_.get() == table; }
+    /// Null once the table has gone.
+    Controller* table() const { return table_.get(); }
     /// Back to the game's room list.
     void leave();
 

@@ -3,6 +3,7 @@
 #include "app/game_registry.h"
 #include "lobby/table_shell/in_game_panel_controller.h"
 #include "net/requests.h"
+#include "platform/engine/widgets/layout.h"
 #include "ui/view.h"
 
 #include <algorithm>
@@ -60,8 +61,28 @@ void StartGameController::blockStart() {
 void StartGameController::on_table_info(const connection_object& reply) {
     if (describesMatch(reply)) {
         blockStart();
-        ui::setVisible(this, "text", true);
+        showNotice();
     }
+}
+
+void StartGameController::showNotice() {
+    auto* notice = ui::find<engine::Widget>(this, "text");
+    notice->setVisible(true);
+    // A table that marks a player who only watches in a place of its own, such as a dealer table whose seat
+    // takes the corner, has the notice stand on its mark, so that the two read as one and neither covers a
+    // seat.
+    const auto* panel = findAncestor<InGamePanelController>();
+    Controller* table = panel ? panel->table() : nullptr;
+    const engine::Node* mark = table ? ui::findOptional(table, "viewing") : nullptr;
+    auto* box = dynamic_cast<engine::Layout*>(notice->parent());
+    if (!mark || !box)
+        return;
+    const engine::Vec2 centre = box->fromScene(mark->boundsInScene().center());
+    engine::Margin& margin = notice->layoutParameter()->margin;
+    margin.left = centre.x - notice->width() / 2;
+    margin.bottom = centre.y - notice->height() / 2;
+    box->requestLayout();
+    ui::refresh();
 }
 
 void StartGameController::seatsChanged(const SeatState&, const SeatChange& change) {

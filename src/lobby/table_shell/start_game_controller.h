@@ -27,6 +27,7 @@ private:
 
     void blockStart();
     void decideButton();
+    void showNotice();
 
     const game_model::GameType* game_ = nullptr;
     /// Only a "new_match" lifts it.

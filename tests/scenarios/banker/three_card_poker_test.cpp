@@ -1,10 +1,13 @@
 // Three-card poker by taps against the practice server's bots.
 #include "games/banker/three_card_poker_controller.h"
 #include "games/slots/xeng_controller.h"
+#include "lobby/table_shell/start_game_controller.h"
 #include "practice_server/banker/three_card_poker_table.h"
 #include "scenarios/banker/dealer_scenario.h"
 #include "support/base/card_text.h"
 #include "ui/view.h"
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -149,6 +152,18 @@ TEST_F(ThreeCardPoker, AWatcherSeesTheMatchUnderWayAndPlaysTheNextForChips) {
     ASSERT_EQ(dealer().phase(), Phase::Playing);
     EXPECT_EQ(table().tableCards().size(), 3 * dealer().stakes().size());
     snap("threecardpoker_under_way");
+    // The start button's notice stands on the table's own mark, clear of the seat in the corner.
+    const engine::Rect notice = ui::find(controller<StartGameController>(), "text")->boundsInScene();
+    const engine::Rect mark = find("viewing")->boundsInScene();
+    EXPECT_NEAR(notice.center().x, mark.center().x, 1);
+    EXPECT_NEAR(notice.center().y, mark.center().y, 1);
+    int emptySeats = 0;
+    for (int seat = 0; seat < 3; ++seat)
+        if (const engine::Node* empty = find(fmt::format("seat_{}", seat))) {
+            ++emptySeats;
+            EXPECT_FALSE(notice.overlaps(empty->boundsInScene())) << seat;
+        }
+    EXPECT_GT(emptySeats, 0);
     const int seat = dealer().freeSeats().front();
     sit(seat);
     ASSERT_TRUE(reach(Phase::Betting));
