@@ -83,7 +83,7 @@ TEST_F(Bonuses, TheWheelTurnsTwelveTimesOntoThePrizeAndThenTellsIt) {
     EXPECT_FALSE(ui::find(popup, "load_result")->visible());
     rig.stepSeconds(0.1f);
     EXPECT_TRUE(ui::find(popup, "load_result")->visible());
-    EXPECT_FALSE(ui::find(popup, "load_arrow")->visible());
+    EXPECT_TRUE(ui::find(popup, "load_arrow")->visible()) << "The pointer stands over the turning wheel";
     rig.stepSeconds(3.2f);
     EXPECT_FALSE(ui::find(popup, "noti_board")->visible()) << "The notice waits for the wheel to move aside";
     EXPECT_NEAR(wheelNode->rotation(), 12 * 360 + 75, 0.01) << "Segment 3 rests under the pointer";
