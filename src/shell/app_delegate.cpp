@@ -50,9 +50,8 @@ bool loadSettings() {
 }
 
 bool openWindow(engine::Size size) {
-    // Decoded while OpenGL starts, which takes longer. Not sooner: reaching the display reads the input
-    // method's tables a character at a time, each read taking a lock once the process has a second thread,
-    // and making the window loads the OpenGL libraries, which takes longer beside threads that fill memory.
+    // Decoded while OpenGL starts, which takes longer. Not sooner: the OpenGL libraries load while the
+    // display is reached, which takes longer beside threads that fill memory.
     const auto prefetch = [size] {
         const float pixelsPerUnit = size.width / designWidth;
         for (const auto& [path, scale, smallest] : firstPictures) {

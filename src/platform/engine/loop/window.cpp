@@ -1,6 +1,7 @@
 #include "platform/engine/loop/window.h"
 
 #include "platform/engine/core/log.h"
+#include "platform/engine/loop/driver_preload.h"
 #include "platform/engine/render/canvas.h"
 #include "platform/engine/render/gl.h"
 #include "platform/engine/render/renderer.h"
@@ -122,12 +123,19 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size points, std:
     // another OpenGL surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Window::limitSoftwareThreads();
-    if (!connectToDisplay()) {
+    // SDL's events first: they reach the desktop's message bus, whose library they load, which would wait
+    // for the loading of the driver's.
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    auto driverPreload = std::make_unique<DriverPreload>();
+    const bool connected = connectToDisplay();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (!connected) {
         log::error("There is no display to open a window on: {}", SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window(title, points, false));
     window->made_ = std::move(made);
+    window->driverPreload_ = std::move(driverPreload);
     gl::keepCompiler(true);
     if (!window->startDrawing())
         return nullptr;
@@ -182,7 +190,9 @@ bool Window::startDrawing() {
     const bool made = createSurface();
     if (made && made_)
         std::exchange(made_, nullptr)();
-    if (!made || !(context_ = SDL_GL_CreateContext(surface_))) {
+    context_ = made ? SDL_GL_CreateContext(surface_) : nullptr;
+    driverPreload_.reset();
+    if (!context_) {
         log::error("OpenGL ES 2 is not available: {}", SDL_GetError());
         return false;
     }

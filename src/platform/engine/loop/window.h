@@ -17,6 +17,7 @@ struct SDL_Rect;
 namespace engine {
 
 class Canvas;
+class DriverPreload;
 class Node;
 class Renderer;
 
@@ -89,6 +90,8 @@ private:
     std::condition_variable wakeSignal_;
     bool woken_ = false;
 
+    /// Until OpenGL has started in the window.
+    std::unique_ptr<DriverPreload> driverPreload_;
     SDL_Window* surface_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
