@@ -32,6 +32,10 @@ void toast(const std::string& text, float seconds) {
     screens().toast(text, seconds);
 }
 
+void withdrawToast(const std::string& text) {
+    screens().withdrawToast(text);
+}
+
 Controller* openMessage(Controller* owner, const std::string& text, std::function<void()> onOk) {
     return screens().openMessage(owner, text, std::move(onOk));
 }
@@ -159,6 +163,8 @@ void addJackpotBanner(Controller* owner, bool atTable) {
 void Screens::toast(const std::string&, float) {
     absent("toast");
 }
+
+void Screens::withdrawToast(const std::string&) {}
 
 Controller* Screens::openMessage(Controller*, const std::string&, std::function<void()>) {
     absent("message dialog");

@@ -29,6 +29,8 @@ namespace navigation {
 // Shared popups, for the code below `screens/core`
 
 void toast(const std::string& text, float seconds = 2);
+/// Takes that message away at once if it is the one showing, as when the player has done what it asked.
+void withdrawToast(const std::string& text);
 /// The one-button dialog, over the whole scene; `owner` needs no view. Gives the dialog, a sub-controller of
 /// `owner`.
 Controller* openMessage(Controller* owner, const std::string& text, std::function<void()> onOk = {});
@@ -103,6 +105,7 @@ public:
     virtual ~Screens() = default;
 
     virtual void toast(const std::string& text, float seconds);
+    virtual void withdrawToast(const std::string& text);
     virtual Controller* openMessage(Controller* owner, const std::string& text, std::function<void()> onOk);
 
     virtual void showAccountChooser(Controller* current);

@@ -22,6 +22,10 @@ void ShellScreens::toast(const std::string& text, float seconds) {
     ToastController::getInstance()->toast(text, seconds);
 }
 
+void ShellScreens::withdrawToast(const std::string& text) {
+    ToastController::getInstance()->withdraw(text);
+}
+
 Controller* ShellScreens::openMessage(Controller* owner, const std::string& text,
                                       std::function<void()> onOk) {
     auto* dialog = MessageDialogController::create(std::move(onOk), text);

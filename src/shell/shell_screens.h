@@ -6,6 +6,7 @@
 class ShellScreens : public navigation::Screens {
 public:
     void toast(const std::string& text, float seconds) override;
+    void withdrawToast(const std::string& text) override;
     Controller* openMessage(Controller* owner, const std::string& text, std::function<void()> onOk) override;
 
     void showAccountChooser(Controller* current) override;

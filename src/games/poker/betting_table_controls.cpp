@@ -3,6 +3,7 @@
 
 #include "app/app_utils.h"
 #include "app/media_cache.h"
+#include "app/navigation.h"
 #include "net/requests.h"
 #include "platform/engine/actions/actions.h"
 #include "table/bet_range.h"
@@ -366,6 +367,8 @@ void BettingTable::cancelExchange() {
 }
 
 void BettingTable::openBoard(engine::Node* board) {
+    // The board is what the greeting asked for, and it would stand over the board's amount.
+    navigation::withdrawToast(getString("SEAT_START_GAME"));
     board->stopAllActions();
     board->setVisible(true);
     board->runAction(variant_.bouncingBoards ? act::easeBackOut(act::scaleTo(bouncingSeconds, 1))

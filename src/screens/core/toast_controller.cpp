@@ -67,6 +67,16 @@ void ToastController::toast(const std::string& text, float seconds) {
     standInPlace(view, container);
 }
 
+void ToastController::withdraw(const std::string& text) {
+    engine::Node* view = getView();
+    if (!view || !view->visible() || ui::text(this, "content") != text)
+        return;
+    for (const char* part : {"container", "content"})
+        ui::find(this, part)->stopAllActions();
+    view->stopAllActions();
+    view->setVisible(false);
+}
+
 void ToastController::standInPlace(engine::Node* view, engine::Node* container) {
     float margin = topMargin_;
     if (const engine::Node* place = place_.get(); place && place->visibleInScene()) {

@@ -20,6 +20,8 @@ public:
 
     /// Replaces the message that is showing. A blank text is ignored.
     void toast(const std::string& text, float seconds = usualSeconds);
+    /// Takes that message away at once if it is the one showing.
+    void withdraw(const std::string& text);
     /// From now on, toasts stand centred on `place` while it is in the scene; at the top of the screen
     /// otherwise. A screen whose top is taken, such as a table, names a free spot of its own.
     void standAt(engine::Node* place);

@@ -29,8 +29,10 @@ protected:
 TEST_F(PokerMatches, PlaysWholeMatchesByTapsAgainstTheBots) {
     enter(poker, threeBots);
     EXPECT_TRUE(shows("viewing"));
+    EXPECT_EQ(toast(), "Chọn một ghế trống để vào chơi");
     tap("seat_1");
     ASSERT_TRUE(stepUntil([&] { return ui::find(&table(), "joinBoard")->scaleX() == 1; }, 5));
+    EXPECT_EQ(toast(), "") << "the greeting gives way to the board that it asked for, which it would cover";
     const kit::Object offer = requests("game.choose_seat").back();
     EXPECT_EQ(offer.integer("seat"), 0);
     savePicture("poker_buy_in");
