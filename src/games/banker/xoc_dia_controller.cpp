@@ -114,8 +114,7 @@ bool XocDiaController::init() {
     bindHandlers();
     initCommon();
     initDoors();
-    for (int number = 1; number <= 4; ++number)
-        ui::setVisible(this, fmt::format("hat_{}", number), false);
+    hideCoins();
     for (const char* hidden : {"chan_result_bg", "le_result_bg"})
         ui::setVisible(this, hidden, false);
     link_node(ui::find(this, "bat"), tableId, bowlKey, atOnce);
@@ -191,6 +190,7 @@ void XocDiaController::on_new_match(const Reply& reply) {
     reset_every_thing();
     engine::Node* bowl = ui::find(this, "bat");
     link_node(bowl, tableId, bowlKey, false, {}, bowlSeconds, [this, bowl] {
+        hideCoins();
         shake(bowl);
         shake(ui::find(this, "dia"));
     });
@@ -303,10 +303,9 @@ void XocDiaController::on_reset_match(const Reply&) {
 void XocDiaController::reset_every_thing() {
     ui::setVisible(this, "chan_result_bg", false);
     ui::setVisible(this, "le_result_bg", false);
-    for (int number = 1; number <= 4; ++number)
-        ui::setVisible(this, fmt::format("hat_{}", number), false);
+    // The counters of the last result stay in sight until the bowl has come down over them.
     engine::Node* bowl = ui::find(this, "bat");
-    link_node(bowl, tableId, bowlKey, false);
+    link_node(bowl, tableId, bowlKey, false, {}, -1, [this] { hideCoins(); });
     un_link_node(bowl);
     for (int door = 2; door < xocdia::doorCount; ++door)
         setDoorFrame(door, "normal_frame");
@@ -354,6 +353,11 @@ void XocDiaController::on_finish_match(const Reply& reply) {
         view->runAction(act::sequence(
             {act::delay(payoutAt), act::call([=, this] { giveBack(record, true, userId, oldMoney); })}));
     }
+}
+
+void XocDiaController::hideCoins() {
+    for (int number = 1; number <= xocdia::coinCount; ++number)
+        ui::setVisible(this, fmt::format("hat_{}", number), false);
 }
 
 void XocDiaController::showCoins(int white) {

@@ -71,6 +71,7 @@ private:
     void shake(engine::Node* node);
     void restPlate(bool force);
     void showCoins(int white);
+    void hideCoins();
     void markWinners(int big, int white);
     void setDoorFrame(int door, const char* attribute);
     void giveBack(const connection_object& record, bool payout, const std::string& userId,

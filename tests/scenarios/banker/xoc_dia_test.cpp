@@ -7,6 +7,8 @@
 #include "table/player_controller.h"
 #include "ui/view.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using practice::banker::XocDiaTable;
@@ -120,6 +122,27 @@ TEST_F(XocDia, ATouchWithoutAChosenChipOrOutsideTheBetsSendsNothing) {
     tap("door_chan");
     EXPECT_EQ(ownStake(0), 0);
     EXPECT_TRUE(requests("game.bet").empty());
+}
+
+TEST_F(XocDia, TheLastCountersStayInSightUntilTheBowlHasComeDownOverThem) {
+    enterAndSit();
+    dealer().fixNextResult(1);
+    ASSERT_TRUE(reach(Phase::Result));
+    stepSeconds(4.5f);
+    const auto counters = [&] {
+        int shown = 0;
+        for (int number = 1; number <= xocdia::coinCount; ++number)
+            shown += shows(fmt::format("hat_{}", number));
+        return shown;
+    };
+    ASSERT_EQ(counters(), xocdia::coinCount);
+    // The next match brings the lifted bowl back over the plate before it shakes.
+    ASSERT_TRUE(stepUntil([&] { return table().state() == XocDiaController::shaking; }, 15));
+    EXPECT_EQ(counters(), xocdia::coinCount);
+    stepSeconds(0.1f);
+    EXPECT_EQ(counters(), xocdia::coinCount);
+    stepSeconds(0.4f);
+    EXPECT_EQ(counters(), 0);
 }
 
 TEST_F(XocDia, TheHostSellsADoorAndTheOthersGetTheirStakesBack) {
