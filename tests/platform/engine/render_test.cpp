@@ -5,6 +5,8 @@
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/text/label.h"
 
+#include <malloc.h>
+
 using namespace engine;
 using namespace test;
 
@@ -594,6 +596,32 @@ TEST_F(Render, SharesDrawCallsOnlyWhereNothingLiesBetween) {
     rig.show(placed(create<Sprite>(plate), {40, 40, 10, 10}));
     EXPECT_EQ(rig.colorAt({45, 45}), red);
     EXPECT_EQ(Renderer::current()->drawCalls(), 3);
+}
+
+// The software renderer that the tests draw with keeps some 64 KiB for each call until all that it was asked
+// is drawn: a frame of many calls, as a wheel redrawn in its rows makes, must not hold it for all at once.
+TEST_F(Render, AFrameOfManyCallsHoldsTheMemoryOfAFewAtATime) {
+    SpriteFrame* plate = spriteOf(filled(4, red), {})->frame();
+    auto* stack = rig.show(create<Node>());
+    constexpr int layers = 150;
+    for (int layer = 0; layer < layers; ++layer) {
+        stack->addChild(placed(create<Sprite>(plate), {100, 100, 90, 90}));
+        stack->addChild(box({120, 120, 50, 50}, green));
+    }
+    const auto heldBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    drawsAgain();
+    ASSERT_EQ(Renderer::current()->drawCalls(), 2 * layers);
+    // A frame of few calls first, so that the many come to a renderer holding little.
+    stack->setVisible(false);
+    drawsAgain();
+    const double before = heldBytes();
+    stack->setVisible(true);
+    drawsAgain();
+    EXPECT_LT(heldBytes() - before, 4 << 20);
+    EXPECT_EQ(rig.colorAt({140, 140}), green);
 }
 
 TEST_F(Render, AddedLightSharesTheCallsOfOrdinaryPicturesOnlyInTheWindow) {

@@ -202,6 +202,7 @@ bool Window::startDrawing() {
     }
     renderer_ = std::make_unique<Renderer>();
     renderer_->setKeepsPicture(keepPixelsAcrossSwaps());
+    renderer_->setDrawsInSoftware(drawsInSoftware());
     copiesChanges_ = !offscreen_ && onDriver("x11") && drawsInSoftware() && readsInWindowOrder();
     refresh();
     return true;

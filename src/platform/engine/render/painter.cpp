@@ -240,6 +240,7 @@ void Painter::prepare(const Canvas& canvas, const Viewport& viewport, bool ontoO
     glEnable(GL_BLEND);
     useProgram(pictureProgram_, canvas);
     drawCalls_ = 0;
+    unfinished_ = 0;
 }
 
 int Painter::paint(const Canvas& canvas, const Viewport& viewport, bool ontoOpaque) {
@@ -334,7 +335,7 @@ void Painter::paintUncovered(const Canvas& canvas, const Viewport& viewport, con
                             (start < calls.size() && areaOf(calls[start].cover) > 0 && coreOf(start) == area);
         stopMasking(&area);
         if (!hidden)
-            glClear(GL_COLOR_BUFFER_BIT);
+            clear(GL_COLOR_BUFFER_BIT);
         return paintWithin(canvas, viewport, &area, start);
     }
     const Viewport core = coreOf(covering);
@@ -383,7 +384,7 @@ void Painter::selectMask(const Canvas& canvas, int mask, const Viewport& viewpor
 
     scissorTo(canvas.masks()[mask].bounds, canvas.size(), viewport, area);
     glEnable(GL_STENCIL_TEST);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    clear(GL_STENCIL_BUFFER_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     useProgram(*maskProgram_, canvas);
@@ -415,6 +416,23 @@ void Painter::draw(const Batches::Batch& batch) {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
                  static_cast<GLsizei>(batch.vertexCount));
     ++drawCalls_;
+    asked();
+}
+
+void Painter::clear(GLbitfield buffers) {
+    glClear(buffers);
+    asked();
+}
+
+void Painter::finishEvery(int calls) {
+    finishEvery_ = calls;
+}
+
+void Painter::asked() {
+    if (finishEvery_ > 0 && ++unfinished_ >= finishEvery_) {
+        glFinish();
+        unfinished_ = 0;
+    }
 }
 
 } // namespace engine

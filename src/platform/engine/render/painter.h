@@ -26,6 +26,8 @@ public:
     /// pictures cover whole is not cleared first. Areas that would cost
     /// less drawn as one are united first, in place. The framebuffer is opaque.
     int paintAreas(const Canvas& canvas, const Viewport& viewport, std::vector<Viewport>& areas);
+    /// Has what was asked so far drawn after every `calls` draws and clears; never when 0.
+    void finishEvery(int calls);
 
 private:
     /// What drawing within `area` costs, in pixels filled once.
@@ -43,6 +45,9 @@ private:
     void stopMasking(const Viewport* area);
     int stampMask(const Canvas& canvas, int mask);
     void draw(const Batches::Batch& batch);
+    void clear(GLbitfield buffers);
+    /// Counts a draw or clear towards the next finish.
+    void asked();
 
     Batches batches_;
     GLuint pictureProgram_;
@@ -50,6 +55,8 @@ private:
     std::optional<GLuint> maskProgram_;
     GLuint vertexBuffer_ = 0;
     int drawCalls_ = 0;
+    int finishEvery_ = 0;
+    int unfinished_ = 0;
 };
 
 } // namespace engine

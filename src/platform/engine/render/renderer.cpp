@@ -6,6 +6,12 @@
 namespace engine {
 namespace {
 
+/// Mesa's software renderer keeps some 64 KiB for each draw or clear until all that it was asked is drawn,
+/// and frees it only as it starts on the calls after that: the roulette's wheel, redrawn in its rows with the
+/// calls that lie in each, held 17 MiB through to the next frame. Waiting for it every so many calls holds
+/// some 2 MiB at most.
+constexpr int callsBetweenWaits = 32;
+
 Renderer* currentRenderer = nullptr;
 std::function<void()> starter;
 
@@ -47,6 +53,10 @@ void Renderer::setViewport(const Viewport& viewport) {
 void Renderer::setKeepsPicture(bool keeps) {
     state_->keepsPicture = keeps;
     invalidate();
+}
+
+void Renderer::setDrawsInSoftware(bool software) {
+    state_->painter.finishEvery(software ? callsBetweenWaits : 0);
 }
 
 bool Renderer::needsDraw(const Canvas& canvas) const {

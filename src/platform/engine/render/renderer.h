@@ -45,6 +45,8 @@ public:
 
     /// Whether what `draw` leaves in the framebuffer is still there at the next `draw`. Off at first.
     void setKeepsPicture(bool keeps);
+    /// Whether OpenGL draws on the processor. Off at first.
+    void setDrawsInSoftware(bool software);
 
     /// False when the canvas would look just like the last one drawn.
     bool needsDraw(const Canvas& canvas) const;
