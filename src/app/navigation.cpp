@@ -61,6 +61,10 @@ void showTable(Controller* current, const game_model::GameType* game, const game
     screens().showTable(current, game, listed, roomId, from);
 }
 
+void prepareTable(const game_model::GameType* game) {
+    screens().prepareTable(game);
+}
+
 void openInvitation(Controller* table, int roomId) {
     screens().openInvitation(table, roomId);
 }
@@ -190,6 +194,8 @@ void Screens::showRoomList(Controller*, const game_model::GameType*, const conne
 void Screens::showTable(Controller*, const game_model::GameType*, const game_model::Table&, int, RoomList) {
     absent("table factory");
 }
+
+void Screens::prepareTable(const game_model::GameType*) {}
 
 void Screens::openInvitation(Controller*, int) {
     absent("invitation list");

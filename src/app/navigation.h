@@ -50,6 +50,9 @@ enum class RoomList { Plain, CoinAndChip };
 /// stays.
 void showTable(Controller* current, const game_model::GameType* game, const game_model::Table& listed,
                int roomId, RoomList from);
+/// Has the layouts of the game's table built in spare moments, as the last of its tables to open had them,
+/// so that the next one to open shows sooner. Nothing before one has opened.
+void prepareTable(const game_model::GameType* game);
 
 // Around a table
 
@@ -115,6 +118,7 @@ public:
                               const connection_object* tableList);
     virtual void showTable(Controller* current, const game_model::GameType* game,
                            const game_model::Table& listed, int roomId, RoomList from);
+    virtual void prepareTable(const game_model::GameType* game);
 
     virtual void openInvitation(Controller* table, int roomId);
     virtual void openProfile(Controller* owner, const std::string& account, const std::string& nickName,

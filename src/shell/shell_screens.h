@@ -17,6 +17,7 @@ public:
     /// The table factory.
     void showTable(Controller* roomList, const game_model::GameType* game, const game_model::Table& listed,
                    int roomId, navigation::RoomList from) override;
+    void prepareTable(const game_model::GameType* game) override;
 
     void openInvitation(Controller* table, int roomId) override;
     void openProfile(Controller* owner, const std::string& account, const std::string& nickName,

@@ -13,9 +13,12 @@
 #include "net/requests.h"
 #include "shell/shell_screens.h"
 #include "table/in_game_panel_delegate.h"
+#include "ui/prepared_layouts.h"
 #include "ui/view.h"
 
 #include <fmt/core.h>
+
+#include <map>
 
 namespace {
 
@@ -35,6 +38,12 @@ std::string tableLine(const game_model::Table& listed) {
                        app_utils::checkDisplayMoney(listed.table_fee));
 }
 
+/// For each game, the layouts that its last table to open built, outermost first.
+std::map<int, std::vector<std::string>>& layoutsOfTables() {
+    static auto* const kept = new std::map<int, std::vector<std::string>>;
+    return *kept;
+}
+
 template <class T>
 T* inRoom(T* controller, int roomId) {
     controller->updateRoomId(roomId, false);
@@ -45,9 +54,13 @@ T* inRoom(T* controller, int roomId) {
 
 void ShellScreens::showTable(Controller* roomList, const GameType* game, const game_model::Table& listed,
                              int roomId, navigation::RoomList from) {
+    std::vector<std::string> layouts;
+    prepared_layouts::record(&layouts);
     GameRoomController* table = game_model::createTable(game, listed.max_player);
-    if (!table)
+    if (!table) {
+        prepared_layouts::record(nullptr);
         return;
+    }
     const bool plain = from == navigation::RoomList::Plain;
     Controller* root = roomList->getParent();
     engine::Node* stage = root->getView();
@@ -74,7 +87,15 @@ void ShellScreens::showTable(Controller* roomList, const GameType* game, const g
     if (recordOf(game).miniGameLauncher)
         ui::attach(table, MiniGames_Hover_Controller::create(), stage);
 
+    prepared_layouts::record(nullptr);
+    layoutsOfTables()[game->id] = std::move(layouts);
     ui::closeScreen(roomList);
     ui::refresh();
     DeviceInfo::setDeviceScreenMode(DeviceInfo::KeepScreenOn);
+}
+
+void ShellScreens::prepareTable(const GameType* game) {
+    const auto found = layoutsOfTables().find(game ? game->id : -1);
+    if (found != layoutsOfTables().end())
+        prepared_layouts::prepare(found->second);
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/core/log.h"
 #include "platform/engine/loop/main_loop.h"
 #include "ui/constraints/constraint_manager.h"
+#include "ui/prepared_layouts.h"
 #include "ui/reader/builders.h"
 #include "ui/reader/layout_file.h"
 #include "ui/widgets/layout.h"
@@ -45,6 +46,16 @@ void callEach(Callbacks callbacks, const Args&... args) {
         callback(args...);
 }
 
+/// What a walk of the element tells its callback.
+void tell(UIParserCallback& callback, pugi::xml_node element, int depth) {
+    if (depth > layout_file::maxDepth)
+        return;
+    callback.begin_parse_node(element);
+    for (const pugi::xml_node& child : element.children())
+        tell(callback, child, depth + 1);
+    callback.end_parse_node(element);
+}
+
 void attach(engine::Node* node, engine::Node* parent) {
     if (auto* widget = dynamic_cast<CustomUIInterface*>(parent))
         widget->attach_node(node);
@@ -70,6 +81,14 @@ bool UIParser::init() {
 }
 
 engine::Node* UIParser::parse(const std::string& file, UIParser* parent, UIParserCallback* callback) {
+    if (openFiles.empty()) {
+        prepared_layouts::noteFile(file);
+        if (engine::Node* prepared = parent ? nullptr : prepared_layouts::take(file)) {
+            if (callback)
+                tell(*callback, layout_file::load(file), documentDepth);
+            return prepared;
+        }
+    }
     UIParser* parser = prepare(parent, callback, file);
     parser->currentFile_ = file;
     if (std::ranges::find(openFiles, file) != openFiles.end()) {

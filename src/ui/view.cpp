@@ -2,8 +2,7 @@
 
 #include "app/app_function.h"
 #include "platform/engine/core/log.h"
-#include "platform/engine/core/scheduler.h"
-#include "platform/engine/loop/main_loop.h"
+#include "ui/dismantle.h"
 #include "ui/ui_parser.h"
 #include "ui/widgets.h"
 
@@ -74,40 +73,6 @@ void holdSubtree(Controller* controller, std::vector<engine::Ptr<Controller>>& h
     for (const auto& child : controller->getSubControllers())
         holdSubtree(child, held);
 }
-
-/// A screen that has left the scene and the controller tree, whole until it is dismantled: its nodes and
-/// controllers are then freed together, as `close` frees them at the end of its frame.
-class LeftScreen {
-public:
-    LeftScreen(engine::Node* view, Controller* screen) : view_(view) { holdSubtree(screen, controllers_); }
-    LeftScreen(const LeftScreen&) = delete;
-    LeftScreen& operator=(const LeftScreen&) = delete;
-    /// Also when the loop closes before a spare moment.
-    ~LeftScreen() { dismantle(); }
-
-    /// What its controllers scheduled would otherwise run until they are freed.
-    void stopControllers() {
-        for (const auto& controller : controllers_)
-            engine::scheduler().cancelAll(controller.get());
-    }
-
-    void dismantle() {
-        if (!view_)
-            return;
-        const size_t pooled = engine::releasePoolSize();
-        // A view that somebody has put back in a tree is theirs again.
-        if (!view_->parent())
-            app_function::destroyTree(view_);
-        view_ = nullptr;
-        controllers_.clear();
-        // Nothing in a frame can reach them any more.
-        engine::drainReleasePoolFrom(pooled);
-    }
-
-private:
-    engine::Ptr<engine::Node> view_;
-    std::vector<engine::Ptr<Controller>> controllers_;
-};
 
 } // namespace
 
@@ -263,12 +228,13 @@ void closeScreen(Controller* screen) {
         close(screen);
         return;
     }
-    auto left = std::make_shared<LeftScreen>(view, screen);
+    std::vector<engine::Ptr<Controller>> controllers;
+    holdSubtree(screen, controllers);
+    std::vector<engine::Ptr<engine::Node>> trees{view};
     view->removeFromParent();
     screen->Controller::setView(nullptr);
     screen->removeSelf(true);
-    left->stopControllers();
-    engine::mainLoop().inSpareTime([left] { left->dismantle(); });
+    dismantleLater(std::move(trees), std::move(controllers));
 }
 
 void swapScreen(Controller* current, Controller* next) {

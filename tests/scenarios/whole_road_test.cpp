@@ -3,6 +3,7 @@
 #include "lobby/rooms/choice_room_controller.h"
 #include "scenarios/tienlen/table_scenario.h"
 #include "screens/core/manage_user_controller.h"
+#include "ui/prepared_layouts.h"
 
 namespace test {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(WholeRoad, FromStartUpThroughAMatchAndBackInAgain) {
     ASSERT_TRUE(waitFor("start_button", 20));
     tap("start_button");
     playMatch("road");
-    const std::int64_t coins = account().coins;
+    std::int64_t coins = account().coins;
     EXPECT_NE(coins, coinsBefore);
 
     tap("chat_button");
@@ -49,6 +50,19 @@ TEST_F(WholeRoad, FromStartUpThroughAMatchAndBackInAgain) {
 
     leaveTheTable();
     ASSERT_TRUE(waitForText(app_utils::getSplitMoney(coins)));
+
+    // The list has the table's layouts built again meanwhile, and the table opened from them plays as before.
+    const std::string layout = "xml/game/tien_len_mien_nam.xml";
+    stepSeconds(0.5f);
+    EXPECT_TRUE(prepared_layouts::waits(layout));
+    tapText("0 / 4");
+    sit(0);
+    EXPECT_FALSE(prepared_layouts::waits(layout));
+    ASSERT_TRUE(waitFor("start_button", 20));
+    tap("start_button");
+    playMatch("road_again");
+    EXPECT_NE(std::exchange(coins, account().coins), coins);
+    leaveTheTable();
     tap("back_button");
     tap("exit_button");
     stepSeconds(0.2f);

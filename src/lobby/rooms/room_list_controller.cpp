@@ -8,6 +8,7 @@
 #include "app/navigation.h"
 #include "platform/engine/system/desktop.h"
 #include "services/mail/mail_requests.h"
+#include "ui/prepared_layouts.h"
 #include "ui/view.h"
 #include "ui/widgets.h"
 
@@ -60,12 +61,15 @@ void RoomListController::onLinked() {
     Updating::onLinked();
     load();
     requestMail(this);
+    // A table opened from the list may find its layouts built.
+    navigation::prepareTable(game_type);
 }
 
 void RoomListController::onRemove() {
     // An invitation that was never answered must not keep the later ones away.
     if (invitationOpen_)
         invitationsAllowed() = true;
+    prepared_layouts::forget();
     Updating::onRemove();
 }
 
