@@ -4,14 +4,22 @@
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 #include <dlfcn.h>
 
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr const char* eglLibrary = "libEGL.so.1";
+
+constexpr const char* vertexShader = "attribute vec4 corner; void main() { gl_Position = corner; }";
+constexpr const char* fragmentShader = R"(
+precision mediump float;
+uniform sampler2D picture;
+void main() { gl_FragColor = texture2D(picture, vec2(0.5)); })";
 
 template <class Function>
 Function find(void* library, const char* name) {
@@ -35,8 +43,50 @@ struct DriverPreload::Loading {
         if (!displayOf || !initialize)
             return;
         const EGLDisplay surfaceless = displayOf(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        if (surfaceless != EGL_NO_DISPLAY && initialize(surfaceless, nullptr, nullptr))
-            display = surfaceless;
+        if (surfaceless == EGL_NO_DISPLAY || !initialize(surfaceless, nullptr, nullptr))
+            return;
+        display = surfaceless;
+        buildProgram();
+    }
+
+    /// The first program that a process builds sets up the compiler's own tables, which take longer than the
+    /// program: built here, in a context of this display, they are there by the time that the window's
+    /// programs are built.
+    void buildProgram() const {
+        const auto bindApi = find<PFNEGLBINDAPIPROC>(library, "eglBindAPI");
+        const auto chooseConfig = find<PFNEGLCHOOSECONFIGPROC>(library, "eglChooseConfig");
+        const auto createContext = find<PFNEGLCREATECONTEXTPROC>(library, "eglCreateContext");
+        const auto makeCurrent = find<PFNEGLMAKECURRENTPROC>(library, "eglMakeCurrent");
+        const auto destroyContext = find<PFNEGLDESTROYCONTEXTPROC>(library, "eglDestroyContext");
+        const auto releaseThread = find<PFNEGLRELEASETHREADPROC>(library, "eglReleaseThread");
+        if (!bindApi || !chooseConfig || !createContext || !makeCurrent || !destroyContext ||
+            !releaseThread || !bindApi(EGL_OPENGL_ES_API))
+            return;
+        static constexpr EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_NONE};
+        static constexpr EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+        EGLConfig config = nullptr;
+        EGLint configs = 0;
+        if (!chooseConfig(display, wanted, &config, 1, &configs) || configs == 0)
+            return;
+        const EGLContext context = createContext(display, config, EGL_NO_CONTEXT, version);
+        if (context == EGL_NO_CONTEXT)
+            return;
+        if (makeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+            const GLuint program = glCreateProgram();
+            for (const auto& [kind, source] :
+                 {std::pair{GL_VERTEX_SHADER, vertexShader}, std::pair{GL_FRAGMENT_SHADER, fragmentShader}}) {
+                const GLuint shader = glCreateShader(kind);
+                glShaderSource(shader, 1, &source, nullptr);
+                glCompileShader(shader);
+                glAttachShader(program, shader);
+                glDeleteShader(shader);
+            }
+            glLinkProgram(program);
+            glDeleteProgram(program);
+            makeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        }
+        destroyContext(display, context);
+        releaseThread();
     }
 };
 

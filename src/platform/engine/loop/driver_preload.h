@@ -6,8 +6,9 @@ namespace engine {
 
 /// Loads the OpenGL driver, and the dozens of libraries that it brings, on a thread of its own while the
 /// window's display is reached, which takes as long: EGL started on a display of no window system loads the
-/// same driver that the window's display will, which then finds it loaded. Going, it waits for the thread and
-/// ends that display, whose driver stays for as long as the window's display holds it too.
+/// same driver that the window's display will, which then finds it loaded, and a program built there sets up
+/// the shader compiler. Going, it waits for the thread and ends that display, whose driver stays for as long
+/// as the window's display holds it too.
 class DriverPreload {
 public:
     DriverPreload();
