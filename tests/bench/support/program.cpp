@@ -83,10 +83,16 @@ Program::Program(const std::string& name, const Launch& launch) : name_(name) {
 }
 
 Program::~Program() {
-    kill(id_, SIGTERM);
-    waitpid(id_, nullptr, 0);
+    stop();
     close(input_);
     std::fclose(output_);
+}
+
+void Program::stop() {
+    if (!std::exchange(running_, false))
+        return;
+    kill(id_, SIGTERM);
+    waitpid(id_, nullptr, 0);
 }
 
 std::string Program::readLine() {

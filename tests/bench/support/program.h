@@ -28,6 +28,9 @@ public:
     ~Program();
 
     pid_t id() const { return id_; }
+    /// Ends it and waits until it has ended, once. What it wrote before can still be read, and then
+    /// `readLine` throws.
+    void stop();
     /// Waits for the next line of its standard output.
     std::string readLine();
     void writeLine(const std::string& line);
@@ -35,6 +38,7 @@ public:
 private:
     std::string name_;
     pid_t id_ = 0;
+    bool running_ = true;
     std::FILE* output_ = nullptr;
     int input_ = -1;
 };

@@ -101,7 +101,9 @@ ShippedClient::ShippedClient(const Display& display, const std::string& watched,
 }
 
 ShippedClient::~ShippedClient() {
-    program_.reset();
+    // The reader must come to the end of the output while the program lives: reading on from one already
+    // gone read freed memory, which now and then ended a benchmark with a crash after its figures.
+    program_->stop();
     seen_->reader.join();
 }
 
