@@ -383,6 +383,25 @@ TEST_F(MauBinh, OthersRunOutOfTimeAndTheServerDecidesForASilentSpecialHand) {
     ASSERT_TRUE(stepUntil([&] { return showsImage("mb_sanh_rong_small"); }, 40));
     stepSeconds(1.2f);
     savePicture("maubinh_special_stamp");
+    // The captions and chi counts shown beside the own branch stand clear of the hands that the others show
+    // whole.
+    std::vector<engine::Rect> shown;
+    for (int seat = 0; seat < 4; ++seat)
+        for (int key = maubinh::_card_show_branch_1_key;
+             seat != ownSeat() && key < maubinh::_card_show_branch_1_key + 3; ++key)
+            for (const int card : cardsAt(seat, key))
+                if (cardView(card)->visibleInScene())
+                    shown.push_back(cardView(card)->boundsInScene());
+    EXPECT_GT(shown.size(), 13u);
+    int captions = 0;
+    for (engine::Node* effect : allEffects())
+        if (std::ranges::any_of(effect->children(),
+                                [](engine::Node* child) { return dynamic_cast<engine::Label*>(child); })) {
+            ++captions;
+            for (const engine::Rect& card : shown)
+                EXPECT_FALSE(effect->boundsInScene().overlaps(card));
+        }
+    EXPECT_GT(captions, 2);
     ASSERT_TRUE(stepUntil([&] { return showsSummary(); }, 30));
     dealer().letBotsRunOutOfTime(false);
     ASSERT_TRUE(stepUntil([&] { return !showsSummary() && allEffects().empty(); }, 30));
