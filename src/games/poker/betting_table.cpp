@@ -25,8 +25,8 @@ constexpr std::pair<const char*, const char*> buttonNodes[]{
     {"allinbutton", "ALL_IN"},
 };
 constexpr std::pair<const char*, const char*> boxNodes[]{
-    {"foldcheckbox", nullptr}, {"checkorfoldcheckbox", "FOLDCHECK"}, {"checkcheckbox", "CHECK"},
-    {"callcheckbox", "CALL"},  {"callanycheckbox", "CALL_ANY"},
+    {"foldcheckbox", "FOLD"}, {"checkorfoldcheckbox", "FOLDCHECK"}, {"checkcheckbox", "CHECK"},
+    {"callcheckbox", "CALL"}, {"callanycheckbox", "CALL_ANY"},
 };
 
 } // namespace
@@ -170,9 +170,8 @@ void BettingTable::initButtons() {
     for (int i = 0; i < poker_rules::boxCount; ++i) {
         const auto [key, text] = boxNodes[i];
         boxes_[i] = ui::drive<ButtonControllController>(this, ui::find(this, key));
-        const char* words = i == 0 ? variant_.foldBoxText : text;
-        if (words)
-            boxes_[i]->setText(getString(words));
+        // Every box says what it will do, the fold box too, as at the Liêng and Xì tố tables.
+        boxes_[i]->setText(getString(text));
         if (i > 0)
             boxes_[i]->setCheckBox(true);
         boxes_[i]->setChecked(false);

@@ -54,8 +54,6 @@ public:
         bool bouncingBoards = true;
         /// The exchange slider reaches 100 this far before its end.
         float exchangeShortBy = 50;
-        /// The fold box's text; none at poker.
-        const char* foldBoxText = nullptr;
         /// Every turn sounds, or only one's own.
         bool everyTurnSounds = true;
         /// The boxes come back as soon as the player has bet, or only with the server's answer.

@@ -40,7 +40,6 @@ BettingTable::Variant liengVariant() {
             .relaySeconds = 0.25f,
             .bouncingBoards = false,
             .exchangeShortBy = 0,
-            .foldBoxText = "FOLD",
             .everyTurnSounds = false,
             .boxesAfterOwnBet = false,
             .sendsAutoSeat = true,

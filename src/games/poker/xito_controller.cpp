@@ -44,7 +44,6 @@ BettingTable::Variant xitoVariant() {
             .relaySeconds = 0.3f,
             .bouncingBoards = false,
             .exchangeShortBy = 0,
-            .foldBoxText = "FOLD",
             .potCancelsRelays = false,
             .rebuildsLabels = false,
             .foldGathering = BettingTable::FoldGathering::vanishing,

@@ -107,6 +107,9 @@ TEST_F(PokerMatches, BoxesTickedAheadPlayWhenTheTurnComes) {
                                            : Button::AllIn);
         if (!ticked && boxesShow()) {
             ticked = true;
+            for (const char* box :
+                 {"foldcheckbox", "checkorfoldcheckbox", "checkcheckbox", "callcheckbox", "callanycheckbox"})
+                EXPECT_NE(textOf(box).find_first_not_of(' '), std::string::npos) << box;
             tapBox(Box::CallAny);
             EXPECT_TRUE(table().box(Box::CallAny)->getChecked());
             tapBox(Box::Check);
