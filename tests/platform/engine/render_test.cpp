@@ -5,6 +5,7 @@
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/text/label.h"
 
+#include <GLES2/gl2.h>
 #include <malloc.h>
 
 using namespace engine;
@@ -666,6 +667,62 @@ TEST_F(Render, APictureDrawnSmallKeepsItsAverageBesideItselfAtItsSize) {
             EXPECT_THAT(rig.colorAt(corner * point + Vec2{x, 20} * point), IsAbout(Color{128, 128, 128}));
         copy->removeFromParent();
     }
+}
+
+// A call reads its picture's finest level alone where it shows it at about its size, which a software
+// renderer reads for less than a blend of levels and which looks the same there: an upright picture down to
+// the bound of the shader's bias, a turned one from a margin more. A call redrawn within an area reads it as
+// its items there need.
+TEST_F(Render, ACallReadsTheFinestLevelAloneWhereItsItemsThereShowAtAboutTheirSize) {
+    Renderer& renderer = *Renderer::current();
+    renderer.setKeepsPicture(true);
+    const float point = 1 / rig.pixelsPerPoint();
+    const auto shownAt = [&](Vec2 at, float scale) {
+        return Rect{at.x, at.y, 64 * scale * point, 64 * scale * point};
+    };
+    auto* sprite = rig.show(spriteOf(filled(64, red), shownAt({100, 100}, 0.8f)));
+    // Drawn small far off, it has mipmaps, and shares the call.
+    auto* small = rig.show(placed(create<Sprite>(sprite->frame()), shownAt({600, 400}, 0.3f)));
+    const auto blendsLevels = [&] {
+        renderer.draw(record());
+        GLint filter = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        return filter == GL_LINEAR_MIPMAP_LINEAR;
+    };
+    EXPECT_TRUE(blendsLevels()) << "drawn whole";
+    EXPECT_EQ(renderer.drawCalls(), 1);
+    const Image window = renderer.readPixels();
+    const Viewport whole{0, 0, window.width, window.height};
+
+    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
+        {"upright at four fifths",
+         [&] {
+             sprite->setColor({250, 250, 250});
+         },
+         false},
+        {"turned", [&] { sprite->setRotation(30); }, true},
+        {"upright again, at two thirds",
+         [&] {
+             sprite->setRotation(0);
+             sprite->setContentSize(shownAt({}, 0.67f).size());
+         },
+         false},
+        {"a quarter turned", [&] { sprite->setRotation(90); }, false},
+        {"at three fifths", [&] { sprite->setContentSize(shownAt({}, 0.6f).size()); }, true},
+        {"the small one alone",
+         [&] {
+             sprite->setContentSize(shownAt({}, 0.8f).size());
+             renderer.draw(record());
+             small->setColor({250, 250, 250});
+         },
+         true},
+    };
+    for (const auto& [what, change, blends] : cases) {
+        change();
+        EXPECT_EQ(blendsLevels(), blends) << what;
+        EXPECT_NE(renderer.drawnAreas().front(), whole) << what;
+    }
+    renderer.setKeepsPicture(false);
 }
 
 } // namespace

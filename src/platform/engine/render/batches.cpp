@@ -77,6 +77,7 @@ std::vector<Group> grouped(const std::vector<Item>& items, bool ontoOpaque) {
 
 void Batches::arrange(const Canvas& canvas, bool ontoOpaque) {
     vertices_.clear();
+    parts_.clear();
     calls_ = arrange(canvas, canvas.items(), ontoOpaque);
     shapes_.clear();
     // A mask's shape is known by its alpha.
@@ -89,11 +90,13 @@ std::vector<Batches::Batch> Batches::arrange(const Canvas& canvas, const std::ve
     std::vector<Batch> batches;
     for (const Group& group : grouped(items, ontoOpaque)) {
         const size_t first = vertices_.size();
+        const size_t firstPart = parts_.size();
         float leastShown = std::numeric_limits<float>::max();
         Rect cover;
         Canvas::RoundCover roundCover;
         for (const Item* item : group.items) {
             leastShown = std::min(leastShown, item->leastShown);
+            parts_.push_back({item->bounds, item->leastShown});
             if (areaOf(item->cover) > areaOf(cover))
                 cover = item->cover;
             if (item->roundCover.outer > roundCover.outer)
@@ -108,7 +111,8 @@ std::vector<Batches::Batch> Batches::arrange(const Canvas& canvas, const std::ve
         }
         const Item& kind = *group.items.front();
         batches.push_back({kind.texture.get(), group.blend, kind.mask, first, vertices_.size() - first,
-                           group.bounds, leastShown, cover, roundCover});
+                           group.bounds, leastShown, cover, roundCover, firstPart,
+                           parts_.size() - firstPart});
     }
     return batches;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/engine/render/canvas.h"
 
+#include <span>
+
 namespace engine {
 
 /// A canvas arranged into as few draw calls as leave its picture the same: in order of global z, with each
@@ -23,6 +25,14 @@ public:
         Rect cover;
         /// What one of its round items hides so, if any.
         Canvas::RoundCover roundCover;
+        /// Its items' places, in `parts`.
+        size_t firstPart = 0;
+        size_t partCount = 0;
+    };
+    /// Where one item of a call lies, and how small it shows its picture.
+    struct Part {
+        Rect bounds;
+        float leastShown = 0;
     };
 
     /// Onto an opaque picture, such as a window's, added light is drawn as a premultiplied picture without
@@ -33,6 +43,11 @@ public:
     const std::vector<Batch>& calls() const { return calls_; }
     /// The calls that draw the shape of one of the canvas's masks.
     const std::vector<Batch>& shapeOf(int mask) const { return shapes_[mask]; }
+    /// The items of a call, so that one drawn only within an area can read its picture as finely as the
+    /// items there need.
+    std::span<const Part> partsOf(const Batch& batch) const {
+        return std::span(parts_).subspan(batch.firstPart, batch.partCount);
+    }
 
 private:
     std::vector<Batch> arrange(const Canvas& canvas, const std::vector<Canvas::Item>& items, bool ontoOpaque);
@@ -40,6 +55,7 @@ private:
     std::vector<Canvas::Vertex> vertices_;
     std::vector<Batch> calls_;
     std::vector<std::vector<Batch>> shapes_;
+    std::vector<Part> parts_;
 };
 
 } // namespace engine

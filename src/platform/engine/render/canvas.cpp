@@ -18,6 +18,8 @@ constexpr float widestDetail = 4;
 constexpr int roundSides = 32;
 /// Of a round picture's radius, what is surely opaque: its very edge is smoothed.
 constexpr float opaqueReach = 0.96f;
+/// A turn's sine or cosine this small beside the other is taken for none: a quarter turn leaves a trace.
+constexpr float uprightSlack = 1e-4f;
 
 std::array<std::uint8_t, 4> vertexColor(const DrawState& state, Blend blend) {
     const auto [r, g, b] = state.color;
@@ -184,6 +186,14 @@ void Canvas::noteShown(Texture& texture, const Transform& transform, Vec2 stretc
     const bool detailed = std::max(stretch.x, stretch.y) < widestDetail;
     shownAt_ = std::min(across, up) * pixelsPerUnit_;
     texture.noteShown(shownAt_, detailed ? std::max(across, up) * pixelsPerUnit_ : 0);
+    // Upright, or a quarter turned, a picture is read as large as it shows.
+    const auto slight = [](float part, float whole) {
+        return std::abs(part) <= uprightSlack * std::abs(whole);
+    };
+    const Vec2 x = transform.xAxis, y = transform.yAxis;
+    const bool upright = (slight(x.y, x.x) && slight(y.x, y.y)) || (slight(x.x, x.y) && slight(y.y, y.x));
+    if (!upright)
+        shownAt_ /= Texture::turnedMargin;
 }
 
 void Canvas::addQuad(const DrawState& state, const Rect& area, Texture& texture, const Rect& source,

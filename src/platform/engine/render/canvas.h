@@ -50,8 +50,9 @@ public:
         size_t firstVertex;
         size_t vertexCount;
         Rect bounds;
-        /// The fewest window pixels to a unit of the picture along either side of any of its polygons; 0
-        /// where that is not known.
+        /// The fewest window pixels to a unit of the picture along either side of any of its polygons, as a
+        /// software renderer may read them: fewer for a turned polygon (`Texture::turnedMargin`); 0 where
+        /// that is not known.
         float leastShown = 0;
         /// Where it hides all that is drawn before it; empty for most items.
         Rect cover;

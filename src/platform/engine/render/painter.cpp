@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -127,7 +128,7 @@ bool mayHideWhatIsUnder(const Batches::Batch& batch) {
 /// opaque part of the picture, that holds the whole of `area`: each of their six corners is one of the
 /// rectangle's, and the two cover as much as it does.
 bool fillsAround(const Batches::Batch& batch, std::span<const Canvas::Vertex> pair, Size canvas,
-                 const Viewport& viewport, const Viewport& area) {
+                 const Viewport& viewport, const Viewport& area, float leastShown) {
     float left = pair[0].point.position.x, right = left, bottom = pair[0].point.position.y, top = bottom;
     Vec2 least = pair[0].point.uv, most = least;
     for (const Canvas::Vertex& vertex : pair) {
@@ -162,7 +163,7 @@ bool fillsAround(const Batches::Batch& batch, std::span<const Canvas::Vertex> pa
            std::ranges::all_of(pair, atCorner) && rectangle > 0 &&
            std::abs(covered - rectangle) <= 1e-3 * rectangle &&
            batch.texture->hidesUnder({least.x, least.y, most.x - least.x, most.y - least.y},
-                                     {(right - left) * scaleX, (top - bottom) * scaleY}, batch.leastShown);
+                                     {(right - left) * scaleX, (top - bottom) * scaleY}, leastShown);
 }
 
 /// The pixels wholly inside `bounds` of a canvas.
@@ -208,6 +209,27 @@ PixelRing pixelsOf(const Canvas::RoundCover& ring, Size canvas, const Viewport& 
             ring.outer * scaleY,
             ring.inner * scaleX,
             ring.inner * scaleY};
+}
+
+/// How small the call shows its picture where it is drawn: within `area`, only its items there count, if
+/// the call as a whole would blend levels at all.
+float leastShownWithin(const Batches& batches, const Batches::Batch& batch, Size canvas,
+                       const Viewport& viewport, const Viewport* area) {
+    if (!area || !batch.texture->blendsLevelsAt(batch.leastShown))
+        return batch.leastShown;
+    // The area in the canvas's units, with room for the pixels that an item's edges touch.
+    const float scaleX = viewport.width / canvas.width, scaleY = viewport.height / canvas.height;
+    constexpr float spare = 2;
+    const Rect within{(static_cast<float>(area->x - viewport.x) - spare) / scaleX,
+                      (static_cast<float>(area->y - viewport.y) - spare) / scaleY,
+                      (static_cast<float>(area->width) + 2 * spare) / scaleX,
+                      (static_cast<float>(area->height) + 2 * spare) / scaleY};
+    float least = std::numeric_limits<float>::max();
+    for (const Batches::Part& part : batches.partsOf(batch)) {
+        if (shareArea(part.bounds, within))
+            least = std::min(least, part.leastShown);
+    }
+    return least == std::numeric_limits<float>::max() ? batch.leastShown : least;
 }
 
 } // namespace
@@ -280,7 +302,7 @@ std::optional<size_t> Painter::topmostHiding(const Canvas& canvas, const Viewpor
         constexpr size_t quad = 6;
         for (size_t first = 0; first + quad <= batch.vertexCount; first += 3) {
             if (fillsAround(batch, vertices.subspan(batch.firstVertex + first, quad), canvas.size(), viewport,
-                            area))
+                            area, leastShownWithin(batches_, batch, canvas.size(), viewport, &area)))
                 return index;
         }
     }
@@ -360,7 +382,7 @@ void Painter::paintWithin(const Canvas& canvas, const Viewport& viewport, const 
         if (std::exchange(mask, batch.mask) != batch.mask)
             selectMask(canvas, mask, viewport, area);
         setBlend(batch.blend);
-        draw(batch);
+        draw(batch, leastShownWithin(batches_, batch, canvas.size(), viewport, area));
     }
     stopMasking(area);
 }
@@ -406,13 +428,13 @@ int Painter::stampMask(const Canvas& canvas, int mask) {
     glUniform1f(glGetUniformLocation(*maskProgram_, "threshold"),
                 own.alphaThreshold < 1 ? own.alphaThreshold : -1);
     for (const auto& batch : batches_.shapeOf(mask))
-        draw(batch);
+        draw(batch, batch.leastShown);
     return outerDepth + 1;
 }
 
-void Painter::draw(const Batches::Batch& batch) {
+void Painter::draw(const Batches::Batch& batch, float leastShown) {
     batch.texture->bind();
-    batch.texture->sampleAt(batch.leastShown);
+    batch.texture->sampleAt(leastShown);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
                  static_cast<GLsizei>(batch.vertexCount));
     ++drawCalls_;

@@ -44,7 +44,8 @@ private:
     void selectMask(const Canvas& canvas, int mask, const Viewport& viewport, const Viewport* area);
     void stopMasking(const Viewport* area);
     int stampMask(const Canvas& canvas, int mask);
-    void draw(const Batches::Batch& batch);
+    /// Reading its picture as a call that shows it no smaller than `leastShown` does.
+    void draw(const Batches::Batch& batch, float leastShown);
     void clear(GLbitfield buffers);
     /// Counts a draw or clear towards the next finish.
     void asked();

@@ -30,9 +30,6 @@ constexpr float halvedUpTo = 0.42f;
 constexpr float scaleStep = 1.0f / 8;
 /// From this many on, the shader's bias has it read the finest level alone.
 constexpr float finestAloneFrom = 0.66f;
-/// A software renderer may measure a turned picture along its diagonal, which reads it this much smaller:
-/// from so many more pixels on, it too reads the finest level alone.
-constexpr float diagonalMargin = 1.415f;
 /// The build puts a twin of half the size beside each large picture.
 constexpr const char* halfSuffix = ".half";
 /// What a PNG file's size is read from: its signature and its first chunk.
@@ -395,8 +392,7 @@ void Texture::bind() {
 }
 
 bool Texture::blendsLevelsAt(float leastShown) const {
-    return detail_.mipmapped &&
-           leastShown < finestAloneFrom * diagonalMargin * pixelsPerUnit_ * detail_.scale;
+    return detail_.mipmapped && leastShown < finestAloneFrom * pixelsPerUnit_ * detail_.scale;
 }
 
 bool Texture::hidesUnder(const Rect& area, Size shown, float leastShown) const {

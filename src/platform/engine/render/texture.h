@@ -71,6 +71,13 @@ public:
     /// pixels come from the finest level alone, which costs a software renderer less to read than a blend of
     /// levels and looks the same there; shown smaller, they come from its mipmaps.
     void sampleAt(float leastShown);
+    /// Whether a call that shows it no smaller than `leastShown` window pixels to a unit reads a blend of its
+    /// levels.
+    bool blendsLevelsAt(float leastShown) const;
+
+    /// A software renderer may measure a turned picture along its diagonal, which reads it this much
+    /// smaller: the canvas counts a turned polygon's pixels to a unit so much fewer.
+    static constexpr float turnedMargin = 1.415f;
 
 private:
     /// How much of a shipped picture is read before its texture is made.
@@ -110,7 +117,6 @@ private:
     void upload();
     void unload();
     void upload(Patch patch) const;
-    bool blendsLevelsAt(float leastShown) const;
 
     int width_;
     int height_;
