@@ -96,7 +96,7 @@ std::vector<Batches::Batch> Batches::arrange(const Canvas& canvas, const std::ve
         Canvas::RoundCover roundCover;
         for (const Item* item : group.items) {
             leastShown = std::min(leastShown, item->leastShown);
-            parts_.push_back({item->bounds, item->leastShown});
+            parts_.push_back({item->bounds, item->leastShown, vertices_.size(), item->vertexCount});
             if (areaOf(item->cover) > areaOf(cover))
                 cover = item->cover;
             if (item->roundCover.outer > roundCover.outer)

@@ -29,10 +29,12 @@ public:
         size_t firstPart = 0;
         size_t partCount = 0;
     };
-    /// Where one item of a call lies, and how small it shows its picture.
+    /// Where one item of a call lies, how small it shows its picture, and its vertices among the call's.
     struct Part {
         Rect bounds;
         float leastShown = 0;
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
     };
 
     /// Onto an opaque picture, such as a window's, added light is drawn as a premultiplied picture without
@@ -43,8 +45,8 @@ public:
     const std::vector<Batch>& calls() const { return calls_; }
     /// The calls that draw the shape of one of the canvas's masks.
     const std::vector<Batch>& shapeOf(int mask) const { return shapes_[mask]; }
-    /// The items of a call, so that one drawn only within an area can read its picture as finely as the
-    /// items there need.
+    /// The items of a call, so that one drawn only within an area can draw those there alone, and read its
+    /// picture as finely as they need.
     std::span<const Part> partsOf(const Batch& batch) const {
         return std::span(parts_).subspan(batch.firstPart, batch.partCount);
     }

@@ -211,12 +211,14 @@ PixelRing pixelsOf(const Canvas::RoundCover& ring, Size canvas, const Viewport& 
             ring.inner * scaleY};
 }
 
-/// How small the call shows its picture where it is drawn: within `area`, only its items there count, if
-/// the call as a whole would blend levels at all.
-float leastShownWithin(const Batches& batches, const Batches::Batch& batch, Size canvas,
-                       const Viewport& viewport, const Viewport* area) {
-    if (!area || !batch.texture->blendsLevelsAt(batch.leastShown))
-        return batch.leastShown;
+/// What of a call is drawn within `area`, if there is one: the vertices from its first item there to its
+/// last, and how small those items show its picture, which counts only if the call as a whole would blend
+/// levels at all.
+Painter::Drawn drawnWithin(const Batches& batches, const Batches::Batch& batch, Size canvas,
+                           const Viewport& viewport, const Viewport* area) {
+    Painter::Drawn whole{batch.leastShown, batch.firstVertex, batch.vertexCount};
+    if (!area || batch.partCount < 2)
+        return whole;
     // The area in the canvas's units, with room for the pixels that an item's edges touch.
     const float scaleX = viewport.width / canvas.width, scaleY = viewport.height / canvas.height;
     constexpr float spare = 2;
@@ -224,12 +226,19 @@ float leastShownWithin(const Batches& batches, const Batches::Batch& batch, Size
                       (static_cast<float>(area->y - viewport.y) - spare) / scaleY,
                       (static_cast<float>(area->width) + 2 * spare) / scaleX,
                       (static_cast<float>(area->height) + 2 * spare) / scaleY};
+    const bool blends = batch.texture->blendsLevelsAt(batch.leastShown);
     float least = std::numeric_limits<float>::max();
+    size_t first = std::numeric_limits<size_t>::max(), end = 0;
     for (const Batches::Part& part : batches.partsOf(batch)) {
-        if (shareArea(part.bounds, within))
-            least = std::min(least, part.leastShown);
+        if (!shareArea(part.bounds, within))
+            continue;
+        least = std::min(least, part.leastShown);
+        first = std::min(first, part.firstVertex);
+        end = std::max(end, part.firstVertex + part.vertexCount);
     }
-    return least == std::numeric_limits<float>::max() ? batch.leastShown : least;
+    if (first >= end)
+        return whole;
+    return {blends ? least : batch.leastShown, first, end - first};
 }
 
 } // namespace
@@ -302,7 +311,7 @@ std::optional<size_t> Painter::topmostHiding(const Canvas& canvas, const Viewpor
         constexpr size_t quad = 6;
         for (size_t first = 0; first + quad <= batch.vertexCount; first += 3) {
             if (fillsAround(batch, vertices.subspan(batch.firstVertex + first, quad), canvas.size(), viewport,
-                            area, leastShownWithin(batches_, batch, canvas.size(), viewport, &area)))
+                            area, drawnWithin(batches_, batch, canvas.size(), viewport, &area).leastShown))
                 return index;
         }
     }
@@ -382,7 +391,7 @@ void Painter::paintWithin(const Canvas& canvas, const Viewport& viewport, const 
         if (std::exchange(mask, batch.mask) != batch.mask)
             selectMask(canvas, mask, viewport, area);
         setBlend(batch.blend);
-        draw(batch, leastShownWithin(batches_, batch, canvas.size(), viewport, area));
+        draw(batch, drawnWithin(batches_, batch, canvas.size(), viewport, area));
     }
     stopMasking(area);
 }
@@ -428,15 +437,15 @@ int Painter::stampMask(const Canvas& canvas, int mask) {
     glUniform1f(glGetUniformLocation(*maskProgram_, "threshold"),
                 own.alphaThreshold < 1 ? own.alphaThreshold : -1);
     for (const auto& batch : batches_.shapeOf(mask))
-        draw(batch, batch.leastShown);
+        draw(batch, {batch.leastShown, batch.firstVertex, batch.vertexCount});
     return outerDepth + 1;
 }
 
-void Painter::draw(const Batches::Batch& batch, float leastShown) {
+void Painter::draw(const Batches::Batch& batch, const Drawn& drawn) {
     batch.texture->bind();
-    batch.texture->sampleAt(leastShown);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
-                 static_cast<GLsizei>(batch.vertexCount));
+    batch.texture->sampleAt(drawn.leastShown);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(drawn.firstVertex),
+                 static_cast<GLsizei>(drawn.vertexCount));
     ++drawCalls_;
     asked();
 }

@@ -12,6 +12,14 @@ namespace engine {
 /// Turns a canvas into OpenGL calls. It owns the shaders and the vertex buffer.
 class Painter {
 public:
+    /// What of a call is drawn: its vertices, or some of them, reading its picture as a call that shows it
+    /// no smaller than `leastShown` does.
+    struct Drawn {
+        float leastShown;
+        size_t firstVertex;
+        size_t vertexCount;
+    };
+
     Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -44,8 +52,7 @@ private:
     void selectMask(const Canvas& canvas, int mask, const Viewport& viewport, const Viewport* area);
     void stopMasking(const Viewport* area);
     int stampMask(const Canvas& canvas, int mask);
-    /// Reading its picture as a call that shows it no smaller than `leastShown` does.
-    void draw(const Batches::Batch& batch, float leastShown);
+    void draw(const Batches::Batch& batch, const Drawn& drawn);
     void clear(GLbitfield buffers);
     /// Counts a draw or clear towards the next finish.
     void asked();
