@@ -92,8 +92,9 @@ void LobbyController::updateJackpot() {
 void LobbyController::writeJackpot() {
     const std::string amount = app_utils::getSplitMoney3(jackpot_shown);
     const bool big = jackpot_shown > largestPlainJackpot;
-    for (const auto& [key, shown] : {std::pair{"husao_text", !big}, std::pair{"husao_text_big", big}}) {
-        ui::setFittedText(this, key, amount);
-        ui::setVisible(this, key, shown);
-    }
+    // The counter rolls on in every frame: only the label that shows it is written.
+    const char* shown = big ? "husao_text_big" : "husao_text";
+    ui::setFittedText(this, shown, amount);
+    ui::setVisible(this, shown, true);
+    ui::setVisible(this, big ? "husao_text" : "husao_text_big", false);
 }
