@@ -1,5 +1,7 @@
 #include "scenarios/faults/game_faults.h"
 
+#include "app/game_registry.h"
+#include "games/dice/tai_xiu_controllers.h"
 #include "games/slots/slot_controller.h"
 #include "games/slots/xeng_controller.h"
 #include "practice_server/chat.h"
@@ -10,6 +12,8 @@ namespace test {
 bool GameFaults::atGame() const {
     if (machine())
         return controller<SlotController>() != nullptr;
+    if (ownScreen())
+        return controller<TaiXiu_Controller>() != nullptr;
     return floating() ? !windows().empty() : atTable();
 }
 
@@ -23,6 +27,8 @@ std::vector<Controller*> GameFaults::windows() const {
 Place GameFaults::place() {
     if (machine())
         return {gameTable(), controller<SlotController>()};
+    if (ownScreen())
+        return {gameTable(), controller<TaiXiu_Controller>()};
     return {gameTable(), floating() ? windows().front() : controller<InGamePanelController>()};
 }
 
@@ -34,7 +40,7 @@ void GameFaults::walkTo(Screen screen) {
     } else if (screen == roomList) {
         if (machine())
             return openChooser();
-        if (game_.floatsOver == Game::Over::lobby)
+        if (game_.floatsOver == Game::Over::lobby || ownScreen())
             return;
         openList(way().game);
     } else if (machine()) {
@@ -42,6 +48,8 @@ void GameFaults::walkTo(Screen screen) {
         if (pages && pages->currentPage() >= 0 && pages->currentPage() < pages->pageCount())
             tap(pages->children().at(static_cast<size_t>(pages->currentPage())));
         std::ignore = stepUntil([&] { return atGame(); }, 5);
+    } else if (ownScreen()) {
+        openOwnScreen();
     } else if (game_.floatsOver == Game::Over::roomList) {
         openFromLauncher(way().floating);
     } else if (game_.floatsOver == Game::Over::lobby) {
@@ -65,6 +73,16 @@ void GameFaults::openFromTheBar() {
     std::ignore = stepUntil([&] { return atGame(); }, 5);
 }
 
+void GameFaults::openOwnScreen() {
+    // The lobby may not have come whole on a damaged line.
+    engine::Node* tile = find(game_model::recordOf(&GameType::__TAI_XIU__).tile.name);
+    if (!tile)
+        return;
+    scrollIntoView(tile);
+    tap(tile);
+    std::ignore = stepUntil([&] { return atGame(); }, 5);
+}
+
 void GameFaults::openChooser() {
     tap("jackpot_button");
     std::ignore = stepUntil([&] { return find("slot_layout") != nullptr; }, 5);
@@ -72,7 +90,7 @@ void GameFaults::openChooser() {
 }
 
 void GameFaults::play(const std::function<bool()>& enough) {
-    if (floating() || machine()) {
+    if (floating() || machine() || ownScreen()) {
         ASSERT_TRUE(atGame());
         const auto moveUntilOver = [&] {
             game_.move(place());

@@ -18,8 +18,9 @@ protected:
     const Way& way() const { return game_.way; }
     bool floating() const { return way().floating != 0; }
     bool machine() const { return game_.machine; }
+    bool ownScreen() const { return game_.ownScreen; }
     practice::Table& gameTable() { return served(way().table, way().game); }
-    /// At the table, or at the window over it, or at the machine.
+    /// At the table, or at the window over it, or at the machine or the game's own screen.
     bool atGame() const;
     /// The floating games, and Xèng, which floats without being one of them.
     std::vector<Controller*> windows() const;
@@ -36,6 +37,8 @@ private:
     void openChooser();
     /// A floating window over the lobby, by the bar's mini game button and the game's arm.
     void openFromTheBar();
+    /// Tài xỉu's room, by its tile in the lobby.
+    void openOwnScreen();
 
     const Game& game_;
 };

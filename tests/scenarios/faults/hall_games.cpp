@@ -115,16 +115,20 @@ void moveAtBlackjack(const Place& place) {
         net::sendToRoom(place.sender, cmd::__GAME__, cmd::__HIT_OPTION__);
 }
 
-/// One stake on Tài in each match, as long as the window is open.
+/// One stake on Tài in each match, as long as the window or the room is open.
 void moveAtTaiXiu(const Place& place) {
-    const auto* board = dynamic_cast<const MiniTaiXiu_TaiXiu_Controller*>(place.sender);
-    if (board && board->phase() == TaiXiuBoard::betting && board->stakedDoor() == TaiXiuBoard::noDoor)
-        net::sendToRoom(place.sender, cmd::__MINIGAME_TAIXIU__, cmd::__MINIGAME_TAIXIU_BET__,
-                        {{"money", std::int64_t{1'000}}, {"type", 1}});
+    const auto* board = dynamic_cast<const TaiXiuBoard*>(place.sender);
+    if (!board || board->phase() != TaiXiuBoard::betting || board->stakedDoor() != TaiXiuBoard::noDoor)
+        return;
+    const connection_object stake{{"money", std::int64_t{1'000}}, {"type", 1}};
+    if (dynamic_cast<const MiniTaiXiu_TaiXiu_Controller*>(board))
+        net::sendToRoom(place.sender, cmd::__MINIGAME_TAIXIU__, cmd::__MINIGAME_TAIXIU_BET__, stake);
+    else
+        net::sendToRoom(place.sender, cmd::__TAI_XIU__, cmd::__BET__, stake);
 }
 
 bool taiXiuRevealed(const Place& place) {
-    const auto* board = dynamic_cast<const MiniTaiXiu_TaiXiu_Controller*>(place.sender);
+    const auto* board = dynamic_cast<const TaiXiuBoard*>(place.sender);
     return board && board->phase() == TaiXiuBoard::result && board->revealed();
 }
 
@@ -296,6 +300,14 @@ std::span<const Game> hallGames() {
          moveAtXeng,
          nullptr,
          xengSpinsShown},
+        {"tai_xiu_room",
+         {&GameType::__TIEN_LEN_MIEN_NAM__, underWay},
+         moveAtTaiXiu,
+         nullptr,
+         taiXiuRevealed,
+         false,
+         Game::Over::table,
+         true},
         {"mini_tai_xiu_over_the_lobby",
          {&GameType::__TIEN_LEN_MIEN_NAM__, underWay, GameType::__TAI_XIU__.id},
          moveAtTaiXiu,

@@ -32,6 +32,8 @@ struct Game {
     /// coin and chip tables have one); or over the lobby, by the bar's mini game button.
     enum class Over { table, roomList, lobby };
     Over floatsOver = Over::table;
+    /// Tài xỉu's room, a screen in the lobby's place that the game's tile opens, rather than a table.
+    bool ownScreen = false;
 };
 
 /// Every table, board and floating machine, each once (and a few in a second shape).

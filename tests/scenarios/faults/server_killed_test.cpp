@@ -99,6 +99,7 @@ const Stage stages[] = {
     {"slot_machine_spinning", "slot_machine", {cmd::__SLOT_MACHINE_BET__}},
     {"mini_poker_spinning", "mini_poker", {cmd::__MINIPOKER_BET__}},
     {"xeng_spinning", "xeng", {cmd::__XENG_BET__}},
+    {"tai_xiu_room_betting", "tai_xiu_room", {cmd::__BET__}},
     {"tai_xiu_over_the_lobby_betting", "mini_tai_xiu_over_the_lobby", {cmd::__MINIGAME_TAIXIU_BET__}},
     {"xeng_over_the_list_spinning", "xeng_over_the_list", {cmd::__XENG_BET__}},
 };
