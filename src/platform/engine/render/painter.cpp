@@ -308,10 +308,12 @@ std::optional<size_t> Painter::topmostHiding(const Canvas& canvas, const Viewpor
         if (!mayHideWhatIsUnder(batch) ||
             !touches(Damage::pixelsOf(batch.bounds, canvas.size(), viewport), area))
             continue;
+        // Once a call, not once a quad: a call of the whole screen's text has an item for each glyph.
+        const float leastShown = drawnWithin(batches_, batch, canvas.size(), viewport, &area).leastShown;
         constexpr size_t quad = 6;
         for (size_t first = 0; first + quad <= batch.vertexCount; first += 3) {
             if (fillsAround(batch, vertices.subspan(batch.firstVertex + first, quad), canvas.size(), viewport,
-                            area, drawnWithin(batches_, batch, canvas.size(), viewport, &area).leastShown))
+                            area, leastShown))
                 return index;
         }
     }
