@@ -305,7 +305,7 @@ void XocDiaController::reset_every_thing() {
     ui::setVisible(this, "le_result_bg", false);
     // The counters of the last result stay in sight until the bowl has come down over them.
     engine::Node* bowl = ui::find(this, "bat");
-    link_node(bowl, tableId, bowlKey, false, {}, -1, [this] { hideCoins(); });
+    link_node(bowl, tableId, bowlKey, false, {}, common_point::byDistance, [this] { hideCoins(); });
     un_link_node(bowl);
     for (int door = 2; door < xocdia::doorCount; ++door)
         setDoorFrame(door, "normal_frame");
