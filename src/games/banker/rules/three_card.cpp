@@ -1,7 +1,5 @@
 #include "games/banker/rules/three_card.h"
 
-#include <fmt/core.h>
-
 #include <utility>
 
 namespace threecard {
@@ -15,7 +13,7 @@ void sortCards(std::vector<int>& cards) {
     }
 }
 
-std::string getRankCards(std::vector<int> cards, int handType) {
+const char* handKey(int handType) {
     switch (handType) {
     case pair:
         return "PAIR";
@@ -24,26 +22,29 @@ std::string getRankCards(std::vector<int> cards, int handType) {
     case straight:
         return "STRAIGHT";
     case threeOfAKind:
-        return "THREE OF A KIND";
+        return "THREE_OF_A_KIND";
     case straightFlush:
-        return "STRAIGHT FLUSH";
+        return "STRAIGHT_FLUSH";
     default:
-        break;
+        return nullptr;
     }
+}
+
+std::string highFace(std::vector<int> cards) {
     sortCards(cards);
     if (cards.size() != handSize)
         return "";
     switch (const int face = cards.front() % 13) {
     case 0:
-        return "A is high";
+        return "A";
     case 10:
-        return "J is high";
+        return "J";
     case 11:
-        return "Q is high";
+        return "Q";
     case 12:
-        return "K is high";
+        return "K";
     default:
-        return fmt::format("{}  is high", face + 1);
+        return std::to_string(face + 1);
     }
 }
 
