@@ -16,6 +16,17 @@ struct Textures : testing::Test {
     EngineRig rig;
 
     std::string path(const std::string& name) const { return rig.writableDirectory() + name; }
+
+    static std::vector<std::string> keptCopies() {
+        std::vector<std::string> paths;
+        std::error_code none;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(resampled_copies::folder(), none)) {
+            if (entry.is_regular_file(none))
+                paths.push_back(entry.path().string());
+        }
+        return paths;
+    }
 };
 
 TEST_F(Textures, ShippedPicturesHaveTwoPixelsAUnitAndOthersOne) {
@@ -52,7 +63,7 @@ TEST_F(Textures, AShippedPictureGainsTheDetailThatANewSizeNeeds) {
     EXPECT_TRUE(drawn(shipped, 1) == drawn(reference, 1)) << "after OpenGL has lost it";
 }
 
-TEST_F(Textures, APictureFetchedAheadDrawsAsOneLoadedWhenShown) {
+TEST_F(Textures, APictureFetchedAheadDrawsAsOneLoadedAndIsReadFromItsCopyAtTheNextStart) {
     const std::string emblem = "graphics/images/entrance/emblem.png";
     const auto drawn = [&] {
         Sprite* sprite = rig.show(create<Sprite>(emblem));
@@ -64,8 +75,19 @@ TEST_F(Textures, APictureFetchedAheadDrawsAsOneLoadedWhenShown) {
         return pixels;
     };
     const auto loaded = drawn();
+    EXPECT_TRUE(keptCopies().empty()) << "only what the start waits for is kept";
     Texture::prefetch(emblem, rig.pixelsPerPoint(), rig.pixelsPerPoint());
     EXPECT_TRUE(drawn() == loaded);
+
+    const auto copies = keptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    // All white past its header.
+    std::string bytes = *files::read(copies.front());
+    std::fill(bytes.begin() + 64, bytes.end(), '\xFF');
+    files::write(copies.front(), bytes);
+    Texture::prefetch(emblem, rig.pixelsPerPoint(), rig.pixelsPerPoint());
+    rig.show(create<Sprite>(emblem))->setPosition({600, 300});
+    EXPECT_EQ(rig.colorAt({600, 300}), white) << "drawn from the copy";
 }
 
 TEST_F(Textures, APictureGainsDetailForASizeThatItKeepsNotForAMomentOfIt) {
@@ -126,11 +148,7 @@ TEST_F(Textures, APictureResampledForTheWindowIsReadFromItsCopyAtTheNextStart) {
     restart(sprite);
 
     // All white past its header.
-    std::string copy;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(resampled_copies::folder())) {
-        if (entry.is_regular_file())
-            copy = entry.path().string();
-    }
+    const std::string copy = keptCopies().back();
     std::string bytes = *files::read(copy);
     std::fill(bytes.begin() + 64, bytes.end(), '\xFF');
     files::write(copy, bytes);

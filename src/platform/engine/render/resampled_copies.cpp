@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace engine::resampled_copies {
@@ -163,6 +164,9 @@ void keep(const std::string& source, const Image& copy) {
     const auto path = pathOf(source);
     if (!header || !path || copy.pixels.size() != pixelBytes(copy.width, copy.height))
         return;
+    // One at a time: tidying would take away the file that another thread is writing.
+    static std::mutex keeping;
+    const std::lock_guard lock(keeping);
     const auto bytesOf = [](const auto* start, size_t size) {
         return std::string_view(reinterpret_cast<const char*>(start), size);
     };

@@ -6,9 +6,10 @@
 #include <optional>
 #include <string>
 
-/// Pictures that were decoded and resampled to the size that the window needed, kept in the player's folder
-/// so that the next start reads them in place of doing the work again. One size of each picture is kept, and
-/// the oldest go when they take more room than `largestFolder`. For any thread.
+/// Pictures that were decoded and resampled to the size that the window needed, or decoded for the start to
+/// show, kept in the player's folder so that the next start reads them in place of doing the work again. One
+/// size of each picture is kept, and the oldest go when they take more room than `largestFolder`. For any
+/// thread.
 namespace engine::resampled_copies {
 
 inline constexpr std::uintmax_t largestFolder = 32 << 20;

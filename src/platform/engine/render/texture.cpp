@@ -107,40 +107,60 @@ std::optional<Image> loadPremultiplied(const std::string& path, int width, int h
     return image;
 }
 
-/// Between a half and the whole size, which takes a decoding and then a resampling that costs as much again:
-/// the result is kept for the next start. Each row is resampled as it is decoded, so that the picture is
-/// never whole in memory.
-Image resampledPicture(const std::string& path, int width, int height, float scale) {
-    const auto scaled = [scale](int length) {
-        return std::max(1, static_cast<int>(std::lround(length * scale)));
-    };
-    const int resampledWidth = scaled(width), resampledHeight = scaled(height);
-    if (auto kept = resampled_copies::find(path, resampledWidth, resampledHeight))
-        return std::move(*kept);
+/// Premultiplied, and in the player's folder for the next start when `kept`: read from there when it was
+/// kept at that size since the file was last written.
+template <class Decode>
+std::optional<Image> copied(const std::string& source, int width, int height, bool kept, Decode decode) {
+    if (kept) {
+        if (auto copy = resampled_copies::find(source, width, height))
+            return copy;
+    }
+    std::optional<Image> image = decode();
+    if (image && kept)
+        resampled_copies::keep(source, *image);
+    return image;
+}
+
+/// Between a half and the whole size, which takes a decoding and then a resampling that costs as much again.
+/// Each row is resampled as it is decoded, so that the picture is never whole in memory.
+std::optional<Image> resampledPicture(const std::string& path, int width, int height, int resampledWidth,
+                                      int resampledHeight) {
     pixels::RowResampler resampler(height, resampledWidth, resampledHeight);
     const bool read = Image::loadRows(path, width, height, [&](Image& row) {
         pixels::premultiply(row);
         resampler.add(row);
     });
-    if (!read)
-        return Image::blank(resampledWidth, resampledHeight);
-    Image picture = resampler.take();
-    resampled_copies::keep(path, picture);
-    return picture;
+    return read ? std::optional(resampler.take()) : std::nullopt;
 }
 
-/// For any thread.
-std::vector<Image> decodeLevels(const std::string& path, int width, int height, float scale, bool mipmapped) {
+/// The first level, premultiplied, at the size that the scale calls for. A resampled one is kept for the next
+/// start, and so is any other when `kept`. For any thread.
+Image decodeFirstLevel(const std::string& path, int width, int height, float scale, bool kept) {
     const bool halved = scale <= 0.5f;
     if (const std::string twin = path + halfSuffix; halved && files::exists(twin)) {
-        if (auto half = loadPremultiplied(twin, width / 2, height / 2))
-            return levelsOf(std::move(*half), mipmapped);
+        if (auto half = copied(twin, width / 2, height / 2, kept,
+                               [&] { return loadPremultiplied(twin, width / 2, height / 2); }))
+            return std::move(*half);
     }
-    if (!halved && scale < 1)
-        return levelsOf(resampledPicture(path, width, height, scale), mipmapped);
-    auto loaded = loadPremultiplied(path, width, height);
-    Image image = loaded ? std::move(*loaded) : Image::blank(width, height);
-    return levelsOf(halved ? pixels::halved(image) : std::move(image), mipmapped);
+    if (!halved && scale < 1) {
+        const auto scaled = [scale](int length) {
+            return std::max(1, static_cast<int>(std::lround(length * scale)));
+        };
+        const int resampledWidth = scaled(width), resampledHeight = scaled(height);
+        auto resampled = copied(path, resampledWidth, resampledHeight, true, [&] {
+            return resampledPicture(path, width, height, resampledWidth, resampledHeight);
+        });
+        return resampled ? std::move(*resampled) : Image::blank(resampledWidth, resampledHeight);
+    }
+    const int levelWidth = halved ? std::max(width / 2, 1) : width;
+    const int levelHeight = halved ? std::max(height / 2, 1) : height;
+    auto level = copied(path, levelWidth, levelHeight, kept, [&]() -> std::optional<Image> {
+        auto loaded = loadPremultiplied(path, width, height);
+        if (loaded && halved)
+            return pixels::halved(*loaded);
+        return loaded;
+    });
+    return level ? std::move(*level) : Image::blank(levelWidth, levelHeight);
 }
 
 void setSampling(bool mipmapped, int lastLevel) {
@@ -259,6 +279,7 @@ void Texture::prefetch(std::string_view path, float least, float most) {
     // and it warns of a damaged file as any other would.
     if (const Ptr<Texture> texture = load(path, Check::header)) {
         texture->noteShown(least, most);
+        texture->keptForNextStart_ = true;
         texture->prepare();
         atShutdown([held = Weak<Texture>(texture)] {
             if (held)
@@ -373,8 +394,10 @@ void Texture::prepare() {
         return;
     if (const Detail needed = neededDetail(); !decoding_ || decoding_->scale != needed.scale) {
         // Which parts are opaque is found there too, so that uploading it does no more than copy it.
+        const bool kept = std::exchange(keptForNextStart_, false);
         auto levels = std::async([=, path = path_, width = width_, height = height_] {
-            Levels levels{decodeLevels(path, width, height, needed.scale, needed.mipmapped)};
+            Levels levels{
+                levelsOf(decodeFirstLevel(path, width, height, needed.scale, kept), needed.mipmapped)};
             levels.opaqueBlocks.emplace(levels.images.front());
             return levels;
         });

@@ -31,7 +31,8 @@ public:
     /// has been written since gets a new texture; whoever holds the old one keeps the old picture.
     static Texture* load(std::string_view path);
     /// Loads a texture that is about to be drawn, probably with between so few and so many window pixels to
-    /// one of its own units, and starts decoding it.
+    /// one of its own units, and starts decoding it. What that decodes is kept in the player's folder, so
+    /// that the next start, which waits for it too, reads it in place of decoding it again.
     static void prefetch(std::string_view path, float least, float most);
     /// Drops the cached textures that nothing else holds, and takes from OpenGL those of files that have not
     /// shown since the last call, or for the last few calls if they are large.
@@ -124,6 +125,8 @@ private:
     bool mipmapped_;
     /// Whether the file has all its pixels.
     bool restorable_ = false;
+    /// Whether the next decoding is kept for the next start: a prefetched picture's first one is.
+    bool keptForNextStart_ = false;
     bool opaque_ = false;
     bool shownSincePurge_ = false;
     /// Whether OpenGL blends its mipmap levels now.
