@@ -1,3 +1,4 @@
+#include "platform/engine/render/canvas.h"
 #include "platform/engine/render/shape.h"
 #include "platform/engine/render/sprite.h"
 #include "ui/layout_test_base.h"
@@ -55,7 +56,6 @@ TEST_F(ShippedLayouts, PicturesMarkedOpaqueHideAllUnderThemWhereTheyClaimTo) {
     }
     ASSERT_FALSE(opaque.empty());
     // The claim of the renderer's covers, a little within it, as a pixel on its edge is partly covered.
-    constexpr float reach = 0.96f;
     constexpr float edge = 1.5f;
     for (const auto& [frame, marked] : opaque) {
         const auto& [sprite, file] = marked;
@@ -76,7 +76,8 @@ TEST_F(ShippedLayouts, PicturesMarkedOpaqueHideAllUnderThemWhereTheyClaimTo) {
         const engine::Image overGreen = rig.picture();
         ASSERT_EQ(overMagenta.pixels.size(), overGreen.pixels.size());
         const float perUnit = static_cast<float>(overGreen.width) / rig.visibleSize().width;
-        const float outer = std::min(size.width, size.height) / 2 * (sprite->isRound() ? reach : 1);
+        const float outer =
+            std::min(size.width, size.height) / 2 * (sprite->isRound() ? engine::Canvas::opaqueReach : 1);
         const float inner = std::max(size.width, size.height) / 2 * sprite->hole();
         int showingThrough = 0;
         for (int y = 0; y < overGreen.height; ++y) {

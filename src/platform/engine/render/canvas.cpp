@@ -16,8 +16,6 @@ constexpr float itemSlack = 2;
 constexpr float widestDetail = 4;
 /// Sides of the polygon about a round picture: it reaches at most half a percent beyond the ellipse.
 constexpr int roundSides = 32;
-/// Of a round picture's radius, what is surely opaque: its very edge is smoothed.
-constexpr float opaqueReach = 0.96f;
 /// A turn's sine or cosine this small beside the other is taken for none: a quarter turn leaves a trace.
 constexpr float uprightSlack = 1e-4f;
 

@@ -25,6 +25,9 @@ struct MeshVertex {
 class Canvas {
 public:
     static constexpr int noMask = -1;
+    /// Of a round picture's radius, what is taken to be surely opaque when the picture is: its very edge is
+    /// smoothed.
+    static constexpr float opaqueReach = 0.96f;
 
     struct Vertex {
         MeshVertex point;
