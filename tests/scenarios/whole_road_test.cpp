@@ -61,7 +61,8 @@ TEST_F(WholeRoad, FromStartUpThroughAMatchAndBackInAgain) {
     ASSERT_TRUE(waitFor("start_button", 20));
     tap("start_button");
     playMatch("road_again");
-    EXPECT_NE(std::exchange(coins, account().coins), coins);
+    const std::int64_t coinsBeforeAgain = std::exchange(coins, account().coins);
+    EXPECT_NE(coins, coinsBeforeAgain);
     leaveTheTable();
     tap("back_button");
     tap("exit_button");
