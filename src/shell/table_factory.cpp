@@ -75,7 +75,7 @@ void ShellScreens::showTable(Controller* roomList, const GameType* game, const g
     panel->setDelegate(dynamic_cast<InGamePanelDelegate*>(table));
     panel->neverShowInvite(!recordOf(game).invitations);
     panel->set_table_name(tableLine(listed));
-    panel->set_game_name(GameType::getGameName(game->id));
+    panel->set_game_name(plain ? GameType::getGameName(game->id) : "");
 
     // From the back to the front
     if (hostStartsMatches(game))

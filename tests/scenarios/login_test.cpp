@@ -165,8 +165,7 @@ TEST_F(Login, AForgottenPasswordIsAskedForBySms) {
     server().tap().edit("get_change_pass_info", [](kit::Object& reply) { reply.put("fee", 1500); });
     openForm();
     submit({}, "forgot_button");
-    EXPECT_THAT(textOf("message"),
-                testing::AllOf(HasSubstr("K5 MK [tên tài khoản] gửi tới 0000"), HasSubstr("1,500")));
+    EXPECT_THAT(textOf("message"), testing::AllOf(HasSubstr("K5 MK <name>"), HasSubstr("1,500")));
     EXPECT_EQ(connection().state(), State::Idle);
     snap("forgotten_password");
 

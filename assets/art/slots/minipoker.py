@@ -7,15 +7,15 @@ from shared.shapes import SERIF, at, circle, outlined_text, path, rect, star, su
 CARD_W, CARD_H = 112, 148
 NAME_W, NAME_H = 420, 72
 HANDS = {
-    "pairj": "Đôi J trở lên",
-    "twopair": "Hai đôi",
-    "three": "Sám cô",
-    "straight": "Sảnh",
-    "flush": "Thùng",
-    "fullhouse": "Cù lũ",
-    "four": "Tứ quý",
-    "straightflush": "Thùng phá sảnh",
-    "royalflush": "Thùng phá sảnh lớn",
+    "pairj": "Pair J+",
+    "twopair": "Two Pair",
+    "three": "Three of a kind",
+    "straight": "Straight",
+    "flush": "Flush",
+    "fullhouse": "Full house",
+    "four": "Four of a kind",
+    "straightflush": "Straight flush",
+    "royalflush": "Royal flush",
 }
 SPIN_FACES = ("Ah", "Ks", "Qd", "Jc", "10h")
 

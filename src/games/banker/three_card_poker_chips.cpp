@@ -95,7 +95,7 @@ void NewThreeCardPokerController::dealFromDeck(int id, int card) {
 void NewThreeCardPokerController::showDealtTurn(const std::vector<DealtHand>& hands, int turn,
                                                 float seconds) {
     for (const DealtHand& hand : hands)
-        showRank(hand.seat, rankName(hand.cards, hand.handType));
+        showRank(hand.seat, threecard::getRankCards(hand.cards, hand.handType));
     if (!isSeat(turn) || !get_player_info_at(turn))
         return;
     if (seconds > 0)
@@ -115,7 +115,8 @@ void NewThreeCardPokerController::showResults(const std::vector<connection_objec
     for (const int card : dealerCards_)
         twitch(steps, [this, card] { dealFromDeck(dealerId, card); });
     steps.push_back(act::call([this, handType, qualify] {
-        showRank(dealerId, qualify ? rankName(dealerCards_, handType) : text("DEALER_NOT_QUALIFIED"));
+        showRank(dealerId,
+                 qualify ? threecard::getRankCards(dealerCards_, handType) : "Dealer Doesn't Qualify");
     }));
     steps.push_back(act::delay(resultsPause));
     for (const connection_object& result : results) {

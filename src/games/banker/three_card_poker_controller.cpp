@@ -36,10 +36,17 @@ constexpr std::uint8_t foldedOpacity = 150;
 constexpr int anteState = 3;
 constexpr int playState = 4;
 
-/// The hands named by each row of the pay tables, in the order of the server's rows.
-const std::array<const char*, 5> pairPlusRows{"PAIR", "FLUSH", "STRAIGHT", "THREE_OF_A_KIND",
-                                              "STRAIGHT_FLUSH"};
-const std::array<const char*, 3> anteBonusRows{"STRAIGHT", "THREE_OF_A_KIND", "STRAIGHT_FLUSH"};
+const std::array<const char*, 5> pairPlusRows{"Pair............%d to 1", "Flush...........%d to 1",
+                                              "Straight........%d to 1", "Three A Kind....%d to 1",
+                                              "Straight Flush..%d to 1"};
+const std::array<const char*, 3> anteBonusRows{"Straight........%d to 1", "Three A Kind....%d to 1",
+                                               "Straight Flush..%d to 1"};
+
+std::string row(const char* format, int odds) {
+    std::string line = format;
+    line.replace(line.find("%d"), 2, std::to_string(odds));
+    return line;
+}
 
 } // namespace
 
@@ -70,17 +77,6 @@ bool NewThreeCardPokerController::init() {
 
 std::string NewThreeCardPokerController::text(const std::string& key) const {
     return app_string::text(texts, key);
-}
-
-std::string NewThreeCardPokerController::rankName(const std::vector<int>& cards, int handType) const {
-    if (const char* hand = threecard::handKey(handType))
-        return text(hand);
-    const std::string face = threecard::highFace(cards);
-    if (face.empty())
-        return "";
-    std::string name = text("HIGH_CARD");
-    app_utils::replace_string(name, "%s", face);
-    return name;
 }
 
 void NewThreeCardPokerController::bindHandlers() {
@@ -207,7 +203,7 @@ void NewThreeCardPokerController::showMatchUnderWay(const connection_object& mat
             move_card(card, seat, cardsKey, atOnce);
         }
         if (ante > 0 || pairPlus > 0) {
-            showRank(seat, rankName(cards, entry.intOr(key::__HAND_TYPE__, 0)));
+            showRank(seat, threecard::getRankCards(cards, entry.intOr(key::__HAND_TYPE__, 0)));
             if (pairPlus > 0)
                 showBetLabel(seat, 0, pairPlus);
             if (ante > 0)
@@ -231,7 +227,7 @@ void NewThreeCardPokerController::showPayTables(const Reply& reply) {
         for (size_t j = 0; j < std::min(rows.size(), pairPlusRows.size()); ++j) {
             const std::string type = std::to_string(j + 1);
             if (rows[j].containsKey(type))
-                showPayRow(fmt::format("pair_plus_{}", j), pairPlusRows[j], rows[j].getInt(type));
+                ui::setText(this, fmt::format("pair_plus_{}", j), row(pairPlusRows[j], rows[j].getInt(type)));
         }
     }
     if (reply.containsKey(key::__EXTRA_BONUS_ANTE__)) {
@@ -239,16 +235,10 @@ void NewThreeCardPokerController::showPayTables(const Reply& reply) {
         for (size_t k = 0; k < std::min(rows.size(), anteBonusRows.size()); ++k) {
             const std::string type = std::to_string(k + threecard::firstBonusType);
             if (rows[k].containsKey(type))
-                showPayRow(fmt::format("ante_bonus_{}", k), anteBonusRows[k], rows[k].getInt(type));
+                ui::setText(this, fmt::format("ante_bonus_{}", k),
+                            row(anteBonusRows[k], rows[k].getInt(type)));
         }
     }
-}
-
-void NewThreeCardPokerController::showPayRow(const std::string& row, const char* hand, int odds) {
-    ui::setText(this, row, text(hand));
-    std::string paid = text("ODDS");
-    app_utils::replace_string(paid, "%d", std::to_string(odds));
-    ui::setText(this, row + "_odds", paid);
 }
 
 void NewThreeCardPokerController::on_player_seat(const Reply& reply) {

@@ -75,13 +75,9 @@ private:
     void bindHandlers();
     void initCards();
     std::string text(const std::string& key) const;
-    /// What the label under a hand says: its kind, or its highest card.
-    std::string rankName(const std::vector<int>& cards, int handType) const;
     void on_table_info(const Reply& reply);
     void showMatchUnderWay(const connection_object& match);
     void showPayTables(const Reply& reply);
-    /// A pay table's row: the hand of the plist key `hand` at the left, what it pays at the right.
-    void showPayRow(const std::string& row, const char* hand, int odds);
     void on_player_seat(const Reply& reply);
     void on_player_leave(const Reply& reply);
     void on_begin_bet_ante(const Reply& reply);

@@ -47,7 +47,10 @@ bool MiniPokerHelpController::init() {
 }
 
 std::string MiniPokerHelpController::getSetName(int type) {
-    return mp::isHandType(type) && type != 0 ? minipoker::getStringByKey(fmt::format("HAND_{}", type)) : "";
+    static constexpr const char* names[mp::handTypeCount]{
+        "",      "Pair J+",    "Two Pair",       "Three of a kind", "Straight",
+        "Flush", "Full house", "Four of a kind", "Straight flush",  "Royal flush"};
+    return mp::isHandType(type) ? names[type] : "";
 }
 
 void MiniPokerHelpController::setModel(const MiniPokerModel& model) {

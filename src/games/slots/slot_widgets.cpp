@@ -1,8 +1,6 @@
 #include "games/slots/slot_widgets.h"
 #include "games/slots/slot_easings.h"
 
-#include "app/app_string.h"
-#include "app/app_utils.h"
 #include "games/slots/rules/paylines.h"
 #include "net/cmd.h"
 #include "platform/engine/actions/actions.h"
@@ -19,7 +17,6 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr char stringTable[] = "config/slot.plist";
 constexpr int pulses = 3;
 constexpr float pulseSeconds = 0.2f;
 constexpr float pulseScale = 1.15f;
@@ -126,11 +123,8 @@ void InfoItemController::setMoney(int two, int three, int four, int five, bool f
         const std::string number = fmt::format("number{}", pair);
         ui::setVisible(this, win, pay != 0);
         ui::setVisible(this, number, pay != 0);
-        if (pay == 0)
-            continue;
-        std::string paid = freeSpins ? app_string::text(stringTable, "free_spins") : "x%d";
-        app_utils::replace_string(paid, "%d", std::to_string(pay));
-        ui::setText(this, win, paid);
+        if (pay != 0)
+            ui::setText(this, win, freeSpins ? fmt::format("x{} FreeSpin", pay) : fmt::format("x{}", pay));
     }
     if (two == 0 && three == 0 && four == 0 && five == 0)
         ui::find(this, "itemtype")->setPositionX(0);

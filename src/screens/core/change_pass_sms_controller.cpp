@@ -9,7 +9,6 @@
 namespace {
 
 constexpr const char* texts = "config/change_pass_sms.plist";
-constexpr const char* accountMark = "<name>";
 
 } // namespace
 
@@ -27,11 +26,8 @@ bool ChangePassSMSController::init(const std::string& number, const std::string&
     ui::onTap(this, "no", &ChangePassSMSController::on_no);
 
     const auto text = [](const char* key) { return app_string::text(texts, key); };
-    // The player reads what to write in place of the account, not the server's mark for it.
-    std::string shown = syntax;
-    app_utils::replace_string(shown, accountMark, text("NAME"));
     ui::setText(this, "message",
-                text("NHAP") + shown + text("SEND") + number + text("PRICE") + fee + text("PRICE_2"));
+                text("NHAP") + syntax + text("SEND") + number + text("PRICE") + fee + text("PRICE_2"));
     return true;
 }
 
@@ -40,7 +36,7 @@ void ChangePassSMSController::on_ok() {
     if (account.empty())
         return form::tell(texts, "EMPTY");
     std::string message = syntax_;
-    app_utils::replace_string(message, accountMark, account);
+    app_utils::replace_string(message, "<name>", account);
     DeviceInfo::sendSMS(number_, message);
     removeSelf(true);
 }

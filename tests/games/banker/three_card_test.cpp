@@ -11,29 +11,26 @@ TEST(ThreeCardHands, AreNamedByTheServersTypeOrByTheirHighCard) {
     struct Case {
         std::vector<int> cards;
         int type;
-        const char* key;
-        const char* face;
+        const char* name;
     };
     const Case cases[]{
         // Two, five, nine: face 8 names itself.
-        {{1, 4, 8}, highCard, nullptr, "9"},
-        {{12, 1, 3}, highCard, nullptr, "K"},
-        {{0, 1, 2}, highCard, nullptr, "A"},
-        {{10, 14, 3}, highCard, nullptr, "J"},
-        {{24, 2, 5}, highCard, nullptr, "Q"},
-        {{9, 2, 5}, highCard, nullptr, "10"},
-        {{0, 13}, highCard, nullptr, ""},
-        {{0, 13, 2}, pair, "PAIR", "A"},
-        {{1, 4, 8}, flush, "FLUSH", "9"},
-        {{1, 4, 8}, straight, "STRAIGHT", "9"},
-        {{1, 14, 27}, threeOfAKind, "THREE_OF_A_KIND", "2"},
-        {{1, 2, 3}, straightFlush, "STRAIGHT_FLUSH", "4"},
-        {{1, 4, 8}, 9, nullptr, "9"},
+        {{1, 4, 8}, highCard, "9  is high"},
+        {{12, 1, 3}, highCard, "K is high"},
+        {{0, 1, 2}, highCard, "A is high"},
+        {{10, 14, 3}, highCard, "J is high"},
+        {{24, 2, 5}, highCard, "Q is high"},
+        {{9, 2, 5}, highCard, "10  is high"},
+        {{0, 13}, highCard, ""},
+        {{0, 13, 2}, pair, "PAIR"},
+        {{1, 4, 8}, flush, "FLUSH"},
+        {{1, 4, 8}, straight, "STRAIGHT"},
+        {{1, 14, 27}, threeOfAKind, "THREE OF A KIND"},
+        {{1, 2, 3}, straightFlush, "STRAIGHT FLUSH"},
+        {{1, 4, 8}, 9, "9  is high"},
     };
-    for (const auto& [cards, type, key, face] : cases) {
-        EXPECT_STREQ(handKey(type), key) << type;
-        EXPECT_EQ(highFace(cards), face) << "of " << cards.size();
-    }
+    for (const auto& [cards, type, name] : cases)
+        EXPECT_EQ(getRankCards(cards, type), name) << type << " of " << cards.size();
 }
 
 TEST(ThreeCardHands, SortHighestFirstWithTheAceOnTop) {

@@ -279,7 +279,7 @@ TEST_F(SlotMachineReplies, CellsLineButtonsAndPaytableRowsShowWhatTheyAreGiven) 
     EXPECT_EQ(ui::find(row, "itemtype")->position().x, 0);
     EXPECT_FALSE(ui::find(row, "win1")->visible());
     row->setMoney(0, 2, 4, 6, true);
-    EXPECT_EQ(ui::text(row, "win1"), "6 lượt miễn phí");
+    EXPECT_EQ(ui::text(row, "win1"), "x6 FreeSpin");
     EXPECT_FALSE(ui::find(row, "win4")->visible());
 }
 

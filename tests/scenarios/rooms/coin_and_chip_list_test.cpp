@@ -71,7 +71,7 @@ TEST_F(CoinAndChipList, JoiningLeavesTheLobbyRoomAndAsksForTheTableOnce) {
     enter(threeBots);
     EXPECT_FALSE(ConnectionController::getInstance()->hasJoined(app_configuration::__LOBBY_ROOM__));
     EXPECT_THAT(requests("game.get_table_info"), SizeIs(1));
-    EXPECT_EQ(textOf("game_name"), GameType::getGameName(mienNam->id)) << "as at the tables of a plain list";
+    EXPECT_EQ(textOf("game_name"), "");
     EXPECT_FALSE(logged("JOIN_GAME_"));
     sit(0);
 

@@ -240,12 +240,12 @@ TEST_F(MiniPoker, ShowsThePayTableAndTheHistoryIsDraggedAndLeavesOnce) {
     const std::vector<std::string> names = [&] {
         std::vector<std::string> shown;
         for (const std::string& words : shownTexts()) {
-            if (words == "Thùng phá sảnh lớn" || words == "Đôi J trở lên" || words == "Cù lũ")
+            if (words == "Royal flush" || words == "Pair J+" || words == "Full house")
                 shown.push_back(words);
         }
         return shown;
     }();
-    EXPECT_THAT(names, ElementsAre("Thùng phá sảnh lớn", "Cù lũ", "Đôi J trở lên"));
+    EXPECT_THAT(names, ElementsAre("Royal flush", "Full house", "Pair J+"));
     EXPECT_TRUE(showsText("25.000"));
     snap("minipoker_pay_table");
     tapAndSettle("help/close");

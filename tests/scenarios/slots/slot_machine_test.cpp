@@ -387,7 +387,7 @@ TEST_F(SlotMachine, ThePaytableShowsWhatEachSymbolPaysPageByPage) {
     }
     EXPECT_GT(find("pageon")->position().x, find("pageoff2")->position().x) << "the lit dot follows the page";
     EXPECT_GT(find("pageoff2")->position().x, find("pageoff1")->position().x);
-    EXPECT_EQ(ui::text(row(11), "win1"), "6 lượt miễn phí");
+    EXPECT_EQ(ui::text(row(11), "win1"), "x6 FreeSpin");
     EXPECT_FALSE(ui::find(row(11), "win4")->visible()) << "two free-spin symbols give nothing";
     snap("slot_machine_paytable_last");
     tap("close");

@@ -1,5 +1,7 @@
 #include "games/banker/rules/three_card.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 namespace threecard {
@@ -13,7 +15,7 @@ void sortCards(std::vector<int>& cards) {
     }
 }
 
-const char* handKey(int handType) {
+std::string getRankCards(std::vector<int> cards, int handType) {
     switch (handType) {
     case pair:
         return "PAIR";
@@ -22,29 +24,26 @@ const char* handKey(int handType) {
     case straight:
         return "STRAIGHT";
     case threeOfAKind:
-        return "THREE_OF_A_KIND";
+        return "THREE OF A KIND";
     case straightFlush:
-        return "STRAIGHT_FLUSH";
+        return "STRAIGHT FLUSH";
     default:
-        return nullptr;
+        break;
     }
-}
-
-std::string highFace(std::vector<int> cards) {
     sortCards(cards);
     if (cards.size() != handSize)
         return "";
     switch (const int face = cards.front() % 13) {
     case 0:
-        return "A";
+        return "A is high";
     case 10:
-        return "J";
+        return "J is high";
     case 11:
-        return "Q";
+        return "Q is high";
     case 12:
-        return "K";
+        return "K is high";
     default:
-        return std::to_string(face + 1);
+        return fmt::format("{}  is high", face + 1);
     }
 }
 

@@ -97,10 +97,7 @@ constexpr long long anteBonus(HandType type, long long ante) {
 
 /// Highest first, by rank key; the sort keeps the order of the last of equal cards as it swaps.
 void sortCards(std::vector<int>& cards);
-/// The key in the table's texts of a hand of the server's type ("PAIR", "FLUSH" and the others),
-/// or null for a high card or a type it does not know.
-const char* handKey(int handType);
-/// The face of a three-card hand's highest card ("A", "K", "10"), or "" for a hand of another size.
-std::string highFace(std::vector<int> cards);
+/// The name of a hand of the server's type: "PAIR", "FLUSH" and the others, or which card is high.
+std::string getRankCards(std::vector<int> cards, int handType);
 
 } // namespace threecard
