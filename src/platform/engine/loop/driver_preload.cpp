@@ -31,6 +31,7 @@ Function find(void* library, const char* name) {
 struct DriverPreload::Loading {
     void* library = nullptr;
     EGLDisplay display = EGL_NO_DISPLAY;
+    bool built = false;
     std::thread thread;
 
     /// Without EGL, or a display of no window system, nothing is loaded ahead and the window loads it all.
@@ -51,8 +52,8 @@ struct DriverPreload::Loading {
 
     /// The first program that a process builds sets up the compiler's own tables, which take longer than the
     /// program: built here, in a context of this display, they are there by the time that the window's
-    /// programs are built.
-    void buildProgram() const {
+    /// programs are built, and stay for as long as the display.
+    void buildProgram() {
         const auto bindApi = find<PFNEGLBINDAPIPROC>(library, "eglBindAPI");
         const auto chooseConfig = find<PFNEGLCHOOSECONFIGPROC>(library, "eglChooseConfig");
         const auto createContext = find<PFNEGLCREATECONTEXTPROC>(library, "eglCreateContext");
@@ -62,7 +63,10 @@ struct DriverPreload::Loading {
         if (!bindApi || !chooseConfig || !createContext || !makeCurrent || !destroyContext ||
             !releaseThread || !bindApi(EGL_OPENGL_ES_API))
             return;
-        static constexpr EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_NONE};
+        // Of any kind of surface: unasked, EGL offers only those for windows, of which this display has none,
+        // and the context draws on no surface.
+        static constexpr EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, 0,
+                                            EGL_NONE};
         static constexpr EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
         EGLConfig config = nullptr;
         EGLint configs = 0;
@@ -82,6 +86,9 @@ struct DriverPreload::Loading {
                 glDeleteShader(shader);
             }
             glLinkProgram(program);
+            GLint linked = GL_FALSE;
+            glGetProgramiv(program, GL_LINK_STATUS, &linked);
+            built = linked == GL_TRUE;
             glDeleteProgram(program);
             makeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         }
@@ -94,8 +101,15 @@ DriverPreload::DriverPreload() : loading_(std::make_unique<Loading>()) {
     loading_->thread = std::thread([loading = loading_.get()] { loading->load(); });
 }
 
+bool DriverPreload::builtProgram() {
+    if (loading_->thread.joinable())
+        loading_->thread.join();
+    return loading_->built;
+}
+
 DriverPreload::~DriverPreload() {
-    loading_->thread.join();
+    if (loading_->thread.joinable())
+        loading_->thread.join();
     if (loading_->display != EGL_NO_DISPLAY) {
         if (const auto terminate = find<PFNEGLTERMINATEPROC>(loading_->library, "eglTerminate"))
             terminate(loading_->display);

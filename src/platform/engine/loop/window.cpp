@@ -191,8 +191,8 @@ bool Window::startDrawing() {
     if (made && made_)
         std::exchange(made_, nullptr)();
     context_ = made ? SDL_GL_CreateContext(surface_) : nullptr;
-    driverPreload_.reset();
     if (!context_) {
+        driverPreload_.reset();
         log::error("OpenGL ES 2 is not available: {}", SDL_GetError());
         return false;
     }
@@ -201,6 +201,9 @@ bool Window::startDrawing() {
         SDL_GL_SetSwapInterval(1);
     }
     renderer_ = std::make_unique<Renderer>();
+    // Not before the renderer has built its program: ending the early display sooner would have the compiler
+    // set up its tables again for it.
+    driverPreload_.reset();
     renderer_->setKeepsPicture(keepPixelsAcrossSwaps());
     renderer_->setDrawsInSoftware(drawsInSoftware());
     copiesChanges_ = !offscreen_ && onDriver("x11") && drawsInSoftware() && readsInWindowOrder();

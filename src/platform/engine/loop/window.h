@@ -90,7 +90,7 @@ private:
     std::condition_variable wakeSignal_;
     bool woken_ = false;
 
-    /// Until OpenGL has started in the window.
+    /// Until OpenGL has started in the window and built the renderer's program.
     std::unique_ptr<DriverPreload> driverPreload_;
     SDL_Window* surface_ = nullptr;
     void* context_ = nullptr;
