@@ -34,7 +34,8 @@ std::vector<std::string> shippedLayouts() {
 void collectOpaque(engine::Node* node, const std::string& file,
                    std::map<engine::SpriteFrame*, std::pair<const engine::Sprite*, std::string>>& found) {
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        sprite && sprite->isOpaque() && !sprite->isNinePatch() && sprite->frame())
+        sprite && sprite->frame() &&
+        (sprite->isNinePatch() ? sprite->opaqueInset() != engine::Size{} : sprite->isOpaque()))
         found.try_emplace(sprite->frame(), sprite, file);
     for (engine::Node* part : node->parts())
         collectOpaque(part, file, found);
@@ -45,7 +46,8 @@ void collectOpaque(engine::Node* node, const std::string& file,
 } // namespace
 
 // The renderer draws nothing under a picture that is marked opaque, within its ellipse or ring when it is
-// round: a pixel that lets the room under it show would show what was drawn there before instead.
+// round, or within the inset of a nine-patch at the size its layout gives it: a pixel that lets the room
+// under it show would show what was drawn there before instead.
 TEST_F(ShippedLayouts, PicturesMarkedOpaqueHideAllUnderThemWhereTheyClaimTo) {
     std::map<engine::SpriteFrame*, std::pair<const engine::Sprite*, std::string>> opaque;
     std::vector<engine::Ptr<engine::Node>> trees;
@@ -65,7 +67,12 @@ TEST_F(ShippedLayouts, PicturesMarkedOpaqueHideAllUnderThemWhereTheyClaimTo) {
         auto* picture = rig.show(engine::create<engine::Sprite>(frame));
         picture->setRound(sprite->isRound());
         picture->setHole(sprite->hole());
+        picture->setNinePatch(sprite->isNinePatch());
+        picture->setPatchCenter(sprite->patchCenter());
+        if (sprite->isNinePatch())
+            picture->setContentSize(sprite->contentSize());
         const engine::Size size = picture->contentSize();
+        const engine::Size inset = sprite->opaqueInset();
         ASSERT_TRUE(size.width <= rig.visibleSize().width && size.height <= rig.visibleSize().height);
         const engine::Vec2 centre{std::round(rig.visibleSize().width / 2),
                                   std::round(rig.visibleSize().height / 2)};
@@ -86,7 +93,8 @@ TEST_F(ShippedLayouts, PicturesMarkedOpaqueHideAllUnderThemWhereTheyClaimTo) {
                 const bool claimed =
                     sprite->isRound()
                         ? std::hypot(at.x, at.y) < outer - edge && std::hypot(at.x, at.y) > inner + edge
-                        : std::abs(at.x) < size.width / 2 - edge && std::abs(at.y) < size.height / 2 - edge;
+                        : std::abs(at.x) < size.width / 2 - inset.width - edge &&
+                              std::abs(at.y) < size.height / 2 - inset.height - edge;
                 const auto index = static_cast<size_t>(y * overGreen.width + x) * engine::Image::channels;
                 if (claimed &&
                     !std::equal(overGreen.pixels.begin() + index, overGreen.pixels.begin() + index + 3,

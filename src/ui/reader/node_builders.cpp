@@ -45,6 +45,8 @@ void applyCaps(CustomUIImageView& view, const Attributes& attributes, const std:
     if (given) {
         view.setNinePatch(true);
         view.setCaps(caps);
+        view.sprite()->setOpaqueInset(
+            {attributes.number(prefix + "opaque_inset_x"), attributes.number(prefix + "opaque_inset_y")});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "drawing.h"
+#include "platform/engine/render/batches.h"
 #include "platform/engine/render/canvas.h"
 #include "platform/engine/render/clip_node.h"
 #include "platform/engine/render/render_texture.h"
@@ -406,6 +407,58 @@ TEST_F(Render, AChangeOverAnOpaquePictureDrawsNothingThatTheWholePictureHides) {
     EXPECT_GT(calls[2], 8);
     EXPECT_GT(calls[3], 8);
     renderer.setKeepsPicture(false);
+}
+
+// A picture leaves out of an upright rectangle drawn earlier what an opaque picture hides of it, and reads
+// the rest of it as before: each pixel shows as it did with nothing left out.
+TEST_F(Render, WhatAnOpaquePictureHidesIsLeftOutOfTheRectanglesUnderIt) {
+    Image shades = Image::blank(50, 30);
+    for (int y = 0; y < shades.height; ++y) {
+        for (int x = 0; x < shades.width; ++x)
+            std::ranges::copy(std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(x * 5),
+                                                          static_cast<std::uint8_t>(y * 8), 90, 255},
+                              shades.at(x, y));
+    }
+    auto* room = rig.show(spriteOf(shades, {-7.3f, -5.1f, 913.7f, 611.9f}));
+    room->setColor({250, 240, 230});
+    auto* turned = rig.show(spriteOf(shades, {150, 150, 200, 100}));
+    turned->setRotation(30);
+    auto* cover = rig.show(spriteOf(filled(8, blue), {100, 80, 500, 300}));
+    rig.show(spriteOf(filled(8, green, 100), {90, 70, 60, 60}));
+    const auto drawnWhole = [&](bool opaque) {
+        cover->setOpaque(opaque);
+        Renderer::current()->invalidate();
+        Renderer::current()->draw(record());
+        return Renderer::current()->readPixels().pixels;
+    };
+    const auto areaOfCall = [&](size_t call) {
+        Batches batches;
+        batches.arrange(record(), true);
+        const Batches::Batch& batch = batches.calls().at(call);
+        double area = 0;
+        for (size_t first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount; first += 3) {
+            const Vec2 a = batches.vertices()[first].point.position,
+                       b = batches.vertices()[first + 1].point.position,
+                       c = batches.vertices()[first + 2].point.position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        return area;
+    };
+
+    const auto shown = drawnWhole(false);
+    const double roomArea = areaOfCall(0);
+    const auto cut = drawnWhole(true);
+    ASSERT_EQ(shown.size(), cut.size());
+    // Where the rectangle is cut, the rasteriser may round where it reads the picture a little otherwise.
+    size_t unlike = 0;
+    for (size_t index = 0; index < shown.size(); ++index) {
+        EXPECT_LE(std::abs(shown[index] - cut[index]), 1) << "at byte " << index;
+        unlike += shown[index] != cut[index] ? 1 : 0;
+    }
+    EXPECT_LT(unlike, shown.size() / 10'000);
+    // The cover less a pixel around it; the turned picture is drawn whole.
+    EXPECT_NEAR(areaOfCall(0), roomArea - 498.0 * 298.0, 1);
+    EXPECT_NEAR(areaOfCall(1), 200.0 * 100.0, 1);
 }
 
 // A wheel whose middle turns within its still rim, whose hole is as wide as most of the middle: what lies

@@ -7,7 +7,9 @@
 namespace engine {
 
 /// A canvas arranged into as few draw calls as leave its picture the same: in order of global z, with each
-/// item moved back to an earlier call of its kind when it overlaps nothing in between. Needs no OpenGL.
+/// item moved back to an earlier call of its kind when it overlaps nothing in between. Of an upright
+/// rectangle, such as a backdrop, what a later call's cover hides is left out, so that a software renderer
+/// does not fill those pixels twice. Needs no OpenGL.
 class Batches {
 public:
     struct Batch {
@@ -52,7 +54,10 @@ public:
     }
 
 private:
-    std::vector<Batch> arrange(const Canvas& canvas, const std::vector<Canvas::Item>& items, bool ontoOpaque);
+    /// With `cutCovered`, what a later call's cover hides of an upright rectangle of an earlier one is left
+    /// out of it, where that saves enough.
+    std::vector<Batch> arrange(const Canvas& canvas, const std::vector<Canvas::Item>& items, bool ontoOpaque,
+                               bool cutCovered);
 
     std::vector<Canvas::Vertex> vertices_;
     std::vector<Batch> calls_;

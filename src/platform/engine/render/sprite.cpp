@@ -56,6 +56,10 @@ void Sprite::draw(Canvas& canvas, const DrawState& state) {
 }
 
 void Sprite::drawPatches(Canvas& canvas, const DrawState& state) const {
+    const Rect opaqueCenter{opaqueInset_.width, opaqueInset_.height, width() - 2 * opaqueInset_.width,
+                            height() - 2 * opaqueInset_.height};
+    if (opaqueInset_ != Size{} && opaqueCenter.width > 0 && opaqueCenter.height > 0)
+        canvas.coverNext(state, opaqueCenter, false);
     const Rect& frame = frame_->rect();
     const Size third = frame.size() * (1.0f / 3);
     const Rect center =

@@ -39,6 +39,10 @@ public:
     /// renderer then leaves that out. A file without alpha is opaque anyway. Not for a nine-patch.
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque) { opaque_ = opaque; }
+    /// A nine-patch whose transparent pixels all lie in its borders hides what lies under it this far within
+    /// its edges, and the renderer then leaves that out. None when zero.
+    Size opaqueInset() const { return opaqueInset_; }
+    void setOpaqueInset(Size inset) { opaqueInset_ = inset; }
 
     Blend blend() const { return blend_; }
     void setBlend(Blend blend) { blend_ = blend; }
@@ -56,6 +60,7 @@ private:
     bool round_ = false;
     float hole_ = 0;
     bool opaque_ = false;
+    Size opaqueInset_;
 };
 
 } // namespace engine
