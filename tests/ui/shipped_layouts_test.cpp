@@ -35,7 +35,7 @@ void collectOpaque(engine::Node* node, const std::string& file,
                    std::map<engine::SpriteFrame*, std::pair<const engine::Sprite*, std::string>>& found) {
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
         sprite && sprite->frame() &&
-        (sprite->isNinePatch() ? sprite->opaqueInset() != engine::Size{} : sprite->isOpaque()))
+        (sprite->opaqueInset() != engine::Size{} || (sprite->isOpaque() && !sprite->isNinePatch())))
         found.try_emplace(sprite->frame(), sprite, file);
     for (engine::Node* part : node->parts())
         collectOpaque(part, file, found);
@@ -46,8 +46,8 @@ void collectOpaque(engine::Node* node, const std::string& file,
 } // namespace
 
 // The renderer draws nothing under a picture that is marked opaque, within its ellipse or ring when it is
-// round, or within the inset of a nine-patch at the size its layout gives it: a pixel that lets the room
-// under it show would show what was drawn there before instead.
+// round, or within its opaque inset, a nine-patch's at the size its layout gives it: a pixel that lets the
+// room under it show would show what was drawn there before instead.
 TEST_F(ShippedLayouts, PicturesMarkedOpaqueHideAllUnderThemWhereTheyClaimTo) {
     std::map<engine::SpriteFrame*, std::pair<const engine::Sprite*, std::string>> opaque;
     std::vector<engine::Ptr<engine::Node>> trees;

@@ -45,9 +45,11 @@ void applyCaps(CustomUIImageView& view, const Attributes& attributes, const std:
     if (given) {
         view.setNinePatch(true);
         view.setCaps(caps);
-        view.sprite()->setOpaqueInset(
-            {attributes.number(prefix + "opaque_inset_x"), attributes.number(prefix + "opaque_inset_y")});
     }
+}
+
+void applyOpaqueInset(CustomUIImageView& view, const Attributes& attributes) {
+    view.sprite()->setOpaqueInset({attributes.number("opaque_inset_x"), attributes.number("opaque_inset_y")});
 }
 
 void applyBlend(CustomUIImageView& view, const Attributes& attributes) {
@@ -68,6 +70,7 @@ void applyBackground(CustomUILayout& layout, const Attributes& attributes) {
     else
         return;
     applyCaps(*layout.requireBackground(), attributes);
+    applyOpaqueInset(*layout.requireBackground(), attributes);
     applyBlend(*layout.requireBackground(), attributes);
 }
 
@@ -132,6 +135,7 @@ Node* UIParserImgDelegate::createNode(const pugi::xml_node& element) {
     view->sprite()->setRound(attributes.flag("round"));
     view->sprite()->setHole(attributes.number("hole", 0));
     view->sprite()->setOpaque(attributes.flag("opaque"));
+    applyOpaqueInset(*view, attributes);
     return view;
 }
 

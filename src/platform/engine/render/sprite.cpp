@@ -47,6 +47,8 @@ void Sprite::draw(Canvas& canvas, const DrawState& state) {
         return;
     if ((opaque_ || frame_->texture()->isOpaque()) && !ninePatch_)
         canvas.coverNext(state, area, round_, round_ ? hole_ : 0);
+    else if (!ninePatch_ && !round_)
+        coverOpaqueCenter(canvas, state);
     if (round_ && !ninePatch_)
         canvas.drawRound(state, area, *frame_->texture(), frame_->rect(), blend_, hole_);
     else if (!ninePatch_)
@@ -55,11 +57,15 @@ void Sprite::draw(Canvas& canvas, const DrawState& state) {
         drawPatches(canvas, state);
 }
 
+void Sprite::coverOpaqueCenter(Canvas& canvas, const DrawState& state) const {
+    const Rect center{opaqueInset_.width, opaqueInset_.height, width() - 2 * opaqueInset_.width,
+                      height() - 2 * opaqueInset_.height};
+    if (opaqueInset_ != Size{} && center.width > 0 && center.height > 0)
+        canvas.coverNext(state, center, false);
+}
+
 void Sprite::drawPatches(Canvas& canvas, const DrawState& state) const {
-    const Rect opaqueCenter{opaqueInset_.width, opaqueInset_.height, width() - 2 * opaqueInset_.width,
-                            height() - 2 * opaqueInset_.height};
-    if (opaqueInset_ != Size{} && opaqueCenter.width > 0 && opaqueCenter.height > 0)
-        canvas.coverNext(state, opaqueCenter, false);
+    coverOpaqueCenter(canvas, state);
     const Rect& frame = frame_->rect();
     const Size third = frame.size() * (1.0f / 3);
     const Rect center =

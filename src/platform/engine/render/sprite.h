@@ -39,8 +39,9 @@ public:
     /// renderer then leaves that out. A file without alpha is opaque anyway. Not for a nine-patch.
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque) { opaque_ = opaque; }
-    /// A nine-patch whose transparent pixels all lie in its borders hides what lies under it this far within
-    /// its edges, and the renderer then leaves that out. None when zero.
+    /// A picture, or a nine-patch at any size, whose transparent pixels all lie near its edges hides what
+    /// lies under it this far within them, and the renderer then leaves that out. None when zero; not for a
+    /// round picture.
     Size opaqueInset() const { return opaqueInset_; }
     void setOpaqueInset(Size inset) { opaqueInset_ = inset; }
 
@@ -51,6 +52,7 @@ protected:
     void draw(Canvas& canvas, const DrawState& state) override;
 
 private:
+    void coverOpaqueCenter(Canvas& canvas, const DrawState& state) const;
     void drawPatches(Canvas& canvas, const DrawState& state) const;
 
     Ptr<SpriteFrame> frame_;
