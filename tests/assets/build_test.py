@@ -79,6 +79,19 @@ class ArtBuild(unittest.TestCase):
         with Image.open(self.share / "graphics/images/changed.png") as changed:
             self.assertEqual(changed.convert("RGBA").getpixel((0, 0)), BLUE)
 
+    def test_a_part_is_written_without_alpha_only_when_it_is_opaque_all_over(self):
+        # Half of the picture is red, and the other half shows through.
+        self.write("art/one/cuts.py", """def draw(art):
+    half = '<rect width="10" height="20" fill="red"/>'
+    art.picture("opaque.png", 20, 20, half, part=(0, 0, 10, 20))
+    art.picture("clear.png", 20, 20, half, part=(5, 0, 10, 20))""")
+        self.build()
+        modes = {}
+        for name in ("opaque.png", "clear.png"):
+            with Image.open(self.share / "graphics" / name) as picture:
+                modes[name] = picture.mode, picture.convert("RGBA").getpixel((0, 0))
+        self.assertEqual(modes, {"opaque.png": ("RGB", RED), "clear.png": ("RGBA", RED)})
+
     def test_a_fragment_takes_the_arguments_of_each_include(self):
         self.write("layout/xml/part.inc", '<label hashkey="name{suffix}"/>')
         self.write("layout/xml/two.xml",

@@ -10,6 +10,8 @@ from PIL import Image
 from products import AssetError, cached, digest
 
 PIXELS_PER_UNIT = 2
+# How a part is written, in the key of its cached file: an opaque one without alpha.
+CUT_FORMAT = "opaque as RGB"
 
 REFERENCE = re.compile(r"""(?:url\(|href=["'])#([\w-]+)""")
 IDENTIFIER = re.compile(r"""\bid=["']([\w-]+)""")
@@ -66,12 +68,15 @@ class Part:
         return self.drawing.origin
 
     def png(self):
-        return cached(digest(PIXELS_PER_UNIT, self.drawing.markup, *self.box) + ".png", self._cut)
+        return cached(digest(PIXELS_PER_UNIT, self.drawing.markup, *self.box, CUT_FORMAT) + ".png", self._cut)
 
     def _cut(self):
         x, y, width, height = (round(length * PIXELS_PER_UNIT) for length in self.box)
         with Image.open(self.drawing.png()) as whole:
             cut = whole.convert("RGBA").crop((x, y, x + width, y + height))
+        # As rsvg-convert writes an opaque picture: without alpha, by which the engine knows it needs no blending.
+        if cut.getextrema()[3][0] == 255:
+            cut = cut.convert("RGB")
         encoded = io.BytesIO()
         cut.save(encoded, "PNG")
         return encoded.getvalue()

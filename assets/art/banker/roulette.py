@@ -101,8 +101,11 @@ def draw(art):
     art.keep_loose("roulette_large")
     art.frame("roulette_large", "board.png", BOARD_WIDTH, BOARD_HEIGHT, board())
     art.frame("roulette_large", "wheel.png", WHEEL, WHEEL, wheel())
+    # The corners of the turning part, which its circle never shows, lie beyond the wheel: filled, they leave the
+    # picture opaque, and so drawn without blending.
     corner = WHEEL / 2 - TURNING_REACH
-    art.frame("roulette_large", "wheel_turning.png", WHEEL, WHEEL, wheel(), part=(corner, corner, 2 * TURNING_REACH, 2 * TURNING_REACH))
+    art.frame("roulette_large", "wheel_turning.png", WHEEL, WHEEL, rect(0, 0, WHEEL, WHEEL, 0, "#5a2a14") + wheel(),
+              part=(corner, corner, 2 * TURNING_REACH, 2 * TURNING_REACH))
     art.frame("roulette", "ball.png", 22, 22, circle(11, 11, 9.5, "#f4f1ea", "#9c8878", 1.2) + circle(8, 8, 3.5, "#fff", opacity=0.9))
     art.frame("roulette", "buttonselect.png", 40, 40, rect(2, 2, 36, 36, 8, GOLD_LIGHT, GOLD_LIGHT, 3, fill_opacity=0.35))
     art.frame("roulette", "countdown_light.png", 60, 60, circle(30, 30, 26, "glow") + circle(30, 30, 9, "#fff"))
