@@ -11,13 +11,22 @@
 namespace layout_file {
 namespace {
 
-auto& _cache_doc() {
-    static auto* documents = new std::unordered_map<std::string, pugi::xml_document>;
-    return *documents;
+/// Every file's elements hang in one document, each file's below an element of its own without a name, which
+/// reads as a document would. A document takes its memory in pages of 32 KiB, and most layouts and styles are
+/// far smaller: a document for each would leave the most of each page empty.
+pugi::xml_document& shared() {
+    static auto* document = new pugi::xml_document;
+    return *document;
 }
 
-void readXml(std::string_view text, std::string_view name, pugi::xml_document& document) {
-    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+std::unordered_map<std::string, pugi::xml_node>& loadedFiles() {
+    static auto* loaded = new std::unordered_map<std::string, pugi::xml_node>;
+    return *loaded;
+}
+
+/// Leaves `into` empty when the text is malformed.
+void readXml(std::string_view text, std::string_view name, pugi::xml_node into) {
+    const pugi::xml_parse_result result = into.append_buffer(text.data(), text.size());
     if (result)
         return;
     const std::string_view before = text.substr(0, static_cast<size_t>(result.offset));
@@ -25,14 +34,15 @@ void readXml(std::string_view text, std::string_view name, pugi::xml_document& d
     engine::log::warning("Layout {} is malformed at line {}, column {}: {}", name,
                          std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1,
                          result.description());
-    document.reset();
+    into.remove_children();
 }
 
 } // namespace
 
 pugi::xml_node load(const std::string& path) {
-    const auto [entry, isNew] = _cache_doc().try_emplace(path);
+    const auto [entry, isNew] = loadedFiles().try_emplace(path);
     if (isNew) {
+        entry->second = shared().append_child(pugi::node_element);
         if (const auto bytes = engine::files::read(path))
             decode(*bytes, path, entry->second);
         else
@@ -41,20 +51,22 @@ pugi::xml_node load(const std::string& path) {
     return entry->second;
 }
 
-void decode(std::string_view bytes, std::string_view name, pugi::xml_document& document) {
+void decode(std::string_view bytes, std::string_view name, pugi::xml_node into) {
     if (!bytes.starts_with(cipherMarker))
-        readXml(bytes, name, document);
+        readXml(bytes, name, into);
     else if (const auto plain =
                  xxtea::decipher(bytes.substr(cipherMarker.size()), app_configuration::__LAYOUT_KEY__))
-        readXml(*plain, name, document);
+        readXml(*plain, name, into);
     else
         engine::log::warning("Layout {} cannot be deciphered from byte {} on", name, cipherMarker.size());
 }
 
 std::string_view nameOf(const pugi::xml_node& element) {
-    const pugi::xml_node root = element.root();
-    for (const auto& [path, document] : _cache_doc()) {
-        if (document == root)
+    pugi::xml_node file = element;
+    while (file.parent() && file.parent() != shared())
+        file = file.parent();
+    for (const auto& [path, loaded] : loadedFiles()) {
+        if (loaded == file)
             return path;
     }
     return {};

@@ -13,11 +13,13 @@ inline constexpr std::string_view cipherMarker = "092812035819473412349023490238
 /// Elements that lie deeper are not read.
 inline constexpr int maxDepth = 100;
 
-/// The document node. A file is read once and stays for the life of the process, so its elements stay valid.
-/// One that cannot be used is warned of and gives an empty document.
+/// The node that holds the file's outermost elements, as its document would. A file is read once and stays
+/// for the life of the process, so its elements stay valid. One that cannot be used is warned of and gives an
+/// empty node.
 pugi::xml_node load(const std::string& path);
-/// Fills `document` from the bytes of a file, or warns under `name` and leaves it empty.
-void decode(std::string_view bytes, std::string_view name, pugi::xml_document& document);
+/// Adds the elements of a file's bytes to `into`, a document or an element, or warns under `name` and adds
+/// none.
+void decode(std::string_view bytes, std::string_view name, pugi::xml_node into);
 /// The path of the loaded file that holds the element; empty when there is none.
 std::string_view nameOf(const pugi::xml_node& element);
 
