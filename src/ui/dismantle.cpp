@@ -3,6 +3,7 @@
 #include "app/app_function.h"
 #include "platform/engine/core/scheduler.h"
 #include "platform/engine/loop/main_loop.h"
+#include "platform/engine/system/memory.h"
 
 #include <memory>
 
@@ -27,6 +28,9 @@ public:
         controllers_.clear();
         // Nothing in a frame can reach them any more.
         engine::drainReleasePoolFrom(pooled);
+        // The next screen's pictures, which come in its first frames, take blocks of their own from the
+        // system rather than these pages, which would otherwise stay held beside them until the next purge.
+        engine::memory::giveBackFreed();
     }
 
 private:

@@ -10,9 +10,9 @@
 #include "platform/engine/render/picture_sheet.h"
 #include "platform/engine/render/pixels.h"
 #include "platform/engine/render/resampled_copies.h"
+#include "platform/engine/system/memory.h"
 
 #include <GLES2/gl2ext.h>
-#include <malloc.h>
 
 #include <future>
 #include <map>
@@ -299,7 +299,7 @@ void Texture::purgeUnused() {
         if (texture.restorable_ && texture.unshownPurges_ >= (quick ? 1 : purgesBeforeLargeLeaves))
             texture.unload();
     }
-    malloc_trim(0);
+    memory::giveBackFreed();
 }
 
 Texture& Texture::plain() {

@@ -16,7 +16,11 @@ void returnLargeBlocks(Phase phase) {
     mallopt(M_MMAP_THRESHOLD, phase == Phase::startingUp ? largeBlockBytesWhileStarting : largeBlockBytes);
     // What start-up freed inside the heap goes back too.
     if (phase == Phase::running)
-        malloc_trim(0);
+        giveBackFreed();
+}
+
+void giveBackFreed() {
+    malloc_trim(0);
 }
 
 } // namespace engine::memory

@@ -15,4 +15,9 @@ enum class Phase { startingUp, running };
 /// for good once the small blocks of later screens have settled in among the large ones.
 void returnLargeBlocks(Phase phase = Phase::running);
 
+/// Gives the system back the pages that freed blocks leave whole inside the heaps. The many small blocks of a
+/// tree that is let go lie free among those still in use, and would otherwise stay in memory until a later
+/// screen happened to reuse them.
+void giveBackFreed();
+
 } // namespace engine::memory
