@@ -1,5 +1,5 @@
 // Runs the flows that handle secrets with values known to the test, and looks for them in every line that was
-// logged and in every file that the client wrote.
+// logged, in every file that the client wrote and in the files' names.
 #include "app/app_configuration.h"
 #include "app/navigation.h"
 #include "platform/device/purchase_kit.h"
@@ -7,12 +7,15 @@
 #include "platform/engine/render/image.h"
 #include "platform/engine/text/label.h"
 #include "practice_server/documents.h"
+#include "practice_server/mail.h"
 #include "practice_server/payments.h"
 #include "practice_server/profiles.h"
 #include "practice_server/web.h"
 #include "scenarios/account_scenario.h"
 #include "screens/core/change_nick_name_controller.h"
 #include "screens/core/change_phone_number_controller.h"
+#include "screens/core/change_user_password_controller.h"
+#include "services/mail/mail_controller_new.h"
 #include "services/payment/iap_controller.h"
 #include "services/payment/payment_controller.h"
 #include "services/profile/picture_picker_sheet.h"
@@ -55,6 +58,7 @@ class Secrets : public test::AccountScenario {
 protected:
     static constexpr char registeredPassword[] = "Sen-Hong-4411";
     static constexpr char loginPassword[] = "Cuc-Vang-7302";
+    static constexpr char changedPassword[] = "Lan-Tim-5820";
     static constexpr char uploadSecret[] = "upload-key-5F2A91";
     static constexpr char paymentSecret[] = "payment-key-C83D07";
     static constexpr char purchaseSecret[] = "purchase-key-19E6B4";
@@ -146,6 +150,72 @@ protected:
         secrets_.push_back(md5(std::string(paymentSecret) + "lanchi"));
     }
 
+    /// From the own profile.
+    void changePassword() {
+        tap("user_button");
+        ASSERT_TRUE(waitFor<UserInfoController_New>());
+        stepSeconds(1);
+        tap("doi_mat_khau_button");
+        ASSERT_TRUE(waitFor<ChangeUserPasswordController>());
+        submit({{"oldpassword", loginPassword},
+                {"newpassword", changedPassword},
+                {"repassword", changedPassword}},
+               "ok_button");
+        EXPECT_EQ(account().password, changedPassword);
+        tap("board/close");
+        tap("main_center/close");
+        stepSeconds(1);
+        secrets_.push_back(changedPassword);
+    }
+
+    /// The card tabs of the older payment dialog, with a card of their own: each is taken once.
+    void rechargeInTheOlderDialog() {
+        const bool onTheWeb = std::exchange(app_configuration::__USE_PAYMENT_WEBVIEW__, false);
+        ui::openPopup(controller<LobbyController>(), PaymentController::create(false));
+        stepSeconds(1);
+        const Card& card = practice::Payments::testCards().at(1);
+        ASSERT_EQ(card.type, viettel);
+        tapText("Viettel");
+        stepSeconds(1);
+        fill("card_request/code", card.code);
+        fill("card_request/seri", card.serial);
+        tap("card_request/yes_button");
+        stepSeconds(1);
+        EXPECT_THAT(requests("lobby.recharge_card"), testing::SizeIs(1)) << "The dialog sent the card";
+        // The root and the dialog each tell it.
+        tap("ok_button");
+        stepSeconds(1);
+        tap("ok_button");
+        if (auto* dialog = controller<PaymentController>())
+            ui::close(dialog);
+        stepSeconds(1);
+        app_configuration::__USE_PAYMENT_WEBVIEW__ = onTheWeb;
+        secrets_.insert(secrets_.end(), {card.code, card.serial});
+    }
+
+    /// The card that a letter brings, recharged from the mail.
+    void rechargeALetter() {
+        tap("mail_button");
+        ASSERT_TRUE(waitFor<MailController_New>());
+        stepSeconds(1);
+        const practice::Mail::Letter& letter =
+            server().find<practice::Mail>()->mailbox(account()).personal.at(0);
+        ASSERT_TRUE(letter.card);
+        engine::Node* row =
+            ui::find(controller<MailController_New>(), "tin_nhan_layout")->children().at(0).get();
+        tap(row);
+        stepSeconds(0.5f);
+        tap(ui::find(row, "button_napvaogame"));
+        stepSeconds(0.5f);
+        tap("ok_button");
+        stepSeconds(1);
+        EXPECT_TRUE(letter.recharged);
+        tap("ok_button");
+        tap("close");
+        stepSeconds(1);
+        secrets_.insert(secrets_.end(), {letter.card->code, letter.card->serial});
+    }
+
     void recharge() {
         tap("add_coin_button");
         stepSeconds(1);
@@ -188,7 +258,10 @@ TEST_F(Secrets, NeverReachTheLogOrAFile) {
     ASSERT_NO_FATAL_FAILURE(registerAndLeave());
     ASSERT_NO_FATAL_FAILURE(logInRemembered());
     ASSERT_NO_FATAL_FAILURE(uploadAvatar());
+    ASSERT_NO_FATAL_FAILURE(changePassword());
     ASSERT_NO_FATAL_FAILURE(openSignedRechargePage());
+    ASSERT_NO_FATAL_FAILURE(rechargeInTheOlderDialog());
+    ASSERT_NO_FATAL_FAILURE(rechargeALetter());
     ASSERT_NO_FATAL_FAILURE(recharge());
     ASSERT_NO_FATAL_FAILURE(buy());
     tap("main_center/close");
@@ -206,8 +279,10 @@ TEST_F(Secrets, NeverReachTheLogOrAFile) {
         ASSERT_GE(secret.size(), 8u) << "Too short to be told apart: " << secret;
         for (const std::string& line : lines)
             EXPECT_EQ(line.find(secret), std::string::npos) << secret << " in the log line: " << line;
-        for (const auto& [path, bytes] : files)
+        for (const auto& [path, bytes] : files) {
             EXPECT_EQ(bytes.find(secret), std::string::npos) << secret << " in " << path;
+            EXPECT_EQ(path.find(secret), std::string::npos) << secret << " names " << path;
+        }
     }
 }
 
