@@ -157,6 +157,40 @@ TEST_F(PokerMatches, WalksInOnAMatchUnderWay) {
     ASSERT_TRUE(stepUntil([&] { return dealer().decided(); }, 120));
 }
 
+TEST_F(PokerMatches, ALineThatDropsMidMatchComesBackWithTheServersStacksAndTheOwnTurn) {
+    enter(poker, threeBots);
+    buyIn(0);
+    playSafe();
+    // A bot's turn in a match that the player was dealt into and is still in.
+    const auto othersTurn = [&] {
+        const auto own = dealer().seats().find(0);
+        return dealer().betting() && !dealer().decided() && own != dealer().seats().end() &&
+               !own->second.folded && dealer().turnSeat() != 0;
+    };
+    ASSERT_TRUE(stepUntil(othersTurn, 60));
+    // The bots bet on while the client hears nothing, until the turn comes round to the player.
+    const auto greetings = requests(practice::builtin::handshake).size();
+    server().tap().ignore(practice::builtin::handshake);
+    session().cut();
+    const std::string missed = moment();
+    const auto ownTurnAgain = [&] {
+        return moment() != missed && (dealer().turnSeat() == 0 || dealer().decided());
+    };
+    ASSERT_TRUE(stepUntil(ownTurnAgain, 20));
+    server().tap().restore(practice::builtin::handshake);
+    ASSERT_TRUE(stepUntil([&] { return session().connected(); }, 15));
+    EXPECT_GT(requests(practice::builtin::handshake).size(), greetings) << "The line did drop";
+    stepSeconds(1.5f);
+    EXPECT_EQ(ownSeat(), 0);
+    ASSERT_NO_FATAL_FAILURE(expectScreenAgreesWithServer());
+    // On from the turn that waits, and through the next match.
+    ASSERT_NO_FATAL_FAILURE(playMatch());
+    ASSERT_NO_FATAL_FAILURE(playMatch());
+    chooseFromMenu("leave_button");
+    EXPECT_EQ(listedGame(), poker);
+    EXPECT_EQ(game_model::__user_cache__->money, account().coins);
+}
+
 TEST_F(PokerMatches, TheOwnBetClearsTheBoardAndTheTopSeatsCardsClearTheNextPlate) {
     enter(poker, threeBots);
     // A wide bet of the player's own seat, beside the board's first card, on the point of the table's own
