@@ -3,6 +3,7 @@
 #include "app/app_configuration.h"
 #include "app/app_info.h"
 #include "app/game_type.h"
+#include "platform/engine/core/frames.h"
 #include "platform/engine/widgets/list_view.h"
 #include "services/popup.h"
 #include "ui/view.h"
@@ -78,6 +79,10 @@ void RulesPage::on_luat_choice(engine::Widget* button, long game) {
 }
 
 void RulesPage::update() {
-    if (scroll_countdown > 0 && --scroll_countdown == 0)
+    if (scroll_countdown <= 0)
+        return;
+    // The frames counted come only when asked for: on a still screen the text would wait at its bottom.
+    engine::wantFrame();
+    if (--scroll_countdown == 0)
         ui::find<CustomUIListView>(page_, "content_list")->scrollToTop(scrollSeconds);
 }

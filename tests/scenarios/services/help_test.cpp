@@ -101,8 +101,14 @@ TEST_F(Help, ShowsTheTermsAndSendsFeedbackButNoBlankOne) {
 TEST_F(Help, TheRoomListsAndTheMenuOpenTheSameRulesAndFeedback) {
     enter();
     tapAndSettle("sam");
-    tapAndSettle("help_button");
+    // On a slow machine the popup is in within a few frames, and nothing else moves on a room list: the first
+    // game's rules go back to their top all the same.
+    setPace(0.2f);
+    tap("help_button");
+    idle(2);
+    setPace(frameTime);
     ASSERT_TRUE(controller<HelpController>());
+    EXPECT_EQ(rulesList()->offset(), 0);
     tapAndSettle("board/close");
 
     tapAndSettle("setting_button");

@@ -90,6 +90,17 @@ void EngineRig::stepSeconds(float seconds) {
     step(framesIn(seconds));
 }
 
+void EngineRig::idle(float seconds) {
+    for (double left = seconds; left > 0;) {
+        const double wait = mainLoop().nextFrameIn();
+        if (wait >= left)
+            return;
+        const auto dt = static_cast<float>(std::max<double>(wait, pace_));
+        step(1, dt);
+        left -= dt;
+    }
+}
+
 bool EngineRig::stepUntil(const std::function<bool()>& condition, float seconds) {
     for (int frames = framesIn(seconds); !condition(); --frames) {
         if (frames <= 0)

@@ -54,6 +54,9 @@ public:
     void step(int frames = 1) { step(frames, pace_); }
     void step(int frames, float dt);
     void stepSeconds(float seconds);
+    /// Lets the time pass as the main loop would on a screen that nothing touches: a frame only when the last
+    /// one asked for another, and no more once none asks.
+    void idle(float seconds);
     /// Steps until the condition holds. False when it still does not after that much of the rig's time.
     [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, float seconds = 10);
     /// Runs before each frame, and is told its length.
