@@ -56,7 +56,9 @@ TEST_F(MailTest, EachAccountHasReadAndUnreadMailOfBothKindsThatOnlyItsNickCanRea
             const auto& letter = *each.as<kit::Object>();
             read.insert(letter.integer("is_read"));
             EXPECT_FALSE(letter.text("title").empty());
-            EXPECT_GT(letter.number("gen_date"), 0);
+            // Sent some hours before the player looked, by the server's calendar.
+            EXPECT_LT(letter.number("gen_date"), server.date());
+            EXPECT_GT(letter.number("gen_date"), server.date() - std::int64_t{7 * 24 * 60 * 60 * 1000});
         }
         EXPECT_THAT(read, testing::ElementsAre(0, 1));
     }

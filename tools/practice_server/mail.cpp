@@ -8,8 +8,6 @@ namespace practice {
 namespace {
 
 constexpr std::int64_t hour = 60 * 60 * 1000;
-/// When the letters were sent: the morning of the server's fixed calendar, hours apart.
-constexpr std::int64_t postmark = 1'798'700'400'000;
 constexpr int mailedCardType = 2;
 constexpr std::int64_t mailedCardValue = 50'000;
 
@@ -39,7 +37,7 @@ kit::Array records(const std::vector<Mail::Letter>& letters) {
 
 } // namespace
 
-Mail::Mail(Server& server) {
+Mail::Mail(Server& server) : server_(server) {
     server.on("lobby.get_admin_message", [this](const Request& request) {
         if (request.session.anonymous())
             return request.reply({{"admin_message", kit::Array()}});
@@ -68,6 +66,8 @@ Mail::Mailbox& Mail::mailbox(const Account& account) {
     Mailbox& box = place->second;
     if (!fresh)
         return box;
+    // The letters came so many hours before the player first looks.
+    const std::int64_t postmark = server_.date();
     const auto letter = [&](std::vector<Letter>& into, std::string title, std::string content, int hoursAgo,
                             bool read) -> Letter& {
         return into.emplace_back(Letter{nextId_++, std::move(title), std::move(content),

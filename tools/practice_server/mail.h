@@ -53,6 +53,7 @@ public:
 private:
     Letter* find(const Account& account, int id);
 
+    Server& server_;
     std::map<std::string, Mailbox> mailboxes_;
     int nextId_ = 1;
 };

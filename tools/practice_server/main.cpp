@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
                               .seed = std::random_device()(),
                               .recordRequests = false,
                               .loginBonuses = true};
+    // What it logs and the letters that it writes are dated by the desktop's clock.
+    options.calendarStart = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
     bool verbose = false;
 
     CLI::App commandLine("A stand-in for the hall's servers, for this machine only");

@@ -6,6 +6,7 @@
 #include "practice_server/room.h"
 #include "practice_server/session.h"
 #include "practice_server/tap.h"
+#include "practice_server/times.h"
 #include "practice_server/web.h"
 
 #include <deque>
@@ -37,6 +38,9 @@ struct Options {
     std::string paymentSecret;
     /// Checks the access keys of avatar uploads; without it every upload is refused.
     std::string uploadSecret;
+    /// The date at which the server's clock starts, in milliseconds since 1970: its logs and letters are
+    /// dated from it.
+    std::int64_t calendarStart = fixedCalendarStart;
 };
 
 /// The game server. It has no thread and no clock: everything happens in `poll`.
@@ -64,6 +68,8 @@ public:
     engine::Scheduler& timers() { return timers_; }
     /// The seconds handed in so far.
     double now() const { return now_; }
+    /// What the calendar says now, in milliseconds since 1970: the date of a log row or a letter.
+    std::int64_t date() const { return options_.calendarStart + static_cast<std::int64_t>(now_ * 1000); }
 
     /// Handles "group.command" from anybody who is logged in, sent to the zone or to a room without a handler
     /// of its own. A later handler replaces an earlier one.

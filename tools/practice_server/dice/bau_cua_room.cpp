@@ -1,7 +1,6 @@
 #include "practice_server/dice/bau_cua_room.h"
 
 #include "practice_server/server.h"
-#include "practice_server/times.h"
 
 #include <algorithm>
 #include <limits>
@@ -140,7 +139,7 @@ void BauCuaRoom::settle() {
 void BauCuaRoom::logMatch(const std::string& player, const Stakes& stakes, std::int64_t received) {
     std::deque<kit::Object>& log = logs_[player];
     log.push_front({{"session", match_},
-                    {"gen_date", logDate(server_.now())},
+                    {"gen_date", server_.date()},
                     {"dice1", dice_[0]},
                     {"dice2", dice_[1]},
                     {"dice3", dice_[2]},

@@ -3,7 +3,6 @@
 #include "practice_server/dice/bau_cua_room.h"
 #include "practice_server/server.h"
 #include "practice_server/tables/hall.h"
-#include "practice_server/times.h"
 
 #include <algorithm>
 
@@ -124,7 +123,7 @@ void TaiXiuRooms::finishMatch(Game& game) {
 
         std::deque<kit::Object>& log = logs_[name];
         log.push_front({{"session", game.match},
-                        {"gen_date", logDate(server_.now())},
+                        {"gen_date", server_.date()},
                         {"bet_type", stake.door},
                         {"dice1", game.dice[0]},
                         {"dice2", game.dice[1]},

@@ -2,7 +2,6 @@
 
 #include "practice_server/poker/hands.h"
 #include "practice_server/server.h"
-#include "practice_server/times.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -107,10 +106,8 @@ void MiniPokerRoom::onBet(const Request& request) {
     if (jackpot) {
         won = jackpots_[index];
         jackpots_[index] = std::int64_t{amount} * jackpotSeed;
-        log_.push_front({{"gen_date", logDate(server_.now())},
-                         {"money", won},
-                         {"bet", amount},
-                         {"fb_name", account.nick}});
+        log_.push_front(
+            {{"gen_date", server_.date()}, {"money", won}, {"bet", amount}, {"fb_name", account.nick}});
         while (log_.size() > logLength)
             log_.pop_back();
     }

@@ -7,7 +7,6 @@
 #include "practice_server/server.h"
 #include "practice_server/session.h"
 #include "practice_server/tables/hall.h"
-#include "practice_server/times.h"
 
 #include <algorithm>
 #include <random>
@@ -333,7 +332,7 @@ void SlotMachineRoom::onBet(const Request& request) {
     if (jackpotWin > 0) {
         server_.broadcast("slotmachine_win_jackpot",
                           {{"money_win_jackpot", jackpotWin}, {"nick_name", account.nick}, {"bet", bet}});
-        log_.push_front({{"gen_date", logDate(server_.now())},
+        log_.push_front({{"gen_date", server_.date()},
                          {"fb_name", account.nick},
                          {"bet", bet},
                          {"money", asInt(jackpotWin)}});
