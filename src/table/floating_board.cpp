@@ -6,6 +6,7 @@
 #include "platform/engine/core/frames.h"
 #include "platform/engine/render/bounds.h"
 #include "platform/engine/widgets/widget.h"
+#include "screens/core/toast_controller.h"
 #include "table/floating_game.h"
 #include "ui/view.h"
 
@@ -60,6 +61,9 @@ void floating_board::popIn(engine::Node* view) {
 void floating_board::bindDrag(Controller* board, std::string_view dragged,
                               std::initializer_list<std::string_view> closeButtons) {
     engine::Node* moved = ui::find(board, dragged);
+    // A toast, such as the hall's notice of the board's own result, stands at the top rather than on the
+    // board.
+    ToastController::getInstance()->keepClearOf(moved);
     std::vector<engine::Weak<engine::Node>> closes;
     for (const std::string_view key : closeButtons)
         closes.emplace_back(ui::find(board, key));

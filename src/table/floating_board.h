@@ -19,9 +19,10 @@ namespace floating_board {
 /// Grows the view from nothing to its size, overshooting a little.
 void popIn(engine::Node* view);
 /// Binds the board's delegate "move_board": a touch brings the board to the front, and moving it drags
-/// the touched widget `dragged`, which stays where it was left. However far it is dragged, and however the
-/// window or the board's scale changes, the close button that shows of `closeButtons` stays in the window
-/// with the board around it, for a finger to close the board or drag it back.
+/// the touched widget `dragged`, which stays where it was left, and toasts stand clear of. However far it is
+/// dragged, and however the window or the board's scale changes, the close button that shows of
+/// `closeButtons` stays in the window with the board around it, for a finger to close the board or drag it
+/// back.
 void bindDrag(Controller* board, std::string_view dragged,
               std::initializer_list<std::string_view> closeButtons);
 

@@ -2,6 +2,7 @@
 
 #include "app/app_function.h"
 #include "platform/engine/actions/actions.h"
+#include "platform/engine/render/bounds.h"
 #include "platform/engine/widgets/layout.h"
 #include "screens/core/layers.h"
 #include "ui/view.h"
@@ -51,6 +52,19 @@ void ToastController::standAt(engine::Node* place) {
     place_ = place;
 }
 
+void ToastController::keepClearOf(engine::Node* cover) {
+    std::erase_if(covers_, [](const engine::Weak<engine::Node>& each) { return !each; });
+    covers_.emplace_back(cover);
+}
+
+bool ToastController::covered(const engine::Node* container, float centre) const {
+    engine::Rect there = container->boundsInScene();
+    there.y = centre - there.height / 2;
+    return std::ranges::any_of(covers_, [&there](const engine::Weak<engine::Node>& cover) {
+        return cover && cover->visibleInScene() && engine::shareArea(cover->boundsInScene(), there);
+    });
+}
+
 void ToastController::toast(const std::string& text, float seconds) {
     engine::Node* view = getView();
     if (!view || isBlank(text))
@@ -80,8 +94,10 @@ void ToastController::withdraw(const std::string& text) {
 void ToastController::standInPlace(engine::Node* view, engine::Node* container) {
     float margin = topMargin_;
     if (const engine::Node* place = place_.get(); place && place->visibleInScene()) {
-        const float centre = view->fromScene(place->toScene({})).y;
-        margin = std::max(topMargin_, view->height() - centre - container->height() / 2);
+        const engine::Vec2 spot = place->toScene({});
+        const float centre = view->fromScene(spot).y;
+        if (!covered(container, spot.y))
+            margin = std::max(topMargin_, view->height() - centre - container->height() / 2);
     }
     engine::LayoutParameter* parameter = containerParameter(this);
     if (parameter->margin.top == margin)

@@ -2,9 +2,12 @@
 #include "app/user_cache.h"
 #include "games/dice/tai_xiu_controllers.h"
 #include "platform/engine/input/input.h"
+#include "platform/engine/render/bounds.h"
 #include "practice_server/dice/tai_xiu_rooms.h"
 #include "scenarios/lobby/lobby_scenario.h"
 #include "scenarios/rooms/room_scenario.h"
+#include "screens/core/toast_controller.h"
+#include "ui/view.h"
 #include "ui/widgets/edit_box.h"
 
 namespace {
@@ -416,6 +419,19 @@ TEST_F(FloatingTaiXiu, OpensAtATableIsDraggedAndPlayedWhileTheTableGoesOnAndLeav
     stepSeconds(4);
     EXPECT_EQ(mini->money(), account().coins);
     EXPECT_TRUE(atTable());
+    // The hall's notice of a result stands clear of the board, rather than on the table's spot for toasts.
+    const std::int64_t none = 0;
+    push("minigame_taixiu_finish_match", {{"bt", 0},
+                                          {"t", 0},
+                                          {"tmb", none},
+                                          {"mw", none},
+                                          {"mr", none},
+                                          {"ml", none},
+                                          {"m", account().coins}});
+    ASSERT_TRUE(stepUntil([&] { return !toast().empty(); }, 5));
+    const engine::Rect notice = ui::find(ToastController::getInstance(), "container")->boundsInScene();
+    EXPECT_FALSE(engine::shareArea(notice, board->boundsInScene()));
+    snap("mini_tai_xiu_table_notice");
 
     // Leaving the table takes the board along, which leaves its room once.
     chooseFromMenu("leave_button");
