@@ -729,10 +729,8 @@ TEST_F(Render, APictureDrawnSmallKeepsItsAverageBesideItselfAtItsSize) {
 TEST_F(Render, ACallReadsTheFinestLevelAloneWhereItsItemsThereShowAtAboutTheirSize) {
     Renderer& renderer = *Renderer::current();
     renderer.setKeepsPicture(true);
-    const float point = 1 / rig.pixelsPerPoint();
-    const auto shownAt = [&](Vec2 at, float scale) {
-        return Rect{at.x, at.y, 64 * scale * point, 64 * scale * point};
-    };
+    // A picture's sizes are in points, as are the sizes it is shown at, whatever the window's pixels.
+    const auto shownAt = [&](Vec2 at, float scale) { return Rect{at.x, at.y, 64 * scale, 64 * scale}; };
     auto* sprite = rig.show(spriteOf(filled(64, red), shownAt({100, 100}, 0.8f)));
     // Drawn small far off, it has mipmaps, and shares the call.
     auto* small = rig.show(placed(create<Sprite>(sprite->frame()), shownAt({600, 400}, 0.3f)));
